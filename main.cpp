@@ -1,0 +1,6 @@
+#include "app/mainLoop.h"
+
+int main()
+{
+    return runMainLoop();
+}
