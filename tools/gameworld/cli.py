@@ -1,0 +1,81 @@
+"""Command line of the world generator.
+
+  worldgen.py --out DIR [--seed N] [--size tiny|small|large] [--damaged]
+      writes a game folder into DIR: the record files of every family, the ".ZM" form of each
+      compressed part present, and expect.txt (one "FILE.key value" line per fact the tests
+      compare). --damaged also writes DIR/damaged/<file>-<variant>/<file> and a manifest
+      DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>".
+
+  worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt]
+      writes the ".ZM" form of a plain file (or a damaged form of it).
+"""
+
+import argparse
+import os
+import sys
+import time
+
+from . import damage, packing
+from .families import FAMILIES
+from .world import SIZES, World
+
+
+def _write(path, data):
+    tmp = path + '.tmp'
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def generate(out, seed, size, damaged=False):
+    os.makedirs(out, exist_ok=True)
+    world = World(seed, size)
+    facts = []
+    files = []
+    for family in FAMILIES:
+        for rf, family_facts in family.build(world):
+            _write(os.path.join(out, rf.name), rf.bytes())
+            files.append(rf)
+            facts += ['%s.%s %s' % (rf.name, k, v) for k, v in family_facts.items()]
+            if rf.name in packing.PACKED_PARTS:
+                _write(os.path.join(out, packing.PACKED_PARTS[rf.name]), packing.pack(rf.bytes()))
+    facts += ['world.clubs %d' % len(world.clubs), 'world.players %d' % len(world.players),
+              'world.leagues %d' % len(world.leagues)]
+    _write(os.path.join(out, 'expect.txt'), ('\n'.join(facts) + '\n').encode('latin-1'))
+    if damaged:
+        base = os.path.join(out, 'damaged')
+        os.makedirs(base, exist_ok=True)
+        manifest = []
+        for rf in files:
+            for name, data, before in damage.variants(rf):
+                folder = '%s-%s' % (rf.name.split('.')[0], name)
+                os.makedirs(os.path.join(base, folder), exist_ok=True)
+                _write(os.path.join(base, folder, rf.name), data)
+                manifest.append('%s %s %d' % (rf.name, folder, before))
+        _write(os.path.join(base, 'manifest.txt'), ('\n'.join(manifest) + '\n').encode())
+    return world
+
+
+def main(argv=None):
+    argv = sys.argv[1:] if argv is None else argv
+    if argv and argv[0] == 'pack':
+        p = argparse.ArgumentParser(prog='worldgen.py pack')
+        p.add_argument('--in', dest='src', required=True)
+        p.add_argument('--out', required=True)
+        p.add_argument('--variant', choices=packing.VARIANTS, default='valid')
+        a = p.parse_args(argv[1:])
+        with open(a.src, 'rb') as f:
+            _write(a.out, packing.pack(f.read(), a.variant))
+        return 0
+    p = argparse.ArgumentParser(prog='worldgen.py')
+    p.add_argument('--out', required=True)
+    p.add_argument('--seed', type=int, default=1)
+    p.add_argument('--size', choices=sorted(SIZES), default='tiny')
+    p.add_argument('--damaged', action='store_true')
+    a = p.parse_args(argv)
+    started = time.time()
+    world = generate(a.out, a.seed, a.size, a.damaged)
+    print('worldgen: %s world (seed %d): %d leagues, %d clubs, %d players in %.1f s'
+          % (a.size, a.seed, len(world.leagues), len(world.clubs), len(world.players),
+             time.time() - started))
+    return 0

@@ -1,0 +1,9 @@
+"""Record families. Each module has build(world) -> list of (RecordFile, facts); facts are
+key/value pairs written to expect.txt for tests to compare with what the client reads.
+
+To add a family: write its module and add it to FAMILIES.
+"""
+
+from . import msch, qvgi
+
+FAMILIES = [qvgi, msch]

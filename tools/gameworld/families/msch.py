@@ -1,0 +1,68 @@
+"""The match schedule "MSCH.RFC": the week of every round of every competition.
+
+Entry: int8 week, int32 competition, int8 round, uint8 all clubs, uint8 has second competition,
+then int32 second competition only when that byte is non-zero.
+"""
+
+from .. import rng
+from ..encoding import RecordFile
+from ..world import RESERVES_LEAGUE_ID
+
+
+def _schedule(world):
+    r = rng.make(world.seed, 'msch')
+    entries = []  # (week, competition, round, all clubs, second competition or None)
+    cup_weeks = set(range(4, world.weeks_per_season + 1, 5))
+    for lg in world.leagues:
+        week = 1
+        for rnd in range(1, lg.league_rounds() + 1):
+            while week in cup_weeks:
+                week += 1
+            second = None
+            # Lower divisions sometimes share an entry with the division above.
+            if lg.level > 0 and r.random() < 0.3:
+                second, comp = lg.id, lg.id - 1
+            else:
+                comp = lg.id
+            entries.append((week, comp, rnd, 0, second))
+            if second is not None:
+                entries.append((week, lg.id, rnd, 0, None))
+            week += 1
+    for cup in world.cups:
+        rounds = 6 if cup.cup_format == 1 else 13 if cup.cup_format == 4 else 15
+        weeks = sorted(cup_weeks)
+        for rnd in range(1, rounds + 1):
+            week = weeks[(rnd - 1) % len(weeks)] if weeks else rnd
+            entries.append((week, cup.id, rnd, 1, None))
+    for rnd in range(1, 2 * 9 + 1):
+        entries.append((rnd * 2 if rnd * 2 <= world.weeks_per_season else rnd, RESERVES_LEAGUE_ID, rnd, 0, None))
+    return entries
+
+
+def build(world):
+    f = RecordFile('MSCH.RFC')
+    entries = _schedule(world)
+    # Position-weighted sum of the fields (second competition -1 when absent), for the readers' tests.
+    checksum = 0
+    for i, (week, comp, rnd, all_clubs, second) in enumerate(entries):
+        f.begin()
+        f.i8(week)
+        f.i32(comp)
+        f.i8(rnd)
+        f.u8(all_clubs)
+        f.u8(0 if second is None else 1)
+        if second is not None:
+            f.i32(second)
+        f.end()
+        checksum += (i + 1) * (week + 3 * comp + 5 * rnd + 7 * all_clubs +
+                               11 * (second if second is not None else -1))
+    first = entries[0]
+    facts = {
+        'records': len(entries),
+        'checksum': checksum,
+        'with_second': sum(1 for e in entries if e[4] is not None),
+        'first_week': first[0],
+        'first_competition': first[1],
+        'first_round': first[2],
+    }
+    return [(f, facts)]

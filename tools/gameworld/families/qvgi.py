@@ -1,0 +1,47 @@
+"""The game-info file "QVGI.RFC"."""
+
+import calendar
+
+from .. import rng
+from ..encoding import RecordFile
+
+MIN_VERSION = (1, 7, 2)
+
+
+def build(world):
+    r = rng.make(world.seed, 'qvgi')
+    f = RecordFile('QVGI.RFC')
+    # A Wednesday deadline at 18:00 UTC in the summer of the year, so a time zone with summer
+    # time shows the difference between UTC and local clock time.
+    deadline = calendar.timegm((2024, 6, 5, 18, 0, 0)) + 7 * 86400 * (world.seed % 10)
+    kept = r.randrange(1, 1 << 20)
+    info = [r.randrange(100), world.season, world.week, r.randrange(100), r.randrange(100),
+            r.randrange(100), world.weeks_per_season, deadline]
+    first = [r.randrange(-20, 40) for _ in range(28)]
+    second = [r.randrange(-20, 40) for _ in range(28)]
+    flags = [0, 0, 1, 0]  # submitted, unsubmitted changes, show the viewer, download required
+
+    f.begin()
+    for v in MIN_VERSION:
+        f.i16(v)
+    f.long_text(world.name, 4)
+    f.i32(kept)
+    for v in info:
+        f.i32(v)
+    for v in flags:
+        f.u8(v)
+    for v in first + second:
+        f.i8(v)
+    f.end()
+
+    facts = {
+        'name': world.name,
+        'season': world.season,
+        'week': world.week,
+        'weeks_per_season': world.weeks_per_season,
+        'deadline': deadline,
+        'min_version': '%d.%d.%d' % MIN_VERSION,
+        'gradient_first_0': first[0],
+        'gradient_second_27': second[27],
+    }
+    return [(f, facts)]

@@ -1,0 +1,123 @@
+"""The game world in memory: nations with leagues and cups, clubs and players.
+
+Record families read what they need from here; nothing in this module knows a file layout.
+"""
+
+from . import rng
+
+RESERVES_LEAGUE_ID = 9870005
+EUROPEAN_NATION = 2009
+
+# (leagues, divisions per nation, clubs per league, players per club)
+SIZES = {
+    'tiny': (2, 1, 4, 12),
+    'small': (6, 2, 10, 20),
+    'large': (48, 3, 20, 25),
+}
+
+# Nations that carry leagues, in the order worlds take them (numbers of the client's nation table).
+LEAGUE_NATIONS = [55, 84, 130, 163, 62, 66, 124, 168, 152, 140, 17, 47, 10, 169, 68, 179, 143, 139,
+                  46, 43, 154, 183, 82, 61, 192, 129, 26, 142, 76, 158, 159, 116, 77, 58, 96, 102, 65,
+                  8, 11, 16, 22, 2, 104, 197, 45, 83, 103, 110]
+
+POSITIONS = [1, 2, 3, 4, 5, 12, 13, 14, 22, 23, 24]
+
+_SYLLABLES = ['ar', 'ben', 'cor', 'dal', 'el', 'fin', 'gar', 'hol', 'is', 'jan', 'kel', 'lor', 'mon',
+              'nor', 'ost', 'pel', 'quin', 'ros', 'sal', 'tor', 'ul', 'ven', 'wil', 'yor', 'zan']
+_CLUB_WORDS = ['United', 'City', 'Athletic', 'Rovers', 'Wanderers', 'Albion', 'Town', 'FC', 'Sporting']
+
+
+def _word(r, parts):
+    return ''.join(r.choice(_SYLLABLES) for _ in range(parts)).capitalize()
+
+
+class Competition:
+    def __init__(self, cid, name, nation, is_cup, level=0, cup_format=255, teams=0):
+        self.id = cid
+        self.name = name
+        self.nation = nation
+        self.is_cup = is_cup
+        self.level = level
+        self.cup_format = cup_format
+        self.teams = teams
+        self.clubs = []
+
+    def league_rounds(self, legs=2):
+        return (len(self.clubs) - 1) * legs
+
+
+class Club:
+    def __init__(self, cid, name, league):
+        self.id = cid
+        self.name = name
+        self.league = league
+        self.players = []
+
+
+class Player:
+    def __init__(self, pid, name, club, nation, position, age):
+        self.id = pid
+        self.name = name
+        self.club = club
+        self.nation = nation
+        self.position = position
+        self.age = age
+
+
+class World:
+    def __init__(self, seed, size):
+        if size not in SIZES:
+            raise ValueError('unknown size %r' % size)
+        self.seed = seed
+        self.size = size
+        r = rng.make(seed, 'world')
+        league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
+        self.name = 'Generated League %d' % seed
+        self.season = 2 + r.randrange(5)
+        self.leagues = []
+        self.cups = []
+        self.clubs = []
+        self.players = []
+
+        nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
+        next_league = 1
+        for nation in nations:
+            for level in range(divisions):
+                if len(self.leagues) >= league_count:
+                    break
+                lg = Competition(next_league, '%s League %d' % (_word(r, 2), level + 1), nation, False,
+                                 level=level, teams=clubs_per_league)
+                next_league += 1
+                self.leagues.append(lg)
+        for i, nation in enumerate(nations):
+            self.cups.append(Competition(100 + i, '%s Cup' % _word(r, 2), nation, True, cup_format=1))
+        self.cups.append(Competition(200, 'Continental Champions Cup', EUROPEAN_NATION, True, cup_format=4))
+        self.cups.append(Competition(201, 'Continental Shield', EUROPEAN_NATION, True, cup_format=5))
+
+        rounds = max(lg.league_rounds() for lg in self._with_clubs(r, clubs_per_league))
+        # Room for the league rounds around the cup weeks (every fifth week).
+        self.weeks_per_season = rounds + rounds // 4 + 4
+        self.week = 1 + r.randrange(self.weeks_per_season)
+
+        next_player = 1000
+        for club in self.clubs:
+            for _ in range(players_per_club):
+                p = Player(next_player, '%s %s' % (_word(r, 1), _word(r, 2)), club,
+                           club.league.nation if r.random() < 0.8 else r.randrange(1, 199),
+                           r.choice(POSITIONS), 17 + r.randrange(18))
+                next_player += 1
+                club.players.append(p)
+                self.players.append(p)
+
+    def _with_clubs(self, r, clubs_per_league):
+        next_club = 1
+        for lg in self.leagues:
+            for _ in range(clubs_per_league):
+                c = Club(next_club, '%s %s' % (_word(r, 2), r.choice(_CLUB_WORDS)), lg)
+                next_club += 1
+                lg.clubs.append(c)
+                self.clubs.append(c)
+        return self.leagues
+
+    def competitions(self):
+        return self.leagues + self.cups
