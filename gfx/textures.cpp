@@ -1,0 +1,121 @@
+#include "gfx/textures.h"
+
+GLuint textureNames[textureNameCount] = {};
+bool textureNamesCreated = false;
+
+void createTextureNames()
+{
+    if (textureNamesCreated) return;
+    glGenTextures(textureNameCount, textureNames);
+    textureNamesCreated = true;
+}
+
+void deleteTextureNames()
+{
+    if (!textureNamesCreated) return;
+    // The names are given back; the sheets' images go with the context.
+    for (GLuint& name : textureNames) name = 0;
+    textureNamesCreated = false;
+}
+
+GLuint textureName(int number, int kind)
+{
+    int entry = kind == backgroundTexture ? number : number + 12;
+    if (entry < 1 || entry > textureNameCount) return 0;
+    return textureNames[entry - 1];
+}
+
+void setTextureParameters()
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+}
+
+namespace {
+
+// Reads up to want bytes; tells whether bytes remained after them.
+size_t readAll(std::FILE* file, uint8_t* into, size_t want, bool& extra)
+{
+    size_t got = want ? std::fread(into, 1, want, file) : 0;
+    extra = std::fgetc(file) != EOF;
+    return got;
+}
+
+}  // namespace
+
+textureImage readBackgroundFile(const std::string& path)
+{
+    textureImage image;
+    image.pixels.assign(size_t(backgroundTileSize) * backgroundTileSize * 3, 0);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return image;
+    bool extra = false;
+    size_t got = readAll(file, image.pixels.data(), image.pixels.size(), extra);
+    std::fclose(file);
+    image.status = got < image.pixels.size() ? textureFileStatus::shortFile
+                   : extra                   ? textureFileStatus::longFile
+                                             : textureFileStatus::ok;
+    return image;
+}
+
+size_t readSpriteLeader(std::FILE* file, uint8_t* image, bool* countWasBad)
+{
+    uint8_t bytes[2] = {0, 0};
+    bool bad = std::fread(bytes, 1, 2, file) != 2;
+    int count = static_cast<int16_t>(uint16_t(bytes[0] | (bytes[1] << 8)));
+    if (count < 0 || count > spriteSheetPixels) {
+        bad = true;
+        count = count < 0 ? 0 : spriteSheetPixels;
+    }
+    if (countWasBad) *countWasBad = bad;
+    size_t offset = size_t(count) * 4;
+    std::fill(image, image + offset, uint8_t(0));
+    return offset;
+}
+
+textureImage readSpriteFile(const std::string& path)
+{
+    textureImage image;
+    image.pixels.assign(size_t(spriteSheetPixels) * 4, 0);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return image;
+    bool badCount = false;
+    size_t offset = readSpriteLeader(file, image.pixels.data(), &badCount);
+    bool extra = false;
+    size_t want = image.pixels.size() - offset;
+    size_t got = readAll(file, image.pixels.data() + offset, want, extra);
+    std::fclose(file);
+    image.status = badCount ? textureFileStatus::badCount
+                   : got < want ? textureFileStatus::shortFile
+                   : extra      ? textureFileStatus::longFile
+                                : textureFileStatus::ok;
+    return image;
+}
+
+void drawSprite(int texture, int cell, float x, float y, float size, bool mapped, bool flipH, bool flipV,
+                int sheetSize, int kind)
+{
+    glBindTexture(GL_TEXTURE_2D, mapped ? textureName(texture, kind) : GLuint(texture));
+    int cellSize = size > 0 ? int(size) : 1;
+    int n = sheetSize / cellSize;
+    if (n < 1) n = 1;
+    float c = 1.0f / float(n);
+    float u = float(cell % n) / float(n);
+    float v = float(cell / n) / float(n);
+    float u0 = flipH ? u + c : u, u1 = flipH ? u : u + c;
+    float v0 = flipV ? v + c : v, v1 = flipV ? v : v + c;
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0, v0);
+    glVertex2f(x, y);
+    glTexCoord2f(u1, v0);
+    glVertex2f(x + size, y);
+    glTexCoord2f(u1, v1);
+    glVertex2f(x + size, y - size);
+    glTexCoord2f(u0, v1);
+    glVertex2f(x, y - size);
+    glEnd();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// GL texture names of the background tiles and sprite sheets, the asset texture files and
+// single sprite cells.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <GL/gl.h>
+
+constexpr int textureNameCount = 44;
+constexpr int backgroundTileSize = 256;
+constexpr int spriteSheetSize = 128;
+constexpr int spriteSheetPixels = spriteSheetSize * spriteSheetSize;
+
+enum textureKind : int { spriteTexture = 0, backgroundTexture = 1 };
+
+// The 44 names: entries 1-12 background tiles, 13-44 sprite sheets 1-32 (index 0 unused by
+// the numbering, kept so that entry n is textureNames[n - 1]).
+extern GLuint textureNames[textureNameCount];
+extern bool textureNamesCreated;
+
+void createTextureNames();
+void deleteTextureNames();
+GLuint textureName(int number, int kind);
+void setTextureParameters();
+
+// Result of reading an asset texture file: the image (always the full size, missing pixels
+// zero) and whether the file was whole.
+enum class textureFileStatus { ok, missing, shortFile, longFile, badCount };
+
+struct textureImage {
+    std::vector<uint8_t> pixels;
+    textureFileStatus status = textureFileStatus::missing;
+};
+
+// A background tile: 256 x 256 RGB, no header.
+textureImage readBackgroundFile(const std::string& path);
+// A sprite sheet or kit template: int16 count N of leading transparent pixels, then
+// (16384 - N) RGBA pixels. The image is 128 x 128 RGBA whatever the file holds.
+textureImage readSpriteFile(const std::string& path);
+// Reads the leading count from an open sprite file, zero-fills that many pixels of the image
+// and returns the byte offset at which the stored pixels start (4 x N, N clamped to 0-16384).
+// The image must hold 4 x 16384 bytes.
+size_t readSpriteLeader(std::FILE* file, uint8_t* image, bool* countWasBad = nullptr);
+
+void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
+                bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);

@@ -1,0 +1,213 @@
+// Frame drawing: the order of the passes, their GL state, and who receives them.
+#include <gtest/gtest.h>
+
+#include "app/frame.h"
+#include "app/mainLoop.h"
+#include "app/minne.h"
+#include "harness/harness.h"
+#include "recordingPage.h"
+
+namespace {
+
+struct expectedPass {
+    const char* what;  // "layer", "draw" or "hover"
+    int pass;
+    bool loggedInOnly;
+    bool additive;
+    bool texturing;
+    float colour[4];  // alpha < 0: not checked (the colour of the pass before stands)
+};
+
+constexpr float any = -1.0f;
+
+// The frame's passes for the page, in order. Pass 30 goes to the menu alone.
+const expectedPass framePasses[] = {
+    {"layer", 31, false, true, false, {}},    {"draw", 31, false, true, false, {}},
+    {"layer", 1, false, true, false, {}},     {"draw", 1, false, true, false, {}},
+    {"layer", 32, false, true, false, {}},    {"draw", 32, false, true, false, {}},
+    {"layer", 11, false, true, false, {0, 0, 0, any}},
+    {"layer", 21, false, true, false, {1, 1, 1, 0.3f}},
+    {"layer", 2, false, true, false, {}},     {"draw", 2, false, true, false, {}},
+    {"layer", 3, false, true, false, {}},     {"draw", 3, false, true, false, {}},
+    {"draw", 105, false, false, false, {0, 0, 0, any}},
+    {"draw", 101, true, false, false, {30 / 255.0f, 128 / 255.0f, 74 / 255.0f, 1}},
+    {"layer", 4, false, false, false, {0, 0, 0, any}},
+    {"draw", 4, false, false, false, {0, 0, 0, any}},
+    {"layer", 53, false, false, false, {1, 1, 1, 1}},
+    {"layer", 54, false, false, false, {0, 0, 0, any}},
+    {"hover", 1, false, true, false, {0, 0, 0, any}},
+    {"layer", 109, false, false, true, {1, 1, 1, 1}},
+    {"draw", 109, false, false, true, {0, 0, 0, any}},
+    {"layer", 100, false, false, true, {0, 0, 0, any}},
+    {"draw", 100, false, false, true, {0, 0, 0, any}},
+    {"hover", 2, false, false, false, {10 / 255.0f, 95 / 255.0f, 42 / 255.0f, 1}},
+    {"hover", 3, false, false, false, {0, 0, 0, any}},
+    {"draw", 106, false, false, false, {0, 0, 0, any}},
+    {"layer", 102, false, false, false, {0, 0, 0, any}},
+    {"draw", 102, false, false, false, {0, 0, 0, any}},
+    {"layer", 5, false, false, false, {1, 1, 1, 1}},
+    {"draw", 5, false, false, false, {0, 0, 0, any}},
+    {"layer", 8, true, false, false, {0, 0, 0, any}},
+    {"draw", 8, true, false, false, {0, 0, 0, any}},
+    {"draw", 104, false, false, false, {0, 0, 0, any}},
+    {"draw", 108, false, false, true, {1, 1, 1, 1}},
+    {"draw", 107, false, false, false, {0, 0, 0, any}},
+    {"layer", 103, false, false, true, {1, 1, 1, 1}},
+    {"draw", 103, false, false, true, {0, 0, 0, any}},
+};
+
+std::vector<recordedCall> drawingCalls(const std::vector<recordedCall>& log, const std::string& who)
+{
+    std::vector<recordedCall> out;
+    for (const recordedCall& c : log)
+        if (c.who == who && (c.what == "draw" || c.what == "layer" || c.what == "hover")) out.push_back(c);
+    return out;
+}
+
+class frameTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        delete appState.menu;
+        appState.menu = nullptr;
+        harness::installPage(nullptr, -1, true);
+    }
+};
+
+void checkPasses(const std::vector<recordedCall>& calls, bool loggedIn, bool checkColours)
+{
+    size_t i = 0;
+    for (const expectedPass& e : framePasses) {
+        if (e.loggedInOnly && !loggedIn) continue;
+        ASSERT_LT(i, calls.size()) << "missing " << e.what << " " << e.pass;
+        const recordedCall& c = calls[i++];
+        SCOPED_TRACE(std::string(e.what) + " " + std::to_string(e.pass));
+        EXPECT_EQ(c.what, e.what);
+        EXPECT_EQ(c.pass, e.pass);
+        if (!c.stateRead) continue;
+        EXPECT_TRUE(c.blend);
+        EXPECT_EQ(c.blendDst, e.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        EXPECT_EQ(c.texturing, e.texturing);
+        if (checkColours && e.colour[3] >= 0) {
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(c.colour[k], e.colour[k], 0.01) << "component " << k;
+        }
+    }
+    EXPECT_EQ(i, calls.size());
+}
+
+TEST_F(frameTest, loginModeRunsEveryPassButTheLoggedInOnesInOrderWithTheirState)
+{
+    std::vector<recordedCall> log;
+    harness::installPage(new recordingPage(&log, "page"), 1000, true);
+    harness::frame();
+    checkPasses(drawingCalls(log, "page"), false, true);
+}
+
+TEST_F(frameTest, loggedInTheMenuAndChildGetEveryPassRightAfterThePage)
+{
+    std::vector<recordedCall> log;
+    auto* page = new recordingPage(&log, "page");
+    harness::installPage(page, 17, false);  // a league page: neutral colour 9 while logged in
+    page->setChild(new recordingPage(&log, "child"));
+    appState.menu = new recordingMenu(&log, "menu");
+    harness::frame();
+
+    checkPasses(drawingCalls(log, "page"), true, true);
+    checkPasses(drawingCalls(log, "child"), true, false);
+    std::vector<recordedCall> menuCalls = drawingCalls(log, "menu");
+    ASSERT_FALSE(menuCalls.empty());
+    // The menu alone draws the layer of pass 30, after pass 54.
+    int layer30 = 0;
+    for (const recordedCall& c : menuCalls) layer30 += c.what == "layer" && c.pass == 30;
+    EXPECT_EQ(layer30, 1);
+    for (const recordedCall& c : drawingCalls(log, "page")) EXPECT_NE(c.pass == 30 && c.what == "layer", true);
+
+    // Order within a pass: page, child, menu.
+    for (size_t i = 0; i + 2 < log.size(); ++i)
+        if (log[i].who == "page" && log[i].what == "draw" && log[i].pass == 105) {
+            EXPECT_EQ(log[i + 1].who, "child");
+            EXPECT_EQ(log[i + 2].who, "menu");
+        }
+}
+
+TEST_F(frameTest, inLoginModeTheMenuReceivesNothing)
+{
+    std::vector<recordedCall> log;
+    harness::installPage(new recordingPage(&log, "page"), 1000, true);
+    appState.menu = new recordingMenu(&log, "menu");
+    harness::frame();
+    EXPECT_TRUE(drawingCalls(log, "menu").empty());
+}
+
+TEST_F(frameTest, withoutAPageTheFrameStillDrawsTheBackground)
+{
+    harness::installPage(nullptr, -1, true);
+    harness::frame();
+    harness::rgba corner = harness::pixel(5, 5);
+    harness::rgba middle = harness::pixel(507, 351);
+    // Our background is dark and never pure black.
+    EXPECT_GT(int(corner.g) + corner.b, 0);
+    EXPECT_GT(int(middle.g) + middle.b, 0);
+    harness::saveScreenshot("frame-background");
+}
+
+// Fills a rectangle in pass 4 at page coordinates measured from the top.
+class fillPage : public grafikkObj {
+public:
+    void draw(int pass) override
+    {
+        if (pass != 4) return;
+        glColor4f(1, 0, 0, 1);
+        const float top = float(height - 100), bottom = float(height - 150);
+        glBegin(GL_QUADS);
+        glVertex2f(200, top);
+        glVertex2f(300, top);
+        glVertex2f(300, bottom);
+        glVertex2f(200, bottom);
+        glEnd();
+    }
+    void drawAtHeight(int, int, int) override {}
+    int mouseDown(int, int) override { return noPageChange; }
+};
+
+TEST_F(frameTest, aRectangleFilledInOnePassLandsAtItsPixels)
+{
+    harness::installPage(new fillPage, 1000, true);
+    harness::frame();
+    harness::rgba inside = harness::pagePixel(250, 125);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+    EXPECT_EQ(inside.b, 0);
+    for (auto [x, y] : {std::pair{198, 125}, {302, 125}, {250, 97}, {250, 152}}) {
+        harness::rgba outside = harness::pagePixel(x, y);
+        EXPECT_LT(outside.r, 100) << x << "," << y;
+    }
+    harness::saveScreenshot("frame-fill");
+}
+
+TEST(pageGeometry, contentWidthIsTheClampedWidthLessTheMargins)
+{
+    recordingPage page(nullptr, "page");
+    EXPECT_EQ(page.setGeometry(702, 700, 135), 595);
+    EXPECT_EQ(page.setGeometry(702, 1200, 135), 809);
+    EXPECT_EQ(page.setGeometry(702, 1014, 135), 809);
+}
+
+TEST(frameColour, indexFollowsThePageCodeTable)
+{
+    minne store;
+    store.ownClubColourIndex = 3;
+    store.shownClubColourIndex = 6;
+    struct {
+        int code;
+        bool neutral;
+        int expected;
+    } cases[] = {
+        {300, true, 9},   {17, false, 9},  {19, false, 9},  {20, false, 6},  {400, false, 9}, {498, false, 9},
+        {499, false, 6},  {700, false, 9}, {800, false, 9}, {809, false, 9}, {810, false, 6}, {855, false, 9},
+        {870, false, 9},  {950, false, 9}, {951, false, 9}, {1000, false, 3}, {300, false, 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store.frameColourIndex(c.code, c.neutral), c.expected) << c.code;
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// A page for tests that records every call it receives, with the GL state of drawing calls.
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/gfkMeny.h"
+#include "app/grafikkObj.h"
+
+struct recordedCall {
+    std::string who;
+    std::string what;  // "draw", "layer", "hover", "down", "up", "move", "key", "idle"
+    int pass = 0;
+    int x = 0, y = 0;
+    bool navigation = false;
+    bool stateRead = false;  // false inside a primitive begun by the frame (no queries there)
+    bool blend = false;
+    GLint blendDst = 0;
+    bool texturing = false;
+    float colour[4] = {};
+};
+
+template <typename Base>
+class recorder : public Base {
+public:
+    recorder(std::vector<recordedCall>* log, std::string name, int downResult = noPageChange)
+        : log(log), name(std::move(name)), downResult(downResult)
+    {
+    }
+
+    void draw(int pass) override { recordDrawing("draw", pass); }
+    void drawAtHeight(int pass, int, int) override { recordDrawing("layer", pass); }
+    void hoverPass1(int x, int y) override { recordHover(1, x, y); }
+    void hoverPass2(int x, int y) override { recordHover(2, x, y); }
+    void hoverPass3(int x, int y) override { recordHover(3, x, y); }
+    int mouseDown(int x, int y) override
+    {
+        add("down", 0, x, y);
+        return downResult;
+    }
+    void mouseUp(int x, int y) override { add("up", 0, x, y); }
+    void mouseMove(int x, int y) override
+    {
+        if (recordMoves) add("move", 0, x, y);
+        Base::mouseMove(x, y);
+    }
+    int keyChar(int code, bool, bool) override
+    {
+        recordedCall c = make("key", code, 0, 0);
+        c.navigation = keyIsNavigation();
+        log->push_back(c);
+        return noPageChange;
+    }
+    void idleTick() override { add("idle", 0, 0, 0); }
+
+    // Passes in which the frame has begun a primitive (GL state cannot be read there).
+    static bool insidePrimitive(const std::string& what, int pass)
+    {
+        (void)what;
+        return pass == 31 || pass == 1 || pass == 32 || pass == 2 || pass == 3;
+    }
+
+    bool recordMoves = false;
+    bool recordState = true;
+
+private:
+    recordedCall make(const char* what, int pass, int x, int y) const
+    {
+        recordedCall c;
+        c.who = name;
+        c.what = what;
+        c.pass = pass;
+        c.x = x;
+        c.y = y;
+        return c;
+    }
+    void add(const char* what, int pass, int x, int y) { log->push_back(make(what, pass, x, y)); }
+    void recordHover(int which, int x, int y)
+    {
+        recordedCall c = make("hover", which, x, y);
+        readState(c);
+        log->push_back(c);
+    }
+    void recordDrawing(const char* what, int pass)
+    {
+        recordedCall c = make(what, pass, 0, 0);
+        if (!insidePrimitive(what, pass)) readState(c);
+        log->push_back(c);
+    }
+    void readState(recordedCall& c) const
+    {
+        if (!recordState) return;
+        c.stateRead = true;
+        c.blend = glIsEnabled(GL_BLEND);
+        glGetIntegerv(GL_BLEND_DST, &c.blendDst);
+        c.texturing = glIsEnabled(GL_TEXTURE_2D);
+        glGetFloatv(GL_CURRENT_COLOR, c.colour);
+    }
+
+    std::vector<recordedCall>* log;
+    std::string name;
+    int downResult;
+};
+
+using recordingPage = recorder<grafikkObj>;
+using recordingMenu = recorder<gfkMeny>;

@@ -1,0 +1,225 @@
+#include "harness/harness.h"
+
+#include <GL/gl.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/grafikkObj.h"
+#include "app/mainLoop.h"
+#include "app/minne.h"
+
+namespace harness {
+namespace {
+
+std::vector<platform::messageBoxRequest> boxes;
+platform::boxAnswer nextAnswer = platform::boxAnswer::no;
+bool quitSeen = false;
+
+void ensureBoxHandler()
+{
+    platform::setMessageBoxHandler([](const platform::messageBoxRequest& r) {
+        boxes.push_back(r);
+        return nextAnswer;
+    });
+}
+
+void putU32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+}
+
+void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
+{
+    putU32(out, uint32_t(data.size()));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    putU32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+}
+
+}  // namespace
+
+std::string assetDir() { return QV_ASSET_DIR; }
+
+std::string scratchDir(const std::string& name)
+{
+    std::filesystem::path dir = std::filesystem::path(QV_TEST_WORK_DIR) / name;
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+void openWindow()
+{
+    if (platform::windowIsOpen()) return;
+    ensureBoxHandler();
+    platform::useTestClock(true, 1000);
+    if (chdir(assetDir().c_str()) != 0) std::perror("chdir to the asset folder");
+    readProgramVersion();
+    std::string title = "Quorvale Football Manager v";
+    appendVersionText(title);
+    if (!openMainWindow(title, 1014, 702, 24)) {
+        std::fprintf(stderr, "the window could not be opened\n");
+        std::abort();
+    }
+    appState.loginMode = true;
+    appState.viewerMode = false;
+    appState.pageCode = -1;
+    initApplication();
+    // Let the window system deliver the window's first messages (shown, exposed, focus).
+    for (int i = 0; i < 3; ++i) frame();
+    quitSeen = false;
+}
+
+void closeWindow()
+{
+    if (!platform::windowIsOpen()) return;
+    shutdownApplication();
+    closeMainWindow();
+}
+
+void installPage(grafikkObj* page, int pageCode, bool loginMode)
+{
+    openWindow();
+    delete appState.page;
+    appState.page = page;
+    appState.pageCode = pageCode;
+    appState.loginMode = loginMode;
+    if (page) {
+        page->setGameState(appState.store);
+        page->activate();
+    }
+}
+
+bool pump()
+{
+    quitSeen = false;
+    int exitCode = 0;
+    // An event posted while handling another may only show on a later poll.
+    for (int idlePolls = 0; idlePolls < 3;) {
+        loopStep step = handleNextMessage(exitCode);
+        if (step == loopStep::idle) {
+            ++idlePolls;
+            continue;
+        }
+        idlePolls = 0;
+        if (step == loopStep::quit) quitSeen = true;
+    }
+    return quitSeen;
+}
+
+void frame()
+{
+    pump();
+    runIdleWork(false);
+    glFinish();
+}
+
+void mouseMove(int x, int y) { platform::inject::mouseMove(x + appState.pageLeft, y); }
+
+void press(int x, int y, int button) { platform::inject::mouseButton(button, true, x + appState.pageLeft, y); }
+
+void release(int x, int y, int button) { platform::inject::mouseButton(button, false, x + appState.pageLeft, y); }
+
+void click(int x, int y)
+{
+    press(x, y);
+    release(x, y);
+    pump();
+}
+
+void windowPress(int x, int y, int button) { platform::inject::mouseButton(button, true, x, y); }
+
+void key(int virtualKeyCode, bool shift, bool ctrl)
+{
+    platform::inject::keyDown(virtualKeyCode, shift, ctrl);
+    platform::inject::keyUp(virtualKeyCode);
+    pump();
+}
+
+void type(const std::string& text)
+{
+    platform::inject::text(text);
+    pump();
+}
+
+rgba pixel(int x, int y)
+{
+    rgba out{0, 0, 0, 0};
+    uint8_t bytes[4] = {};
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, appState.windowHeight - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    out = {bytes[0], bytes[1], bytes[2], bytes[3]};
+    return out;
+}
+
+rgba pagePixel(int x, int y) { return pixel(x + appState.pageLeft, y); }
+
+std::string saveScreenshot(const std::string& name)
+{
+    const int w = appState.windowWidth, h = appState.windowHeight;
+    std::vector<uint8_t> bottomFirst(size_t(w) * h * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, bottomFirst.data());
+    std::vector<uint8_t> topFirst(bottomFirst.size());
+    const size_t row = size_t(w) * 3;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bottomFirst.begin() + (h - 1 - y) * row, row, topFirst.begin() + y * row);
+    std::filesystem::create_directories(QV_SCREENSHOT_DIR);
+    std::string path = std::string(QV_SCREENSHOT_DIR) + "/" + name + ".png";
+    writePng(path, w, h, topFirst);
+    return path;
+}
+
+void stepClock(uint32_t ms) { platform::advanceTestClock(ms); }
+
+std::vector<platform::messageBoxRequest> takeBoxes()
+{
+    std::vector<platform::messageBoxRequest> out;
+    out.swap(boxes);
+    return out;
+}
+
+void answerBoxesWith(platform::boxAnswer answer)
+{
+    ensureBoxHandler();
+    nextAnswer = answer;
+}
+
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopFirst)
+{
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(height) * (size_t(width) * 3 + 1));
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);  // no filter
+        auto start = rgbTopFirst.begin() + size_t(y) * width * 3;
+        raw.insert(raw.end(), start, start + size_t(width) * 3);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress(packed.data(), &packedSize, raw.data(), uLong(raw.size())) != Z_OK) return false;
+    packed.resize(packedSize);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    putU32(header, uint32_t(width));
+    putU32(header, uint32_t(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
+    putChunk(png, "IHDR", header);
+    putChunk(png, "IDAT", packed);
+    putChunk(png, "IEND", {});
+    std::string tmp = path + ".tmp";
+    std::FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace harness

@@ -1,0 +1,67 @@
+#pragma once
+// The drawing test harness. A test program opens the real window once (under Xvfb with Mesa's
+// software renderer), installs a page, feeds it mouse and key events through the same routing
+// as real input, draws frames, reads pixels back and saves screenshots for a person to look at.
+//
+// Page coordinates as the pages' layouts give them: x from the page area's left edge, y below
+// the window's top. Window coordinates: x from the window's left, y below the top.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+class grafikkObj;
+
+namespace harness {
+
+// Folder with the generated asset files; the window is opened with it as working folder.
+std::string assetDir();
+// A fresh, empty scratch folder for one test (under the build folder).
+std::string scratchDir(const std::string& name);
+
+// Opens the window and runs the client's start-up (store, start page, textures) once; later
+// calls do nothing while it is open. Message boxes go to the harness (see below) and the
+// millisecond clock is the test clock from then on.
+void openWindow();
+// Runs the client's shutdown and closes the window (a later openWindow opens it again).
+void closeWindow();
+
+// Makes the page current, as the router would: binds it to the store and activates it.
+// The previous page is deleted. loginMode false means a game is loaded (the menu takes part).
+void installPage(grafikkObj* page, int pageCode = 1000, bool loginMode = true);
+
+// Handles every queued message; true when a quit message ended the loop.
+bool pump();
+// Handles queued messages, then runs the idle work and draws one frame (left in the back
+// buffer, where pixel reads find it).
+void frame();
+
+void mouseMove(int x, int y);                 // page coordinates
+void press(int x, int y, int button = 1);     // page coordinates
+void release(int x, int y, int button = 1);
+void click(int x, int y);                     // press and release, then pump
+void windowPress(int x, int y, int button = 1);  // window coordinates
+void key(int virtualKeyCode, bool shift = false, bool ctrl = false);  // down and up
+void type(const std::string& text);
+
+struct rgba {
+    uint8_t r, g, b, a;
+};
+// The pixel of the last frame at window coordinates.
+rgba pixel(int x, int y);
+// Pixel at page coordinates.
+rgba pagePixel(int x, int y);
+// Saves the last frame as build/screenshots/<name>.png and returns the path.
+std::string saveScreenshot(const std::string& name);
+
+void stepClock(uint32_t ms);
+
+// Message boxes shown since the last call, and the answer the next boxes get.
+std::vector<platform::messageBoxRequest> takeBoxes();
+void answerBoxesWith(platform::boxAnswer answer);
+
+// Writes RGB rows (top row first) as a PNG file.
+bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopFirst);
+
+}  // namespace harness
