@@ -45,17 +45,22 @@ TEST(inflateFile, validPartsInflateByteForByte)
 {
     std::string folder = modelTest::freshFolder("inflateValid");
     // Sizes around the 4096-byte buffers: ending exactly on one, one byte either side, empty, large.
-    for (size_t size : {size_t(0), size_t(1), size_t(4095), size_t(4096), size_t(4097), size_t(8192),
-                        size_t(3 * 4096), size_t(300000)}) {
-        SCOPED_TRACE(size);
-        bytes plain = plainBytes(size, static_cast<uint32_t>(size));
-        ASSERT_TRUE(modelTest::writeFile(folder + "SRC", plain));
-        ASSERT_TRUE(modelTest::runWorldgen("pack --in '" + folder + "SRC' --out '" + folder + "PQVF.ZM'"));
-        ASSERT_TRUE(modelTest::writeFile(folder + "PQVF.RFC", {9, 9, 9}));
-        EXPECT_EQ(inflateInto(folder + "PQVF.ZM", folder + "PQVF.RFC"), inflateOk);
-        EXPECT_EQ(modelTest::readFile(folder + "PQVF.RFC"), plain);
+    const std::vector<size_t> sizes = {0, 1, 4095, 4096, 4097, 8192, 3 * 4096, 300000};
+    std::string packArguments = "pack";
+    for (size_t size : sizes) {
+        std::string name = folder + "SRC" + std::to_string(size);
+        ASSERT_TRUE(modelTest::writeFile(name, plainBytes(size, static_cast<uint32_t>(size))));
+        packArguments += " --in '" + name + "' --out '" + name + ".ZM'";
     }
-    EXPECT_EQ(filesIn(folder), 3);  // SRC, the part and its plain file: no temporary left
+    ASSERT_TRUE(modelTest::runWorldgen(packArguments));
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        std::string name = folder + "SRC" + std::to_string(size);
+        ASSERT_TRUE(modelTest::writeFile(folder + "PQVF.RFC", {9, 9, 9}));
+        EXPECT_EQ(inflateInto(name + ".ZM", folder + "PQVF.RFC"), inflateOk);
+        EXPECT_EQ(modelTest::readFile(folder + "PQVF.RFC"), plainBytes(size, static_cast<uint32_t>(size)));
+    }
+    EXPECT_EQ(filesIn(folder), 2 * static_cast<int>(sizes.size()) + 1);  // no temporary file left
 }
 
 TEST(inflateFile, badPartsLeaveTheOldPlainFileUntouched)
@@ -74,19 +79,19 @@ TEST(inflateFile, badPartsLeaveTheOldPlainFileUntouched)
         {"truncated", Z_BUF_ERROR},
         {"corrupt", Z_DATA_ERROR},
     };
+    std::string packArguments = "pack";
+    for (const badCase& c : cases)
+        if (std::string(c.variant) != "missing")
+            packArguments += std::string(" --in '") + folder + "SRC' --out '" + folder + c.variant +
+                             ".ZM' --variant " + c.variant;
+    ASSERT_TRUE(modelTest::runWorldgen(packArguments));
     for (const badCase& c : cases) {
         SCOPED_TRACE(c.variant);
-        std::string packed = folder + "TQVF.ZM";
-        std::remove(packed.c_str());
-        if (std::string(c.variant) != "missing") {
-            ASSERT_TRUE(modelTest::runWorldgen("pack --in '" + folder + "SRC' --out '" + packed + "' --variant " +
-                                               c.variant));
-        }
         ASSERT_TRUE(modelTest::writeFile(folder + "TQVF.RFC", old));
-        EXPECT_EQ(inflateInto(packed, folder + "TQVF.RFC"), c.code);
+        EXPECT_EQ(inflateInto(folder + c.variant + ".ZM", folder + "TQVF.RFC"), c.code);
         EXPECT_EQ(modelTest::readFile(folder + "TQVF.RFC"), old);
-        EXPECT_EQ(filesIn(folder), std::string(c.variant) == "missing" ? 2 : 3);
     }
+    EXPECT_EQ(filesIn(folder), 5);  // SRC, three parts and the old plain file: no temporary left
 }
 
 TEST(inflateFile, outputIsCappedAndAnUnwritableFolderIsReported)

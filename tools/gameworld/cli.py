@@ -6,8 +6,9 @@
       compare). --damaged also writes DIR/damaged/<file>-<variant>/<file> and a manifest
       DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>".
 
-  worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt]
-      writes the ".ZM" form of a plain file (or a damaged form of it).
+  worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt] ...
+      writes the ".ZM" form of a plain file (or a damaged form of it); the three options may be
+      repeated to pack several files in one run (each --in with its --out and, if any, --variant).
 """
 
 import argparse
@@ -60,12 +61,16 @@ def main(argv=None):
     argv = sys.argv[1:] if argv is None else argv
     if argv and argv[0] == 'pack':
         p = argparse.ArgumentParser(prog='worldgen.py pack')
-        p.add_argument('--in', dest='src', required=True)
-        p.add_argument('--out', required=True)
-        p.add_argument('--variant', choices=packing.VARIANTS, default='valid')
+        p.add_argument('--in', dest='src', action='append', required=True)
+        p.add_argument('--out', action='append', required=True)
+        p.add_argument('--variant', action='append', choices=packing.VARIANTS)
         a = p.parse_args(argv[1:])
-        with open(a.src, 'rb') as f:
-            _write(a.out, packing.pack(f.read(), a.variant))
+        variants = a.variant or ['valid'] * len(a.src)
+        if not len(a.src) == len(a.out) == len(variants):
+            p.error('every --in needs its --out (and its --variant when any is given)')
+        for src, out, variant in zip(a.src, a.out, variants):
+            with open(src, 'rb') as f:
+                _write(out, packing.pack(f.read(), variant))
         return 0
     p = argparse.ArgumentParser(prog='worldgen.py')
     p.add_argument('--out', required=True)
