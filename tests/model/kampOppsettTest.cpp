@@ -100,6 +100,19 @@ TEST(worldgen, generatedScheduleReadsBackThroughTheReader)
     }
 }
 
+TEST(worldgen, sameSeedGivesTheSameFiles)
+{
+    std::string first = modelTest::freshFolder("world-seed-a");
+    std::string second = modelTest::freshFolder("world-seed-b");
+    ASSERT_TRUE(modelTest::runWorldgen("--out '" + first + "' --seed 11 --size small"));
+    ASSERT_TRUE(modelTest::runWorldgen("--out '" + second + "' --seed 11 --size small"));
+    for (const char* file : {"QVGI.RFC", "MSCH.RFC", "expect.txt"}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(modelTest::readFile(first + file).empty());
+        EXPECT_EQ(modelTest::readFile(first + file), modelTest::readFile(second + file));
+    }
+}
+
 TEST(worldgen, readersSurviveEveryDamagedVariant)
 {
     std::string folder = modelTest::freshFolder("world-damaged");
