@@ -1,4 +1,70 @@
 #pragma once
-// Stand-in until the FreeType fonts are built: loadFonts only creates the texture names.
+// The nine bitmap fonts: character codes 0-127 of two font files rendered once at start-up
+// into one GL texture and one display list per character; a string is drawn with a single
+// call of the lists. Fonts are named by number 1-9; text is drawn in window coordinates with
+// its baseline start at (x, y).
+#include <GL/gl.h>
+
+#include <string>
+#include <vector>
+
+constexpr int fontCount = 9;
+constexpr int fontGlyphCount = 128;
+
+class freeTypeFont {
+public:
+    freeTypeFont() = default;
+    ~freeTypeFont();
+    freeTypeFont(const freeTypeFont&) = delete;
+    freeTypeFont& operator=(const freeTypeFont&) = delete;
+
+    // Fills the font from face 0 of the file at the pixel height; a file FreeType cannot open
+    // leaves the font empty (no lists, no textures, all advances 0). Returns whether it loaded.
+    bool load(const char* path, int pixelHeight);
+    // Draws a zero-terminated string with its baseline start at window point (x, y) in the
+    // current colour. Bytes 128-255 have no glyph and are skipped.
+    void print(float x, float y, const char* text) const;
+    void release();
+
+    float advance(int code) const { return code >= 0 && code < fontGlyphCount ? advances[code] : 0.0f; }
+    bool isEmpty() const { return listBase == 0; }
+
+private:
+    void makeGlyphList(void* face, int code);
+
+    std::vector<GLuint> textureNames;  // empty while nothing was created
+    GLuint listBase = 0;               // 0: no lists
+    float advances[fontGlyphCount] = {};
+};
+
+// Creates the 44 texture names and loads the nine fonts from the working folder.
 void loadFonts();
+// Destroys the fonts and frees the texture names (the sheets' GL textures go with the context).
 void releaseFonts();
+
+// The font with that number, or null outside 1-9.
+const freeTypeFont* fontByNumber(int font);
+
+void drawText(const char* text, int x, int y, int font);
+float glyphAdvance(int code, int font);
+// Sum of the advances; -1 for a null text.
+float measureText(const char* text, int font);
+float measureNumber(int value, int font);
+
+// For tests: a record of every string drawn while it is switched on, with the font and the
+// window position of its baseline start (x from the left, y from the bottom) and the colour it
+// was drawn in. Switched off it costs one test of a flag per string.
+struct drawnText {
+    std::string text;
+    int font = 0;
+    float windowX = 0.0f;
+    float windowY = 0.0f;
+    float colour[4] = {};
+};
+
+namespace textRecord {
+void start();  // clears the record and switches it on
+void stop();
+bool isOn();
+const std::vector<drawnText>& entries();
+}  // namespace textRecord

@@ -1,5 +1,7 @@
 #include "gfx/textures.h"
 
+#include <algorithm>
+
 GLuint textureNames[textureNameCount] = {};
 bool textureNamesCreated = false;
 
@@ -94,6 +96,14 @@ textureImage readSpriteFile(const std::string& path)
                    : extra      ? textureFileStatus::longFile
                                 : textureFileStatus::ok;
     return image;
+}
+
+bool fileExists(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    std::fclose(file);
+    return true;
 }
 
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped, bool flipH, bool flipV,

@@ -44,5 +44,12 @@ textureImage readSpriteFile(const std::string& path);
 // The image must hold 4 x 16384 bytes.
 size_t readSpriteLeader(std::FILE* file, uint8_t* image, bool* countWasBad = nullptr);
 
+// True when the file can be opened for reading.
+bool fileExists(const std::string& path);
+
+// Draws one cell of a square sheet of sheetSize pixels as a size x size quad with its top-left
+// corner at (x, y). Cells are numbered row by row from the top left, sheetSize / size a row.
+// mapped: texture is a sheet (kind spriteTexture) or background (backgroundTexture) number;
+// otherwise it is a GL texture name.
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
                 bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);

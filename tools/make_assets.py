@@ -1,71 +1,75 @@
 #!/usr/bin/env python3
-"""Writes the client's texture files into a folder.
+"""Writes the client's asset files into a folder: the twelve background tiles (qvb1.dat-
+qvb12.dat), the 24 sprite sheets (qvg1.dat-qvg24.dat), the kit templates (qvga.dat-qvgo.dat and
+qvg4a.dat-qvg4d.dat) and the two font files (qvfnb.dat, qvfni.dat, copied from the DejaVu fonts
+installed on the machine). Every picture is drawn here; what each sprite cell holds is the table
+in assets/sheets.py.
 
-Background tiles qvb1.dat-qvb12.dat: 256 x 256 RGB, no header; together one picture laid as a
-4 x 3 mosaic. Sprite sheets qvg1.dat-qvg24.dat: int16 little-endian count N of leading fully
-transparent pixels, then (16384 - N) RGBA pixels of a 128 x 128 image.
+--debug-cells writes sprite sheets in which every used cell is one flat colour of its own (for
+checking where the program takes its cells from).
 """
 import argparse
-import math
 import os
-import struct
-import tempfile
+import shutil
+import sys
 
-TILE = 256
-SHEET = 128
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from assets import background, build, files, flags, kits  # noqa: E402
 
-def write_atomically(path, data):
-    folder = os.path.dirname(path) or "."
-    fd, tmp = tempfile.mkstemp(dir=folder, prefix=".tmp-")
-    with os.fdopen(fd, "wb") as f:
-        f.write(data)
-    os.chmod(tmp, 0o644)
-    os.replace(tmp, path)
-
-
-def background_tile(n):
-    """Tile n (1-12) of a dark green-blue picture 1024 x 768, darker towards the edges."""
-    row, col = divmod(n - 1, 4)
-    out = bytearray(TILE * TILE * 3)
-    i = 0
-    for y in range(TILE):
-        gy = row * TILE + y
-        for x in range(TILE):
-            gx = col * TILE + x
-            dx = (gx - 512) / 512.0
-            dy = (gy - 300) / 500.0
-            glow = max(0.0, 1.0 - math.sqrt(dx * dx + dy * dy))
-            stripe = 0.5 + 0.5 * math.sin((gx + gy) / 23.0)
-            out[i] = int(6 + 10 * glow)
-            out[i + 1] = int(18 + 40 * glow + 4 * stripe)
-            out[i + 2] = int(22 + 34 * glow + 3 * stripe)
-            i += 3
-    return bytes(out)
+FONT_FILES = {
+    "qvfnb.dat": "DejaVuSansCondensed-Bold.ttf",
+    "qvfni.dat": "DejaVuSansCondensed-Oblique.ttf",
+}
+FONT_FOLDERS = ["/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF",
+                "/usr/local/share/fonts", "/usr/share/fonts"]
 
 
-def sprite_file(rgba):
-    """Packs a 128 x 128 RGBA image: leading fully transparent pixels are not stored."""
-    pixels = len(rgba) // 4
-    n = 0
-    while n < pixels and rgba[4 * n:4 * n + 4] == b"\0\0\0\0":
-        n += 1
-    return struct.pack("<h", n) + bytes(rgba[4 * n:])
+def find_font(name):
+    for folder in FONT_FOLDERS:
+        path = os.path.join(folder, name)
+        if os.path.isfile(path):
+            return path
+    for folder in FONT_FOLDERS:
+        for root, _, names in os.walk(folder):
+            if name in names:
+                return os.path.join(root, name)
+    return None
 
 
-def empty_sheet():
-    return bytearray(SHEET * SHEET * 4)
+def copy_fonts(out):
+    for target, name in FONT_FILES.items():
+        source = find_font(name)
+        if source is None:
+            raise SystemExit("make_assets: the font %s was not found (Debian packages fonts-dejavu-core and "
+                             "fonts-dejavu-extra provide it)" % name)
+        with open(source, "rb") as f:
+            files.write_atomically(os.path.join(out, target), f.read())
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--out", required=True)
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--out", required=True, help="folder to write the files into")
+    parser.add_argument("--debug-cells", action="store_true", help="flat-coloured used cells instead of the art")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    try:
+        flags.check_layout()
+        sheets = build.build_sheets(debug=args.debug_cells)
+        for sheet in flags.LAYOUT:
+            sheets[sheet] = flags.flag_sheet(sheet)
+            flags.check_opaque(sheet, sheets[sheet])
+        for name, pattern in kits.TEMPLATES:
+            rgba = kits.template(pattern)
+            kits.check_template(name, rgba)
+            files.write_atomically(os.path.join(args.out, name), files.sprite_file(rgba))
+    except (build.AssetError, ValueError) as e:
+        raise SystemExit("make_assets: %s" % e)
+    for n, image in sheets.items():
+        files.write_atomically(os.path.join(args.out, "qvg%d.dat" % n), files.sprite_file(image.rgba_bytes()))
     for n in range(1, 13):
-        write_atomically(os.path.join(args.out, "qvb%d.dat" % n), background_tile(n))
-    for n in range(1, 25):
-        write_atomically(os.path.join(args.out, "qvg%d.dat" % n), sprite_file(empty_sheet()))
+        files.write_atomically(os.path.join(args.out, "qvb%d.dat" % n), background.tile(n))
+    copy_fonts(args.out)
 
 
 if __name__ == "__main__":

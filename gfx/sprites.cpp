@@ -1,0 +1,105 @@
+#include "gfx/sprites.h"
+
+#include <GL/gl.h>
+
+#include "gfx/textures.h"
+#include "model/nationTable.h"
+
+void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
+                   int mirrorX, int mirrorY, int cellStep)
+{
+    for (int i = 0; i < count; ++i)
+        drawSprite(sheet, firstCell + i * cellStep, x + i * xStep, y + i * yStep, size);
+    const float offsetX = mirrorX == mirrorInPlace ? 0.0f : float(mirrorX);
+    const float offsetY = mirrorY == mirrorInPlace ? 0.0f : float(mirrorY);
+    if (mirrorX != 0)
+        for (int i = 0; i < count; ++i)
+            drawSprite(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + i * yStep, size, true, true, false);
+    if (mirrorY != 0)
+        for (int i = 0; i < count; ++i)
+            drawSprite(sheet, firstCell + i * cellStep, x + i * xStep, y + offsetY - i * yStep, size, true, false, true);
+    if (mirrorX != 0 && mirrorY != 0)
+        for (int i = 0; i < count; ++i)
+            drawSprite(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + offsetY - i * yStep, size, true,
+                       true, true);
+}
+
+void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, float x, float y)
+{
+    if (size <= 0) return;
+    const int perRow = spriteSheetSize / size;
+    for (int r = 0; r < rows; ++r)
+        drawSpriteRun(sheet, firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0,
+                      0, 1);
+}
+
+void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width, int height)
+{
+    if (tileSize <= 0) return;
+    int size = tileSize;
+    for (int covered = 0; covered < height; covered += size) {
+        while (covered + size > height && size > 1) {
+            size /= 2;
+            cell *= 2;
+        }
+        int c = cell;
+        for (int across = 0; across < width; across += size) drawSprite(sheet, c++, float(x + across), float(y - covered), float(size));
+        if (size < tileSize) cell += spriteSheetSize / size;
+    }
+}
+
+void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int width, int height)
+{
+    if (tileSize <= 0) return;
+    int size = tileSize;
+    for (int covered = 0; covered < width; covered += size) {
+        while (covered + size > width && size > 1) {
+            size /= 2;
+            cell *= 2;
+        }
+        int c = cell;
+        for (int down = 0; down < height; down += size) {
+            drawSprite(sheet, c, float(x + covered), float(y - down), float(size));
+            c += spriteSheetSize / size;
+        }
+        if (size < tileSize) cell += 1;
+    }
+}
+
+void drawNationFlag(int pass, int x, int y, int nation)
+{
+    if (pass != 100) return;
+    const int sheet = nationFlagInfo(2, nation);
+    if (sheet == 0) return;
+    const int cell = nationFlagInfo(3, nation);
+    // Flags lie in 24 x 16 slots, five a row: three 8-pixel cells across, two down.
+    const int first = 32 * (cell / 5) + 3 * (cell % 5);
+    drawSpriteRun(sheet, first, 3, float(x), float(y), 8.0f, 8.0f, 0.0f, 0, 0, 1);
+    drawSpriteRun(sheet, first + 16, 3, float(x), float(y - 8), 8.0f, 8.0f, 0.0f, 0, 0, 1);
+}
+
+namespace {
+
+struct pitchRun {
+    int sheet, firstCell, count, dx, dy, size, xStep, yStep, mirrorX, mirrorY, cellStep;
+};
+
+// One quarter of the pitch per sheet area, mirrored into the other three.
+constexpr pitchRun selectionPitchRuns[] = {
+    {9, 0, 2, 0, 0, 64, 0, -64, 268, -383, 2},
+    {9, 1, 2, 0, -128, 64, 0, -64, 268, -127, 2},
+    {3, 0, 1, 38, 0, 128, 128, 0, 128, -319, 1},
+    {5, 0, 2, 38, -128, 64, 64, 0, 192, -127, 1},
+    {5, 8, 4, 38, -192, 32, 32, 0, 224, -31, 1},
+};
+
+}  // namespace
+
+void drawSelectionPitch(int x, int y)
+{
+    glColor4f(0.7f, 0.8f, 0.7f, 1.0f);
+    for (const pitchRun& r : selectionPitchRuns)
+        drawSpriteRun(r.sheet, r.firstCell, r.count, float(x + r.dx), float(y + r.dy), float(r.size), float(r.xStep),
+                      float(r.yStep), r.mirrorX, r.mirrorY, r.cellStep);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+}

@@ -1,0 +1,191 @@
+// The nine fonts: widths, the bytes without glyphs, bad font numbers and files, where a word
+// lands, and the record of drawn text.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cstring>
+
+#include "drawingPage.h"
+#include "gfx/fonts.h"
+#include "harness/drawnText.h"
+#include "harness/harness.h"
+
+namespace {
+
+bool lit(const harness::rgba& p) { return p.r > 100 && p.g > 100 && p.b > 100; }
+
+// Counts bright pixels in a window-coordinate box (x in page coordinates).
+int countLit(int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += lit(pixelAt(x, y));
+    return n;
+}
+
+TEST(fonts, everyFontLoadsAndMeasuresAsTheSumOfItsAdvances)
+{
+    harness::openWindow();
+    const char* text = "Quorvale 1-0 Week 12, (Season 3)";
+    for (int font = 1; font <= 9; ++font) {
+        SCOPED_TRACE(font);
+        ASSERT_NE(fontByNumber(font), nullptr);
+        EXPECT_FALSE(fontByNumber(font)->isEmpty());
+        float sum = 0;
+        for (const char* p = text; *p; ++p) sum += glyphAdvance(*p, font);
+        EXPECT_GT(sum, 0);
+        EXPECT_FLOAT_EQ(measureText(text, font), sum);
+        EXPECT_GT(glyphAdvance(' ', font), 0);
+        EXPECT_FLOAT_EQ(measureNumber(-1250, font), measureText("-1250", font));
+    }
+    // Pixel heights 20, 18, 14, 12 and 10 give widths in that order.
+    EXPECT_GT(measureText(text, 4), measureText(text, 1));
+    EXPECT_GT(measureText(text, 1), measureText(text, 5));
+    EXPECT_GT(measureText(text, 5), measureText(text, 2));
+    EXPECT_GT(measureText(text, 2), measureText(text, 3));
+}
+
+TEST(fonts, bytesAbove127AddNoWidthAndDrawNothing)
+{
+    harness::openWindow();
+    for (int font = 1; font <= 9; ++font) {
+        EXPECT_FLOAT_EQ(measureText("Ab\xC9\xFF" "c\x80", font), measureText("Abc", font)) << font;
+        EXPECT_EQ(glyphAdvance(200, font), 0.0f);
+    }
+    // The string with such bytes draws exactly what the string without them draws.
+    auto draw = [](const char* text) {
+        drawFrameWith([text](int pass, int) {
+            if (pass != 5) return;
+            glColor4f(1, 1, 1, 1);
+            drawText(text, 40, 300, 1);
+            drawText(text, 40, 250, 8);
+        });
+        std::vector<harness::rgba> out;
+        for (int y = 240; y < 325; ++y)
+            for (int x = 30; x < 260; ++x) out.push_back(pixelAt(x, y));
+        return out;
+    };
+    std::vector<harness::rgba> with = draw("\xE9" "Ab\xC9\xFF" "c\x80");
+    std::vector<harness::rgba> without = draw("Abc");
+    ASSERT_EQ(with.size(), without.size());
+    int differing = 0;
+    for (size_t i = 0; i < with.size(); ++i) differing += std::memcmp(&with[i], &without[i], 4) != 0;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST(fonts, fontNumbersOutside1To9DrawAndMeasureNothing)
+{
+    harness::openWindow();
+    for (int font : {0, 10, -1}) {
+        EXPECT_EQ(fontByNumber(font), nullptr);
+        EXPECT_EQ(glyphAdvance('A', font), 0.0f);
+        EXPECT_EQ(measureText("ABC", font), 0.0f);
+    }
+    EXPECT_EQ(measureText(nullptr, 3), -1.0f);
+    EXPECT_EQ(measureText("", 3), 0.0f);
+    drawFrameWith([](int pass, int) {
+        if (pass != 5) return;
+        glColor4f(1, 1, 1, 1);
+        drawText("WWWW", 40, 300, 0);
+        drawText("WWWW", 40, 300, 10);
+        drawText(nullptr, 40, 300, 3);
+    });
+    EXPECT_EQ(countLit(30, 290, 140, 330), 0);
+}
+
+TEST(fonts, aMissingFontFileGivesAnEmptyFont)
+{
+    harness::openWindow();
+    freeTypeFont font;
+    EXPECT_FALSE(font.load("/nonexistent/qvfnb.dat", 12));
+    EXPECT_TRUE(font.isEmpty());
+    for (int c = 0; c < 128; ++c) ASSERT_EQ(font.advance(c), 0.0f);
+    // A file that is not a font at all.
+    const std::string junk = harness::scratchDir("fonts") + "/junk.dat";
+    std::FILE* f = std::fopen(junk.c_str(), "wb");
+    std::fputs("not a font", f);
+    std::fclose(f);
+    EXPECT_FALSE(font.load(junk.c_str(), 12));
+    EXPECT_TRUE(font.isEmpty());
+    drawFrameWith([&font](int pass, int) {
+        if (pass != 5) return;
+        glColor4f(1, 1, 1, 1);
+        font.print(40, 300, "WWWW");
+    });
+    EXPECT_EQ(countLit(30, 290, 140, 330), 0);
+    font.release();  // twice is harmless
+}
+
+TEST(fonts, aWordInFont3LandsOnItsBaselineAtItsPoint)
+{
+    // "HH" drawn at (200, 300): the H's stems start at x, stand on the baseline and reach the
+    // cap height of a 10-pixel font; nothing lies left of x or below the baseline.
+    drawFrameWith([](int pass, int) {
+        if (pass != 5) return;
+        glColor4f(1, 1, 1, 1);
+        drawText("HH", 200, 300, 3);
+    });
+    const int width = int(measureText("HH", 3));
+    EXPECT_GT(countLit(200, 300, 200 + width, 308), 20);
+    EXPECT_TRUE(lit(pixelAt(200, 302)) || lit(pixelAt(201, 302)));
+    EXPECT_EQ(countLit(190, 298, 199, 312), 0);  // left of x
+    EXPECT_EQ(countLit(198, 292, 200 + width + 2, 300), 0);  // below the baseline
+    EXPECT_EQ(countLit(198, 310, 200 + width + 2, 316), 0);  // above the cap height
+    EXPECT_EQ(countLit(200 + width + 1, 298, 200 + width + 8, 312), 0);
+}
+
+TEST(fonts, twoSizesStartAtTheSameBaselinePoint)
+{
+    drawFrameWith([](int pass, int) {
+        if (pass != 5) return;
+        glColor4f(1, 1, 1, 1);
+        drawText("L", 100, 200, 2);
+        drawText("L", 300, 200, 4);
+    });
+    // The L's foot lies on the baseline in both sizes; the taller one reaches higher.
+    EXPECT_GT(countLit(99, 200, 110, 202), 0);
+    EXPECT_GT(countLit(299, 200, 312, 202), 0);
+    EXPECT_EQ(countLit(95, 194, 115, 199), 0);
+    EXPECT_EQ(countLit(295, 194, 320, 199), 0);
+    EXPECT_GT(countLit(299, 212, 304, 216), 0);
+    EXPECT_EQ(countLit(99, 212, 104, 216), 0);
+}
+
+TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)
+{
+    harness::installPage(new drawingPage([](int pass, int h) {
+        if (pass == 5) {
+            glColor4f(1, 1, 0, 1);
+            drawText("Next Deadline:", 55, h - 120, 8);
+        }
+        if (pass == 104) {
+            glColor4f(0, 0, 0, 1);
+            drawText("\xC9quipe", 10, h - 40, 3);
+            drawText("never", 10, h - 40, 10);  // no such font: not drawn, not recorded
+        }
+    }));
+    std::vector<harness::shownText> texts = harness::textsOfFrame();
+    ASSERT_EQ(texts.size(), 2u);
+    const harness::shownText* deadline = harness::findTextAt(texts, "Next Deadline:", 55, 120);
+    ASSERT_NE(deadline, nullptr);
+    EXPECT_EQ(deadline->font, 8);
+    EXPECT_FLOAT_EQ(deadline->windowX, 55 + 135);
+    EXPECT_FLOAT_EQ(deadline->colour[2], 0.0f);
+    EXPECT_FLOAT_EQ(deadline->colour[1], 1.0f);
+    const harness::shownText* equipe = harness::findText(texts, "\xC9quipe");
+    ASSERT_NE(equipe, nullptr);
+    EXPECT_EQ(equipe->font, 3);
+    EXPECT_EQ(equipe->pageY, 40);
+    EXPECT_EQ(harness::findTextAt(texts, "Next Deadline:", 55, 125), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Next Deadline:", 55, 125, 5), nullptr);
+
+    // Switched off, nothing is kept.
+    textRecord::start();
+    textRecord::stop();
+    harness::frame();
+    EXPECT_TRUE(textRecord::entries().empty());
+    harness::installPage(nullptr, -1, true);
+}
+
+}  // namespace

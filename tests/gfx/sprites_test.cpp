@@ -1,0 +1,266 @@
+// Sprite cells on the screen: the cell-to-texture mapping with its flips, mirrored runs, blocks,
+// tiled fills, the small flags, plain geometry and the hit tests.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "drawingPage.h"
+#include "gfx/geometry.h"
+#include "gfx/sprites.h"
+#include "gfx/textures.h"
+#include "harness/harness.h"
+#include "model/nationTable.h"
+
+namespace {
+
+// Sheet 30 has a texture name but no file: the tests give it pictures of their own.
+constexpr int testSheet = 30;
+
+// Every 8 x 8 block of the test sheet has its own colour: red = 16 x block column + 8,
+// green = 16 x block row + 8.
+void loadBlockSheet()
+{
+    std::vector<uint8_t> image(size_t(spriteSheetPixels) * 4);
+    for (int y = 0; y < spriteSheetSize; ++y)
+        for (int x = 0; x < spriteSheetSize; ++x) {
+            uint8_t* p = &image[(size_t(y) * spriteSheetSize + x) * 4];
+            p[0] = uint8_t(16 * (x / 8) + 8);
+            p[1] = uint8_t(16 * (y / 8) + 8);
+            p[2] = 255;
+            p[3] = 255;
+        }
+    harness::openWindow();
+    glBindTexture(GL_TEXTURE_2D, textureName(testSheet, spriteTexture));
+    setTextureParameters();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, spriteSheetSize, spriteSheetSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+}
+
+void loadWhiteSheet()
+{
+    std::vector<uint8_t> image(size_t(spriteSheetPixels) * 4, 255);
+    harness::openWindow();
+    glBindTexture(GL_TEXTURE_2D, textureName(testSheet, spriteTexture));
+    setTextureParameters();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, spriteSheetSize, spriteSheetSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+}
+
+// The block (column, row) of the test sheet that the pixel shows, or (-1, -1) for none.
+std::pair<int, int> blockAt(int x, int windowY)
+{
+    harness::rgba p = pixelAt(x, windowY);
+    if (p.b != 255) return {-1, -1};
+    return {(p.r - 8) / 16, (p.g - 8) / 16};
+}
+
+void drawInPass109(std::function<void()> f)
+{
+    drawFrameWith([f](int pass, int) {
+        if (pass == 109) f();
+    });
+}
+
+TEST(sprites, cellsMapToTheirTextureSquareWithFlips)
+{
+    loadBlockSheet();
+    struct {
+        int cell, size;
+        bool flipH, flipV;
+        int topLeftColumn, topLeftRow;  // 8-pixel block shown in the drawn quad's top-left
+        int bottomRightColumn, bottomRightRow;
+    } cases[] = {
+        {22, 16, false, false, 12, 4, 13, 5},  // column 6, row 2
+        {22, 8, false, false, 6, 1, 6, 1},     // column 6, row 1
+        {22, 16, true, false, 13, 4, 12, 5},
+        {22, 16, false, true, 12, 5, 13, 4},
+        {22, 16, true, true, 13, 5, 12, 4},
+        {0, 32, false, false, 0, 0, 3, 3},
+        {15, 32, true, false, 15, 12, 12, 15},
+        {1087, 2, false, false, 15, 4, 15, 4},  // 2-pixel cell: column 63, row 16
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell << " size " << c.size << " flips " << c.flipH << c.flipV);
+        const int x = 200, y = 400;
+        drawInPass109([&] { drawSprite(testSheet, c.cell, x, y, float(c.size), true, c.flipH, c.flipV); });
+        const int s = c.size;
+        EXPECT_EQ(blockAt(x, y - 1), std::make_pair(c.topLeftColumn, c.topLeftRow));
+        EXPECT_EQ(blockAt(x + s - 1, y - s), std::make_pair(c.bottomRightColumn, c.bottomRightRow));
+        // The quad spans x to x + size and y - size to y, no further.
+        EXPECT_EQ(blockAt(x - 1, y - 1).first, -1);
+        EXPECT_EQ(blockAt(x + s, y - 1).first, -1);
+        EXPECT_EQ(blockAt(x, y).first, -1);
+        EXPECT_EQ(blockAt(x, y - s - 1).first, -1);
+    }
+}
+
+TEST(sprites, mirroredRunsDrawOneTwoOrFourCopies)
+{
+    loadBlockSheet();
+    // Cell 0 at 16 pixels is blocks (0..1, 0..1); a copy flipped horizontally shows block 1 in
+    // its top-left, flipped vertically block row 1. Cell 2 is blocks (4..5, 0..1).
+    struct {
+        int mirrorX, mirrorY;
+        bool right, below, diagonal;
+    } cases[] = {{0, 0, false, false, false}, {80, 0, true, false, false}, {0, -40, false, true, false},
+                 {80, -40, true, true, true}};
+    const int x = 200, y = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mirrorX << " " << c.mirrorY);
+        drawInPass109([&] { drawSpriteRun(testSheet, 0, 2, x, y, 16, 16, 0, c.mirrorX, c.mirrorY, 2); });
+        // The run: cells 0 and 2 side by side.
+        EXPECT_EQ(blockAt(x, y - 1), std::make_pair(0, 0));
+        EXPECT_EQ(blockAt(x + 16, y - 1), std::make_pair(4, 0));
+        // Copy i of the horizontal mirror lies at x + 80 - 16 i, of the vertical one at y - 40.
+        EXPECT_EQ(blockAt(x + 80, y - 1), c.right ? std::make_pair(1, 0) : std::make_pair(-1, -1));
+        EXPECT_EQ(blockAt(x + 64, y - 1), c.right ? std::make_pair(5, 0) : std::make_pair(-1, -1));
+        EXPECT_EQ(blockAt(x, y - 41), c.below ? std::make_pair(0, 1) : std::make_pair(-1, -1));
+        EXPECT_EQ(blockAt(x + 16, y - 41), c.below ? std::make_pair(4, 1) : std::make_pair(-1, -1));
+        EXPECT_EQ(blockAt(x + 80, y - 41), c.diagonal ? std::make_pair(1, 1) : std::make_pair(-1, -1));
+    }
+    // In place: the flipped copy lies over the run itself.
+    drawInPass109([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, 0, 1); });
+    EXPECT_EQ(blockAt(x, y - 1), std::make_pair(1, 0));
+    drawInPass109([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, mirrorInPlace, 1); });
+    EXPECT_EQ(blockAt(x, y - 1), std::make_pair(1, 1));
+}
+
+TEST(sprites, blocksLayCellsAsOnTheSheet)
+{
+    loadBlockSheet();
+    drawInPass109([] { drawSpriteBlock(testSheet, 3, 16, 3, 4, 300, 500); });
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(blockAt(300 + 16 * c, 499 - 16 * r), std::make_pair(6 + 2 * c, 2 * r));
+    EXPECT_EQ(blockAt(300 + 48, 499).first, -1);
+    EXPECT_EQ(blockAt(300, 499 - 64).first, -1);
+}
+
+int litCount(int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += pixelAt(x, y).b == 255 && pixelAt(x, y).r == 255;
+    return n;
+}
+
+TEST(sprites, tiledFillsCoverExactlyTheirRectangle)
+{
+    loadWhiteSheet();
+    struct {
+        bool byRows;
+        int width, height;
+    } cases[] = {{true, 48, 37}, {true, 16, 1}, {false, 37, 48}, {false, 53, 16}, {true, 64, 64}};
+    const int x = 100, y = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.byRows << " " << c.width << " x " << c.height);
+        drawInPass109([&] {
+            if (c.byRows)
+                fillTilesByRows(testSheet, 0, x, y, 16, c.width, c.height);
+            else
+                fillTilesByColumns(testSheet, 0, x, y, 16, c.width, c.height);
+        });
+        EXPECT_EQ(litCount(x - 4, y - c.height - 4, x + c.width + 4, y + 4), c.width * c.height);
+        EXPECT_EQ(litCount(x, y - c.height, x + c.width, y), c.width * c.height);
+    }
+}
+
+TEST(sprites, tiledFillsHalveTheTileAndStepTheCells)
+{
+    loadBlockSheet();
+    // 20 high by rows of 16 from cell 1: one row of cell 1 at 16 pixels (blocks 2-3), then a
+    // 4-pixel row: the cell doubled twice is cell 4 at size 4, pixels 16-20 of the sheet's top row.
+    drawInPass109([] { fillTilesByRows(testSheet, 1, 100, 500, 16, 16, 20); });
+    EXPECT_EQ(blockAt(100, 499), std::make_pair(2, 0));
+    EXPECT_EQ(blockAt(100, 483), std::make_pair(2, 0));
+    EXPECT_EQ(blockAt(108, 483), std::make_pair(3, 0));
+    EXPECT_EQ(blockAt(100, 479).first, -1);
+    // By columns from cell 1, 20 wide: a 16-pixel column, then a 4-pixel column of cells 4, 36, ...
+    drawInPass109([] { fillTilesByColumns(testSheet, 1, 100, 500, 16, 20, 16); });
+    EXPECT_EQ(blockAt(100, 499), std::make_pair(2, 0));
+    EXPECT_EQ(blockAt(116, 499), std::make_pair(2, 0));
+    EXPECT_EQ(blockAt(116, 495), std::make_pair(2, 0));
+    EXPECT_EQ(blockAt(116, 491), std::make_pair(2, 1));  // cell 68: two rows of cells lower
+    EXPECT_EQ(blockAt(120, 499).first, -1);
+}
+
+TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
+{
+    harness::openWindow();
+    // Each flag's 24 x 16 pixels on the screen are the pixels of its slot in the sheet's file.
+    for (int nation : {1, 130, 153, 198, 154}) {
+        SCOPED_TRACE(nation);
+        const int sheet = nationFlagInfo(2, nation), cell = nationFlagInfo(3, nation);
+        textureImage file = readSpriteFile(harness::assetDir() + "/qvg" + std::to_string(sheet) + ".dat");
+        ASSERT_EQ(file.status, textureFileStatus::ok);
+        drawFrameWith([nation](int pass, int) {
+            glColor4f(1, 1, 1, 1);
+            drawNationFlag(pass, 300, 400, nation);
+            drawNationFlag(109, 400, 400, nation);  // any other pass draws nothing
+        });
+        const int sx = 24 * (cell % 5), sy = 16 * (cell / 5);
+        int mismatches = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const uint8_t* f = &file.pixels[(size_t(sy + y) * 128 + sx + x) * 4];
+                harness::rgba p = pixelAt(300 + x, 399 - y);
+                mismatches += std::abs(p.r - f[0]) > 2 || std::abs(p.g - f[1]) > 2 || std::abs(p.b - f[2]) > 2;
+            }
+        EXPECT_EQ(mismatches, 0);
+        harness::rgba other = pixelAt(410, 392);
+        harness::rgba background = pixelAt(410, 420);
+        EXPECT_LT(std::abs(other.r - background.r) + std::abs(other.g - background.g), 20);
+    }
+    // Nations outside the table have no flag.
+    EXPECT_EQ(nationFlagInfo(2, 0), 0);
+}
+
+TEST(geometry, quadsAndLinesCoverTheirPixels)
+{
+    drawFrameWith([](int pass, int) {
+        if (pass != 102) return;
+        glColor4f(1, 1, 1, 1);
+        drawQuad(100, 300, 20, -10, true);  // downwards: rows 290-299
+        drawRowLines(3, 200, 30, 300, 10, true);
+        drawColumnLines(2, 300, 300, 40, 15, true);
+    });
+    auto white = [](int x, int y) { return pixelAt(x, y).r == 255; };
+    EXPECT_TRUE(white(100, 290));
+    EXPECT_TRUE(white(119, 299));
+    EXPECT_FALSE(white(100, 300));
+    EXPECT_FALSE(white(100, 289));
+    EXPECT_FALSE(white(120, 295));
+    // A line on a pixel boundary lights the pixel on one side of it.
+    auto rowLit = [&](int x, int y) { return white(x, y) || white(x, y - 1); };
+    auto columnLit = [&](int x, int y) { return white(x, y) || white(x - 1, y); };
+    for (int y : {290, 280, 270}) EXPECT_TRUE(rowLit(215, y)) << y;
+    EXPECT_FALSE(rowLit(215, 296));
+    EXPECT_FALSE(rowLit(215, 264));
+    for (int x : {300, 315}) EXPECT_TRUE(columnLit(x, 280)) << x;
+    EXPECT_FALSE(columnLit(330, 280));
+}
+
+TEST(geometry, pointsOnAnEdgeAreOutside)
+{
+    struct {
+        int px, py;
+        bool inside;
+    } cases[] = {{15, 15, true}, {10, 15, false}, {30, 15, false}, {15, 10, false}, {15, 30, false},
+                 {11, 11, true}, {29, 29, true}, {9, 15, false}};
+    for (const auto& c : cases) EXPECT_EQ(isPointInRect(c.px, c.py, 10, 10, 20, 20), c.inside) << c.px << "," << c.py;
+
+    // The highlight fills the rectangle inset by one pixel, only while the point is inside.
+    for (bool inside : {true, false}) {
+        const int px = inside ? 115 : 100;
+        drawFrameWith([px](int pass, int) {
+            if (pass != 102) return;
+            glColor4f(1, 1, 1, 1);
+            drawHoverHighlight(px, 315, 100, 300, 40, 30);
+        });
+        EXPECT_EQ(pixelAt(101, 301).r == 255, inside);
+        EXPECT_EQ(pixelAt(139, 329).r == 255, inside);
+        EXPECT_FALSE(pixelAt(100, 300).r == 255);
+        EXPECT_FALSE(pixelAt(140, 315).r == 255);
+    }
+}
+
+}  // namespace
