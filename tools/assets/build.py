@@ -70,8 +70,9 @@ def build_sheets(debug=False):
             p.paint(reg)
             if p.step:
                 clear_beyond_step(reg, p)
-    for p in PIECES:
-        check_piece(images[p.sheet], p) if not debug else None
+    if not debug:
+        for p in PIECES:
+            check_piece(images[p.sheet], p)
     return images
 
 

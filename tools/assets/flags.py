@@ -232,8 +232,8 @@ def _union_canton(reg):
     reg.fill(intersect(canton, union(box(5.4, 0, 6.6, 8), box(0, 3.4, 12, 4.6))), red)
 
 
-def draw_flag(reg, spec):
-    for step in spec.split(";"):
+def draw_flag(reg, design):
+    for step in design.split(";"):
         words = step.split()
         if not words:
             continue
