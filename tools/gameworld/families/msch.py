@@ -32,7 +32,9 @@ def _schedule(world):
         rounds = 6 if cup.cup_format == 1 else 13 if cup.cup_format == 4 else 15
         weeks = sorted(cup_weeks)
         for rnd in range(1, rounds + 1):
-            week = weeks[(rnd - 1) % len(weeks)] if weeks else rnd
+            # Rounds in order over the cup weeks (several rounds may share one), so a cup is
+            # played round after round.
+            week = weeks[(rnd - 1) * len(weeks) // rounds] if weeks else rnd
             entries.append((week, cup.id, rnd, 1, None))
     for rnd in range(1, 2 * 9 + 1):
         entries.append((rnd * 2 if rnd * 2 <= world.weeks_per_season else rnd, RESERVES_LEAGUE_ID, rnd, 0, None))

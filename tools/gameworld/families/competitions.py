@@ -1,0 +1,218 @@
+"""The competitions file "LQVF.RFC": one competition record after another (leagues, national cups,
+the two European cups, and the European cup groups as leagues without details).
+
+Competition record (little-endian; texts are short texts):
+  int32 id; name, short name, abbreviation; uint16 nation; uint8 has details;
+  with details: uint8 format, uint16 teams, int16 prize-money base, uint8 second format, uint8 cup;
+    a cup: uint8 cup format;
+    a league: uint8 legs, 6 x uint8 (promotion, promotion play-off, relegation, relegation play-off,
+    two more), int16 wage level, 28 x int8 and 28 x int8 rating gradients;
+  a league (also without details): uint8 level;
+  biggest win and highest aggregate: (int32 home, int32 away, uint8, uint8, int16 stamp) each;
+  most goals in a match: int32 player, int32 club, int32 opponent, uint16 goals, uint16 stamp;
+  a league: 5 season records (int32 club, uint16 value, uint8 season), then the form table;
+  the lists highest goal average, most clean sheets, leading scorers, highest average rating,
+  all-time top scorers; each list: uint8 count (0-127), then (int32 id, int16 value) each;
+  uint8 history count (unsigned, 0-255), then (uint8 season, int32 winner, int32 runner-up,
+  int32 coded, int32 second, uint8 byte) each.
+
+Facts: "competition.<n>" is the n-th record (0-based) as one line; see dump().
+"""
+
+from .. import rng
+from ..encoding import RecordFile
+from ..season import season_of
+
+
+def _no_record():
+    return [-1, -1, 0, 0, 0]
+
+
+def _match_records(s, comp_id, season):
+    """Biggest win and highest aggregate among the competition's played matches."""
+    biggest, highest = _no_record(), _no_record()
+    best_margin, best_total = -1, -1
+    for f in s.league_fixtures + s.cup_fixtures:
+        if f.competition != comp_id or not f.played() or f.home < 0 or f.away < 0:
+            continue
+        stamp = season * 100 + s.played_week[f.number]
+        margin, total = abs(f.home_goals - f.away_goals), f.home_goals + f.away_goals
+        if margin > best_margin:
+            best_margin, biggest = margin, [f.home, f.away, f.home_goals, f.away_goals, stamp]
+        if total > best_total:
+            best_total, highest = total, [f.home, f.away, f.home_goals, f.away_goals, stamp]
+    return biggest, highest
+
+
+def _lists(r, clubs, players, league):
+    def entries(pool, n):
+        return [(r.choice(pool).id, r.randrange(-100, 3000)) for _ in range(n)] if pool else []
+    club_pool, player_pool = list(clubs), list(players)
+    return [
+        entries(club_pool, r.randrange(6)),                          # highest goal average
+        entries(club_pool, 0 if not league else r.randrange(6)),     # most clean sheets
+        entries(club_pool, min(len(club_pool), 6)) if league else [],  # form table
+        entries(player_pool, r.randrange(11)),                       # leading scorers
+        entries(player_pool, r.randrange(6)),                        # highest average rating
+        entries(player_pool, r.randrange(11)),                       # all-time top scorers
+    ]
+
+
+def _make(world, r, comp, kind):
+    s = season_of(world)
+    c = {'id': comp.id, 'name': comp.name, 'nation': comp.nation, 'kind': kind}
+    c['short'] = comp.name if kind == 'group' else comp.name.replace(' League ', ' L')
+    c['abbr'] = ''.join(w[0] for w in comp.name.split())[:5].upper()
+    if kind == 'group':
+        clubs, players = [], []
+    elif kind == 'league':
+        clubs = comp.clubs
+        players = [p for cl in clubs for p in cl.players]
+    else:
+        clubs = s.cup_entrants.get(comp.id, [])
+        players = [p for cl in clubs for p in cl.players]
+    c['details'] = 0 if kind == 'group' else 1
+    c['cup'] = 1 if kind == 'cup' else 0
+    c['format'] = r.randrange(4)
+    c['teams'] = len(clubs)
+    c['base'] = 0 if kind == 'group' else 500 + r.randrange(4500)
+    c['format2'] = r.randrange(4)
+    c['cup_format'] = comp.cup_format if kind == 'cup' else 255
+    c['legs'] = 2
+    c['level'] = comp.level if kind != 'cup' else 255
+    if kind == 'league':
+        c['places'] = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5),
+                       r.randrange(5)]
+        c['wage'] = 20 + r.randrange(300)
+        c['gradients'] = [r.randrange(-20, 40) for _ in range(56)]
+    else:
+        c['places'] = [0] * 6
+        c['wage'] = 0
+        c['gradients'] = None
+    c['biggest'], c['highest'] = _match_records(s, comp.id, world.season)
+    if players:
+        p = r.choice(players)
+        c['most_goals'] = [p.id, p.club.id, r.choice([x for x in world.clubs if x is not p.club] or [p.club]).id,
+                           3 + r.randrange(3), world.season * 100 + 1 + r.randrange(20)]
+    else:
+        c['most_goals'] = [-1, -1, -1, 0, 0]
+    league = kind != 'cup'
+    c['season_records'] = [(r.choice(clubs).id if clubs else -1, r.randrange(120), 1 + r.randrange(world.season))
+                           for _ in range(5)] if league else []
+    c['lists'] = _lists(r, clubs, players, league)
+    history = []
+    if clubs:
+        for season in range(1, world.season):
+            w, ru = r.sample(clubs, 2) if len(clubs) > 1 else (clubs[0], clubs[0])
+            if kind == 'league':
+                scorer = r.choice(players) if players else None
+                history.append((season, w.id, ru.id, scorer.id if scorer else -1,
+                                scorer.club.id if scorer else -1, 10 + r.randrange(30)))
+            else:
+                coded = r.choice([0, 99, 403, 504])
+                history.append((season, w.id, ru.id, coded, r.randrange(5), r.randrange(5)))
+        if len(history) > 2:
+            # Two entries of the latest season: the first counts as its winner.
+            last = history[-1]
+            history.insert(1, (last[0],) + history[1][1:])
+    c['history'] = history
+    return c
+
+
+def _write(f, c):
+    f.begin()
+    f.i32(c['id'])
+    f.short_text(c['name'])
+    f.short_text(c['short'])
+    f.short_text(c['abbr'])
+    f.u16(c['nation'])
+    f.u8(c['details'])
+    if c['details']:
+        f.u8(c['format'])
+        f.u16(c['teams'])
+        f.i16(c['base'])
+        f.u8(c['format2'])
+        f.u8(c['cup'])
+        if c['cup']:
+            f.u8(c['cup_format'])
+        else:
+            f.u8(c['legs'])
+            for v in c['places']:
+                f.u8(v)
+            f.i16(c['wage'])
+            for v in c['gradients']:
+                f.i8(v)
+    league = not c['cup']
+    if league:
+        f.u8(c['level'])
+    for rec in (c['biggest'], c['highest']):
+        f.i32(rec[0])
+        f.i32(rec[1])
+        f.u8(rec[2])
+        f.u8(rec[3])
+        f.i16(rec[4])
+    mg = c['most_goals']
+    f.i32(mg[0])
+    f.i32(mg[1])
+    f.i32(mg[2])
+    f.u16(mg[3])
+    f.u16(mg[4])
+    if league:
+        for club, value, season in c['season_records']:
+            f.i32(club)
+            f.u16(value)
+            f.u8(season)
+    order = [2] if league else []
+    for k in order + [0, 1, 3, 4, 5]:
+        entries = c['lists'][k]
+        f.count(1, len(entries))
+        for ident, value in entries:
+            f.i32(ident)
+            f.i16(value)
+    f.count(1, len(c['history']), unsigned=True)
+    for season, winner, runner, coded, second, byte in c['history']:
+        f.u8(season)
+        f.i32(winner)
+        f.i32(runner)
+        f.i32(coded)
+        f.i32(second)
+        f.u8(byte)
+    f.end()
+
+
+def dump(c):
+    league = not c['cup']
+    level = c['level']
+    latest = -1
+    best = None
+    for h in c['history']:
+        if best is None or h[0] > best:
+            best, latest = h[0], h[1]
+    grad = '%d:%d' % (c['gradients'][0], c['gradients'][55]) if c['gradients'] else '-'
+    places = c['places']
+    parts = [c['id'], c['name'], c['short'], c['abbr'], c['nation'], c['details'], c['teams'], c['base'],
+             c['cup'], c['cup_format'], c['legs'], level,
+             0 if level == 0 else places[0], 0 if level == 0 else places[1], places[2], places[3],
+             c['wage'] * 100, grad,
+             ':'.join(str(v) for v in c['biggest']), ':'.join(str(v) for v in c['highest']),
+             ':'.join(str(v) for v in c['most_goals']),
+             ';'.join('%d:%d:%d' % sr for sr in c['season_records']) if league else '',
+             ';'.join(','.join('%d:%d' % e for e in lst) for lst in c['lists']),
+             ';'.join('%d:%d:%d:%d:%d:%d' % h for h in c['history']),
+             latest, (c['teams'] - 1) * c['legs']]
+    return '|'.join(str(p) for p in parts)
+
+
+def build(world):
+    r = rng.make(world.seed, 'competitions')
+    s = season_of(world)
+    f = RecordFile('LQVF.RFC')
+    facts = {}
+    records = [(lg, 'league') for lg in world.leagues] + [(cup, 'cup') for cup in world.cups] + \
+              [(g, 'group') for g in s.groups]
+    for index, (comp, kind) in enumerate(records):
+        c = _make(world, r, comp, kind)
+        _write(f, c)
+        facts['competition.%d' % index] = dump(c)
+    facts['records'] = len(records)
+    return [(f, facts)]

@@ -1,0 +1,448 @@
+"""The season so far: managers, the matches of every competition with the results of the rounds
+already played, the cup groups, the reserve groups and the friendlies, and what follows from
+them (club results, league tables).
+
+Built once per world (season_of(world)) from the world and the match schedule, so that the clubs,
+managers, competitions, fixtures and game data files agree with each other. A round counts as
+played when its week (from the schedule) lies before the current week; a cup's rounds are played
+in order, so a cup stops at its first round still to come. Nothing here knows a file layout.
+"""
+
+from . import rng
+from .world import EUROPEAN_NATION, RESERVES_LEAGUE_ID
+
+# Placeholder ids of clubs not yet known (the fixture's side names them).
+SEMI_FINAL_ONE_WINNER = -10001
+SEMI_FINAL_TWO_WINNER = -10002
+# Result kinds.
+NOT_PLAYED, PLAYED, AWAY_GOALS, EXTRA_TIME, PENALTIES = 0, 1, 2, 3, 4
+# Final round per cup format (the round numbers of the match numbers).
+CUP_FINAL_ROUND = {1: 6, 2: 8, 3: 5, 4: 13, 5: 15}
+GROUP_ROUNDS = 6
+RESERVE_GROUP_SIZE = 18
+# Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
+RESERVE_COMPETITION_BASE = 9000
+FRIENDLY_COMPETITION = 1
+
+_MANAGER_FIRST = ['Alan', 'Bruno', 'Carl', 'Dario', 'Erik', 'Felix', 'Gustav', 'Hugo', 'Ivan', 'Jonas',
+                  'Karl', 'Lars', 'Marco', 'Nils', 'Otto', 'Pavel', 'Rui', 'Sven', 'Tomas', 'Viktor']
+_MANAGER_LAST = ['Aberg', 'Bianchi', 'Costa', 'Dahl', 'Evans', 'Fischer', 'Garcia', 'Hansen',
+                 'Ivanov', 'Jensen', 'Kowalski', 'Larsen', 'Moreau', 'Novak', 'Olsen', 'Petrov',
+                 'Rossi', 'Svensson', 'Tanaka', 'Vidal']
+
+
+class Manager:
+    def __init__(self, mid, name, nation, club):
+        self.id = mid
+        self.name = name
+        self.nation = nation
+        self.club = club
+
+
+class Fixture:
+    """One match. home and away are club ids, or negative placeholder ids."""
+
+    def __init__(self, number, home, away):
+        self.number = number
+        self.home = home
+        self.away = away
+        self.home_goals = 0
+        self.away_goals = 0
+        self.two_legged = False
+        self.neutral = False
+        self.marker = False
+        self.kind = NOT_PLAYED
+        self.home_penalties = 0
+        self.away_penalties = 0
+        self.home_aggregate = 0
+        self.away_aggregate = 0
+        self.attendance = 0
+        self.week = None        # friendlies only
+        self.season = None      # friendlies only
+        self.yellow = (0, 0)
+        self.red = (0, 0)
+
+    @property
+    def competition(self):
+        return self.number // 10000
+
+    @property
+    def round(self):
+        return self.number // 100 % 100
+
+    def played(self):
+        return self.kind != NOT_PLAYED
+
+    def winner(self):
+        """The winning club id or -1, by the rules of the game: goals (or aggregate) plus
+        penalties, then away goals when the tie was decided on them."""
+        pens = self.kind == PENALTIES
+        hp = self.home_penalties if pens else 0
+        ap = self.away_penalties if pens else 0
+        if self.two_legged:
+            h, a = self.home_aggregate + hp, self.away_aggregate + ap
+        else:
+            h, a = self.home_goals + hp, self.away_goals + ap
+        if h != a:
+            return self.home if h > a else self.away
+        if not self.two_legged or self.kind != AWAY_GOALS:
+            return -1
+        home_away_goals = self.home_aggregate - self.home_goals
+        if home_away_goals != self.away_goals:
+            return self.home if home_away_goals > self.away_goals else self.away
+        return -1
+
+
+class Season:
+    def __init__(self, world):
+        self.world = world
+        self.r = rng.make(world.seed, 'season')
+        self.managers = []
+        self.league_fixtures = []
+        self.cup_fixtures = []
+        self.reserve_fixtures = []
+        self.friendlies = []
+        self.groups = []            # pseudo-leagues naming the European cup groups (levels 1..G)
+        self.cup_groups = {}        # cup id -> list of groups, each a list of four clubs
+        self.cup_entrants = {}      # cup id -> clubs
+        self.cup_tables = {}        # cup id -> per group {club id: [played, won, drawn, for, against]}
+        self.reserve_groups = []
+        self.week_of = {}           # (competition id, round) -> week
+        self.played_week = {}       # match number -> week in which it was played
+        self._clubs = {c.id: c for c in world.clubs}
+        self._make_managers()
+        self._read_schedule()
+        self._play_leagues()
+        self._play_national_cups()
+        self._play_european_cups()
+        self._play_reserves()
+        self._play_friendlies()
+
+    # Managers ---------------------------------------------------------------------------------
+    def _make_managers(self):
+        r = rng.make(self.world.seed, 'managers')
+        next_id = 5000
+        for club in self.world.clubs:
+            club.manager = None
+            if r.random() < 0.85:
+                m = Manager(next_id, '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST)),
+                            club.league.nation if r.random() < 0.7 else r.choice([0, r.randrange(1, 199)]),
+                            club)
+                club.manager = m
+                self.managers.append(m)
+                next_id += 1
+        # Managers out of work, among them one without a name.
+        for i in range(max(2, len(self.world.clubs) // 10)):
+            name = '' if i == 0 else '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST))
+            self.managers.append(Manager(next_id, name, r.randrange(0, 199), None))
+            next_id += 1
+        r.shuffle(self.managers)
+
+    # Schedule ---------------------------------------------------------------------------------
+    def _read_schedule(self):
+        from .families.msch import _schedule   # the families import this module
+        for week, comp, rnd, _all, second in _schedule(self.world):
+            for c in (comp, second):
+                if c is not None:
+                    self.week_of.setdefault((c, rnd), week)
+
+    def _round_played(self, comp, rnd):
+        week = self.week_of.get((comp, rnd))
+        return week is not None and week < self.world.week
+
+    # Results ----------------------------------------------------------------------------------
+    def _goals(self):
+        return self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7])
+
+    def _attendance(self, home, neutral=False):
+        if neutral:
+            return 40000 + self.r.randrange(40000)
+        return 2000 + self.r.randrange(30000) if home >= 0 else 0
+
+    def _play(self, f, week, knockout=False, first_leg=None):
+        r = self.r
+        f.home_goals, f.away_goals = self._goals(), self._goals()
+        f.kind = PLAYED
+        f.attendance = self._attendance(f.home, f.neutral)
+        f.marker = r.random() < 0.05
+        f.yellow = (r.randrange(4), r.randrange(4))
+        f.red = (int(r.random() < 0.1), int(r.random() < 0.1))
+        self.played_week[f.number] = week
+        if first_leg is not None:
+            # The second leg: this home club was the first leg's away side.
+            f.two_legged = True
+            f.home_aggregate = f.home_goals + first_leg.away_goals
+            f.away_aggregate = f.away_goals + first_leg.home_goals
+            if f.home_aggregate == f.away_aggregate:
+                if first_leg.away_goals != f.away_goals:
+                    f.kind = AWAY_GOALS
+                else:
+                    self._shoot_out(f)
+        elif knockout and f.home_goals == f.away_goals:
+            if r.random() < 0.5:
+                f.kind = EXTRA_TIME
+                if r.random() < 0.5:
+                    f.home_goals += 1
+                else:
+                    f.away_goals += 1
+            else:
+                self._shoot_out(f)
+
+    def _shoot_out(self, f):
+        f.kind = PENALTIES
+        a = 3 + self.r.randrange(3)
+        b = a - 1 - self.r.randrange(2)
+        f.home_penalties, f.away_penalties = (a, b) if self.r.random() < 0.5 else (b, a)
+
+    # Leagues ----------------------------------------------------------------------------------
+    @staticmethod
+    def _round_robin(clubs, legs=2):
+        """Rounds of (home, away) pairs by the circle method; the second half swaps venues."""
+        teams = list(clubs)
+        if len(teams) % 2:
+            teams.append(None)
+        n = len(teams)
+        rounds = []
+        for i in range(n - 1):
+            pairs = []
+            for k in range(n // 2):
+                a, b = teams[k], teams[n - 1 - k]
+                if a is not None and b is not None:
+                    pairs.append((a, b) if (i + k) % 2 == 0 else (b, a))
+            rounds.append(pairs)
+            teams = [teams[0]] + [teams[-1]] + teams[1:-1]
+        if legs == 2:
+            rounds += [[(b, a) for a, b in pairs] for pairs in rounds]
+        return rounds
+
+    def _play_leagues(self):
+        for lg in self.world.leagues:
+            for rnd, pairs in enumerate(self._round_robin(lg.clubs), 1):
+                played = self._round_played(lg.id, rnd)
+                for k, (home, away) in enumerate(pairs, 1):
+                    f = Fixture(lg.id * 10000 + rnd * 100 + k, home.id, away.id)
+                    if played:
+                        self._play(f, self.week_of[(lg.id, rnd)])
+                    self.league_fixtures.append(f)
+
+    # Cups -------------------------------------------------------------------------------------
+    def _cup_round_played(self, cup, rnd, first):
+        return all(self._round_played(cup.id, x) for x in range(first, rnd + 1))
+
+    def _play_national_cups(self):
+        for cup in self.world.cups:
+            if cup.nation == EUROPEAN_NATION:
+                continue
+            clubs = sorted((c for c in self.world.clubs if c.league.nation == cup.nation),
+                           key=lambda c: (c.league.level, c.id))
+            size = 1
+            while size * 2 <= min(len(clubs), 64):
+                size *= 2
+            if size < 2:
+                continue
+            entrants = clubs[:size]
+            self.r.shuffle(entrants)
+            self.cup_entrants[cup.id] = entrants
+            final = CUP_FINAL_ROUND[cup.cup_format]
+            first = final - (size.bit_length() - 1) + 1
+            teams = [c.id for c in entrants]
+            for rnd in range(first, final + 1):
+                played = self._cup_round_played(cup, rnd, first)
+                fixtures = []
+                for k in range(len(teams) // 2):
+                    f = Fixture(cup.id * 10000 + rnd * 100 + k + 1, teams[2 * k], teams[2 * k + 1])
+                    f.neutral = rnd == final
+                    if played:
+                        self._play(f, self.week_of[(cup.id, rnd)], knockout=True)
+                    fixtures.append(f)
+                self.cup_fixtures += fixtures
+                if not played:
+                    if rnd == final - 1:
+                        f = Fixture(cup.id * 10000 + final * 100 + 1, SEMI_FINAL_ONE_WINNER,
+                                    SEMI_FINAL_TWO_WINNER)
+                        f.neutral = True
+                        self.cup_fixtures.append(f)
+                    break
+                teams = [f.winner() for f in fixtures]
+
+    def _play_european_cups(self):
+        top = [c for lg in self.world.leagues if lg.level == 0 for c in lg.clubs]
+        groups = 1
+        while groups * 2 <= min(8, len(top) // 8):
+            groups *= 2
+        letters = 'ABCDEFGH'
+        for g in range(groups):
+            self.groups.append(_Group(g + 1, 'Group %s' % letters[g]))
+        order = sorted(top, key=lambda c: (c.league.id, c.id))
+        # Take clubs league by league in turn, so every cup holds clubs of several nations.
+        by_league = {}
+        for c in order:
+            by_league.setdefault(c.league.id, []).append(c)
+        pool = []
+        while any(by_league.values()):
+            for lid in sorted(by_league):
+                if by_league[lid]:
+                    pool.append(by_league[lid].pop(0))
+        size = groups * 4
+        for i, cup in enumerate(c for c in self.world.cups if c.nation == EUROPEAN_NATION):
+            entrants = pool[i * size:(i + 1) * size]
+            if len(entrants) < size:
+                continue
+            self.cup_entrants[cup.id] = entrants
+            self._play_european_cup(cup, [entrants[4 * g:4 * g + 4] for g in range(groups)])
+
+    def _play_european_cup(self, cup, groups):
+        self.cup_groups[cup.id] = groups
+        group_done = self._cup_round_played(cup, GROUP_ROUNDS, 1)
+        tables = []
+        for g, clubs in enumerate(groups):
+            table = {c.id: [0, 0, 0, 0, 0] for c in clubs}    # played, won, drawn, for, against
+            for rnd, pairs in enumerate(self._round_robin(clubs), 1):
+                played = self._cup_round_played(cup, rnd, 1)
+                for k, (home, away) in enumerate(pairs):
+                    f = Fixture(cup.id * 10000 + rnd * 100 + 2 * g + k + 1, home.id, away.id)
+                    if played:
+                        self._play(f, self.week_of[(cup.id, rnd)])
+                        _count(table, f)
+                    self.cup_fixtures.append(f)
+            tables.append(table)
+        self.cup_tables[cup.id] = tables
+        # Knockout ties: winner of group g against the runner-up of the next group.
+        count = len(groups)
+        if group_done:
+            ranked = [_rank(groups[g], tables[g]) for g in range(count)]
+            teams = []
+            for g in range(count):
+                teams += [ranked[g][0].id, ranked[(g + 1) % count][1].id]
+        else:
+            teams = []
+            for g in range(count):
+                teams += [-((g + 1) * 100 + 1), -(((g + 1) % count + 1) * 100 + 2)]
+        final = CUP_FINAL_ROUND[cup.cup_format]
+        stages = (len(teams)).bit_length() - 1          # ties until the final
+        for stage in range(stages, 0, -1):
+            if stage == 1:
+                f = Fixture(cup.id * 10000 + final * 100 + 1, teams[0], teams[1])
+                f.neutral = True
+                played = group_done and self._cup_round_played(cup, final, 1)
+                if played:
+                    self._play(f, self.week_of[(cup.id, final)], knockout=True)
+                self.cup_fixtures.append(f)
+                break
+            first_round = final - 2 * (stage - 1)
+            known = all(t >= 0 for t in teams)
+            legs = []
+            winners = []
+            for k in range(len(teams) // 2):
+                a, b = teams[2 * k], teams[2 * k + 1]
+                one = Fixture(cup.id * 10000 + first_round * 100 + k + 1, a, b)
+                two = Fixture(cup.id * 10000 + (first_round + 1) * 100 + k + 1, b, a)
+                two.two_legged = True
+                if known and self._cup_round_played(cup, first_round, 1):
+                    self._play(one, self.week_of[(cup.id, first_round)])
+                    two.home_aggregate, two.away_aggregate = one.away_goals, one.home_goals
+                    if self._cup_round_played(cup, first_round + 1, 1):
+                        self._play(two, self.week_of[(cup.id, first_round + 1)], first_leg=one)
+                legs += [one, two]
+                winners.append(two.winner() if two.played() else None)
+            self.cup_fixtures += legs
+            if not known or None in winners:
+                break
+            teams = winners
+
+    # Reserves and friendlies ------------------------------------------------------------------
+    def _play_reserves(self):
+        clubs = self.world.clubs
+        self.reserve_groups = [clubs[i:i + RESERVE_GROUP_SIZE] for i in range(0, len(clubs), RESERVE_GROUP_SIZE)]
+        for gi, group in enumerate(self.reserve_groups):
+            comp = RESERVE_COMPETITION_BASE + gi
+            for rnd, pairs in enumerate(self._round_robin(group, legs=1), 1):
+                played = self._round_played(RESERVES_LEAGUE_ID, rnd)
+                for k, (home, away) in enumerate(pairs, 1):
+                    f = Fixture(comp * 10000 + rnd * 100 + k, home.id, away.id)
+                    if played:
+                        self._play(f, self.week_of[(RESERVES_LEAGUE_ID, rnd)])
+                    self.reserve_fixtures.append(f)
+
+    def _play_friendlies(self):
+        r = rng.make(self.world.seed, 'friendlies')
+        clubs = self.world.clubs
+        weeks = self.world.weeks_per_season
+        for k in range(max(3, len(clubs) // 4)):
+            home, away = r.sample(clubs, 2)
+            f = Fixture(FRIENDLY_COMPETITION * 10000 + k + 1, home.id, away.id)
+            f.week = 1 + r.randrange(weeks)
+            f.season = self.world.season
+            if f.week < self.world.week:
+                self._play(f, f.week)
+            self.friendlies.append(f)
+
+    # What follows from the results ------------------------------------------------------------
+    def club(self, cid):
+        return self._clubs.get(cid)
+
+    def played_fixtures(self):
+        return [f for f in self.league_fixtures + self.cup_fixtures if f.played()]
+
+    def club_blocks(self, club):
+        """The four result blocks of the club's season: league home, other home, league away,
+        other away; each [played, won, drawn, for, against, yellow, red]."""
+        blocks = [[0] * 7 for _ in range(4)]
+        for league, fixtures in ((True, self.league_fixtures), (False, self.cup_fixtures)):
+            for f in fixtures:
+                if not f.played() or club.id not in (f.home, f.away):
+                    continue
+                home = f.home == club.id
+                b = blocks[(0 if league else 1) + (0 if home else 2)]
+                gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
+                b[0] += 1
+                b[1] += gf > ga
+                b[2] += gf == ga
+                b[3] += gf
+                b[4] += ga
+                b[5] += f.yellow[0 if home else 1]
+                b[6] += f.red[0 if home else 1]
+        return blocks
+
+    def standings(self, league):
+        table = {c.id: [0, 0, 0, 0, 0] for c in league.clubs}
+        for f in self.league_fixtures:
+            if f.competition == league.id and f.played():
+                _count(table, f)
+        return _rank(league.clubs, table)
+
+
+class _Group:
+    """A cup group as the competitions file names it: a league of the European nation code whose
+    level is the group's number."""
+
+    def __init__(self, level, name):
+        self.id = 220 + level
+        self.level = level
+        self.name = name
+        self.nation = EUROPEAN_NATION
+
+
+def _count(table, f):
+    for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
+        row = table[cid]
+        row[0] += 1
+        row[1] += gf > ga
+        row[2] += gf == ga
+        row[3] += gf
+        row[4] += ga
+
+
+def _rank(clubs, table):
+    """Clubs by points, goal difference, goals for, then their order in the list."""
+    def key(item):
+        i, c = item
+        p, w, d, gf, ga = table[c.id]
+        return (-(3 * w + d), -(gf - ga), -gf, i)
+    return [c for _, c in sorted(enumerate(clubs), key=key)]
+
+
+def season_of(world):
+    if getattr(world, '_season', None) is None:
+        world._season = Season(world)
+    return world._season
