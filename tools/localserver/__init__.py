@@ -1,0 +1,15 @@
+"""The local game server: a stand-in for the real server that speaks the server's side of the
+client's MPR protocol on loopback, for running the client and for its tests.
+
+  config.py            the values the client's build shares (peer number, credential table)
+  wire.py              framing words, field forms, and the request reader
+  channel.py           the reply side of a connection, where the fault switches act
+  games.py             the hosted games, made with the world generator
+  accounts.py          the account list, kept as a small JSON file
+  signup_files.py      the two sign-up files, built from the games and the account list
+  account_requests.py  port 3493: recover, name check, teams, login, add user, reserve, activate
+  server.py            the three listeners and the table of request handlers per port
+
+A later exchange (submit, update, the action sync) is a module of its own that adds its handlers
+to server.HANDLERS for its port; the action digit stream gets its own module as well.
+"""

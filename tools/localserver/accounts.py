@@ -1,0 +1,196 @@
+"""The account list: users with their games, and the teams reserved by sign-ups under way.
+
+Kept in STATE/accounts.json, written through a temporary name and readable by its owner only:
+
+  {"users": [{"user": "manager", "password_hash": "...", "name": "Demo Manager",
+              "email": "manager@example.org", "nationality": 55,
+              "games": [{"game": 1, "club": 3, "value": 1, "kind": "P",
+                         "code": "K7Q2M9XD", "expires": 0}]}],
+   "reservations": [{"game": 1, "club": 4, "until": 1767225600}]}
+
+kind is 'W' (awaiting activation until "expires", seconds since 1970) or 'P' (active). A hand-
+written file may give "password" in place of "password_hash"; it is hashed when loaded.
+Passwords are stored only as salted hashes, so no mail or log can show one.
+
+Mail stands in for e-mail: STATE/mail/USER.txt (the user name in lower case, characters other
+than letters, digits, '_' and '-' as '_') receives the activation code at sign-up and a
+note at password recovery.
+"""
+
+import hashlib
+import hmac
+import json
+import os
+import re
+import secrets
+import threading
+import time
+
+HASH_ROUNDS = 20000
+RESERVATION_SECONDS = 30 * 60
+ACTIVATION_SECONDS = 14 * 24 * 3600
+CODE_LETTERS = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789'
+
+DEMO_USER = {'user': 'manager', 'password': 'manager1', 'name': 'Demo Manager',
+             'email': 'manager@example.org', 'nationality': 55,
+             'games': [{'game': 1, 'club': 1, 'value': 1, 'kind': 'P', 'code': '', 'expires': 0}]}
+
+
+def hash_password(password, salt=None):
+    salt = salt or secrets.token_hex(8)
+    digest = hashlib.pbkdf2_hmac('sha256', password.encode('latin-1'), salt.encode(), HASH_ROUNDS).hex()
+    return 'pbkdf2:%s:%s' % (salt, digest)
+
+
+def password_matches(password, stored):
+    try:
+        _, salt, _ = stored.split(':')
+    except ValueError:
+        return False
+    return hmac.compare_digest(hash_password(password, salt), stored)
+
+
+def mail_path(mail_dir, user_name):
+    # User names come from the network: the file name keeps only harmless characters.
+    return os.path.join(mail_dir, '%s.txt' % re.sub(r'[^a-z0-9_-]', '_', user_name.lower()))
+
+
+def _write_private(path, text):
+    tmp = path + '.tmp'
+    fd = os.open(tmp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(fd, 'w', encoding='utf-8') as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+class Accounts:
+    def __init__(self, state_dir, games, demo=True):
+        self.path = os.path.join(state_dir, 'accounts.json')
+        self.mail_dir = os.path.join(state_dir, 'mail')
+        self.games = games
+        self.lock = threading.Lock()
+        self.created_demo = False
+        if os.path.exists(self.path):
+            with open(self.path, encoding='utf-8') as f:
+                data = json.load(f)
+        else:
+            data = {'users': [dict(DEMO_USER)] if demo and 1 in games else [], 'reservations': []}
+            self.created_demo = bool(data['users'])
+        self.users = data.get('users', [])
+        self.reservations = data.get('reservations', [])
+        for user in self.users:
+            if 'password' in user:
+                user['password_hash'] = hash_password(user.pop('password'))
+        self._save()
+
+    # Storage ----------------------------------------------------------------------------------
+    def _save(self):
+        _write_private(self.path, json.dumps({'users': self.users, 'reservations': self.reservations},
+                                             indent=1, sort_keys=True))
+
+    def _mail(self, user, lines):
+        os.makedirs(self.mail_dir, exist_ok=True)
+        with open(mail_path(self.mail_dir, user['user']), 'a', encoding='utf-8') as f:
+            f.write('To: %s\n%s\n\n' % (user['email'], '\n'.join(lines)))
+
+    # Look-ups (callers hold the lock) ---------------------------------------------------------
+    def _user(self, name):
+        name = name.lower()
+        for user in self.users:
+            if user['user'].lower() == name:
+                return user
+        return None
+
+    def _owner(self, game, club):
+        for user in self.users:
+            for entry in user['games']:
+                if entry['game'] == game and entry['club'] == club:
+                    return user
+        return None
+
+    def _reserved(self, game, club, now):
+        self.reservations = [r for r in self.reservations if r['until'] > now]
+        return any(r['game'] == game and r['club'] == club for r in self.reservations)
+
+    def _team_exists(self, game, club):
+        return game in self.games and club in self.games[game].clubs
+
+    # Requests ---------------------------------------------------------------------------------
+    def team_status(self, game, club):
+        with self.lock:
+            if self._owner(game, club):
+                return 'T'
+            return 'R' if self._reserved(game, club, time.time()) else 'A'
+
+    def login(self, name, password):
+        """The user's games when name and password match, else None."""
+        with self.lock:
+            user = self._user(name)
+            if user is None or not password_matches(password, user['password_hash']):
+                return None
+            return user['name'], [dict(entry) for entry in user['games']]
+
+    def name_taken(self, name):
+        with self.lock:
+            return self._user(name) is not None
+
+    def reserve(self, game, club, letter):
+        with self.lock:
+            if not self._team_exists(game, club):
+                return 'B'
+            now = time.time()
+            if letter == 'U':
+                self.reservations = [r for r in self.reservations if (r['game'], r['club']) != (game, club)]
+                self._save()
+                return 'A'
+            if self._owner(game, club) or self._reserved(game, club, now):
+                return 'B'
+            self.reservations.append({'game': game, 'club': club, 'until': int(now + RESERVATION_SECONDS)})
+            self._save()
+            return 'A'
+
+    def add_user(self, name, email, user_name, password, nationality, game, club):
+        with self.lock:
+            if self._user(user_name) is not None:
+                return 'C'
+            if not self._team_exists(game, club) or self._owner(game, club):
+                return 'B'
+            code = ''.join(secrets.choice(CODE_LETTERS) for _ in range(8))
+            user = {'user': user_name, 'password_hash': hash_password(password), 'name': name,
+                    'email': email, 'nationality': nationality,
+                    'games': [{'game': game, 'club': club, 'value': 1, 'kind': 'W', 'code': code,
+                               'expires': int(time.time() + ACTIVATION_SECONDS)}]}
+            self.users.append(user)
+            self.reservations = [r for r in self.reservations if (r['game'], r['club']) != (game, club)]
+            self._save()
+            self._mail(user, ['Subject: Your activation code', 'Activation code: %s' % code])
+            return 'A'
+
+    def activate(self, name, game, club, code):
+        """('A', new account value), ('B', None) for a wrong code, ('C', None) when expired."""
+        with self.lock:
+            user = self._user(name)
+            entry = None
+            if user is not None:
+                entry = next((e for e in user['games'] if e['game'] == game and e['club'] == club), None)
+            if entry is None or not entry.get('code') or code != entry['code']:
+                return 'B', None
+            if entry['kind'] == 'W':
+                if entry.get('expires', 0) and entry['expires'] < time.time():
+                    return 'C', None
+                entry['kind'] = 'P'
+                entry['value'] = 2 + secrets.randbelow(900000)
+                self._save()
+            return 'A', entry['value']
+
+    def recover(self, by, value):
+        """True when a note went to the user found by user name ('U') or e-mail ('E')."""
+        with self.lock:
+            if by == 'U':
+                found = [u for u in [self._user(value)] if u is not None]
+            else:
+                found = [u for u in self.users if u['email'].lower() == value.lower()]
+            for user in found:
+                self._mail(user, ['Subject: Your login details', 'User name: %s' % user['user'],
+                                  'Passwords are kept only as hashes; ask for a new one if you lost it.'])
+            return bool(found)

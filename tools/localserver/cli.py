@@ -1,0 +1,80 @@
+"""Command line of the local game server.
+
+  gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
+                [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
+
+Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
+sync); --ports 0 picks three free ports. Once listening it prints one line
+  gameserver: listening on 127.0.0.1 ports 3492=P1 3493=P2 3494=P3
+and serves until interrupted (Ctrl+C or SIGTERM).
+
+The state folder (default work/server under the repository) keeps the hosted games' folders and
+the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
+unless --no-demo is given. The faults are listed in channel.py.
+"""
+
+import argparse
+import os
+import signal
+import sys
+import threading
+
+from . import config, games, server
+from .accounts import Accounts
+from .channel import Faults
+
+REPO_DIR = os.path.dirname(config.TOOLS_DIR)
+
+
+def _ports(text):
+    if text == '0':
+        return (0, 0, 0)
+    parts = text.split(',')
+    if len(parts) != 3 or not all(p.isdigit() and int(p) < 65536 for p in parts):
+        raise argparse.ArgumentTypeError('three ports SUBMIT,ACCOUNT,SYNC, or 0')
+    return tuple(int(p) for p in parts)
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(prog='gameserver.py', description='The local game server.')
+    p.add_argument('--state', default=os.path.join(REPO_DIR, 'work', 'server'))
+    p.add_argument('--game', action='append', help='NUMBER:SEED[:SIZE] (default %s)' % ' '.join(games.DEFAULT_GAMES))
+    p.add_argument('--ports', type=_ports, default=(3492, 3493, 3494))
+    p.add_argument('--fault', action='append', default=[])
+    p.add_argument('--timeout', type=float, default=30.0, help='seconds a request may take to arrive')
+    p.add_argument('--no-demo', action='store_true')
+    p.add_argument('--quiet', action='store_true')
+    a = p.parse_args(argv)
+
+    try:
+        faults = Faults(a.fault)
+        os.makedirs(a.state, exist_ok=True)
+        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state)
+        accounts = Accounts(a.state, hosted, demo=not a.no_demo)
+        ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
+                             a.timeout, a.quiet)
+    except (ValueError, OSError) as e:
+        print('gameserver: %s' % e, file=sys.stderr)
+        return 2
+
+    try:
+        started = server.start(ctx, a.ports)
+    except OSError as e:
+        print('gameserver: cannot listen: %s' % e, file=sys.stderr)
+        return 1
+    done = threading.Event()
+    for sig in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(sig, lambda *_: done.set())
+    ports = ' '.join('%d=%d' % (standard, started[name][1]) for name, standard in server.PORTS)
+    print('gameserver: listening on 127.0.0.1 ports %s' % ports, flush=True)
+    if accounts.created_demo and not a.quiet:
+        print('gameserver: demo account "manager", password "manager1"', flush=True)
+    for number in sorted(hosted):
+        ctx.log('game %d: %s (seed %d, %s), folder %s' % (number, hosted[number].name, hosted[number].seed,
+                                                          hosted[number].size, hosted[number].folder))
+    if faults.active:
+        ctx.log('faults: %s' % ', '.join('%s%s' % (k, ':' + v if v else '') for k, v in faults.active.items()))
+    while not done.wait(0.1):
+        pass
+    server.stop(started)
+    return 0

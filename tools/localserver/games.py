@@ -1,0 +1,67 @@
+"""The games the server hosts: each a world of the world generator, with its game folder written
+into the server's state folder (the files the update exchange will serve)."""
+
+import os
+import sys
+
+_TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+if _TOOLS not in sys.path:
+    sys.path.insert(0, _TOOLS)
+
+from gameworld import cli as worldgen  # noqa: E402
+from gameworld.world import SIZES, World  # noqa: E402
+
+DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
+
+
+class Game:
+    def __init__(self, number, seed, size, folder):
+        self.number = number
+        self.seed = seed
+        self.size = size
+        self.folder = folder
+        self.world = World(seed, size)
+        self.clubs = {club.id: club for club in self.world.clubs}
+
+    @property
+    def name(self):
+        return self.world.name
+
+    def division_of(self, club):
+        """Divisions count from 1 within a country."""
+        return club.league.level + 1
+
+
+def parse_spec(spec):
+    """NUMBER:SEED[:SIZE]"""
+    parts = spec.split(':')
+    if len(parts) not in (2, 3) or not parts[0].isdigit() or not parts[1].lstrip('-').isdigit():
+        raise ValueError('a game is NUMBER:SEED[:SIZE], not %r' % spec)
+    size = parts[2] if len(parts) == 3 else 'tiny'
+    if size not in SIZES:
+        raise ValueError('unknown world size %r' % size)
+    number = int(parts[0])
+    if not 0 < number < 100000:
+        raise ValueError('game numbers run from 1 to 99999')
+    return number, int(parts[1]), size
+
+
+def load_games(specs, state_dir):
+    games = {}
+    for spec in specs:
+        number, seed, size = parse_spec(spec)
+        if number in games:
+            raise ValueError('game %d is given twice' % number)
+        folder = os.path.join(state_dir, 'games', 'G%d' % number)
+        stamp = os.path.join(folder, 'hosted.txt')
+        wanted = '%d %s\n' % (seed, size)
+        current = None
+        if os.path.exists(stamp):
+            with open(stamp) as f:
+                current = f.read()
+        if current != wanted:
+            worldgen.generate(folder, seed, size)
+            with open(stamp, 'w') as f:
+                f.write(wanted)
+        games[number] = Game(number, seed, size, folder)
+    return games
