@@ -10,7 +10,7 @@ and serves until interrupted (Ctrl+C or SIGTERM).
 
 The state folder (default work/server under the repository) keeps the hosted games' folders and
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
-unless --no-demo is given. The faults are listed in channel.py.
+unless --no-demo is given. The fault switches are listed in channel.py and by --help.
 """
 
 import argparse
@@ -19,7 +19,7 @@ import signal
 import sys
 import threading
 
-from . import config, games, server
+from . import channel, config, games, server
 from .accounts import Accounts
 from .channel import Faults
 
@@ -36,14 +36,19 @@ def _ports(text):
 
 
 def main(argv=None):
-    p = argparse.ArgumentParser(prog='gameserver.py', description='The local game server.')
-    p.add_argument('--state', default=os.path.join(REPO_DIR, 'work', 'server'))
-    p.add_argument('--game', action='append', help='NUMBER:SEED[:SIZE] (default %s)' % ' '.join(games.DEFAULT_GAMES))
-    p.add_argument('--ports', type=_ports, default=(3492, 3493, 3494))
-    p.add_argument('--fault', action='append', default=[])
+    p = argparse.ArgumentParser(prog='gameserver.py', description=__doc__.split('\n\n', 1)[1],
+                                epilog=channel.__doc__.split('\n\n', 1)[1],
+                                formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument('--state', default=os.path.join(REPO_DIR, 'work', 'server'),
+                   help='folder of the hosted games and the account list (default work/server)')
+    p.add_argument('--game', action='append',
+                   help='a hosted game, NUMBER:SEED[:SIZE] (default %s)' % ' '.join(games.DEFAULT_GAMES))
+    p.add_argument('--ports', type=_ports, default=(3492, 3493, 3494),
+                   help='SUBMIT,ACCOUNT,SYNC ports, or 0 for three free ones')
+    p.add_argument('--fault', action='append', default=[], help='a fault switch (below), repeatable')
     p.add_argument('--timeout', type=float, default=30.0, help='seconds a request may take to arrive')
-    p.add_argument('--no-demo', action='store_true')
-    p.add_argument('--quiet', action='store_true')
+    p.add_argument('--no-demo', action='store_true', help='no demo account in a fresh state')
+    p.add_argument('--quiet', action='store_true', help='no log of the requests')
     a = p.parse_args(argv)
 
     try:
