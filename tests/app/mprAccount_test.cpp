@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -62,6 +63,20 @@ char statusOf(const std::vector<teamEntry>& teams, int32_t game, int32_t club)
         if (t.game == game && t.club == club)
             return t.status;
     return '?';
+}
+
+// The number of clubs the world generator made for a hosted game (its expect.txt).
+std::size_t worldClubs(const mprTest::localGameServer& server, int game)
+{
+    std::ifstream facts(server.stateFolder() + "/games/G" + std::to_string(game) + "/expect.txt");
+    std::string key;
+    std::size_t value = 0;
+    while (facts >> key) {
+        if (key == "world.clubs" && facts >> value)
+            return value;
+        facts.ignore(1 << 20, '\n');
+    }
+    return 0;
 }
 
 // Game names from "QVGO.RFC", in file order.
@@ -234,7 +249,8 @@ TEST_F(accountExchanges, signUpRoad)
     EXPECT_FALSE(std::filesystem::exists(folder + availableTeamsFileName));
     ASSERT_EQ(nameCheck("newbie"), 'A') << error;
     std::vector<teamEntry> teams = readTeams(folder + availableTeamsFileName);
-    EXPECT_EQ(teams.size(), 16u);   // two tiny worlds of eight clubs
+    EXPECT_EQ(teams.size(), worldClubs(*server, 1) + worldClubs(*server, 2));
+    EXPECT_GE(teams.size(), 16u);
     EXPECT_EQ(statusOf(teams, 1, 3), 'T');
     EXPECT_EQ(statusOf(teams, 1, 6), 'A');
     EXPECT_EQ(readGameNames(folder + gameOverviewFileName),
@@ -289,7 +305,7 @@ TEST(accountExchangesTrickled, everyReplyReadOneByteAtATime)
         dataTransfer link;
         ASSERT_EQ(link.connect(accountPort), stageConnected);
         EXPECT_EQ(checkUsername(link, "trickler", work + "/", error), 'A') << error;
-        EXPECT_EQ(readTeams(work + "/" + availableTeamsFileName).size(), 16u);
+        EXPECT_EQ(readTeams(work + "/" + availableTeamsFileName).size(), worldClubs(server, 1) + worldClubs(server, 2));
         EXPECT_EQ(readGameNames(work + "/" + gameOverviewFileName).size(), 2u);
     }
     {

@@ -1,7 +1,9 @@
 """The games the server hosts: each a world of the world generator, with its game folder written
 into the server's state folder (the files the update exchange will serve)."""
 
+import hashlib
 import os
+import shutil
 import sys
 
 _TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -46,20 +48,35 @@ def parse_spec(spec):
     return number, int(parts[1]), size
 
 
+def _generator_fingerprint():
+    """A digest of the world generator's sources: a changed generator makes the folders anew."""
+    digest = hashlib.sha256()
+    root = os.path.join(_TOOLS, 'gameworld')
+    for folder, dirs, files in sorted(os.walk(root)):
+        dirs[:] = sorted(d for d in dirs if d != '__pycache__')
+        for name in sorted(files):
+            if name.endswith('.py'):
+                with open(os.path.join(folder, name), 'rb') as f:
+                    digest.update(name.encode() + b'\0' + f.read())
+    return digest.hexdigest()[:16]
+
+
 def load_games(specs, state_dir):
     games = {}
+    fingerprint = _generator_fingerprint()
     for spec in specs:
         number, seed, size = parse_spec(spec)
         if number in games:
             raise ValueError('game %d is given twice' % number)
         folder = os.path.join(state_dir, 'games', 'G%d' % number)
         stamp = os.path.join(folder, 'hosted.txt')
-        wanted = '%d %s\n' % (seed, size)
+        wanted = '%d %s %s\n' % (seed, size, fingerprint)
         current = None
         if os.path.exists(stamp):
             with open(stamp) as f:
                 current = f.read()
         if current != wanted:
+            shutil.rmtree(folder, ignore_errors=True)
             worldgen.generate(folder, seed, size)
             with open(stamp, 'w') as f:
                 f.write(wanted)
