@@ -35,10 +35,10 @@ class ConnectionCut(Exception):
 
 
 class Faults:
-    def __init__(self, specs=()):
+    def __init__(self, switches=()):
         self.active = {}
-        for spec in specs:
-            name, _, variant = spec.partition(':')
+        for switch in switches:
+            name, _, variant = switch.partition(':')
             if name not in KNOWN:
                 raise ValueError('unknown fault %r (known: %s)' % (name, ', '.join(sorted(KNOWN))))
             variants = KNOWN[name]

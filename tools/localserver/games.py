@@ -34,11 +34,11 @@ class Game:
         return club.league.level + 1
 
 
-def parse_spec(spec):
+def parse_game(text):
     """NUMBER:SEED[:SIZE]"""
-    parts = spec.split(':')
+    parts = text.split(':')
     if len(parts) not in (2, 3) or not parts[0].isdigit() or not parts[1].lstrip('-').isdigit():
-        raise ValueError('a game is NUMBER:SEED[:SIZE], not %r' % spec)
+        raise ValueError('a game is NUMBER:SEED[:SIZE], not %r' % text)
     size = parts[2] if len(parts) == 3 else 'tiny'
     if size not in SIZES:
         raise ValueError('unknown world size %r' % size)
@@ -61,11 +61,11 @@ def _generator_fingerprint():
     return digest.hexdigest()[:16]
 
 
-def load_games(specs, state_dir):
+def load_games(hosted, state_dir):
     games = {}
     fingerprint = _generator_fingerprint()
-    for spec in specs:
-        number, seed, size = parse_spec(spec)
+    for text in hosted:
+        number, seed, size = parse_game(text)
         if number in games:
             raise ValueError('game %d is given twice' % number)
         folder = os.path.join(state_dir, 'games', 'G%d' % number)
