@@ -140,6 +140,10 @@ TEST(worldgen, readersSurviveEveryDamagedVariant)
             EXPECT_EQ(report.records, before);
             EXPECT_EQ(countEntries(list), before);
             freeList(list);
+        } else if (modelTest::damagedFileReaders().count(file)) {
+            loadReport report = modelTest::damagedFileReaders()[file](info);
+            EXPECT_EQ(report.status, loadStatus::damaged);
+            EXPECT_EQ(report.records, before);
         } else {
             ADD_FAILURE() << "no reader in this test for " << file;
         }

@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include "model/recordReader.h"
+
+class gameInfo;
 
 namespace modelTest {
 
@@ -66,5 +71,22 @@ inline std::map<std::string, std::string> readFacts(const std::string& folder)
     }
     return facts;
 }
+
+// Readers for the damaged-variant test, by file name: each loads its file from the game folder of
+// the info and reports what it kept. Test files register the readers of their record families.
+using damagedFileReader = std::function<loadReport(const gameInfo& info)>;
+
+inline std::map<std::string, damagedFileReader>& damagedFileReaders()
+{
+    static std::map<std::string, damagedFileReader> readers;
+    return readers;
+}
+
+struct damagedFileReaderEntry {
+    damagedFileReaderEntry(const char* file, damagedFileReader reader)
+    {
+        damagedFileReaders()[file] = std::move(reader);
+    }
+};
 
 } // namespace modelTest

@@ -110,6 +110,9 @@ class Season:
         self.week_of = {}           # (competition id, round) -> week
         self.played_week = {}       # match number -> week in which it was played
         self._clubs = {c.id: c for c in world.clubs}
+        self._standings = {}
+        self._blocks = None
+        self._by_competition = None
         self._make_managers()
         self._read_schedule()
         self._play_leagues()
@@ -387,29 +390,43 @@ class Season:
     def club_blocks(self, club):
         """The four result blocks of the club's season: league home, other home, league away,
         other away; each [played, won, drawn, for, against, yellow, red]."""
+        if self._blocks is None:
+            self._blocks = {}
+            for league, fixtures in ((True, self.league_fixtures), (False, self.cup_fixtures)):
+                for f in fixtures:
+                    if f.played():
+                        for cid in (f.home, f.away):
+                            self._blocks.setdefault(cid, []).append((league, f))
         blocks = [[0] * 7 for _ in range(4)]
-        for league, fixtures in ((True, self.league_fixtures), (False, self.cup_fixtures)):
-            for f in fixtures:
-                if not f.played() or club.id not in (f.home, f.away):
-                    continue
-                home = f.home == club.id
-                b = blocks[(0 if league else 1) + (0 if home else 2)]
-                gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
-                b[0] += 1
-                b[1] += gf > ga
-                b[2] += gf == ga
-                b[3] += gf
-                b[4] += ga
-                b[5] += f.yellow[0 if home else 1]
-                b[6] += f.red[0 if home else 1]
+        for league, f in self._blocks.get(club.id, []):
+            home = f.home == club.id
+            b = blocks[(0 if league else 1) + (0 if home else 2)]
+            gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
+            b[0] += 1
+            b[1] += gf > ga
+            b[2] += gf == ga
+            b[3] += gf
+            b[4] += ga
+            b[5] += f.yellow[0 if home else 1]
+            b[6] += f.red[0 if home else 1]
         return blocks
 
+    def fixtures_of(self, competition_id):
+        """The league and cup fixtures of one competition, in file order."""
+        if self._by_competition is None:
+            self._by_competition = {}
+            for f in self.league_fixtures + self.cup_fixtures:
+                self._by_competition.setdefault(f.competition, []).append(f)
+        return self._by_competition.get(competition_id, [])
+
     def standings(self, league):
-        table = {c.id: [0, 0, 0, 0, 0] for c in league.clubs}
-        for f in self.league_fixtures:
-            if f.competition == league.id and f.played():
-                _count(table, f)
-        return _rank(league.clubs, table)
+        if league.id not in self._standings:
+            table = {c.id: [0, 0, 0, 0, 0] for c in league.clubs}
+            for f in self.fixtures_of(league.id):
+                if f.played():
+                    _count(table, f)
+            self._standings[league.id] = _rank(league.clubs, table)
+        return self._standings[league.id]
 
 
 class _Group:

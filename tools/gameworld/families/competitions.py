@@ -32,8 +32,8 @@ def _match_records(s, comp_id, season):
     """Biggest win and highest aggregate among the competition's played matches."""
     biggest, highest = _no_record(), _no_record()
     best_margin, best_total = -1, -1
-    for f in s.league_fixtures + s.cup_fixtures:
-        if f.competition != comp_id or not f.played() or f.home < 0 or f.away < 0:
+    for f in s.fixtures_of(comp_id):
+        if not f.played() or f.home < 0 or f.away < 0:
             continue
         stamp = season * 100 + s.played_week[f.number]
         margin, total = abs(f.home_goals - f.away_goals), f.home_goals + f.away_goals
