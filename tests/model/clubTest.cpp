@@ -254,6 +254,41 @@ TEST(lag, readsEveryPartOfAClubRecord)
     EXPECT_EQ(row->next, nullptr);
 }
 
+TEST(lagstats, tableRowsAndHistoryRows)
+{
+    // A table row: the place, then the league home and away blocks without cards.
+    bytes row = {4, 10, 6, 2, 20, 0, 8, 0, 9, 3, 3, 11, 0, 12, 0};
+    recordReader in(row.data(), row.size());
+    lagstats table;
+    table.setTableRowMode();
+    ASSERT_TRUE(table.read(in));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_FALSE(table.isHistoryRow());
+    EXPECT_EQ(table.getPosition(), 4);
+    EXPECT_EQ(table.getLeaguePlayed(), 19);
+    EXPECT_EQ(table.getHomeLost(), 2);
+    EXPECT_EQ(table.getAwayLost(), 3);
+    EXPECT_EQ(table.getLeagueGoalsFor(), 31);
+    EXPECT_EQ(table.getAwayGoalsAgainst(), 12);
+    EXPECT_EQ(table.getYellowCardsTotal(), 0);
+
+    // Totals are single bytes: 200 + 100 played wrap to 44.
+    bytes full(1 + 4 * 11, 0);
+    full[1] = 200;
+    full[1 + 11] = 100;
+    recordReader fin(full.data(), full.size());
+    lagstats season;
+    ASSERT_TRUE(season.read(fin));
+    EXPECT_EQ(season.getPlayedTotal(), 44);
+    season.clear();
+    EXPECT_EQ(season.getPlayedTotal(), 0);
+
+    bytes cut = {1, 3, 255, 2};
+    recordReader cin(cut.data(), cut.size());
+    lagstats history;
+    EXPECT_FALSE(history.read(cin));
+}
+
 TEST(lag, cutAndBrokenClubRecordsAreDroppedAndReported)
 {
     clubBytes whole;
@@ -466,6 +501,7 @@ TEST(worldgen, generatedClubsAndManagersReadBackFieldForField)
         auto clubs = modelTest::readAll<lag>(info.getClubFilePath(), &report);
         EXPECT_TRUE(report.ok());
         modelTest::expectRecordsMatchFacts(clubs, w.facts, "TQVF.RFC", "club.", modelTest::dumpClub);
+        EXPECT_EQ(modelTest::inflatedPart(info, 2), modelTest::readFile(info.getClubFilePath()));
         auto managers = modelTest::readAll<manager>(info.getManagerFilePath(), &report);
         EXPECT_TRUE(report.ok());
         modelTest::expectRecordsMatchFacts(managers, w.facts, "MQVF.RFC", "manager.", modelTest::dumpManager);

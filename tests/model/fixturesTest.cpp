@@ -553,6 +553,8 @@ TEST(worldgen, generatedFixturesReadBackWithTheirWinners)
             EXPECT_TRUE(report.ok()) << file;
             modelTest::expectRecordsMatchFacts(list, w.facts, file, "", modelTest::dumpFixture);
         }
+        EXPECT_EQ(modelTest::inflatedPart(info, 4), modelTest::readFile(info.getLeagueFixturesPath()));
+        EXPECT_EQ(modelTest::inflatedPart(info, 5), modelTest::readFile(info.getReserveFixturesPath()));
         friendlies matches;
         matches.setGameInfo(&info);
         EXPECT_TRUE(matches.load().ok());

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "model/fixtures.h"
+#include "model/gameInfo.h"
+#include "model/inflateFile.h"
 #include "model/lag.h"
 #include "model/manager.h"
 #include "model/turnering.h"
@@ -40,6 +42,17 @@ inline const generatedWorld& worldOf(const std::string& size, int seed)
     if (w.ok)
         w.facts = readFacts(w.folder);
     return w;
+}
+
+// Inflates the game's compressed part of the kind (1-5) into a scratch file; its bytes, or
+// nothing when the inflation failed.
+inline bytes inflatedPart(const gameInfo& info, int32_t kind)
+{
+    std::string path = freshFolder("clubs-inflated") + "part.RFC";
+    inflateState state;
+    if (inflateFile(clearInflateFileState(&state), info.getPackedFilePath(kind), path) != inflateOk)
+        return bytes();
+    return readFile(path);
 }
 
 // Every record of a file, read whole, in file order.
