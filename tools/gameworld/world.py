@@ -108,6 +108,9 @@ class World:
                 next_player += 1
                 club.players.append(p)
                 self.players.append(p)
+            # Every squad covers every position code.
+            for p, position in zip(club.players, POSITIONS):
+                p.position = position
 
     def _with_clubs(self, r, clubs_per_league):
         next_club = 1

@@ -4,6 +4,6 @@ key/value pairs written to expect.txt for tests to compare with what the client 
 To add a family: write its module and add it to FAMILIES.
 """
 
-from . import clubs, competitions, datafile, fixtures, managers, msch, qvgi
+from . import clubs, competitions, datafile, fixtures, managers, msch, pqvf, qvgi, sqvf, td
 
-FAMILIES = [qvgi, msch, competitions, clubs, managers, fixtures, datafile]
+FAMILIES = [qvgi, msch, competitions, clubs, managers, fixtures, datafile, pqvf, sqvf, td]

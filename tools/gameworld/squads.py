@@ -1,0 +1,412 @@
+"""The squads of a world in detail: every player's record as the players file holds it (with
+retired players, placeholders and free agents besides the clubs' squads), the clubs' youth
+players, scouts and private details, and the staff offered for hire.
+
+Computed once per world (squads(world)) and shared by the families that write these files.
+Nothing here knows a byte layout.
+"""
+
+from . import rng
+
+# Skill slots in the players file's order (f1-f18, 0-based).
+SLOTS = 18
+TEMPERAMENT_SLOT = 11
+KEEPER_FREE_SLOTS = (6, 9)
+
+# Position flags: goalkeeper, defender, midfielder, attacker, left, centre, right.
+_ROLE_OF = {1: 0, 2: 1, 3: 1, 4: 1, 5: 1, 12: 2, 13: 2, 14: 2, 22: 3, 23: 3, 24: 3}
+_SIDE_OF = {2: 6, 3: 5, 4: 4, 5: 5, 12: 6, 13: 5, 14: 4, 22: 6, 23: 5, 24: 4}
+
+LOAN_FEE = -103
+NO_TRANSFER_FEE = -99
+RETIRED_CLUB = -5
+NO_CLUB = -1
+RETIRING_POTENTIAL = -2
+FIRST_PLACEHOLDER_ID = -9900001
+
+
+class Stats:
+    """One season slot (wins and draws) or one career-history entry (fee, season, club, markers)."""
+
+    def __init__(self, history=False):
+        self.apps = self.subs = self.goals = self.assists = self.motm = 0
+        self.bookings = self.sendoffs = self.rating_total = self.rated = 0
+        self.wins = self.draws = 0
+        self.history = history
+        self.fee = -1
+        self.season = 0
+        self.club = -1
+        self.markers = (False, False)
+
+
+class PlayerRecord:
+    def __init__(self, pid, first, last, club):
+        self.id = pid
+        self.first = first
+        self.last = last
+        self.club = club
+        self.kind = 'normal'    # normal, retired, placeholder, free
+        self.positions = [0] * 7
+        self.age = 0
+        self.nation = 0
+        self.skills = [0] * SLOTS
+        self.form = [255] * 5
+        self.potential = 0
+        self.contract_weeks = 0
+        self.wage = 0
+        self.years_asked = 0
+        self.wage_asked = 0
+        self.loan = None        # (parent club id, weeks left, Stats)
+        self.injury_kind = 0
+        self.injury_days = 0
+        self.ban = 0
+        self.unused = 0
+        self.runs = (0, 0, 0)
+        self.seasons = []       # league, cup, non-competitive, season total, fifth
+        self.history = []
+
+
+class YouthRecord:
+    def __init__(self, yid, first, last):
+        self.id = yid
+        self.first = first
+        self.last = last
+        self.nation = 0
+        self.rating = self.potential = self.age = 0
+        self.keys = (255, 255, 255)
+        self.positions = [0] * 7
+        self.markers = (False, False, False)
+
+
+class ScoutRecord:
+    def __init__(self, sid, first, last):
+        self.id = sid
+        self.first = first
+        self.last = last
+        self.nation = 0
+        self.rating = self.age = self.extra = 0
+        self.slot = 0
+        self.wage = 0
+        self.assignment = None  # seven bytes
+        self.results = []       # (player id, grade)
+
+
+class ClubDetails:
+    """What a club's team details file holds."""
+
+    def __init__(self, club):
+        self.club = club
+        self.tactics = []
+        self.schedule = []
+        self.schedule_flags = []
+        self.added = []         # (player id, fitness, morale, adaptation, a, b, marks, kinds, flags)
+        self.changes = []       # (player id, week, season, code)
+        self.youth = []
+        self.scouts = []
+        self.incoming = []      # (kind, player, club, value byte, amount)
+        self.outgoing = []
+        self.this_week = []
+        self.this_season = []
+        self.kept = 0
+        self.live_tv = 0
+        self.balances = []      # (period, balance)
+        self.sponsors = []      # (id, fee, weekly, win, goal, expiry season)
+        self.has_sponsor = False
+        self.levels = []        # facility types 2-5
+        self.work_weeks = []    # facility types 1-5
+        self.id_list = []
+        self.byte_list_a = []
+        self.byte_list_b = []
+
+
+class Squads:
+    def __init__(self):
+        self.records = []       # the players file, in order
+        self.details = {}       # club id -> ClubDetails
+        self.hire = []          # the staff file
+
+
+_SYLLABLES = ['ba', 'ko', 'ri', 'sen', 'ta', 'mo', 'lu', 'dra', 'vin', 'ek', 'ol', 'stra', 'ne', 'pi',
+              'gor', 'hal', 'ju', 'mer', 'qui', 'zo']
+
+
+def _name(r, parts):
+    return ''.join(r.choice(_SYLLABLES) for _ in range(parts)).capitalize()
+
+
+def _flags_of(position, r):
+    flags = [0] * 7
+    flags[_ROLE_OF[position]] = 1
+    if position != 1:
+        flags[_SIDE_OF[position]] = 1
+        # Some players cover a neighbouring line or side as well.
+        if r.random() < 0.2:
+            role = _ROLE_OF[position]
+            flags[role + 1 if role < 3 else role - 1] = 1
+        if r.random() < 0.2:
+            flags[r.choice((4, 5, 6))] = 1
+    return flags
+
+
+def _upto(r, n):
+    """A draw 0..n (randrange is slow for the large world's hundreds of thousands of records)."""
+    return int(r.random() * (n + 1))
+
+
+def _season_stats(r, scale, attacker):
+    s = Stats()
+    s.apps = _upto(r, scale)
+    s.subs = _upto(r, scale // 4)
+    s.goals = _upto(r, scale // 2 if attacker else scale // 8)
+    s.assists = _upto(r, scale // 4)
+    s.motm = _upto(r, scale // 8)
+    s.bookings = _upto(r, scale // 4)
+    s.sendoffs = _upto(r, 2)
+    s.rated = s.apps + s.subs // 2
+    s.rating_total = s.rated * 4 + _upto(r, s.rated * 5)
+    s.wins = _upto(r, s.apps)
+    s.draws = _upto(r, s.apps - s.wins)
+    return s
+
+
+def _total(parts):
+    t = Stats()
+    for p in parts:
+        for f in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings', 'sendoffs', 'rating_total',
+                  'rated', 'wins', 'draws'):
+            setattr(t, f, getattr(t, f) + getattr(p, f))
+    return t
+
+
+def _history_entry(r, club, fee, season):
+    h = _season_stats(r, 30, r.random() < 0.3)
+    h.history = True
+    h.wins = h.draws = 0
+    h.fee = fee
+    h.season = season
+    h.club = club
+    h.markers = (r.random() < 0.2, r.random() < 0.2)
+    return h
+
+
+def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
+    rec.positions = _flags_of(position, r)
+    rec.age = age
+    rec.nation = nation
+    keeper = rec.positions[0] == 1
+    quality = r.randrange(30, 86)
+    rec.skills = [max(1, min(99, quality - 15 + _upto(r, 30))) for _ in range(SLOTS)]
+    if keeper:
+        for slot in KEEPER_FREE_SLOTS:
+            rec.skills[slot] = r.randrange(1, 11)
+    rec.skills[TEMPERAMENT_SLOT] = r.randrange(2, 48)
+    rec.form = [40 + _upto(r, 59) if r.random() < 0.7 else 255 for _ in range(5)]
+    rec.potential = r.randrange(quality, 100)
+    rec.contract_weeks = r.randrange(0, 209)
+    rec.wage = r.randrange(30, 3500) * 10
+    rec.years_asked = r.randrange(1, 5)
+    rec.wage_asked = rec.wage + r.randrange(0, 500) * 10
+    rec.runs = (r.randrange(0, 8), r.randrange(0, 8), r.randrange(-2, 30))
+    attacker = rec.positions[3] == 1
+    league = _season_stats(r, attacker_scale, attacker)
+    cup = _season_stats(r, 6, attacker)
+    friendly = _season_stats(r, 4, attacker)
+    rec.seasons = [league, cup, friendly, _total([league, cup, friendly]), _season_stats(r, 4, attacker)]
+
+
+def _career(r, world, rec, clubs, with_loan):
+    """Past seasons oldest first; the last entry is the spell at the current club."""
+    history = []
+    season = max(1, world.season - r.randrange(0, 5))
+    steps = r.randrange(0, 4)
+    for _ in range(steps):
+        other = r.choice(clubs).id
+        history.append(_history_entry(r, other, r.choice((0, r.randrange(1, 5000), NO_TRANSFER_FEE)),
+                                      season))
+        season += 1
+    if with_loan:
+        parent = r.choice(clubs).id
+        history.append(_history_entry(r, parent, r.randrange(1, 3000), season))
+        history.append(_history_entry(r, rec.club, LOAN_FEE, season))
+        history.append(_history_entry(r, parent, NO_TRANSFER_FEE, season + 1))
+    if rec.club > 0 and (history or r.random() < 0.5):
+        history.append(_history_entry(r, rec.club, r.choice((0, r.randrange(1, 9000))), world.season))
+    return history
+
+
+def _youth(r, world, yid):
+    y = YouthRecord(yid, _name(r, 1), _name(r, 2))
+    y.nation = r.randrange(1, 199)
+    y.rating = r.randrange(20, 61)
+    y.potential = r.randrange(y.rating, 91)
+    y.age = r.randrange(14, 19)
+    keys = [r.randrange(0, 28)]
+    for _ in range(2):
+        keys.append(r.randrange(0, 28) if r.random() < 0.5 else 255)
+    y.keys = tuple(keys)
+    y.positions = _flags_of(r.choice((1, 2, 3, 4, 12, 13, 14, 22, 23, 24)), r)
+    y.markers = (r.random() < 0.3, r.random() < 0.2, r.random() < 0.2)
+    return y
+
+
+def _assignment(r):
+    region = r.randrange(0, 9)
+    positions = r.randrange(0, 128)
+    ages = r.randrange(0, 128)
+    skills = [r.randrange(0, 256), r.randrange(0, 256), r.randrange(0, 256), r.randrange(0, 16)]
+    return bytes([region, positions, ages] + skills)
+
+
+def _scout(r, sid):
+    s = ScoutRecord(sid, _name(r, 1), _name(r, 2))
+    s.nation = r.randrange(1, 199)
+    s.rating = r.randrange(1, 100)
+    s.age = r.randrange(25, 66)
+    s.extra = r.randrange(0, 10)
+    return s
+
+
+def _details(r, world, club, index, players_by_club):
+    d = ClubDetails(club)
+    d.tactics = [r.randrange(0, 16) for _ in range(13)]
+    if index == 1:
+        # Stored above the limit of 28: the client falls back to the defaults.
+        d.schedule = [5, 5, 5, 5, 5, 2, 2]
+    elif index == 2:
+        d.schedule = [4, 4, 4, 4, 4, 4, 4]
+    else:
+        d.schedule = [r.randrange(1, 5) for _ in range(7)]
+    d.schedule_flags = [r.random() < 0.4 for _ in range(10)]
+
+    squad = players_by_club.get(club.id, [])
+    for n, p in enumerate(squad):
+        marks = r.randrange(0, 9)
+        if index == 0 and n == 1:
+            marks = 12     # beyond the row of eight
+        d.added.append((p.id, r.randrange(50, 101), r.randrange(20, 101), r.randrange(0, 101),
+                        r.randrange(0, 256), r.randrange(0, 256), marks,
+                        tuple(r.randrange(0, 16) for _ in range(4)), r.randrange(0, 256)))
+    for _ in range(r.randrange(3, 20) if squad else 0):
+        ago = r.randrange(0, 20)
+        week, season = world.week - ago, world.season
+        while week < 1:
+            week += world.weeks_per_season
+            season -= 1
+        magnitude = r.choice((10, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17))
+        d.changes.append((r.choice(squad).id, week, season, magnitude * r.choice((1, -1))))
+
+    youth_count = 0 if index == 2 else r.randrange(1, 7)
+    d.youth = [_youth(r, world, 800000 + club.id * 10 + k) for k in range(youth_count)]
+
+    slots = r.sample(range(1, 6), r.randrange(0, 6) if index != 0 else 3)
+    for k, slot in enumerate(slots):
+        s = _scout(r, 900000 + club.id * 10 + k)
+        s.slot = slot
+        s.wage = r.randrange(200, 5000)
+        if index == 0 and k == 0:
+            s.assignment = None
+        elif r.random() < 0.6 or (index == 0 and k == 1):
+            s.assignment = _assignment(r)
+        s.results = [(r.choice(world.players).id, r.randrange(1, 6)) for _ in range(r.randrange(0, 7))]
+        d.scouts.append(s)
+
+    def payments():
+        out = []
+        for _ in range(r.randrange(0, 4)):
+            kind = r.choice((1, 2, 3))
+            out.append((kind, r.choice(world.players).id, r.choice(world.clubs).id,
+                        r.randrange(5, 51) if kind == 1 else r.randrange(5, 40) if kind == 2 else 0,
+                        r.randrange(10, 2000) if kind == 2 else 0))
+        return out
+    d.incoming = payments()
+    d.outgoing = payments()
+    if index == 0:
+        d.incoming += [(1, squad[0].id, 2, 25, 0), (2, squad[1].id, 3, 20, 750), (3, squad[2].id, 4, 0, 0)]
+
+    d.this_week = [r.randrange(0, 500) for _ in range(5)] + [r.randrange(100, 600), r.randrange(10, 90),
+                                                             r.randrange(0, 900), r.randrange(0, 900)]
+    d.this_season = [v * world.week for v in d.this_week]
+    d.kept = r.randrange(0, 1 << 20)
+    d.live_tv = r.randrange(0, 11)
+    d.balances = [(w, r.randrange(-5000, 50000)) for w in range(1, world.week + 1)]
+    d.sponsors = [(r.randrange(1, 71), r.randrange(0, 5000), r.randrange(0, 200), r.randrange(0, 50),
+                   r.randrange(0, 20), world.season + r.randrange(0, 3)) for _ in range(r.randrange(0, 5))]
+    d.has_sponsor = bool(d.sponsors) and r.random() < 0.7
+    d.levels = [r.randrange(1, 21), r.randrange(1, 21), r.randrange(0, 21), r.randrange(1, 21)]
+    d.work_weeks = [r.choice((0, 0, -1, 4)), r.choice((0, 0, 2, 3, -1))] + [r.choice((0, 1, -1)) for _ in range(3)]
+    d.id_list = [r.choice(world.players).id for _ in range(r.randrange(0, 4))]
+    d.byte_list_a = [r.randrange(1, len(club.league.clubs) + 1) for _ in range(world.week)]
+    d.byte_list_b = [r.randrange(-5, 6) for _ in range(world.week)]
+    return d
+
+
+def _build(world):
+    r = rng.make(world.seed, 'squads')
+    sq = Squads()
+    clubs = world.clubs
+    records = []
+    next_extra = 5000000
+    placeholder = FIRST_PLACEHOLDER_ID
+    for ci, club in enumerate(clubs):
+        squad = club.players
+        for n, p in enumerate(squad):
+            first, last = p.name.split(' ', 1)
+            rec = PlayerRecord(p.id, first, last, club.id)
+            _fill_player(rec, r, world, p.position, p.age, p.nation)
+            special = len(squad) - 1 - n if len(squad) >= 12 else -1
+            if special == 0:
+                # On loan here from another club.
+                parent = clubs[(ci + 1) % len(clubs)].id if len(clubs) > 1 else club.id
+                rec.loan = (parent, r.randrange(1, 30), _season_stats(r, 10, rec.positions[3] == 1))
+            elif special == 1:
+                rec.injury_kind = r.randrange(110, 128)
+                rec.injury_days = r.randrange(1, 300)
+            elif special == 2:
+                rec.ban = r.randrange(1, 4)
+            elif special == 3:
+                rec.potential = RETIRING_POTENTIAL
+            rec.history = _career(r, world, rec, clubs, with_loan=special == 4)
+            records.append(rec)
+        if ci % 3 == 0:
+            first, last = _name(r, 1), _name(r, 2)
+            rec = PlayerRecord(next_extra, first, last, RETIRED_CLUB)
+            rec.kind = 'retired'
+            next_extra += 1
+            records.append(rec)
+        if ci % 4 == 1:
+            rec = PlayerRecord(placeholder, _name(r, 1), _name(r, 2), club.id)
+            rec.kind = 'placeholder'
+            rec.positions = _flags_of(r.choice((1, 3, 13, 23)), r)
+            placeholder -= 1
+            records.append(rec)
+    for _ in range(max(2, len(clubs) // 10)):
+        rec = PlayerRecord(next_extra, _name(r, 1), _name(r, 2), NO_CLUB)
+        rec.kind = 'free'
+        next_extra += 1
+        _fill_player(rec, r, world, r.choice((1, 3, 13, 23)), r.randrange(20, 36), r.randrange(1, 199))
+        rec.contract_weeks = 0
+        rec.history = _career(r, world, rec, clubs, with_loan=False)
+        records.append(rec)
+    sq.records = records
+
+    by_club = {}
+    for rec in records:
+        if rec.kind == 'normal':
+            by_club.setdefault(rec.club, []).append(rec)
+    for ci, club in enumerate(clubs):
+        sq.details[club.id] = _details(r, world, club, ci, by_club)
+
+    for k in range(max(6, len(clubs) // 3)):
+        s = _scout(r, 700000 + k)
+        sq.hire.append(s)
+    # The wage bands' edges.
+    for k, rating in enumerate((10, 25, 96)):
+        if k < len(sq.hire):
+            sq.hire[k].rating = rating
+    return sq
+
+
+def squads(world):
+    if not hasattr(world, '_squads'):
+        world._squads = _build(world)
+    return world._squads
