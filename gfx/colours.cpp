@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "model/lag.h"
+
 namespace {
 
 struct rgb {
@@ -53,4 +55,10 @@ void setClubColour(int index)
     }
     glColor4f(getClubColour(index, 1) / 255.0f, getClubColour(index, 2) / 255.0f, getClubColour(index, 3) / 255.0f,
               1.0f);
+}
+
+void applyKitColour(const lag* club)
+{
+    if (!club) return;
+    glColor4f(club->getKitColour(0) / 255.0f, club->getKitColour(1) / 255.0f, club->getKitColour(2) / 255.0f, 1.0f);
 }

@@ -908,7 +908,7 @@ add(
     P(14, 16, 39, p_in_box(False), uses="transfers out"),
     P(14, 16, 47, p_handshake, uses="negotiate"),
     P(14, 16, 50, p_retiring, uses="retiring"),
-    P(14, 16, 51, p_clock, uses="extra time"),
+    P(14, 16, 51, p_clock, uses="extra time; result cell decided on penalties"),
     P(14, 16, 52, p_spot, uses="penalties; second leg"),
     P(14, 16, 53, p_exchange_small, uses="exchange marker"),
     P(14, 16, 54, p_tail((90, 210, 110)), uses="exchange marker, second cell"),
