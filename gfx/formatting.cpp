@@ -163,7 +163,10 @@ void placeRightCentredOrLeft(const std::string& text, int x, int y, int font, bo
 
 // ---- Plain numbers and texts ---------------------------------------------------------------
 
-void drawNumber(int64_t value, int x, int y, int font, bool grouped) { drawAt(formatNumber(value, grouped), x, y, font); }
+void drawNumber(int64_t value, int x, int y, int font, bool grouped)
+{
+    drawAt(formatNumber(value, grouped), x, y, font);
+}
 
 void drawNumberRight(int64_t value, int x, int y, int font, bool grouped)
 {

@@ -365,7 +365,10 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
     art.shown = false;
     art.clickable = true;
     EXPECT_EQ(art.hitTest(H, 305, H - 190), 0);
-    EXPECT_EQ(pixelsChangedBy([&art](int pass, int h) { if (pass == 100) art.draw(h); }, 290, H - 210, 330, H - 170), 0);
+    auto drawArt = [&art](int pass, int h) {
+        if (pass == 100) art.draw(h);
+    };
+    EXPECT_EQ(pixelsChangedBy(drawArt, 290, H - 210, 330, H - 170), 0);
 
     // A block of 2 x 3 cells of 8 pixels ends at the bottom edge too.
     clipArt block;
@@ -383,8 +386,8 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
 std::vector<std::unique_ptr<lag>> generatedClubs()
 {
     const std::string folder = harness::scratchDir("teamBox");
-    const std::string command =
-        std::string("python3 '") + QV_TOOLS_DIR + "/worldgen.py' --out '" + folder + "' --size tiny --seed 11 >/dev/null";
+    const std::string command = std::string("python3 '") + QV_TOOLS_DIR + "/worldgen.py' --out '" + folder +
+                                "' --size tiny --seed 11 >/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::vector<std::unique_ptr<lag>> clubs;
     recordReader in;

@@ -266,16 +266,18 @@ TEST(formatting, currencyAndMarkerSpritesAppearOnlyWithTheirValues)
               20);
     for (int64_t fee : {int64_t(-103), int64_t(-99), int64_t(0)}) {
         SCOPED_TRACE(fee);
-        EXPECT_EQ(pixelsChangedBy([fee](int pass, int) { if (pass == 100) drawTransferFee(pass, fee, X + 60, Y, 3, false, false); },
-                                  X - 20, Y - 10, X + 100, Y + 20),
-                  0);
+        auto feeOnly = [fee](int pass, int) {
+            if (pass == 100) drawTransferFee(pass, fee, X + 60, Y, 3, false, false);
+        };
+        EXPECT_EQ(pixelsChangedBy(feeOnly, X - 20, Y - 10, X + 100, Y + 20), 0);
     }
     // A fee's coin sits 12 pixels left of its right-aligned text.
     const int feeX = X + 60;
     const int textStart = int(float(feeX) - measureText("1 200 000", 3));
-    EXPECT_GT(pixelsChangedBy([feeX](int pass, int) { if (pass == 100) drawTransferFee(pass, 1200, feeX, Y, 3, false, false); },
-                              textStart - 12, Y - 5, textStart + 4, Y + 11),
-              20);
+    auto fee = [feeX](int pass, int) {
+        if (pass == 100) drawTransferFee(pass, 1200, feeX, Y, 3, false, false);
+    };
+    EXPECT_GT(pixelsChangedBy(fee, textStart - 12, Y - 5, textStart + 4, Y + 11), 20);
     // Markers: two cells right of x, for exchanges and auctions, whatever the fee.
     for (bool exchange : {true, false}) {
         EXPECT_GT(pixelsChangedBy([exchange](int pass, int) {
@@ -348,7 +350,9 @@ TEST(formatting, wrappedTextDrawsLinesOneStepApartAndStopsAtTheEnd)
     } cases[] = {
         {"Alpha-NL-Beta", 500, {{"Alpha", 0}, {"Beta", 25}}},
         {"Alpha Beta Gamma", int(measureText("Alpha Beta", 3)) + 1, {{"Alpha Beta ", 0}, {"Gamma", 15}}},
-        {"One-NL-Two Three-NL-Four", int(measureText("Two T", 3)), {{"One", 0}, {"Two ", 25}, {"Three", 40}, {"Four", 65}}},
+        {"One-NL-Two Three-NL-Four",
+         int(measureText("Two T", 3)),
+         {{"One", 0}, {"Two ", 25}, {"Three", 40}, {"Four", 65}}},
         // Texts that end in a break or in part of one: nothing past the text is read.
         {"Alpha-NL-", 500, {{"Alpha", 0}}},
         {"Alpha-NL", 500, {{"Alpha-NL", 0}}},

@@ -89,7 +89,8 @@ TEST(panels, textsGoToTheirPassesAndPlaces)
          [](int pass) { drawLabelBar(pass, X, 20, Y + 14, 7, "Top scorers", false, -1); },
          {{"Top scorers", X, centredIn, 3, 0, 536, 0xFFFFFF}}},
         {"label bar: black on yellow, at an offset",
-         [](int pass) { drawLabelBar(pass, X, 20, Y + 14, 3, "Cup", false, 40); }, {{"Cup", X + 40, leftAt, 3, 0, 0, 0x000000}}},
+         [](int pass) { drawLabelBar(pass, X, 20, Y + 14, 3, "Cup", false, 40); },
+         {{"Cup", X + 40, leftAt, 3, 0, 0, 0x000000}}},
         {"label bar inverted: text in the club colour",
          [](int pass) { drawLabelBar(pass, X, 0, Y + 14, 2, "Cup", true, -1); },
          {{"Cup", X, centredIn, 3, 0, 496, 0xE01923}}},
@@ -161,7 +162,8 @@ TEST(panels, comparisonBarSplitsItsColoursAtTheShare)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << ":" << c.b);
-        drawOneFrame([&](int pass, int) { drawComparisonBar(pass, X, 200, Y, c.colourA, c.colourB, nullptr, c.a, c.b, false); });
+        drawOneFrame(
+            [&](int pass, int) { drawComparisonBar(pass, X, 200, Y, c.colourA, c.colourB, nullptr, c.a, c.b, false); });
         const int at = c.split < 0 ? X + 100 : X + c.split;
         const lean before = leanOfColumn(at - 1, Y - 24, Y - 8), after = leanOfColumn(at, Y - 24, Y - 8);
         const lean left = leanOfColumn(X + 20, Y - 24, Y - 8), right = leanOfColumn(X + 180, Y - 24, Y - 8);
