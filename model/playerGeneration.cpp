@@ -445,8 +445,7 @@ void spiller::initFromYouthPlayer(int32_t id, int32_t clubId, const youthPlayer&
     generateRatings(youth.getCurrentRating(), key(1), key(2), key(3));
     if (ratingsOnly)
         return;
-    for (std::unique_ptr<stats>& s : seasonStats)
-        s.reset(new stats());
+    startSeasonStats();
     generateContract(wageKind);
     computeWage(wageKind);
     if (clubId == noClub) {

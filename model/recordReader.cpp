@@ -9,6 +9,7 @@
 namespace {
 
 const unsigned char noBytes[1] = {0};
+const std::size_t readAheadBytes = 64 * 1024;
 
 // Largest length that each width of count or text length can carry.
 int64_t countLimit(int width, bool unsignedCount)
@@ -79,7 +80,16 @@ bool recordReader::open(const std::string& path)
     ownsFile = true;
     left = end;
     broken = false;
+    block.resize(readAheadBytes);
+    blockPos = blockEnd = 0;
     return true;
+}
+
+bool recordReader::refill()
+{
+    blockPos = 0;
+    blockEnd = std::fread(block.data(), 1, block.size(), file);
+    return blockEnd > 0;
 }
 
 bool recordReader::take(void* out, std::size_t n)
@@ -94,6 +104,22 @@ bool recordReader::take(void* out, std::size_t n)
         return true;
     if (memory) {
         std::memcpy(out, memory + consumed, n);
+    } else if (ownsFile && file) {
+        unsigned char* to = static_cast<unsigned char*>(out);
+        std::size_t need = n;
+        while (need > 0) {
+            if (blockPos == blockEnd && !refill()) {
+                broken = true;
+                left = 0;
+                std::memset(out, 0, n);
+                return false;
+            }
+            std::size_t part = std::min(need, blockEnd - blockPos);
+            std::memcpy(to, block.data() + blockPos, part);
+            blockPos += part;
+            to += part;
+            need -= part;
+        }
     } else if (!file || std::fread(out, 1, n, file) != n) {
         broken = true;
         left = 0;
@@ -117,7 +143,19 @@ bool recordReader::skip(int64_t n)
         left = 0;
         return false;
     }
-    if (file && std::fseek(file, static_cast<long>(n), SEEK_CUR) != 0) {
+    if (ownsFile && file) {
+        int64_t inBlock = static_cast<int64_t>(blockEnd - blockPos);
+        if (n <= inBlock) {
+            blockPos += static_cast<std::size_t>(n);
+        } else {
+            blockPos = blockEnd = 0;
+            if (std::fseek(file, static_cast<long>(n - inBlock), SEEK_CUR) != 0) {
+                broken = true;
+                left = 0;
+                return false;
+            }
+        }
+    } else if (file && std::fseek(file, static_cast<long>(n), SEEK_CUR) != 0) {
         broken = true;
         left = 0;
         return false;

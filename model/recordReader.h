@@ -25,7 +25,8 @@ public:
     recordReader(const recordReader&) = delete;
     recordReader& operator=(const recordReader&) = delete;
 
-    // Opens the file "rb" and owns it; false when it cannot be opened.
+    // Opens the file "rb" and owns it; false when it cannot be opened. An owned file is read in
+    // large blocks, so reading it field by field costs about what reading it whole does.
     bool open(const std::string& path);
     bool isOpen() const { return file != nullptr || memory != nullptr; }
 
@@ -67,8 +68,14 @@ private:
     bool take(void* out, std::size_t n);
     std::string textOfLength(int32_t n);
 
+    bool refill();
+
     std::FILE* file = nullptr;
     bool ownsFile = false;
+    // Read-ahead of an owned file: block[blockPos, blockEnd) are the next bytes of the file.
+    std::vector<unsigned char> block;
+    std::size_t blockPos = 0;
+    std::size_t blockEnd = 0;
     const unsigned char* memory = nullptr;
     int64_t left = 0;
     int64_t consumed = 0;

@@ -68,8 +68,7 @@ void spiller::releaseOwned()
     shortLastName.clear();
     fullName.clear();
     shortLastNameBuilt = fullNameBuilt = false;
-    for (std::unique_ptr<stats>& s : seasonStats)
-        s.reset();
+    hasSeasonStats = false;
     loanStats.reset();
     history = freeStatsChain(history);
     listClubName.clear();
@@ -120,10 +119,9 @@ bool spiller::read(recordReader& in)
     core.scoringRun = in.i16();
     core.blankRun = in.i16();
     core.consecutiveStarts = in.i16();
-    for (std::unique_ptr<stats>& s : seasonStats) {
-        s.reset(new stats());
-        s->read(in);
-    }
+    startSeasonStats();
+    for (stats& s : seasonStats)
+        s.read(in);
     // A history entry is at least 16 bytes (the short form is 16, the history form 22).
     core.historyCount = static_cast<int16_t>(in.count(2, 16));
     stats* tail = nullptr;
@@ -141,6 +139,13 @@ bool spiller::read(recordReader& in)
         return false;
     }
     return true;
+}
+
+void spiller::startSeasonStats()
+{
+    for (stats& s : seasonStats)
+        s.reset();
+    hasSeasonStats = true;
 }
 
 void spiller::setIdentity(int32_t id, int32_t clubId, const std::string& last, const std::string& first)
@@ -347,10 +352,10 @@ const stats* spiller::statsOfKind(int32_t kind) const
     if (core.id < 0)
         return nullptr;
     switch (kind) {
-    case 1: return seasonStats[seasonTotal].get();
-    case 2: return seasonStats[league].get();
-    case 3: return seasonStats[cup].get();
-    case 4: return seasonStats[nonCompetitive].get();
+    case 1: return seasonSlot(seasonTotal);
+    case 2: return seasonSlot(league);
+    case 3: return seasonSlot(cup);
+    case 4: return seasonSlot(nonCompetitive);
     default: return nullptr;
     }
 }
@@ -361,8 +366,8 @@ int32_t spiller::sumOfKind(int32_t kind, Get get) const
     if (kind == 5) {
         if (core.id < 0)
             return 0;
-        const stats* a = seasonStats[league].get();
-        const stats* b = seasonStats[cup].get();
+        const stats* a = seasonSlot(league);
+        const stats* b = seasonSlot(cup);
         return (a ? get(*a) : 0) + (b ? get(*b) : 0);
     }
     const stats* s = statsOfKind(kind);

@@ -101,10 +101,11 @@ public:
     int32_t getWins(int32_t kind) const;
     int32_t getDraws(int32_t kind) const;
     float getAverageMatchRating(int32_t kind) const;
-    const stats* getLeagueStats() const { return seasonStats[league].get(); }
-    const stats* getCupStats() const { return seasonStats[cup].get(); }
-    const stats* getNonCompetitiveStats() const { return seasonStats[nonCompetitive].get(); }
-    const stats* getSeasonTotalStats() const { return seasonStats[seasonTotal].get(); }
+    // Null for a record without statistics (a retired player or a placeholder).
+    const stats* getLeagueStats() const { return seasonSlot(league); }
+    const stats* getCupStats() const { return seasonSlot(cup); }
+    const stats* getNonCompetitiveStats() const { return seasonSlot(nonCompetitive); }
+    const stats* getSeasonTotalStats() const { return seasonSlot(seasonTotal); }
     const stats* getLoanStats() const { return loanStats.get(); }
     // League and cup appearances plus those of history entries at the current club; with
     // latestSpellOnly an entry at another club starts the history sum again.
@@ -236,6 +237,8 @@ private:
     };
     enum seasonSlot { league = 0, cup = 1, nonCompetitive = 2, seasonTotal = 3, fifth = 4 };
 
+    const stats* seasonSlot(int32_t slot) const { return hasSeasonStats ? &seasonStats[slot] : nullptr; }
+    void startSeasonStats();
     const stats* statsOfKind(int32_t kind) const;
     template <class Get>
     int32_t sumOfKind(int32_t kind, Get get) const;
@@ -250,7 +253,9 @@ private:
     mutable std::string fullName;
     mutable bool shortLastNameBuilt = false;
     mutable bool fullNameBuilt = false;
-    std::unique_ptr<stats> seasonStats[5];
+    // Kept inside the record: the players file holds tens of thousands of players.
+    stats seasonStats[5];
+    bool hasSeasonStats = false;
     std::unique_ptr<stats> loanStats;
     stats* history = nullptr;
 

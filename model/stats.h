@@ -16,6 +16,8 @@ public:
     // One record in the layout its own history flag selects: a history entry carries the fee,
     // season, club and markers, a season slot the wins and draws.
     bool read(recordReader& in);
+    // Back to the constructed record (counters 0, fee and club -1, no links).
+    void reset() { *this = stats(); }
 
     int32_t getAppearances() const { return appearances; }
     int32_t getSubAppearances() const { return subAppearances; }
@@ -54,6 +56,8 @@ public:
     static constexpr int32_t noTransferFee = -99;
 
 private:
+    stats& operator=(stats&&) = default;
+
     uint8_t appearances = 0;
     uint8_t subAppearances = 0;
     uint8_t ratedMatches = 0;
