@@ -1,0 +1,223 @@
+// The large national flags: which nations get which design, their emblems, what each of the
+// two flag passes draws, and screenshots of every nation and of a dozen flags at two scales.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/grafikkObj.h"
+#include "drawingPage.h"
+#include "gfx/flagg.h"
+#include "gfx/fonts.h"
+#include "gfx/symbolShape.h"
+#include "harness/harness.h"
+#include "model/nationTable.h"
+
+namespace {
+
+// The pages draw flag pass 1 in their layer pass 53 and pass 2 (polygon smoothing on) in 54.
+class flagPage : public grafikkObj {
+public:
+    using drawer = std::function<void(int flagPass, int windowHeight)>;
+    explicit flagPage(drawer d, drawingPage::drawer other = nullptr) : d(std::move(d)), other(std::move(other)) {}
+    void draw(int pass) override
+    {
+        if (other) other(pass, height);
+    }
+    void drawAtHeight(int pass, int windowHeight, int) override
+    {
+        if (pass == 53) d(1, windowHeight);
+        if (pass == 54) d(2, windowHeight);
+    }
+    int mouseDown(int, int) override { return noPageChange; }
+
+private:
+    drawer d;
+    drawingPage::drawer other;
+};
+
+int drawFlagFrame(flagPage::drawer d, drawingPage::drawer other = nullptr)
+{
+    harness::openWindow();
+    harness::installPage(new flagPage(std::move(d), std::move(other)), 1000, true);
+    harness::frame();
+    return appState.windowHeight;
+}
+
+// Draws the flag with its lower-left corner at page (x, y from the bottom), scaled.
+void placeFlag(flagg& flag, int flagPass, float x, float y, float scale)
+{
+    glPushMatrix();
+    glTranslatef(x, y, 0);
+    glScalef(scale, scale, scale);
+    flag.draw(flagPass);
+    glPopMatrix();
+}
+
+TEST(flagg, designsByNation)
+{
+    const struct {
+        int nation;
+        flagg::design design;
+        float width, height;
+        int quads;
+    } cases[] = {
+        {55, flagg::cross, 428, 257, 7},        {47, flagg::cross, 412, 257, 7},
+        {61, flagg::cross, 396, 256, 7},        {168, flagg::cross, 428, 257, 7},
+        {77, flagg::borderedCross, 410, 256, 15}, {196, flagg::borderedCross, 410, 256, 15},
+        {62, flagg::verticalTricolour, 428, 257, 3}, {153, flagg::verticalTricolour, 428, 257, 3},
+        {66, flagg::horizontalTricolour, 428, 257, 3}, {96, flagg::horizontalTricolour, 428, 257, 3},
+        {163, flagg::horizontalTricolour, 428, 257, 3}, {183, flagg::twoBands, 428, 257, 2},
+        {38, flagg::striped, 428, 257, 4},      {68, flagg::striped, 428, 257, 12},
+        {185, flagg::striped, 428, 257, 14},    {186, flagg::striped, 428, 257, 10},
+        {2, flagg::plainField, 428, 257, 5},    {24, flagg::plainField, 428, 257, 1},
+        {86, flagg::plainField, 428, 257, 0},   {169, flagg::plainField, 428, 257, 2},
+        {22, flagg::bosnia, 428, 257, 1},       {37, flagg::china, 428, 257, 9},
+        {46, flagg::czechia, 428, 257, 3},      {140, flagg::portugal, 428, 257, 2},
+        {152, flagg::scotland, 428, 257, 0},    {162, flagg::southAfrica, 428, 257, 0},
+        {1, flagg::neutral, 428, 257, 2},       {198, flagg::neutral, 428, 257, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nation);
+        flagg flag(c.nation);
+        EXPECT_TRUE(flag.hasModel());
+        EXPECT_EQ(flag.getDesign(), c.design);
+        EXPECT_EQ(flag.getWidth(), c.width);
+        EXPECT_EQ(flag.getHeight(), c.height);
+        EXPECT_EQ(flag.getQuadCount(), c.quads);
+    }
+    for (int nation = 1; nation <= nationCount(); ++nation) EXPECT_TRUE(flagg(nation).hasModel()) << nation;
+    for (int nation : {0, -1, 199, 2009}) EXPECT_FALSE(flagg(nation).hasModel()) << nation;
+}
+
+TEST(flagg, emblemsOfTheirNations)
+{
+    const struct {
+        int nation, kind, x, y;
+        float scale;
+    } cases[] = {
+        {22, symbolShape::star, 46, 188, 1.0f}, {31, symbolShape::star, 156, 70, 1.7f},
+        {67, symbolShape::star, 156, 79, 1.4f}, {153, symbolShape::star, 156, 70, 1.6f},
+        {7, symbolShape::disc, 211, 125, 0.5f}, {24, symbolShape::disc, 211, 125, 0.7f},
+        {86, symbolShape::disc, 220, 125, 1.0f}, {186, symbolShape::disc, 70, 185, 0.7f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nation);
+        flagg flag(c.nation);
+        const symbolShape* emblem = c.kind == symbolShape::star ? flag.getStar() : flag.getDisc();
+        const symbolShape* other = c.kind == symbolShape::star ? flag.getDisc() : flag.getStar();
+        ASSERT_NE(emblem, nullptr);
+        EXPECT_EQ(other, nullptr);
+        EXPECT_EQ(emblem->getKind(), c.kind);
+        EXPECT_EQ(emblem->getX(), c.x);
+        EXPECT_EQ(emblem->getY(), c.y);
+        EXPECT_EQ(emblem->getScale(), c.scale);
+    }
+    for (int nation : {55, 62, 66, 140, 162}) {
+        flagg flag(nation);
+        EXPECT_EQ(flag.getStar(), nullptr) << nation;
+        EXPECT_EQ(flag.getDisc(), nullptr) << nation;
+    }
+}
+
+bool near(harness::rgba p, int r, int g, int b, int tolerance = 12)
+{
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+TEST(flagg, bandsFieldAndEmblemsWhereTheyBelong)
+{
+    flagg france(62), germany(66), japan(86), bosnia(22);
+    const float s = 0.5f;  // 214 x 128.5 pixels
+    const int h = drawFlagFrame([&](int flagPass, int H) {
+        placeFlag(france, flagPass, 0, float(H - 200), s);
+        placeFlag(germany, flagPass, 250, float(H - 200), s);
+        placeFlag(japan, 2, 500, float(H - 200), s);  // pass 2 alone: no field
+        placeFlag(bosnia, flagPass, 0, float(H - 400), s);
+    });
+    const int row1 = h - 200, row2 = h - 400;
+    EXPECT_TRUE(near(pixelAt(30, row1 + 60), 0, 0, 102));
+    EXPECT_TRUE(near(pixelAt(107, row1 + 60), 255, 255, 255));
+    EXPECT_TRUE(near(pixelAt(180, row1 + 60), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(250 + 100, row1 + 110), 0, 0, 0));
+    EXPECT_TRUE(near(pixelAt(250 + 100, row1 + 64), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(250 + 100, row1 + 20), 255, 204, 0));
+    // The white outline runs round the flag.
+    EXPECT_TRUE(near(pixelAt(250 + 100, row1), 255, 255, 255, 40) ||
+                near(pixelAt(250 + 100, row1 - 1), 255, 255, 255, 40));
+    // Japan in pass 2: its disc at full size (radius 70 flag units), no white field.
+    EXPECT_TRUE(near(pixelAt(500 + 110, row1 + 62), 255, 0, 0));
+    EXPECT_TRUE(near(pixelAt(500 + 110 + 30, row1 + 62), 255, 0, 0));
+    EXPECT_FALSE(near(pixelAt(500 + 110 + 40, row1 + 62), 255, 0, 0));
+    EXPECT_FALSE(near(pixelAt(500 + 30, row1 + 30), 255, 255, 255, 60));
+    // Bosnia's five stars step 38 right and 43 down from (46, 188).
+    for (int i = 0; i < 5; ++i) {
+        const float cx = (46 + 38 * i + 35) * s, cy = (188 - 43 * i + 30) * s;
+        EXPECT_TRUE(near(pixelAt(int(cx), row2 + int(cy)), 255, 255, 255, 30)) << i;
+    }
+    EXPECT_TRUE(near(pixelAt(int(30 * s), row2 + int(60 * s)), 0, 0, 153));
+}
+
+TEST(flagg, aNumberOutsideTheNationTableDrawsNothing)
+{
+    flagg none(0), outside(199);
+    std::vector<harness::rgba> without, with;
+    auto sample = [](std::vector<harness::rgba>& into, int h) {
+        for (int y : {h - 400, h - 399, h - 340, h - 272})
+            for (int x : {250, 251, 357, 463, 464}) into.push_back(pixelAt(x, y));
+    };
+    int h = drawFlagFrame([](int, int) {});
+    sample(without, h);
+    h = drawFlagFrame([&](int flagPass, int H) {
+        placeFlag(none, flagPass, 250, float(H - 400), 0.5f);
+        placeFlag(outside, flagPass, 250, float(H - 400), 0.5f);
+    });
+    sample(with, h);
+    ASSERT_EQ(with.size(), without.size());
+    for (size_t i = 0; i < with.size(); ++i) {
+        EXPECT_EQ(with[i].r, without[i].r) << i;
+        EXPECT_EQ(with[i].g, without[i].g) << i;
+        EXPECT_EQ(with[i].b, without[i].b) << i;
+    }
+}
+
+TEST(flagg, screenshotsOfEveryNationAndADozenAtTwoScales)
+{
+    std::vector<std::unique_ptr<flagg>> all;
+    for (int nation = 1; nation <= nationCount(); ++nation) all.push_back(std::make_unique<flagg>(nation));
+    drawFlagFrame(
+        [&](int flagPass, int H) {
+            for (size_t i = 0; i < all.size(); ++i)
+                placeFlag(*all[i], flagPass, float(-128 + 56 * int(i % 18)), float(H - 32 - 62 * int(i / 18)), 0.1f);
+        },
+        [&](int pass, int H) {
+            if (pass != 5) return;
+            glColor4f(1, 1, 1, 1);
+            for (size_t i = 0; i < all.size(); ++i)
+                drawText(nationText(int(i) + 1, 2), -128 + 56 * int(i % 18), H - 44 - 62 * int(i / 18), 3);
+        });
+    EXPECT_FALSE(harness::saveScreenshot("flags_every_nation").empty());
+
+    const int dozen[] = {55, 77, 62, 66, 7, 24, 22, 68, 185, 162, 152, 37};
+    std::vector<std::unique_ptr<flagg>> some;
+    for (int nation : dozen) some.push_back(std::make_unique<flagg>(nation));
+    drawFlagFrame(
+        [&](int flagPass, int H) {
+            for (size_t i = 0; i < some.size(); ++i) {
+                placeFlag(*some[i], flagPass, float(-120 + 96 * int(i % 6)), float(H - 70 - 80 * int(i / 6)), 0.2f);
+                placeFlag(*some[i], flagPass, float(-120 + 190 * int(i % 4)), float(H - 300 - 130 * int(i / 4)), 0.4f);
+            }
+        },
+        [&](int pass, int H) {
+            if (pass != 5) return;
+            glColor4f(1, 1, 1, 1);
+            for (size_t i = 0; i < some.size(); ++i)
+                drawText(nationText(dozen[i], 1), -120 + 96 * int(i % 6), H - 84 - 80 * int(i / 6), 3);
+        });
+    EXPECT_FALSE(harness::saveScreenshot("flags_dozen_two_scales").empty());
+}
+
+}  // namespace
