@@ -2,9 +2,11 @@
 
 Primary areas are red keys ((220, 38, 38) exactly where unshaded), secondary areas blue keys
 ((2, 40, 110)), the shorts greys ((50, 50, 50) neutral); a dark outline stays as it is; the
-background is fully transparent. Colour areas meet without blended pixels so that every
-pixel is a key or the outline; the builder smooths the borders itself. Rows 0-8 (the builder's
-top band) stay empty, the shirt ends above row 80 and the shorts lie below it (its lower zone).
+background is fully transparent. Colour areas meet without in-between tones, so that every
+pixel is a key or the outline: the builder blends an in-between tone only where its neighbours
+fit one of its border rules and would leave any other one in its template colour, which no
+club colour matches. Rows 0-8 (the builder's top band) stay empty, the shirt ends above row 80
+and the shorts lie below it (its lower zone).
 """
 import math
 
