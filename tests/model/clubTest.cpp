@@ -169,11 +169,11 @@ bytes managerRecord(int32_t id, const std::string& name, int32_t clubId, int32_t
 
 TEST(lag, readsEveryPartOfAClubRecord)
 {
-    clubBytes spec;
-    spec.cups = {{{101, 3, 255}}, {{200, 1, 255}}};
-    spec.honoursRows = {{{2, 1, 1}}, {{3, 101, 0}}};
-    spec.historyCount = 3;
-    bytes data = clubFile({spec});
+    clubBytes fields;
+    fields.cups = {{{101, 3, 255}}, {{200, 1, 255}}};
+    fields.honoursRows = {{{2, 1, 1}}, {{3, 101, 0}}};
+    fields.historyCount = 3;
+    bytes data = clubFile({fields});
     recordReader in(data.data(), data.size());
     lag club;
     ASSERT_TRUE(club.read(in));
@@ -374,9 +374,9 @@ TEST(lag, kitColoursSigningFeesAndWageLimit)
         int32_t expected[4];
     };
     for (const kitCase& k : std::vector<kitCase>{{-1, {255, 255, 255, 0}}, {-2, {0, 0, 0, 0}}, {4, {40, 41, 42, 0}}}) {
-        clubBytes spec;
-        spec.kitSlot = k.slot;
-        bytes data = clubFile({spec});
+        clubBytes fields;
+        fields.kitSlot = k.slot;
+        bytes data = clubFile({fields});
         recordReader in(data.data(), data.size());
         lag club;
         ASSERT_TRUE(club.read(in));
@@ -394,9 +394,9 @@ TEST(lag, kitColoursSigningFeesAndWageLimit)
                                                 {1000001, 10000010},
                                                 {10000000, 100000000},
                                                 {10000001, 10000000}}) {
-        clubBytes spec;
-        spec.balance = f.balance;
-        bytes data = clubFile({spec});
+        clubBytes fields;
+        fields.balance = f.balance;
+        bytes data = clubFile({fields});
         recordReader in(data.data(), data.size());
         lag club;
         ASSERT_TRUE(club.read(in));
@@ -465,9 +465,9 @@ TEST(manager, recordsAveragesAndTheClubManagerName)
                                                   {-1, true, "Old Boss"},
                                                   {99, true, "Old Boss"},
                                                   {99, false, "-"}}) {
-        clubBytes spec;
-        spec.managerId = c.managerId;
-        bytes clubData = clubFile({spec});
+        clubBytes fields;
+        fields.managerId = c.managerId;
+        bytes clubData = clubFile({fields});
         recordReader in(clubData.data(), clubData.size());
         lag club;
         ASSERT_TRUE(club.read(in));

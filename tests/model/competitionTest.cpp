@@ -96,11 +96,11 @@ struct competitionBytes {
     }
 };
 
-std::unique_ptr<turnering> readCompetition(const competitionBytes& spec, bool* whole = nullptr)
+std::unique_ptr<turnering> readCompetition(const competitionBytes& fields, bool* whole = nullptr)
 {
     bytes data;
     recordWriter w(data);
-    spec.write(w);
+    fields.write(w);
     recordReader in(data.data(), data.size());
     std::unique_ptr<turnering> t(new turnering());
     bool ok = t->read(in) && in.atEnd();
@@ -115,9 +115,9 @@ std::unique_ptr<turnering> readCompetition(const competitionBytes& spec, bool* w
 
 TEST(turnering, leaguesCupsAndRecordsWithoutDetails)
 {
-    competitionBytes leagueSpec;
-    leagueSpec.history = {{{3, 40, 7}}, {{5, 41, 8}}, {{5, 42, 9}}, {{4, 43, 10}}};
-    std::unique_ptr<turnering> league = readCompetition(leagueSpec);
+    competitionBytes leagueFields;
+    leagueFields.history = {{{3, 40, 7}}, {{5, 41, 8}}, {{5, 42, 9}}, {{4, 43, 10}}};
+    std::unique_ptr<turnering> league = readCompetition(leagueFields);
     EXPECT_FALSE(league->isCup());
     EXPECT_EQ(league->getShortName(), "Premier");
     EXPECT_EQ(league->getLevel(), 1);
@@ -141,15 +141,15 @@ TEST(turnering, leaguesCupsAndRecordsWithoutDetails)
     EXPECT_EQ(league->getLatestWinner(), 41);
     EXPECT_EQ(league->getHistoryCount(), 4);
 
-    leagueSpec.level = 0;
-    EXPECT_EQ(readCompetition(leagueSpec)->getPromotionPlaces(), 0);
-    EXPECT_EQ(readCompetition(leagueSpec)->getPromotionPlayOffPlaces(), 0);
+    leagueFields.level = 0;
+    EXPECT_EQ(readCompetition(leagueFields)->getPromotionPlaces(), 0);
+    EXPECT_EQ(readCompetition(leagueFields)->getPromotionPlayOffPlaces(), 0);
 
-    competitionBytes cupSpec;
-    cupSpec.cup = true;
-    cupSpec.cupFormat = 4;
-    cupSpec.history = {{{2, 50, 99}}, {{3, 51, 403}}};
-    std::unique_ptr<turnering> cup = readCompetition(cupSpec);
+    competitionBytes cupFields;
+    cupFields.cup = true;
+    cupFields.cupFormat = 4;
+    cupFields.history = {{{2, 50, 99}}, {{3, 51, 403}}};
+    std::unique_ptr<turnering> cup = readCompetition(cupFields);
     EXPECT_TRUE(cup->isCup());
     EXPECT_EQ(cup->getCupFormat(), 4);
     EXPECT_EQ(cup->getLevel(), 255);
@@ -217,24 +217,24 @@ TEST(prizeMoney, leaguePlacesForEveryLeagueSize)
         {26, 1, 0},
     };
     for (const placeCase& c : cases) {
-        competitionBytes spec;
-        spec.teams = c.teams;
-        std::unique_ptr<turnering> t = readCompetition(spec);
+        competitionBytes fields;
+        fields.teams = c.teams;
+        std::unique_ptr<turnering> t = readCompetition(fields);
         EXPECT_EQ(leaguePlacePrize(*t, c.place), c.prize) << c.teams << " teams, place " << c.place;
     }
 
-    competitionBytes spec;
-    spec.teams = 20;
-    std::unique_ptr<turnering> t = readCompetition(spec);
+    competitionBytes fields;
+    fields.teams = 20;
+    std::unique_ptr<turnering> t = readCompetition(fields);
     EXPECT_EQ(leagueBroadcastFee(*t), 1000 * 5 / 20 * 10);
     // 38 matches: 10000 / 38 / 2 = 131.57, truncated.
     EXPECT_EQ(leagueMatchFee(*t), 131000);
-    spec.teams = 0;
-    t = readCompetition(spec);
+    fields.teams = 0;
+    t = readCompetition(fields);
     EXPECT_EQ(leagueBroadcastFee(*t), 0);
     EXPECT_EQ(leagueMatchFee(*t), 0);
-    spec.teams = 1;
-    EXPECT_EQ(leagueMatchFee(*readCompetition(spec)), 0);
+    fields.teams = 1;
+    EXPECT_EQ(leagueMatchFee(*readCompetition(fields)), 0);
 }
 
 TEST(prizeMoney, cupRoundsOfEveryFormat)
@@ -258,21 +258,21 @@ TEST(prizeMoney, cupRoundsOfEveryFormat)
         {9, 1, false, 0},
     };
     for (const cupCase& c : cases) {
-        competitionBytes spec;
-        spec.cup = true;
-        spec.cupFormat = c.format;
-        std::unique_ptr<turnering> t = readCompetition(spec);
+        competitionBytes fields;
+        fields.cup = true;
+        fields.cupFormat = c.format;
+        std::unique_ptr<turnering> t = readCompetition(fields);
         EXPECT_EQ(cupRoundPrize(*t, c.round, c.runnerUp), c.prize)
             << "format " << int(c.format) << " round " << c.round << (c.runnerUp ? " runner-up" : "");
     }
 
     // No losing semi-finalist earns more than the winner, in any format.
     for (uint8_t format = 1; format <= 5; ++format) {
-        competitionBytes spec;
-        spec.cup = true;
-        spec.cupFormat = format;
-        spec.base = 777;
-        std::unique_ptr<turnering> t = readCompetition(spec);
+        competitionBytes fields;
+        fields.cup = true;
+        fields.cupFormat = format;
+        fields.base = 777;
+        std::unique_ptr<turnering> t = readCompetition(fields);
         int32_t finalRound = cupFinalRound(format);
         int32_t winner = cupRoundPrize(*t, finalRound, false);
         int32_t runnerUp = cupRoundPrize(*t, finalRound, true);
@@ -297,14 +297,14 @@ TEST(prizeMoney, europeanPrizesAndBonuses)
     const std::vector<stageCase> stages = {{1, 7000, 3500}, {2, 3000, 1800}, {3, 0, 0},     {4, 2500, 1800},
                                            {5, 2000, 1500}, {6, 0, 500},     {7, 500, 500}, {8, 1500, 750},
                                            {0, 0, 0},       {9, 0, 0}};
-    competitionBytes spec;
-    spec.cup = true;
-    spec.cupFormat = 4;
-    std::unique_ptr<turnering> champions = readCompetition(spec);
-    spec.cupFormat = 5;
-    std::unique_ptr<turnering> shield = readCompetition(spec);
-    spec.cupFormat = 1;
-    std::unique_ptr<turnering> national = readCompetition(spec);
+    competitionBytes fields;
+    fields.cup = true;
+    fields.cupFormat = 4;
+    std::unique_ptr<turnering> champions = readCompetition(fields);
+    fields.cupFormat = 5;
+    std::unique_ptr<turnering> shield = readCompetition(fields);
+    fields.cupFormat = 1;
+    std::unique_ptr<turnering> national = readCompetition(fields);
     for (const stageCase& s : stages) {
         EXPECT_EQ(europeanCupPrize(*champions, s.stage), s.format4) << s.stage;
         EXPECT_EQ(europeanCupPrize(*shield, s.stage), s.format5) << s.stage;

@@ -18,18 +18,18 @@ modelTest::damagedFileReaderEntry dataFileReader("QVAT.RFC", [](const gameInfo& 
     return readDataFile(data);
 });
 
-struct transferSpec {
+struct transferFields {
     int32_t player, seller, buyer, fee;
     bool exchange, auction;
 };
 
-void transferSection(recordWriter& w, uint8_t week, uint8_t season, const std::vector<transferSpec>& items)
+void transferSection(recordWriter& w, uint8_t week, uint8_t season, const std::vector<transferFields>& items)
 {
     w.u8(1);
     w.u8(week);
     w.u8(season);
     w.u16(static_cast<uint16_t>(items.size()));
-    for (const transferSpec& t : items) {
+    for (const transferFields& t : items) {
         w.i32(t.player);
         w.i32(t.seller);
         w.i32(t.buyer);

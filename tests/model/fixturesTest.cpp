@@ -34,7 +34,7 @@ modelTest::damagedFileReaderEntry friendliesReader("MFF.RFC", [](const gameInfo&
     return list.load();
 });
 
-struct fixtureSpec {
+struct fixtureFields {
     int32_t number = 2040305;
     int16_t home = 10;
     int16_t away = 20;
@@ -73,11 +73,11 @@ struct fixtureSpec {
     }
 };
 
-std::unique_ptr<fixtures> makeFixture(const fixtureSpec& spec, bool withScores = true)
+std::unique_ptr<fixtures> makeFixture(const fixtureFields& fields, bool withScores = true)
 {
     bytes data;
     recordWriter w(data);
-    spec.write(w, withScores);
+    fields.write(w, withScores);
     recordReader in(data.data(), data.size());
     std::unique_ptr<fixtures> f(new fixtures());
     EXPECT_TRUE(f->read(in, withScores));
@@ -85,9 +85,9 @@ std::unique_ptr<fixtures> makeFixture(const fixtureSpec& spec, bool withScores =
     return f;
 }
 
-fixtureSpec single(uint8_t home, uint8_t away, uint8_t kind, uint8_t homePens = 0, uint8_t awayPens = 0)
+fixtureFields single(uint8_t home, uint8_t away, uint8_t kind, uint8_t homePens = 0, uint8_t awayPens = 0)
 {
-    fixtureSpec s;
+    fixtureFields s;
     s.homeGoals = home;
     s.awayGoals = away;
     s.kind = kind;
@@ -96,10 +96,10 @@ fixtureSpec single(uint8_t home, uint8_t away, uint8_t kind, uint8_t homePens = 
     return s;
 }
 
-fixtureSpec secondLeg(uint8_t home, uint8_t away, uint8_t homeAggregate, uint8_t awayAggregate, uint8_t kind,
+fixtureFields secondLeg(uint8_t home, uint8_t away, uint8_t homeAggregate, uint8_t awayAggregate, uint8_t kind,
                       uint8_t homePens = 0, uint8_t awayPens = 0)
 {
-    fixtureSpec s = single(home, away, kind, homePens, awayPens);
+    fixtureFields s = single(home, away, kind, homePens, awayPens);
     s.twoLegged = true;
     s.homeAggregate = homeAggregate;
     s.awayAggregate = awayAggregate;
@@ -238,10 +238,10 @@ std::unique_ptr<lag> makeClub(int32_t id, const std::string& name, const std::st
 
 TEST(fixtures, readsBothRecordFormsAndTheMatchNumber)
 {
-    fixtureSpec spec = secondLeg(2, 1, 3, 3, 4, 5, 4);
-    spec.neutral = true;
-    spec.marker = true;
-    std::unique_ptr<fixtures> f = makeFixture(spec);
+    fixtureFields fields = secondLeg(2, 1, 3, 3, 4, 5, 4);
+    fields.neutral = true;
+    fields.marker = true;
+    std::unique_ptr<fixtures> f = makeFixture(fields);
     EXPECT_EQ(f->getCompetitionId(), 204);
     EXPECT_EQ(f->getRound(), 3);
     EXPECT_TRUE(f->hasAggregate());
@@ -274,7 +274,7 @@ TEST(fixtures, winnerAndAggregateText)
 {
     struct winnerCase {
         const char* name;
-        fixtureSpec spec;
+        fixtureFields fields;
         int32_t winner;
         const char* aggregate;      // null: no aggregate text
     };
@@ -298,7 +298,7 @@ TEST(fixtures, winnerAndAggregateText)
     };
     for (const winnerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<fixtures> f = makeFixture(c.spec);
+        std::unique_ptr<fixtures> f = makeFixture(c.fields);
         EXPECT_EQ(fixtureWinner(*f), c.winner);
         EXPECT_EQ(f->isHomeWinner(), c.winner == 10);
         std::string text = "unchanged";
@@ -325,19 +325,19 @@ TEST(fixtures, placeholderNamesAreOwnedPerSide)
         {-200, "-"},                     {-1001, "-"},                    {-303, "-"},
     };
     for (const placeholderCase& c : cases) {
-        fixtureSpec spec = single(0, 0, 0);
-        spec.home = c.id;
-        std::unique_ptr<fixtures> f = makeFixture(spec);
+        fixtureFields fields = single(0, 0, 0);
+        fields.home = c.id;
+        std::unique_ptr<fixtures> f = makeFixture(fields);
         const char* name = f->getHomeClubName(cup, list.head());
         ASSERT_NE(name, nullptr) << c.id;
         EXPECT_STREQ(name, c.name) << c.id;
     }
 
     // Both sides of one fixture at once: asking for the away name keeps the home name alive.
-    fixtureSpec spec = single(0, 0, 0);
-    spec.home = -10001;
-    spec.away = -202;
-    std::unique_ptr<fixtures> f = makeFixture(spec);
+    fixtureFields fields = single(0, 0, 0);
+    fields.home = -10001;
+    fields.away = -202;
+    std::unique_ptr<fixtures> f = makeFixture(fields);
     const char* home = f->getHomeClubName(cup, list.head());
     const char* away = f->getAwayClubName(cup, list.head());
     ASSERT_NE(home, nullptr);
@@ -382,9 +382,9 @@ TEST(fixtures, venuesAndVenueMarks)
     };
     for (const markCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fixtureSpec spec = single(1, 0, 1);
-        spec.neutral = c.neutral;
-        std::unique_ptr<fixtures> f = makeFixture(spec);
+        fixtureFields fields = single(1, 0, 1);
+        fields.neutral = c.neutral;
+        std::unique_ptr<fixtures> f = makeFixture(fields);
         f->setHomeClub(c.homeClub);
         f->setAwayClub(c.awayClub);
         EXPECT_STREQ(f->getVenueMark(c.seenFrom, true), c.longMark);
@@ -429,9 +429,9 @@ TEST(fixtures, roundLabelsAreBoundedAndNamed)
     };
     for (const labelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        fixtureSpec spec = single(0, 0, 0);
-        spec.number = c.matchNumber;
-        std::unique_ptr<fixtures> f = makeFixture(spec);
+        fixtureFields fields = single(0, 0, 0);
+        fields.number = c.matchNumber;
+        std::unique_ptr<fixtures> f = makeFixture(fields);
         if (c.friendly)
             f->markFriendly();
         f->buildRoundLabel(c.competition, c.nation, c.level, c.isCup, c.cupKind, c.lastRegular, c.plain);
@@ -471,10 +471,10 @@ TEST(fixtures, neutralVenueFindsTheNationalStadium)
                                                         {2001301, "Continental Arena"},
                                                         {2011501, "-"},
                                                         {3000101, "-"}}) {
-        fixtureSpec spec = single(0, 0, 0);
-        spec.number = c.matchNumber;
-        spec.neutral = true;
-        std::unique_ptr<fixtures> f = makeFixture(spec);
+        fixtureFields fields = single(0, 0, 0);
+        fields.number = c.matchNumber;
+        fields.neutral = true;
+        std::unique_ptr<fixtures> f = makeFixture(fields);
         EXPECT_STREQ(f->getVenueName(&file, list.head(), nullptr), c.venue) << c.matchNumber;
     }
 }
@@ -502,11 +502,11 @@ TEST(friendlies, loadsWeeksSeasonsAndFindsByClub)
     for (const entry& e : std::vector<entry>{{4, 2, 10, 20}, {9, 2, 30, 10}, {4, 3, 10, 40}}) {
         w.u8(e.week);
         w.u8(e.season);
-        fixtureSpec spec = single(2, 2, 1);
-        spec.number = 10001;
-        spec.home = e.home;
-        spec.away = e.away;
-        spec.write(w);
+        fixtureFields fields = single(2, 2, 1);
+        fields.number = 10001;
+        fields.home = e.home;
+        fields.away = e.away;
+        fields.write(w);
     }
     std::size_t whole = data.size();
     w.u8(5);                                    // a cut entry: the week byte alone
