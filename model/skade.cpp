@@ -1,8 +1,8 @@
 // Sections: skade - posKoder - positions of a formation
 #include "model/skade.h"
 
-#include "model/gameText.h"
 #include "model/spiller.h"
+#include "model/tactics.h"
 #include "model/utility.h"
 
 // ---------------------------------------------------------------- skade
@@ -151,16 +151,12 @@ int32_t bestPositionOf(const spiller& player, bool goalkeeper)
 
 namespace {
 
-// The defenders, midfielders and attackers of a formation, read from its name ("4-4-2"); zeros
-// for a formation without a name.
+// The defenders, midfielders and attackers of a formation; zeros for an unknown code.
 void formationLines(int32_t formation, int32_t lines[3])
 {
-    lines[0] = lines[1] = lines[2] = 0;
-    std::string name = formationName(formation);
-    if (name.size() != 5 || name[1] != '-' || name[3] != '-')
-        return;
-    for (int i = 0; i < 3; ++i)
-        lines[i] = digitValue(name[2 * i]);
+    lines[0] = getFormationDefenders(formation);
+    lines[1] = getFormationMidfielders(formation);
+    lines[2] = getFormationAttackers(formation);
 }
 
 // Codes of one line by its count (1-5); an empty row writes nothing.

@@ -3,6 +3,7 @@
 #include "model/spiller.h"
 
 #include "model/gameText.h"
+#include "model/qvAction.h"
 
 // ---------------------------------------------------------------- skill layout tables
 
@@ -551,7 +552,9 @@ int32_t spiller::getCurrentBid() const
 {
     if (listBid > 0)
         return listBid;
-    // The price of the pending action's sub-record joins here once actions carry one.
+    // The lists that show a current bid attach the auction listing as the pending action.
+    if (pendingAction && pendingAction->getAuctionListing())
+        return pendingAction->getAuctionListing()->getMinimumBid();
     return 0;
 }
 

@@ -29,7 +29,7 @@ staff::~staff()
 bool staff::read(recordReader& in)
 {
     results = static_cast<qvScoutSearchResult*>(freeList(results));
-    assigned = 0;
+    assignment.reset();
     fullNameBuilt = false;
 
     id = in.i32();
@@ -42,9 +42,10 @@ bool staff::read(recordReader& in)
     if (fullForm) {
         slot = in.u8();
         wage = in.i32();
-        assigned = in.u8();
-        if (assigned)
-            in.bytes(assignment, sizeof assignment);
+        if (in.u8() != 0) {
+            assignment.reset(new qvScoutAssignment());
+            assignment->read(in);
+        }
         results = static_cast<qvScoutSearchResult*>(readCountedList<qvScoutSearchResult>(in, 1, 5));
     }
     return !in.failed();
@@ -62,9 +63,9 @@ bool staff::write(recordWriter& out) const
     if (fullForm) {
         out.u8(slot);
         out.i32(wage);
-        out.u8(assigned ? 1 : 0);
-        if (assigned)
-            out.bytes(assignment, sizeof assignment);
+        out.u8(assignment ? 1 : 0);
+        if (assignment)
+            assignment->write(out);
         writeList(results, out, false, true);
     }
     return !out.failed();

@@ -3,8 +3,10 @@
 // scouts (team details, full form with slot, wage, assignment and search results).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "model/actionRecords.h"
 #include "model/qvBaseObject.h"
 
 class gameInfo;
@@ -48,19 +50,16 @@ public:
     // Weekly wage a scout of this rating asks.
     int32_t getWageDemand() const;
 
-    // The assignment the scout works on, in its seven-byte record form: region, then the flag
-    // bytes of positions, ages and skills 0-7, 8-15, 16-23, 24-31.
-    bool hasAssignment() const { return assigned != 0; }
-    const uint8_t* getAssignmentBytes() const { return assigned ? assignment : nullptr; }
-    static constexpr int assignmentBytes = 7;
+    // The assignment the scout works on; null when he has none.
+    bool hasAssignment() const { return assignment != nullptr; }
+    const qvScoutAssignment* getAssignment() const { return assignment.get(); }
 
     qvScoutSearchResult* getSearchResults() const { return results; }
     qvScoutSearchResult* findSearchResult(int32_t playerId) const;
 
 private:
     qvScoutSearchResult* results = nullptr;
-    uint8_t assigned = 0;
-    uint8_t assignment[assignmentBytes] = {0, 0, 0, 0, 0, 0, 0};
+    std::unique_ptr<qvScoutAssignment> assignment;
     int32_t id = -1;
     std::string firstName;
     std::string lastName;

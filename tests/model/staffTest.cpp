@@ -111,9 +111,23 @@ TEST(staff, shortAndFullFormsConsumeTheirBytes)
         EXPECT_EQ(scout.getWage(), 1450);
         EXPECT_EQ(scout.hasAssignment(), assigned);
         if (assigned) {
-            ASSERT_NE(scout.getAssignmentBytes(), nullptr);
-            EXPECT_EQ(scout.getAssignmentBytes()[0], 4);
-            EXPECT_EQ(scout.getAssignmentBytes()[6], 0x0f);
+            const qvScoutAssignment* a = scout.getAssignment();
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->getRegion(), 4);
+            // 0x05: goalkeeper and midfielder; 0x41: under 20 and over 34.
+            EXPECT_TRUE(a->getPositionFlag(0));
+            EXPECT_FALSE(a->getPositionFlag(1));
+            EXPECT_TRUE(a->getPositionFlag(2));
+            EXPECT_TRUE(a->getAgeFlag(0));
+            EXPECT_TRUE(a->getAgeFlag(6));
+            EXPECT_FALSE(a->getAgeFlag(5));
+            // Skills 0-7, then 16 and 23 (0x81), then 24-27 (0x0f).
+            EXPECT_TRUE(a->getSkillFlag(7));
+            EXPECT_FALSE(a->getSkillFlag(8));
+            EXPECT_TRUE(a->getSkillFlag(16));
+            EXPECT_TRUE(a->getSkillFlag(23));
+            EXPECT_TRUE(a->getSkillFlag(27));
+            EXPECT_FALSE(a->getSkillFlag(28));
         }
         ASSERT_NE(scout.findSearchResult(1002), nullptr);
         EXPECT_EQ(scout.findSearchResult(1002)->getGrade(), 1);
