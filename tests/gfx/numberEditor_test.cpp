@@ -19,7 +19,7 @@ namespace {
 // A page that draws, presses and types into one number editor.
 struct editorOnPage {
     std::shared_ptr<numberEditor> editor;
-    std::vector<int> results;
+    std::shared_ptr<std::vector<int>> results = std::make_shared<std::vector<int>>();
 };
 
 editorOnPage showEditor(int x, int y, int digits, int zeros)
@@ -28,7 +28,7 @@ editorOnPage showEditor(int x, int y, int digits, int zeros)
     out.editor = std::make_shared<numberEditor>(x, y, digits, zeros, 120);
     editorPage* page = installEditorPage();
     std::shared_ptr<numberEditor> e = out.editor;
-    std::vector<int>* results = &out.results;
+    std::shared_ptr<std::vector<int>> results = out.results;
     page->drawer = [e](int pass, int h, int mx, int my) { e->draw(pass, h, mx, my); };
     page->hover = [e](int which, int mx, int my) {
         if (which == 1) e->drawHover(mx, my);
@@ -131,7 +131,7 @@ TEST(numberEditor, stepsAndClamping)
     e.setReadOnly();
     clickButton(100, 300, W, 1);
     EXPECT_EQ(e.value, 989995);
-    EXPECT_EQ(p.results.back(), -99);
+    EXPECT_EQ(p.results->back(), -99);
 }
 
 TEST(numberEditor, typedDigitsGoIntoTheClickedCell)
@@ -193,7 +193,7 @@ TEST(numberEditor, chooserPicksAndClamps)
     const harness::shownText* choice = harness::findText(texts, " 250 000");
     ASSERT_NE(choice, nullptr);
     harness::click(choice->pageX + 5, choice->pageY - 5);
-    EXPECT_EQ(p.results.back(), 1);
+    EXPECT_EQ(p.results->back(), 1);
     EXPECT_EQ(e.value, 250);
     EXPECT_FALSE(e.isChooserOpen());
     clickButton(100, 300, W, 0);
@@ -208,7 +208,7 @@ TEST(numberEditor, chooserPicksAndClamps)
     clickButton(100, 300, W, 1);
     EXPECT_FALSE(e.isChooserOpen());
     EXPECT_EQ(e.value, 999999);
-    EXPECT_EQ(p.results.back(), -99);
+    EXPECT_EQ(p.results->back(), -99);
 }
 
 TEST(numberEditor, durationAndLabelForms)
