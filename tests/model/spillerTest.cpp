@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/qvAction.h"
 #include "model/spiller.h"
 #include "model/stats.h"
 #include "playerFiles.h"
@@ -486,6 +487,14 @@ TEST(spiller, conditionOnlyFromAttachedRatings)
     EXPECT_EQ(fresh.getMarkCount(), 4);
 
     EXPECT_EQ(s->getCurrentBid(), 0);
+    // Without a listed bid, the minimum bid of the auction listing attached to the row.
+    std::unique_ptr<qvAction> auction(newAuctionListing(7, s->getId(), 375, 3, nullptr));
+    std::unique_ptr<qvAction> listing(newTransferListing(7, s->getId(), 1, 900, nullptr));
+    s->pendingAction = listing.get();
+    EXPECT_EQ(s->getCurrentBid(), 0);
+    s->pendingAction = auction.get();
+    EXPECT_EQ(s->getCurrentBid(), 375);
     s->listBid = 450;
     EXPECT_EQ(s->getCurrentBid(), 450);
+    s->pendingAction = nullptr;
 }
