@@ -13,6 +13,7 @@
 #include "gfx/panels.h"
 #include "gfx/textures.h"
 #include "model/gameText.h"
+#include "model/listSorting.h"
 #include "model/spiller.h"
 #include "model/youthPlayer.h"
 
@@ -423,6 +424,32 @@ void drawTableRow(int x, int y, bool homeAway, const tableRowNumbers& row)
     }
     drawSignedNumber(row.goalsFor - row.goalsAgainst, x + shift + 475, y, 3, true, 0);
     drawNumberRight(3 * row.won + row.drawn, x + shift + 520, y, 3, true);
+}
+
+tableRowNumbers tableRowOf(const lsLag& row)
+{
+    tableRowNumbers n;
+    n.homeWon = row.home.won;
+    n.homeDrawn = row.home.drawn;
+    n.homeLost = row.home.lost;
+    n.homeFor = row.home.goalsFor;
+    n.homeAgainst = row.home.goalsAgainst;
+    n.awayWon = row.away.won;
+    n.awayDrawn = row.away.drawn;
+    n.awayLost = row.away.lost;
+    n.awayFor = row.away.goalsFor;
+    n.awayAgainst = row.away.goalsAgainst;
+    n.played = row.played;
+    n.won = row.won;
+    n.drawn = row.drawn;
+    n.goalsFor = row.goalsFor;
+    n.goalsAgainst = row.goalsAgainst;
+    return n;
+}
+
+void drawTableRow(int x, int y, bool homeAway, const lsLag& row)
+{
+    drawTableRow(x, y, homeAway, tableRowOf(row));
 }
 
 void drawTableZoneMarker(int pass, bool zoneA, bool zoneB, bool zoneC, bool zoneD, int x, int y, int position)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class lsLag;
 class spiller;
 class youthPlayer;
 
@@ -104,6 +105,8 @@ struct tableRowNumbers {
 };
 void drawTableHeader(int x, int y, bool showPositionAndTeam, bool homeAway, int offset);
 void drawTableRow(int x, int y, bool homeAway, const tableRowNumbers& row);
+tableRowNumbers tableRowOf(const lsLag& row);
+void drawTableRow(int x, int y, bool homeAway, const lsLag& row);
 // The position number on a disc coloured by the first zone set (A dark green, B green,
 // C yellow, D red, none white).
 void drawTableZoneMarker(int pass, bool zoneA, bool zoneB, bool zoneC, bool zoneD, int x, int y, int position);

@@ -159,6 +159,8 @@ public:
     // in the second.
     loadReport readClubTransfers(int32_t clubId);
     void reverseTransferLists();
+    // Sorts the club transfers by a column of the transfer lists (sortTransferRows, listSorting.h).
+    void sortTransfers(int32_t column);
     // The group rows of the first cup section of that season and cup code that has rows, or null.
     const cupDataItem* findGroupRows(int32_t season, int32_t cupCode) const;
     const nationalStadiums* findNationalStadium(int32_t key) const;

@@ -143,6 +143,13 @@ public:
     // The friendly the club plays (home or away) in that week and season, or null.
     fixtures* find(int32_t clubId, int32_t week, int32_t season) const;
     fixtures* getList() const { return list; }
+    // Hands the chain over to the caller, who frees it; the friendlies then hold none.
+    fixtures* takeList()
+    {
+        fixtures* taken = list;
+        list = nullptr;
+        return taken;
+    }
 
 private:
     void release();

@@ -72,6 +72,9 @@ public:
     int32_t getHistoryGoalsFor() const { return goalsFor; }
     int32_t getHistoryGoalsAgainst() const { return goalsAgainst; }
 
+    // A reversed view of a club's const history rows (reverseClubHistory); never in the file.
+    mutable const lagstats* secondLink = nullptr;
+
 private:
     static int32_t lostIn(const resultBlock& b) { return b.played - b.won - b.drawn; }
     static void readBlock(recordReader& in, resultBlock& b, bool withCards);

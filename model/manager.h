@@ -49,6 +49,15 @@ public:
     int32_t getDrawPercentage() const;
     int32_t getMonthsInCharge() const { return 0; }
 
+    // Filled by the pages that list managers (never in the file): the names of his club and of its
+    // league, and the league's id (-1 none).
+    std::string listClubName;
+    std::string listLeagueName;
+    int32_t listLeagueId = -1;
+
+    // Lists of managers (the search results) are chained through this link.
+    manager* next = nullptr;
+
 private:
     void release();
 

@@ -44,11 +44,12 @@ public:
     void add(const stats& other);
     void clearCounters();
 
-    // Career page layout: the fee and markers of the entry before this one, and a back link.
+    // Career page layout: the fee and markers of the entry before this one, and a back link (a
+    // reversed view of a const history, see reverseStatsChain).
     int32_t shownFee = 0;
     uint8_t shownFirstMarker = 0;
     uint8_t shownSecondMarker = 0;
-    stats* secondLink = nullptr;
+    mutable const stats* secondLink = nullptr;
 
     stats* next = nullptr;
 

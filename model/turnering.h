@@ -43,6 +43,8 @@ public:
     int32_t getCount() const { return byteValue; }
 
     tHistory* next = nullptr;
+    // A reversed view of a const history (reverseHistoryChain); never in the file.
+    mutable const tHistory* secondLink = nullptr;
 
 private:
     uint8_t season = 0;

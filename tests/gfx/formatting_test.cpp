@@ -14,6 +14,7 @@
 #include "gfx/formatting.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "model/listSorting.h"
 #include "model/spiller.h"
 #include "model/youthPlayer.h"
 #include "textCases.h"
@@ -190,6 +191,16 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
              row.homeWon = 1, row.homeDrawn = 2, row.homeLost = 3, row.homeFor = 4, row.homeAgainst = 5;
              row.awayWon = 6, row.awayDrawn = 7, row.awayLost = 8, row.awayFor = 9, row.awayAgainst = 30;
              row.played = 27, row.won = 7, row.drawn = 9, row.goalsFor = 13, row.goalsAgainst = 35;
+             drawTableRow(X, Y, true, row);
+         }),
+         {{"27", X + 230, rightAt}, {"1", X + 270, rightAt}, {"2", X + 310, rightAt}, {"3", X + 350, rightAt},
+          {"4", X + 390, rightAt}, {"5", X + 430, rightAt}, {"6", X + 470, rightAt}, {"7", X + 510, rightAt},
+          {"8", X + 550, rightAt}, {"9", X + 590, rightAt}, {"30", X + 630, rightAt}, {"-22", X + 675, rightAt},
+          {"30", X + 720, rightAt}}},
+        {"row of a club's table row",
+         in5([] {
+             lsLag row;
+             row.setSides({1, 2, 3, 4, 5}, {6, 7, 8, 9, 30}, 6, 21);
              drawTableRow(X, Y, true, row);
          }),
          {{"27", X + 230, rightAt}, {"1", X + 270, rightAt}, {"2", X + 310, rightAt}, {"3", X + 350, rightAt},

@@ -296,7 +296,8 @@ def _details(r, world, club, index, players_by_club):
         d.changes.append((r.choice(squad).id, week, season, magnitude * r.choice((1, -1))))
 
     youth_count = 0 if index == 2 else r.randrange(1, 7)
-    d.youth = [_youth(r, world, 800000 + club.id * 10 + k) for k in range(youth_count)]
+    # Youth players have negative ids: the reserves and the match files name them so.
+    d.youth = [_youth(r, world, -(club.id * 10 + k + 1)) for k in range(youth_count)]
 
     slots = r.sample(range(1, 6), r.randrange(0, 6) if index != 0 else 3)
     for k, slot in enumerate(slots):

@@ -6,8 +6,8 @@ client's MPR protocol on loopback, for running the client and for its tests.
   channel.py           the reply side of a connection, where the fault switches act
   games.py             the hosted games, made with the world generator
   accounts.py          the account list, kept as a small JSON file
-  signup_files.py      the two sign-up files, built from the games and the account list
   account_requests.py  port 3493: recover, name check, teams, login, add user, reserve, activate
+                       (the two sign-up files come from the world generator's signup family)
   server.py            the three listeners and the table of request handlers per port
 
 A later exchange (submit, update, the action sync) is a module of its own that adds its handlers

@@ -5,7 +5,9 @@ answer(request, channel, ctx) sends the reply. Credentials arrive scrambled wher
 scrambles them (login, add user, the activation's user name) and as typed elsewhere.
 """
 
-from . import signup_files, wire
+from gameworld.families import signup
+
+from . import wire
 
 NAMES = {0: 'recover', 4: 'name check', 5: 'teams', 6: 'login', 7: 'add user', 8: 'reserve', 9: 'activate'}
 
@@ -34,9 +36,11 @@ def read_name_check(reader, ctx):
 
 
 def _send_signup_files(channel, ctx, overview=True):
-    channel.send_file('QVAVT.RFC', signup_files.available_teams(ctx.games, ctx.accounts.team_status))
+    # The world generator owns the two files' layout; the server gives its games and team statuses.
+    games = [(number, ctx.games[number].name, ctx.games[number].world) for number in sorted(ctx.games)]
+    channel.send_file('QVAVT.RFC', signup.available_teams(games, ctx.accounts.team_status).bytes())
     if overview:
-        channel.send_file('QVGO.RFC', signup_files.game_overview(ctx.games))
+        channel.send_file('QVGO.RFC', signup.game_overview(games).bytes())
 
 
 def answer_name_check(request, channel, ctx):

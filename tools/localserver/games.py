@@ -29,10 +29,6 @@ class Game:
     def name(self):
         return self.world.name
 
-    def division_of(self, club):
-        """Divisions count from 1 within a country."""
-        return club.league.level + 1
-
 
 def parse_game(text):
     """NUMBER:SEED[:SIZE]"""

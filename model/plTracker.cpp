@@ -1,0 +1,43 @@
+#include "model/plTracker.h"
+
+#include "model/actionRecords.h"
+
+plTracker::~plTracker()
+{
+    freeIdList(ids);
+}
+
+bool plTracker::load(int32_t clubId, const std::string& folder, loadReport* report)
+{
+    ids = freeIdList(ids);
+    recordReader in;
+    in.open(folder + "PT" + std::to_string(clubId) + ".RFC");
+    qvListClass* tail = nullptr;
+    loadReport r = readRecordsToEnd<qvListClass>(
+        in,
+        [](qvListClass& node, recordReader& src) {
+            node.id = src.i32();
+            return !src.failed();
+        },
+        [&](qvListClass* node) {
+            if (tail)
+                tail->next = node;
+            else
+                ids = node;
+            tail = node;
+        });
+    if (report)
+        *report = r;
+    return r.status != loadStatus::missing;
+}
+
+bool plTracker::isTracked(int32_t playerId, const qvPlTrackerChange* pendingChange) const
+{
+    if (pendingChange) {
+        if (findIdNode(pendingChange->getAdded(), playerId))
+            return true;
+        if (findIdNode(pendingChange->getRemoved(), playerId))
+            return false;
+    }
+    return findIdNode(ids, playerId) != nullptr;
+}
