@@ -9,6 +9,7 @@
 #include "model/signUpFiles.h"
 #include "model/spiller.h"
 #include "model/stats.h"
+#include "model/turnSheet.h"
 #include "model/turnering.h"
 
 namespace {
@@ -496,6 +497,14 @@ void fillInts(int32_t* values, int32_t count, int32_t value)
 {
     for (int32_t i = 0; values && i < count; ++i)
         values[i] = value;
+}
+
+const lineup* findLineupEntry(const lineup* head, int32_t playerId, bool startersOnly, int32_t excludedSlot)
+{
+    for (const lineup* e = head; e; e = e->nextEntry())
+        if (e->getPlayerId() == playerId && e->getSlot() != excludedSlot && (!startersOnly || e->getSlot() <= 11))
+            return e;
+    return nullptr;
 }
 
 int32_t getMaxWageAllowed(const lag* club, turnering* competitions)

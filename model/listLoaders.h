@@ -20,6 +20,7 @@ class gameOverview;
 class honours;
 class lag;
 class lagstats;
+class lineup;
 class maal_object;
 class spiller;
 class stats;
@@ -166,6 +167,9 @@ keyCount* freeCounts(keyCount* head);
 
 int32_t countHonours(const honours* head, bool wonOnly);
 void fillInts(int32_t* values, int32_t count, int32_t value);
+// The first line-up entry of the player whose slot is not the excluded one (and, with startersOnly,
+// is one of the first eleven), or null.
+const lineup* findLineupEntry(const lineup* head, int32_t playerId, bool startersOnly, int32_t excludedSlot);
 // The board's wage limit of the club (euro per week): its league's wage base + balance / 5 + 3500;
 // 0 when the club's league is not among the competitions.
 int32_t getMaxWageAllowed(const lag* club, turnering* competitions);

@@ -9,6 +9,7 @@
 #include "model/maal_object.h"
 #include "model/spiller.h"
 #include "model/stats.h"
+#include "model/turnSheet.h"
 #include "model/turnering.h"
 #include "playerFiles.h"
 #include "recordDumps.h"
@@ -309,6 +310,27 @@ TEST(listLoaders, keyCountsAndFilledArrays)
     int32_t values[5] = {1, 2, 3, 4, 5};
     fillInts(values, 3, -1);
     EXPECT_EQ(std::vector<int32_t>(values, values + 5), (std::vector<int32_t>{-1, -1, -1, 4, 5}));
+}
+
+TEST(listLoaders, lineupEntryOfAPlayer)
+{
+    // Player 7 stands in slot 3 and, by mistake of a page, among the substitutes in slot 14.
+    lineup* head = nullptr;
+    const int32_t entries[][2] = {{5, 1}, {7, 14}, {7, 3}, {9, 12}};
+    for (const auto& e : entries)
+        head = static_cast<lineup*>(appendToList(head, new lineup(e[0], 1, 2, 13, 2040301, e[1])));
+    struct row {
+        int32_t player;
+        bool starters;
+        int32_t excluded;
+        int32_t slot;    // of the entry found, 0 none
+    } rows[] = {{7, false, -1, 14}, {7, true, -1, 3}, {7, false, 14, 3}, {7, true, 3, 0}, {9, true, -1, 0},
+                {9, false, -1, 12}, {8, false, -1, 0}};
+    for (const row& r : rows) {
+        const lineup* found = findLineupEntry(head, r.player, r.starters, r.excluded);
+        EXPECT_EQ(found ? found->getSlot() : 0, r.slot) << r.player << " " << r.starters << " " << r.excluded;
+    }
+    freeList(head);
 }
 
 TEST(listLoaders, goalsOfTheRound)
