@@ -1,0 +1,45 @@
+// The competitions file "LQVF.RFC": every competition with its records, statistics lists and
+// history, and the values the league pages compute from them.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/fuzzSupport.h"
+#include "model/gameInfo.h"
+#include "model/turnering.h"
+
+namespace {
+
+void exercise(const turnering& t)
+{
+    fuzz::use(t.getLeagueRoundCount());
+    fuzz::use(t.getPromotionPlaces());
+    fuzz::use(t.getRelegationPlaces());
+    fuzz::use(t.getWageBase());
+    fuzz::use(t.getLatestWinner());
+    for (int32_t kind = 0; kind < turnering::statsListCount; ++kind) {
+        fuzz::use(t.getStatsCount(kind));
+        for (const tStats* s = t.getStatsList(kind); s; s = s->next)
+            fuzz::use(s->getValue());
+    }
+    for (const tHistory* h = t.getHistory(); h; h = h->next) {
+        fuzz::use(h->getFinalScore(1));
+        fuzz::use(h->getFinalScore(2));
+    }
+    if (const ratingGradients* g = t.getRatingGradients())
+        for (int32_t n = 0; n < ratingGradients::entries; ++n)
+            fuzz::use(g->getFirst(n) + g->getSecond(n));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    fuzz::writeScratchFile("LQVF.RFC", data, size);
+    recordReader in;
+    in.open(fuzz::scratchGame().getLeagueFilePath());
+    readRecordsToEnd<turnering>(in, [](turnering* t) {
+        exercise(*t);
+        delete t;
+    });
+    return 0;
+}
