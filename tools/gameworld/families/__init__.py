@@ -5,7 +5,7 @@ To add a family: write its module and add it to FAMILIES.
 """
 
 from . import (clubs, competitions, datafile, fixtures, lscm, managers, msch, news, pqvf, qvgi, reserves, signup,
-               sqvf, td, tracker)
+               sqvf, td, tracker, ts)
 
 FAMILIES = [qvgi, msch, competitions, clubs, managers, fixtures, datafile, pqvf, sqvf, td, news, tracker, reserves,
-            lscm, signup]
+            lscm, signup, ts]

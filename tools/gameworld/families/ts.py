@@ -1,0 +1,361 @@
+"""The turn sheets: the club's own sheet "TS" + club id + ".RFC" for most clubs, and the opponents'
+last match sheets of the first club's week, "TS1.TQV" (full form) and "TS2.TQV" (short form).
+
+ uint8 short form (0 = full form); full form: int32 club id, week, season; then sections, each one
+ record, to the end of the file:
+   1 a match: full form int32 match number, own club, opponent; then parts up to tag 8:
+     2 line-up entry: int32 player, club, opponent, position, match number, slot (1-16), penalty rank
+     5 team tactics: int8 mentality, aggression, passing, playing and attacking style, uint8 counter
+       attack, offside trap, use playmaker, use target man, int32 captain, playmaker, target man,
+       uint8 formation
+     4 substitution: int32 trigger, substitute slot (12-16), replaced slot (1-11)
+   20 training schedule: as in the team details file
+   10 one action: uint8 type, uint16 turn stamp, int32 id, club id, time, then its terms:
+     1 int32 player, player's club, fee, uint8 next-sale percentage, uint8 exchange count and int32
+       ids, uint8 add-on appearances, int32 add-on fee, int32 wage, int32 signing-on fee, int16
+       end season, message
+     3 int32 player, uint8 status, int32 asking price, message
+     15 int16 offer number; 50, 51 uint8 facility; 52, 53 int32 youth player
+     54 int32 scout, uint8 slot, int32 wage, int32 signing-on fee, int16 end season
+     55 int32 scout, uint8 slot; 56 the same and the seven assignment bytes
+     110 uint16 count and int32 ids added, uint16 count and int32 ids removed
+ A message is an unsigned 1-byte length and the bytes. TS2.TQV has an unknown section tag (7) in
+ front of its section, which readers skip.
+"""
+
+from .. import rng
+from ..encoding import RecordFile
+from ..season import season_of
+from ..squads import squads
+
+# Position codes of slots 1-11 by the formation's lines (defenders, midfielders, attackers).
+_LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
+          8: (5, 4, 1), 9: (5, 3, 2)}
+_DEFENCE = {3: (3, 3, 3), 4: (4, 3, 3, 2), 5: (4, 3, 3, 3, 2)}
+_MIDFIELD = {2: (13, 13), 3: (13, 13, 13), 4: (14, 13, 13, 12), 5: (14, 13, 13, 13, 12)}
+_ATTACK = {1: (23,), 2: (23, 23), 3: (23, 23, 23), 4: (24, 23, 23, 22)}
+_CONDITION_CODES = (0, 12, 11, 20, 31, 32)
+_MESSAGES = ['Available for the right price', 'Make us an offer', '', 'Must go before the deadline']
+
+
+class Match:
+    def __init__(self, number, club, opponent):
+        self.number = number
+        self.club = club
+        self.opponent = opponent
+        self.lineup = []        # (player, position, slot, rank)
+        self.subs = []          # (trigger, substitute slot, replaced slot)
+        self.tactics = None     # (nine bytes, captain, playmaker, target man, formation)
+
+
+class Action:
+    def __init__(self, kind, ident, club, **terms):
+        self.type = kind
+        self.stamp = 0
+        self.id = ident
+        self.club = club
+        self.time = 0
+        self.terms = terms
+
+
+class Sheet:
+    def __init__(self, name, short, club, week, season):
+        self.name = name
+        self.short = short
+        self.club = club
+        self.week = week
+        self.season = season
+        self.matches = []
+        self.schedule = None    # (intensities, flags)
+        self.actions = []
+        self.unknown_tags = 0
+
+
+def _week_fixtures(world):
+    """Club id -> the club's fixtures of the current week: league, cup, then friendlies."""
+    s = season_of(world)
+    out = {}
+    for f in s.league_fixtures + s.cup_fixtures:
+        if s.week_of.get((f.competition, f.round)) == world.week:
+            for cid in (f.home, f.away):
+                out.setdefault(cid, []).append(f)
+    for f in s.friendlies:
+        if f.week == world.week and f.season == world.season:
+            for cid in (f.home, f.away):
+                out.setdefault(cid, []).append(f)
+    return out
+
+
+def _match(r, number, club, opponent):
+    m = Match(number, club.id, opponent)
+    formation = r.randrange(1, 10)
+    d, mid, a = _LINES[formation]
+    positions = (1,) + _DEFENCE[d] + _MIDFIELD[mid] + _ATTACK[a]
+    squad = club.players[:16]
+    ranks = list(range(1, len(squad) + 1))
+    r.shuffle(ranks)
+    for slot, (p, rank) in enumerate(zip(squad, ranks), 1):
+        position = positions[slot - 1] if slot <= 11 else r.choice((0, p.position))
+        m.lineup.append((p.id, position, slot, rank if r.random() < 0.8 else 16 + slot))
+    benched = r.sample(range(12, 12 + max(0, len(squad) - 11)), min(r.randrange(0, 4), max(0, len(squad) - 11)))
+    for substitute in benched:
+        minute = r.randrange(25, 91)
+        kind = r.randrange(0, 6)
+        trigger = 200 + minute if kind == 0 else 20000 + 100 * minute + _CONDITION_CODES[kind]
+        m.subs.append((trigger, substitute, r.randrange(2, 12)))
+    use_playmaker = r.random() < 0.5
+    use_target = r.random() < 0.4
+    ids = [p.id for p in squad[:11]] or [0]
+    styles = [r.randrange(1, 6), r.randrange(1, 6), r.randrange(1, 4), r.randrange(1, 4), r.randrange(1, 4)]
+    strategies = [int(r.random() < 0.3), int(r.random() < 0.3), int(use_playmaker), int(use_target)]
+    m.tactics = (styles + strategies, r.choice(ids), r.choice(ids) if use_playmaker else 0,
+                 r.choice(ids) if use_target else 0, formation)
+    return m
+
+
+def _assignment(r):
+    return bytes([r.randrange(0, 9), r.randrange(0, 128), r.randrange(0, 128), r.randrange(0, 256),
+                  r.randrange(0, 256), r.randrange(0, 256), r.randrange(0, 16)])
+
+
+def _actions(r, world, club, details, hire):
+    out = []
+
+    def add(kind, club_id, **terms):
+        a = Action(kind, len(out) + 1, club_id, **terms)
+        out.append(a)
+        return a
+
+    add(15, club.id, offer=r.randrange(1, 6))
+    add(50, 0, facility=r.randrange(1, 6))
+    if r.random() < 0.5:
+        add(51, 0, facility=r.randrange(1, 6))
+    for y in details.youth[:2]:
+        add(r.choice((52, 53)), 0, youth=y.id)
+    free = [slot for slot in range(1, 6) if slot not in {s.slot for s in details.scouts}]
+    if free and hire:
+        add(54, 0, scout=r.choice(hire).id, slot=free[0], wage=r.randrange(200, 4000), fee=r.randrange(0, 50),
+            end=world.season + r.randrange(1, 4))
+    if details.scouts:
+        s = details.scouts[-1]
+        add(56, 0, scout=s.id, slot=s.slot, assignment=_assignment(r))
+        if len(details.scouts) > 1:
+            add(55, 0, scout=details.scouts[0].id, slot=details.scouts[0].slot)
+    pool = [p.id for p in r.sample(world.players, min(6, len(world.players)))]
+    add(110, 0, added=pool[:3], removed=pool[3:])
+    if club.players and r.random() < 0.6:
+        p = r.choice(club.players)
+        a = add(3, club.id, player=p.id, status=r.randrange(0, 4), price=r.randrange(0, 5000),
+                message=r.choice(_MESSAGES))
+        a.stamp = world.season * 100 + world.week
+    others = [p for p in world.players if p.club is not club]
+    if others and r.random() < 0.5:
+        p = r.choice(others)
+        exchange = [0, 0, 0]
+        for k in range(r.randrange(0, 4)):
+            exchange[r.randrange(0, 3)] = club.players[k].id if k < len(club.players) else 0
+        add(1, club.id, player=p.id, player_club=p.club.id, fee=r.randrange(100, 9000), next_sale=r.randrange(0, 50),
+            exchange=exchange, appearances=r.randrange(0, 30), add_on=r.randrange(0, 500),
+            wage=r.randrange(100, 3000), signing=r.randrange(0, 100), end=world.season + r.randrange(1, 5),
+            message=r.choice(_MESSAGES))
+    return out
+
+
+def _schedule(r):
+    while True:
+        intensities = [r.randrange(0, 8) for _ in range(7)]
+        if sum(intensities) <= 28:
+            return intensities, [r.random() < 0.4 for _ in range(10)]
+
+
+# Writing ------------------------------------------------------------------------------------------
+def _message(f, text):
+    b = text.encode('latin-1')
+    f.count(1, len(b), unsigned=True)
+    f.raw(b)
+
+
+def _write_action(f, a):
+    t = a.terms
+    f.u8(a.type)
+    f.u16(a.stamp)
+    f.i32(a.id)
+    f.i32(a.club)
+    f.i32(a.time)
+    if a.type == 15:
+        f.i16(t['offer'])
+    elif a.type in (50, 51):
+        f.u8(t['facility'])
+    elif a.type in (52, 53):
+        f.i32(t['youth'])
+    elif a.type in (54, 55, 56):
+        f.i32(t['scout'])
+        f.u8(t['slot'])
+        if a.type == 54:
+            f.i32(t['wage'])
+            f.i32(t['fee'])
+            f.i16(t['end'])
+        elif a.type == 56:
+            f.raw(t['assignment'])
+    elif a.type == 110:
+        for ids in (t['added'], t['removed']):
+            f.count(2, len(ids), unsigned=True)
+            for pid in ids:
+                f.i32(pid)
+    elif a.type == 3:
+        f.i32(t['player'])
+        f.u8(t['status'])
+        f.i32(t['price'])
+        _message(f, t['message'])
+    elif a.type == 1:
+        f.i32(t['player'])
+        f.i32(t['player_club'])
+        f.i32(t['fee'])
+        f.u8(t['next_sale'])
+        filled = max([k + 1 for k, pid in enumerate(t['exchange']) if pid] or [0])
+        f.count(1, filled, unsigned=True)
+        for pid in t['exchange'][:filled]:
+            f.i32(pid)
+        f.u8(t['appearances'])
+        f.i32(t['add_on'])
+        f.i32(t['wage'])
+        f.i32(t['signing'])
+        f.i16(t['end'])
+        _message(f, t['message'])
+
+
+def _write(sheet):
+    f = RecordFile(sheet.name)
+    f.u8(1 if sheet.short else 0)
+    if not sheet.short:
+        f.i32(sheet.club)
+        f.i32(sheet.week)
+        f.i32(sheet.season)
+    for _ in range(sheet.unknown_tags):
+        f.u8(7)
+    for m in sheet.matches:
+        f.begin()
+        f.u8(1)
+        if not sheet.short:
+            f.i32(m.number)
+            f.i32(m.club)
+            f.i32(m.opponent)
+        for player, position, slot, rank in m.lineup:
+            f.u8(2)
+            for v in (player, m.club, m.opponent, position, m.number, slot, rank):
+                f.i32(v)
+        nine, captain, playmaker, target, formation = m.tactics
+        f.u8(5)
+        for v in nine:
+            f.u8(v)
+        for v in (captain, playmaker, target):
+            f.i32(v)
+        f.u8(formation)
+        for trigger, substitute, replaced in m.subs:
+            f.u8(4)
+            for v in (trigger, substitute, replaced):
+                f.i32(v)
+        f.u8(8)
+        f.end()
+    if sheet.schedule:
+        intensities, flags = sheet.schedule
+        f.begin()
+        f.u8(20)
+        f.packed_byte(16, 0, intensities[0])
+        for i in (1, 3, 5):
+            f.packed_byte(16, intensities[i], intensities[i + 1])
+        f.flag_byte(*flags[:8])
+        f.flag_byte(*flags[8:])
+        f.end()
+    for a in sheet.actions:
+        f.begin()
+        f.u8(10)
+        _write_action(f, a)
+        f.end()
+    return f
+
+
+# Facts --------------------------------------------------------------------------------------------
+def _action_term(a):
+    t = a.terms
+    if a.type == 15:
+        return t['offer']
+    if a.type in (50, 51):
+        return t['facility']
+    if a.type in (52, 53):
+        return t['youth']
+    if a.type == 54:
+        return t['scout'] + t['slot'] + t['wage'] + t['fee'] + t['end']
+    if a.type == 55:
+        return t['scout'] + t['slot']
+    if a.type == 56:
+        w = t['assignment']
+        return t['scout'] + t['slot'] + w[0] + sum(bin(b).count('1') for b in w[1:])
+    if a.type == 110:
+        return sum(t['added']) - sum(t['removed'])
+    if a.type == 3:
+        return t['player'] + t['status'] + t['price'] + len(t['message'])
+    if a.type == 1:
+        return t['player'] + t['player_club'] + t['fee'] + sum(t['exchange']) + t['wage']
+    return 0
+
+
+def _facts(sheet):
+    lineups = [e for m in sheet.matches for e in m.lineup]
+    subs = [s for m in sheet.matches for s in m.subs]
+    tactics = 0
+    for m in sheet.matches:
+        nine, captain, playmaker, target, _ = m.tactics
+        tactics += sum(w * v for w, v in zip((1, 2, 3, 5, 7, 11, 13, 17, 19), nine)) + captain + playmaker + target
+    if sheet.schedule:
+        intensities, flags = sheet.schedule
+        schedule = '%s %s' % (' '.join(str(v) for v in intensities), ''.join('1' if x else '0' for x in flags))
+    else:
+        schedule = 'none'
+    header = (1, -1, -1, -1) if sheet.short else (0, sheet.club, sheet.week, sheet.season)
+    return {
+        'header': '%d %d %d %d' % header,
+        'matches': ';'.join('%d %d %d %d %d' % (m.number if not sheet.short else 0,
+                                                m.opponent if not sheet.short else 0,
+                                                len(m.lineup), len(m.subs), m.tactics[4])
+                            for m in sheet.matches) or '-',
+        'lineup_sum': sum(p * slot + 7 * position + 3 * rank for p, position, slot, rank in lineups),
+        'subs_sum': sum(trigger + 100 * sub + replaced for trigger, sub, replaced in subs),
+        'tactics_sum': tactics,
+        'schedule': schedule,
+        'actions': ','.join(str(a.type) for a in sheet.actions) or '-',
+        'action_sum': sum((k + 1) * _action_term(a) for k, a in enumerate(sheet.actions)),
+        'skipped': sheet.unknown_tags,
+    }
+
+
+def build(world):
+    r = rng.make(world.seed, 'turnsheets')
+    sq = squads(world)
+    fixtures = _week_fixtures(world)
+    out = []
+    for index, club in enumerate(world.clubs):
+        # Some managers have not saved a sheet this week.
+        if index % 5 == 4:
+            continue
+        sheet = Sheet('TS%d.RFC' % club.id, index == 3, club.id, world.week, world.season)
+        for f in fixtures.get(club.id, []):
+            sheet.matches.append(_match(r, f.number, club, f.away if f.home == club.id else f.home))
+        if index % 2 == 0:
+            sheet.schedule = _schedule(r)
+        sheet.actions = _actions(r, world, club, sq.details[club.id], sq.hire)
+        out.append((_write(sheet), _facts(sheet)))
+
+    # The opponents of the first club's matches of the week, else its league mates.
+    first = world.clubs[0]
+    by_id = {c.id: c for c in world.clubs}
+    opponents = [f.away if f.home == first.id else f.home for f in fixtures.get(first.id, [])]
+    opponents = [by_id[c] for c in opponents if c in by_id]
+    opponents += [c for c in first.league.clubs if c is not first]
+    for n, short in ((1, False), (2, True)):
+        opponent = opponents[(n - 1) % len(opponents)] if opponents else first
+        sheet = Sheet('TS%d.TQV' % n, short, opponent.id, world.week - 1, world.season)
+        sheet.matches.append(_match(r, 10000 + n, opponent, first.id))
+        sheet.unknown_tags = 1 if short else 0
+        out.append((_write(sheet), _facts(sheet)))
+    return out
