@@ -35,7 +35,7 @@ bool teamTactics::read(recordReader& in)
 
 bool teamTactics::write(recordWriter& out) const
 {
-    if (writeTag)
+    if (getWriteTag())
         out.u8(5);
     out.i8(mentality);
     out.i8(aggression);

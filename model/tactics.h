@@ -15,9 +15,11 @@ public:
     virtual bool write(recordWriter& out) const;
     // 5 team tactics, 4 substitution; 0 here.
     virtual int32_t getKind() const { return 0; }
+    // Always set: the team tactics are written with their tag.
+    bool getWriteTag() const { return writeTag; }
 
-    // Set by the constructor and never cleared: the team tactics are written with their tag.
-    bool writeTag = true;
+private:
+    const bool writeTag = true;
 };
 
 class teamTactics : public tactics {
