@@ -235,10 +235,11 @@ TEST(worldgen, generatedNewsAndTrackersReadBack)
         EXPECT_EQ(std::to_string(list.getCount()), w.facts.at(file + ".items"));
         EXPECT_EQ(std::to_string(list.countUnread()), w.facts.at(file + ".unread"));
         EXPECT_EQ(std::to_string(checksum), w.facts.at(file + ".checksum"));
-        if (list.getFirst())
+        if (list.getFirst()) {
             EXPECT_EQ(std::to_string(list.getFirst()->getId()) + "|" + std::to_string(list.getFirst()->getKind()) + "|" +
                           list.getFirst()->getHeadline(),
                       w.facts.at(file + ".first"));
+        }
 
         const std::string trackerFile = "PT" + std::to_string(club) + ".RFC";
         plTracker tracker;
