@@ -12,6 +12,7 @@
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
 #include "gfx/scrollBar.h"
+#include "model/listSorting.h"
 #include "model/smallRecords.h"
 #include "model/utility.h"
 
@@ -24,6 +25,8 @@ constexpr float barDepth = boxDepth + 0.075f;
 constexpr float behindBox = -0.001f;
 constexpr int scrollBarWidth = 15;
 constexpr int firstRowTop = 35;  // the scroll bar's track starts this far below the box's top
+// The queue's sort: the entries' first text, A to Z in byte order.
+constexpr int32_t byText = 2;
 
 // Passes in which the frame has begun a primitive: only vertices may be given there.
 bool primitiveBegun(int pass) { return pass == 31 || pass == 1 || pass == 32 || pass == 2 || pass == 3; }
@@ -85,9 +88,7 @@ void comboBox::queueItem(const char* text, int value)
 
 void comboBox::addQueuedItems(bool sorted)
 {
-    // Stand-in: the list sorts are not in the tree yet, so a sorted queue is added in queue
-    // order for now.
-    (void)sorted;
+    if (sorted) pending = sortListEntries(pending, byText);
     for (const rfc_liste* e = pending; e; e = e->next) addItem(e->getFirstText(), e->getValue());
     pending = freeRfcListe(pending);
     pendingTail = nullptr;

@@ -209,6 +209,25 @@ TEST(comboBox, itemsValuesAndAnEmptyBox)
     EXPECT_STREQ(queued.getItemText(0), "Oslo");
     EXPECT_EQ(queued.selectByValue(1), 2);
     EXPECT_STREQ(queued.getSelectedText(), "Bergen");
+
+    // Sorted by text in byte order (capitals first), each item keeping its value; the queue
+    // starts over after it was added.
+    comboBox sorted(10, 10, nullptr, 100, 20);
+    const char* towns[] = {"Trondheim", "Oslo", "bodo", "Bergen", "Oslo"};
+    for (int i = 0; i < 5; ++i) sorted.queueItem(towns[i], 10 + i);
+    sorted.addQueuedItems(true);
+    const char* order[] = {"Bergen", "Oslo", "Oslo", "Trondheim", "bodo"};
+    const int values[] = {13, 11, 14, 10, 12};
+    ASSERT_EQ(sorted.getItemCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_STREQ(sorted.getItemText(i), order[i]) << i;
+        sorted.selectByValue(values[i]);
+        EXPECT_EQ(sorted.getSelectedIndex(), i) << i;
+    }
+    sorted.queueItem("Alta", 20);
+    sorted.addQueuedItems(true);
+    EXPECT_EQ(sorted.getItemCount(), 6);
+    EXPECT_STREQ(sorted.getItemText(5), "Alta");
 }
 
 TEST(comboBox, headerLinkAndButtons)
