@@ -13,7 +13,6 @@
 
 #include "model/qvBaseObject.h"
 
-class dataFil;
 class fixtures;
 class lag;
 class lagstats;
