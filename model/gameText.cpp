@@ -374,7 +374,9 @@ int32_t positionCategory(bool goalkeeper, bool defender, bool midfielder, bool a
 
 int32_t weeksUntilSeasonEnd(int32_t endSeason, int32_t season, int32_t week, int32_t weeksPerSeason)
 {
-    return weeksPerSeason + (endSeason - season) * weeksPerSeason - week;
+    // Seasons, weeks and the season length come from the game's files.
+    return clampToInt32(seasonSpanWeeks(static_cast<int64_t>(endSeason) - season, weeksPerSeason) +
+                        weeksPerSeason - week);
 }
 
 int32_t gameWeeksBetween(int32_t fromWeek, int32_t fromSeason, int32_t toWeek, int32_t toSeason,

@@ -6,6 +6,7 @@
 
 #include "model/gameInfo.h"
 #include "model/manager.h"
+#include "model/utility.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ void freeCupList(cupDeltakelse* head)
 void freeStatsRows(lagstats* head)
 {
     freeList(head);
-}
-
-int32_t clampToInt32(int64_t v)
-{
-    return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, v)));
 }
 
 } // namespace

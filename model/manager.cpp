@@ -2,6 +2,7 @@
 
 #include "model/gameInfo.h"
 #include "model/lag.h"
+#include "model/utility.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ int32_t manager::getGoalsForAverage() const
 int32_t manager::getGoalsAgainstAverage() const
 {
     return perGame(goalsAgainst, 1000, games);
+}
+
+int32_t manager::getLosses() const
+{
+    return clampToInt32(static_cast<int64_t>(games) - wins - draws);
 }
 
 int32_t manager::getWinPercentage() const

@@ -35,7 +35,7 @@ public:
     int32_t getGames() const { return games; }
     int32_t getWins() const { return wins; }
     int32_t getDraws() const { return draws; }
-    int32_t getLosses() const { return games - wins - draws; }
+    int32_t getLosses() const;
     int32_t getGoalsFor() const { return goalsFor; }
     int32_t getGoalsAgainst() const { return goalsAgainst; }
     int32_t getHonoursCount() const { return honoursCount; }

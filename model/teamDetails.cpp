@@ -209,20 +209,21 @@ void incomeExpenses::clear()
         v = 0;
 }
 
+// The nine values are whatever the file holds; the sums are taken wide and cut to the int32 range.
 int32_t incomeExpenses::getTotalIncome() const
 {
-    return getGateReceipts() + getBroadcastRevenue() + getSponsorshipRevenue() + getCommercialRevenue() +
-           getPrizeMoney() + getTransfersIn();
+    return clampToInt32(static_cast<int64_t>(getGateReceipts()) + getBroadcastRevenue() + getSponsorshipRevenue() +
+                        getCommercialRevenue() + getPrizeMoney() + getTransfersIn());
 }
 
 int32_t incomeExpenses::getTotalExpenses() const
 {
-    return getPlayerWages() + getMaintenanceCosts() + getTransfersOut();
+    return clampToInt32(static_cast<int64_t>(getPlayerWages()) + getMaintenanceCosts() + getTransfersOut());
 }
 
 int32_t incomeExpenses::getProfit() const
 {
-    return getTotalIncome() - getTotalExpenses();
+    return clampToInt32(static_cast<int64_t>(getTotalIncome()) - getTotalExpenses());
 }
 
 // ---------------------------------------------------------------- balanceHistory and shirtSponsor

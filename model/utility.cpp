@@ -139,10 +139,25 @@ float minOfFiveFloats(float a, float b, float c, float d, float e)
     return m;
 }
 
+int32_t clampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(value < INT32_MIN ? INT32_MIN : value > INT32_MAX ? INT32_MAX : value);
+}
+
+int64_t seasonSpanWeeks(int64_t seasons, int32_t weeksPerSeason)
+{
+    // Seasons (a difference of two int32) times an int32 stays below 2^63; the bound leaves room to
+    // add a few int32 without changing which side of the int32 range the sum lies on.
+    const int64_t bound = int64_t(1) << 62;
+    const int64_t weeks = seasons * weeksPerSeason;
+    return weeks < -bound ? -bound : weeks > bound ? bound : weeks;
+}
+
 int32_t weeksBetween(int32_t fromWeek, int32_t fromSeason, int32_t toWeek, int32_t toSeason,
                      int32_t weeksPerSeason)
 {
-    return toWeek + (toSeason - fromSeason) * weeksPerSeason - fromWeek;
+    return clampToInt32(seasonSpanWeeks(static_cast<int64_t>(toSeason) - fromSeason, weeksPerSeason) + toWeek -
+                        fromWeek);
 }
 
 void appendInt(std::string& text, int32_t value, bool replace)

@@ -14,6 +14,12 @@ int countDigits(int32_t value);
 int32_t maxOfFive(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
 int32_t minOfFive(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
 float minOfFiveFloats(float a, float b, float c, float d, float e);
+// The value cut into the int32 range, for sums and differences of counts read from files, which a
+// damaged file can make as large as it likes.
+int32_t clampToInt32(int64_t value);
+// seasons (a difference of two int32) x weeksPerSeason, held within +-2^62 so that int32 week
+// numbers can be added before clampToInt32 without changing the clamped result.
+int64_t seasonSpanWeeks(int64_t seasons, int32_t weeksPerSeason);
 int32_t weeksBetween(int32_t fromWeek, int32_t fromSeason, int32_t toWeek, int32_t toSeason,
                      int32_t weeksPerSeason);
 void appendInt(std::string& text, int32_t value, bool replace);
