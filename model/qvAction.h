@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/actionRecords.h"
@@ -33,6 +34,12 @@ public:
     // as a fresh record's, so the layout stays whole.
     bool readBinary(recordReader& in, bool extended);
     bool writeBinary(recordWriter& out, bool extended) const;
+
+    // The digit-stream text of the action (actionDigitStream.cpp): the type and its fields, and
+    // with withTail the id, club id and time. Nothing for a type without a stream form, or for a
+    // value the stream cannot carry (a negative counted field, a fixed-width field too wide), which
+    // would shift every later field.
+    std::optional<std::string> encode(bool withTail) const;
 
     // The checksum term (cached once non-zero).
     int32_t getChecksum() const;
