@@ -121,7 +121,8 @@ void applyPassColour(const passStep& step, int colourIndex)
         break;
     case colourKind::pageKit:
         if (appState.page && appState.store) {
-            const float* kit = appState.store->shownKitColour;
+            float kit[3];
+            appState.store->getShownKitColour(kit);
             appState.page->setColour(kit[0], kit[1], kit[2]);
         }
         break;

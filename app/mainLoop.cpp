@@ -151,7 +151,7 @@ void loadTexture(int number, int kind)
 void initApplication()
 {
     appState.store = new minne;
-    appState.store->programVersionText = platform::programVersionText();
+    appState.store->copyVersionText(platform::programVersionText());
     appState.page = new gfkLogin;
     appState.page->setGameState(appState.store);
     appState.page->activate();
@@ -174,7 +174,7 @@ bool hasUnsubmittedChanges()
 {
     if (appState.loginMode) return false;
     const minne* store = appState.store;
-    return store && !store->userName.empty() && store->info && store->info->hasUnsubmittedChanges();
+    return store && !store->userName.empty() && store->gameInfo && store->gameInfo->hasUnsubmittedChanges();
 }
 
 void openSubmitPage() { routePage(950); }
@@ -338,9 +338,9 @@ void shutdownApplication()
 {
     minne* store = appState.store;
     if (!appState.loginMode && !appState.viewerMode && store) {
-        store->saveNewsReadFlags();
-        store->savePendingActions();
-        if (store->info) store->info->save();
+        store->saveNewsFlags();
+        store->writePendingActions();
+        if (store->gameInfo) store->gameInfo->save();
     }
     delete appState.page;
     appState.page = nullptr;

@@ -4,6 +4,8 @@
 #include "app/frame.h"
 #include "app/mainLoop.h"
 #include "app/minne.h"
+#include "model/lag.h"
+#include "storeWorld.h"
 #include "harness/harness.h"
 #include "recordingPage.h"
 
@@ -196,16 +198,23 @@ TEST(pageGeometry, contentWidthIsTheClampedWidthLessTheMargins)
 TEST(frameColour, indexFollowsThePageCodeTable)
 {
     minne store;
-    store.ownClubColourIndex = 3;
-    store.shownClubColourIndex = 6;
+    const std::string folder = storeWorld::generate("frame-colour");
+    ASSERT_FALSE(folder.empty());
+    store.loadGame(1, folder);
+    ASSERT_NE(store.ownClub, nullptr);
+    const int own = store.ownClub->getColourIndex();
+    for (const lag* c = store.clubs; c && store.shownClub == store.ownClub; c = c->next)
+        if (c->getColourIndex() != own) store.showClub(c->getId());
+    ASSERT_NE(store.shownClub, store.ownClub) << "a club of another colour";
+    const int shown = store.shownClub->getColourIndex();
     struct {
         int code;
         bool neutral;
         int expected;
     } cases[] = {
-        {300, true, 9},   {17, false, 9},  {19, false, 9},  {20, false, 6},  {400, false, 9}, {498, false, 9},
-        {499, false, 6},  {700, false, 9}, {800, false, 9}, {809, false, 9}, {810, false, 6}, {855, false, 9},
-        {870, false, 9},  {950, false, 9}, {951, false, 9}, {1000, false, 3}, {300, false, 6},
+        {300, true, 9},   {17, false, 9},  {19, false, 9},  {20, false, shown},  {400, false, 9}, {498, false, 9},
+        {499, false, shown},  {700, false, 9}, {800, false, 9}, {809, false, 9}, {810, false, shown}, {855, false, 9},
+        {870, false, 9},  {950, false, 9}, {951, false, 9}, {1000, false, own}, {300, false, shown},
     };
     for (const auto& c : cases) EXPECT_EQ(store.frameColourIndex(c.code, c.neutral), c.expected) << c.code;
 }

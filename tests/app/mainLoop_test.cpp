@@ -179,14 +179,14 @@ protected:
     {
         appState.loginMode = false;
         appState.store->userName = "manager";
-        delete appState.store->info;
-        appState.store->info = new gameInfo;
-        appState.store->info->markChanged();
+        delete appState.store->gameInfo;
+        appState.store->gameInfo = new gameInfo;
+        appState.store->gameInfo->markChanged();
     }
     void TearDown() override
     {
-        delete appState.store->info;
-        appState.store->info = nullptr;
+        delete appState.store->gameInfo;
+        appState.store->gameInfo = nullptr;
         appState.store->userName.clear();
         mainLoopTest::TearDown();
     }
@@ -227,7 +227,7 @@ TEST_F(quitPromptTest, closingWithoutChangesOrInLoginModeQuitsWithoutAsking)
     EXPECT_TRUE(harness::takeBoxes().empty());
 
     appState.loginMode = false;
-    appState.store->info->save();
+    appState.store->gameInfo->save();
     platform::inject::closeRequest();
     EXPECT_TRUE(harness::pump());
     EXPECT_TRUE(harness::takeBoxes().empty());

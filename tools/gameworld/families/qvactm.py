@@ -1,0 +1,303 @@
+"""The pending-actions file "QVACTM.RFC": the server's actions the client keeps between sessions, as
+the first club's manager would have them.
+
+ Three blocks in this order: general actions, auction actions, transfer listings. Each block:
+   int32 marker 1, int32 count, then count actions in the extended binary form:
+     uint8 type, uint16 turn stamp, int32 id, club id, time, uint8 read flag, then the terms:
+       1  int32 player, player's club, fee, uint8 next-sale percentage, uint8 exchange count and int32
+          ids, uint8 add-on appearances, int32 add-on fee, int32 wage, int32 signing-on fee, int16 end
+          season, message
+       2  int32 player, player's club, uint8 weeks, message
+       3  int32 player, uint8 status, int32 asking price, message
+       4, 119, 120, 121, 124, 126  int32 value
+       5, 6  int32 player, wage, signing-on fee, int16 end season
+       7  int32 player, minimum bid, uint8 days, message
+       8  int32 player, int16 auction stamp, int32 auction id, other club, first amount, bid amount,
+          uint8 late-fee percentage, uint8 bid flag
+       122, 123  int32 player, int16 auction stamp, int32 auction id, other club
+       10 int16 approach stamp, int32 approach id, other club, uint8 kind, uint8 round, uint8 contract
+          count and per contract int32 player, wage, signing-on fee, int16 end season; message; int32
+          player, player's club; with kind 3 the counter-offer: the terms of type 1 without wage,
+          signing-on fee and end season
+       11 int16 approach stamp, int32 approach id, other club, uint8 kind, uint8 round, message, int32
+          player, player's club; with kind 3 the terms of type 2
+       12 int16 approach stamp, int32 approach id, other club, uint8 kind, message
+       16, 125  int16 approach stamp, int32 approach id, other club, player
+       100 uint8 week, season, venue, int32 opponent
+       111 int32 player, first club, second club, message
+ A message is an unsigned 1-byte length and the bytes.
+
+Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
+joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
+the read flag.
+"""
+
+from .. import rng
+from ..encoding import RecordFile
+
+_MESSAGES = ['Interested?', '', 'Final offer', 'We would like to discuss terms with you']
+
+
+class Action:
+    def __init__(self, code, stamp, ident, club, time, read, **terms):
+        self.type = code
+        self.stamp = stamp
+        self.id = ident
+        self.club = club
+        self.time = time
+        self.read = read
+        self.terms = terms
+
+
+def _message(f, text):
+    b = text.encode('latin-1')
+    f.count(1, len(b), unsigned=True)
+    f.raw(b)
+
+
+def _buy_terms(f, t, contract):
+    f.i32(t['player'])
+    f.i32(t['player_club'])
+    f.i32(t['fee'])
+    f.u8(t['next_sale'])
+    filled = max([k + 1 for k, pid in enumerate(t['exchange']) if pid] or [0])
+    f.count(1, filled, unsigned=True)
+    for pid in t['exchange'][:filled]:
+        f.i32(pid)
+    f.u8(t['appearances'])
+    f.i32(t['add_on'])
+    if contract:
+        f.i32(t['wage'])
+        f.i32(t['signing'])
+        f.i16(t['end'])
+    _message(f, t['message'])
+
+
+def _write_action(f, a):
+    t = a.terms
+    f.u8(a.type)
+    f.u16(a.stamp)
+    f.i32(a.id)
+    f.i32(a.club)
+    f.i32(a.time)
+    f.u8(1 if a.read else 0)
+    if a.type == 1:
+        _buy_terms(f, t, True)
+    elif a.type == 2:
+        f.i32(t['player'])
+        f.i32(t['player_club'])
+        f.u8(t['weeks'])
+        _message(f, t['message'])
+    elif a.type == 3:
+        f.i32(t['player'])
+        f.u8(t['status'])
+        f.i32(t['price'])
+        _message(f, t['message'])
+    elif a.type in (4, 119, 120, 121, 124, 126):
+        f.i32(t['value'])
+    elif a.type in (5, 6):
+        f.i32(t['player'])
+        f.i32(t['wage'])
+        f.i32(t['signing'])
+        f.i16(t['end'])
+    elif a.type == 7:
+        f.i32(t['player'])
+        f.i32(t['minimum'])
+        f.u8(t['days'])
+        _message(f, t['message'])
+    elif a.type in (8, 122, 123):
+        f.i32(t['player'])
+        f.i16(t['auction_stamp'])
+        f.i32(t['auction_id'])
+        f.i32(t['other'])
+        if a.type == 8:
+            f.i32(t['amount'])
+            f.i32(t['amount'])
+            f.u8(t['late_fee'])
+            f.u8(0)
+    elif a.type in (10, 11, 12):
+        f.i16(t['approach_stamp'])
+        f.i32(t['approach_id'])
+        f.i32(t['other'])
+        f.u8(t['kind'])
+        if a.type != 12:
+            f.u8(t['round'])
+        if a.type == 10:
+            f.count(1, len(t['contracts']), unsigned=True)
+            for pid, wage, signing, end in t['contracts']:
+                f.i32(pid)
+                f.i32(wage)
+                f.i32(signing)
+                f.i16(end)
+        _message(f, t['message'])
+        if a.type != 12:
+            f.i32(t['player'])
+            f.i32(t['player_club'])
+            if t['kind'] == 3:
+                if a.type == 10:
+                    _buy_terms(f, t['counter'], False)
+                else:
+                    f.i32(t['player'])
+                    f.i32(t['player_club'])
+                    f.u8(t['counter']['weeks'])
+                    _message(f, t['counter']['message'])
+    elif a.type in (16, 125):
+        f.i16(t['approach_stamp'])
+        f.i32(t['approach_id'])
+        f.i32(t['other'])
+        f.i32(t['player'])
+    elif a.type == 100:
+        f.u8(t['week'])
+        f.u8(t['season'])
+        f.u8(t['venue'])
+        f.i32(t['opponent'])
+    elif a.type == 111:
+        f.i32(t['player'])
+        f.i32(t['first'])
+        f.i32(t['second'])
+        _message(f, t['message'])
+
+
+def _term(a):
+    """The weighted sum of the terms the reader must give back."""
+    t = a.terms
+    if a.type == 1:
+        return t['player'] + t['player_club'] + t['fee'] + sum(t['exchange']) + t['wage'] + t['signing']
+    if a.type == 2:
+        return t['player'] + t['player_club'] + t['weeks']
+    if a.type == 3:
+        return t['player'] + t['status'] + t['price'] + len(t['message'])
+    if a.type in (4, 119, 120, 121, 124, 126):
+        return t['value']
+    if a.type in (5, 6):
+        return t['player'] + t['wage'] + t['signing'] + t['end']
+    if a.type == 7:
+        return t['player'] + t['minimum'] + t['days']
+    if a.type in (8, 122, 123):
+        return t['player'] + t['auction_id'] + (t['amount'] + t['late_fee'] if a.type == 8 else 0)
+    if a.type in (10, 11, 12):
+        s = t['approach_id'] + t['kind'] + len(t['message'])
+        if a.type == 10:
+            s += sum(pid + signing for pid, _, signing, _ in t['contracts'])
+            if t['kind'] == 3:
+                s += t['counter']['fee']
+        return s
+    if a.type in (16, 125):
+        return t['approach_id'] + t['player']
+    if a.type == 100:
+        return t['week'] + t['opponent']
+    if a.type == 111:
+        return t['player'] + t['first'] + t['second']
+    return 0
+
+
+def _actions(world):
+    r = rng.make(world.seed, 'pending-actions')
+    own = world.clubs[0]
+    others = [c for c in world.clubs if c is not own]
+    stamp = world.season * 100 + world.week
+    older = stamp - 1 if world.week > 1 else (world.season - 1) * 100 + world.weeks_per_season
+    base_time = 1230000000 + world.season * 10000000
+    general, auction, listing = [], [], []
+    ident = [100]
+
+    def add(block, code, club, read=False, at=None, **terms):
+        ident[0] += r.randrange(1, 4)
+        a = Action(code, at if at is not None else r.choice((stamp, older)), ident[0], club,
+                   base_time + ident[0] * 60, read, **terms)
+        block.append(a)
+        return a
+
+    def player_of(club):
+        return r.choice(club.players) if club.players else None
+
+    for _ in range(3):
+        other = r.choice(others)
+        target = player_of(own)
+        if target is None:
+            break
+        exchange = [0, 0, 0]
+        if other.players:
+            exchange[r.randrange(3)] = r.choice(other.players).id
+        approach = add(general, 1, other.id, player=target.id, player_club=own.id, fee=r.randrange(100, 9000),
+                       next_sale=r.randrange(0, 30), exchange=exchange, appearances=r.randrange(0, 20),
+                       add_on=r.randrange(0, 400), wage=r.randrange(100, 3000), signing=r.randrange(0, 200),
+                       end=world.season + r.randrange(1, 4), message=r.choice(_MESSAGES))
+        kind = r.choice((1, 2, 3))
+        counter = dict(player=target.id, player_club=own.id, fee=r.randrange(100, 9000), next_sale=0,
+                       exchange=[0, 0, 0], appearances=0, add_on=0, message=r.choice(_MESSAGES))
+        add(general, 10, own.id, read=True, approach_stamp=approach.stamp, approach_id=approach.id, other=other.id,
+            kind=kind, round=1, contracts=[(target.id, r.randrange(100, 3000), r.randrange(0, 100),
+                                             world.season + 2)] if kind != 2 else [],
+            message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
+    other = r.choice(others)
+    target = player_of(other)
+    if target is not None:
+        loan = add(general, 2, own.id, read=True, player=target.id, player_club=other.id, weeks=r.randrange(4, 30),
+                   message=r.choice(_MESSAGES))
+        add(general, 11, other.id, approach_stamp=loan.stamp, approach_id=loan.id, other=own.id, kind=3, round=1,
+            message='', player=target.id, player_club=other.id,
+            counter=dict(weeks=r.randrange(4, 30), message=r.choice(_MESSAGES)))
+        add(general, 16, own.id, approach_stamp=loan.stamp, approach_id=loan.id, other=other.id, player=target.id)
+        add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id, other=other.id,
+            player=target.id)
+    friendly = add(general, 100, r.choice(others).id, week=min(world.weeks_per_season, world.week + 2),
+                   season=world.season, venue=r.choice((1, 2)), opponent=own.id)
+    add(general, 12, own.id, read=True, approach_stamp=friendly.stamp, approach_id=friendly.id,
+        other=friendly.club, kind=r.choice((1, 2)), message=r.choice(_MESSAGES))
+    for kind in (119, 120, 121, 126):
+        add(general, kind, 0, read=r.random() < 0.5,
+            value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
+    mine = player_of(own)
+    if mine is not None:
+        add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
+            end=world.season + 3)
+        add(general, 4, own.id, read=True, value=mine.id)
+    add(general, 6, own.id, read=True, player=world.players[-1].id, wage=r.randrange(100, 2000),
+        signing=r.randrange(0, 50), end=world.season + 1)
+    add(general, 111, own.id, read=True, player=r.choice(world.players).id, first=r.choice(others).id,
+        second=r.choice(others).id, message=r.choice(_MESSAGES))
+
+    for seller in [own] + r.sample(others, min(2, len(others))):
+        sold = player_of(seller)
+        if sold is None:
+            continue
+        listed = add(auction, 7, seller.id, player=sold.id, minimum=r.randrange(50, 900), days=r.randrange(2, 8),
+                     message=r.choice(_MESSAGES))
+        bidders = [c for c in world.clubs if c is not seller]
+        amount = listed.terms['minimum']
+        for _ in range(r.randrange(1, 4)):
+            amount += r.randrange(10, 200)
+            add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id, auction_stamp=listed.stamp,
+                auction_id=listed.id, other=0, amount=amount, late_fee=r.randrange(0, 20))
+        end = r.choice((0, 122, 123, 124))
+        if end == 124:
+            add(auction, 124, 0, at=listed.stamp, value=sold.id)
+        elif end:
+            add(auction, end, r.choice(bidders).id, at=listed.stamp, player=sold.id, auction_stamp=listed.stamp,
+                auction_id=listed.id, other=seller.id)
+
+    for club in [own] + r.sample(others, min(3, len(others))):
+        listed = player_of(club)
+        if listed is not None:
+            add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
+                price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
+    return own, general, auction, listing
+
+
+def build(world):
+    own, general, auction, listing = _actions(world)
+    f = RecordFile('QVACTM.RFC')
+    for block in (general, auction, listing):
+        f.i32(1)
+        f.count(4, len(block))
+        for a in block:
+            f.begin()
+            _write_action(f, a)
+            f.end()
+    every = general + auction + listing
+    facts = {'own': own.id, 'terms': sum((k + 1) * _term(a) for k, a in enumerate(every)),
+             'unread': sum(1 for a in every if not a.read)}
+    for name, block in (('general', general), ('auction', auction), ('listing', listing)):
+        facts[name] = ','.join('%d:%d:%d' % (a.type, a.stamp, a.id) for a in block) or '-'
+    return [(f, facts)]
