@@ -1,5 +1,5 @@
-// The clubs file "TQVF.RFC": every club read to the end of the file, the id scan the club pages
-// make, and the values the pages compute from a club.
+// The clubs file "TQVF.RFC" through the club loaders (whole list, one league's clubs, one club by
+// id) and the id scan of the club pages, with the values the pages compute from a club.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,6 +7,7 @@
 #include "fuzz/fuzzSupport.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
+#include "model/listLoaders.h"
 
 namespace {
 
@@ -41,15 +42,16 @@ void exercise(const lag& club)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     fuzz::writeScratchFile("TQVF.RFC", data, size);
-    const std::string& path = fuzz::scratchGame().getClubFilePath();
-    {
-        recordReader in;
-        in.open(path);
-        readRecordsToEnd<lag>(in, [](lag* club) {
-            exercise(*club);
-            delete club;
-        });
-    }
+    const gameInfo& game = fuzz::scratchGame();
+    const std::string& path = game.getClubFilePath();
+    loadReport report;
+    lag* clubs = readClubList(path, &report);
+    for (lag* c = clubs; c; c = c->next)
+        exercise(*c);
+    fuzz::use(countClubs(clubs));
+    freeClubList(clubs);
+    freeClubList(readLeagueClubs(path, 55, 1));
+    delete readClubById(game, 3);
     {
         recordReader in;
         in.open(path);

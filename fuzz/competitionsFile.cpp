@@ -1,10 +1,11 @@
-// The competitions file "LQVF.RFC": every competition with its records, statistics lists and
-// history, and the values the league pages compute from them.
+// The competitions file "LQVF.RFC" through its loader: every competition with its records,
+// statistics lists and history, the look-ups of the league pages and the values they compute.
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz/fuzzSupport.h"
 #include "model/gameInfo.h"
+#include "model/listLoaders.h"
 #include "model/turnering.h"
 
 namespace {
@@ -35,11 +36,13 @@ void exercise(const turnering& t)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     fuzz::writeScratchFile("LQVF.RFC", data, size);
-    recordReader in;
-    in.open(fuzz::scratchGame().getLeagueFilePath());
-    readRecordsToEnd<turnering>(in, [](turnering* t) {
+    loadReport report;
+    turnering* list = readTournamentList(fuzz::scratchGame().getLeagueFilePath(), &report);
+    for (turnering* t = list; t; t = t->next)
         exercise(*t);
-        delete t;
-    });
+    fuzz::use(findLeague(list, 55, 1) != nullptr);
+    fuzz::use(findCupByFormat(list, 55, 1) != nullptr);
+    fuzz::use(findEuropeanCup(list, 3) != nullptr);
+    freeTournamentList(list);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "fuzz/fuzzSupport.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
+#include "model/listLoaders.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     fuzz::writeScratchFile(names[kind], data, size);
     const std::string paths[3] = {game.getLeagueFixturesPath(), game.getCupFixturesPath(),
                                   game.getReserveFixturesPath()};
+    if (kind < 2) {
+        // A competition's fixtures, every round and one round, as the league and cup pages load them.
+        for (int32_t round : {-1, 2}) {
+            fixtures* list = readCompetitionFixtures(game, kind == 1, kind == 1 ? 100 : 1, round);
+            for (fixtures* f = list; f; f = f->next)
+                exercise(*f);
+            freeFixtureList(list);
+        }
+    }
     recordReader in;
     in.open(paths[kind]);
     readRecordsToEnd<fixtures>(

@@ -56,6 +56,23 @@ void writeScratchFile(const std::string& name, const uint8_t* data, std::size_t 
     }
 }
 
+void writeScratchFiles(const uint8_t* data, std::size_t size, const char* const* names, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (at + 2 > size) {
+            std::remove((scratchFolder() + names[n]).c_str());
+            continue;
+        }
+        std::size_t length = data[at] | (std::size_t(data[at + 1]) << 8);
+        at += 2;
+        if (length > size - at)
+            length = size - at;
+        writeScratchFile(names[n], data + at, length);
+        at += length;
+    }
+}
+
 void emptyScratchFolder()
 {
     std::error_code failure;

@@ -18,6 +18,10 @@ const std::string& scratchFolder();
 void writeScratchFile(const std::string& name, const uint8_t* data, std::size_t size);
 // Removes everything inside the scratch folder (files and folders the code under test made).
 void emptyScratchFolder();
+// For a harness over several files: the input is a sequence of parts, each a 2-byte little-endian
+// length and that many bytes (a length past the end takes what is left). Part n becomes the file
+// names[n]; a file without a part is removed, so the loaders meet missing files too.
+void writeScratchFiles(const uint8_t* data, std::size_t size, const char* const* names, std::size_t count);
 // A game whose folder is the scratch folder, with the record-file paths built.
 const gameInfo& scratchGame();
 

@@ -41,11 +41,13 @@ RECORD_FILES = {
     'trackerFile': ['PT[0-9]*.RFC'],
     'roundGoalsFile': ['LSCM.RFC'],
 }
-# Harness -> {file pattern: the selector byte put in front}.
+# Harness -> {file pattern: the selector byte (or bytes, one seed each) put in front}.
 SELECTED_FILES = {
     'fixturesFiles': {'MLF.RFC': 0, 'MCF.RFC': 1, 'MRF.RFC': 2, 'MFF.RFC': 3},
     'reservesFiles': {'R[0-9]*.RFC': 0, 'RL[0-9]*.RFC': 1},
     'signUpFiles': {'QVAVT.RFC': 0, 'QVGO.RFC': 1},
+    # The club's own sheet and the server's returned copy share their form.
+    'turnSheet': {'TS[0-9]*.RFC': (0, 1), 'TS[0-9]*.TQV': 2},
 }
 
 
@@ -86,11 +88,30 @@ def world_seeds(out, work):
                 if any(matches(name, p) for p in patterns):
                     write(os.path.join(out, harness, '%s-%s' % (tag, name)), data)
             for harness, selectors in SELECTED_FILES.items():
-                for pattern, selector in selectors.items():
+                for pattern, chosen in selectors.items():
                     if matches(name, pattern):
-                        write(os.path.join(out, harness, '%s-%s' % (tag, name)), bytes([selector]) + data)
+                        for selector in chosen if isinstance(chosen, tuple) else (chosen,):
+                            write(os.path.join(out, harness, '%s-%d-%s' % (tag, selector, name)),
+                                  bytes([selector]) + data)
             if name.endswith('.ZM'):
                 write(os.path.join(out, 'inflater', '%s-%s' % (tag, name)), data)
+        packed_seeds(out, folder, 'w%d' % seed)
+
+
+# Harnesses over several files: the files of a world in this order, each behind its 2-byte length.
+PACKED_FILES = {
+    'seasonFixtures': ['TQVF.RFC', 'LQVF.RFC', 'MSCH.RFC', 'MLF.RFC', 'MCF.RFC', 'MRF.RFC', 'MFF.RFC', 'QVAT.RFC'],
+}
+
+
+def packed_seeds(out, folder, tag):
+    for harness, names in PACKED_FILES.items():
+        data = b''
+        for name in names:
+            path = os.path.join(folder, name)
+            part = read(path)[:65535] if os.path.isfile(path) else b''
+            data += len(part).to_bytes(2, 'little') + part
+        write(os.path.join(out, harness, tag), data)
 
 
 class RecordingSocket:

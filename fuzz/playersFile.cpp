@@ -1,10 +1,12 @@
-// The players file "PQVF.RFC": every player read to the end of the file, the id scan of the
-// player pages, and what the pages compute from a player (ratings, statistics, names, value).
+// The players file "PQVF.RFC": a club's players as the squad pages load them (through the main and
+// the second link), the id scan of the player pages, and what the pages compute from a player
+// (ratings, statistics, names, value).
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz/fuzzSupport.h"
 #include "model/gameInfo.h"
+#include "model/listLoaders.h"
 #include "model/spiller.h"
 #include "model/stats.h"
 
@@ -55,13 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     fuzz::writeScratchFile("PQVF.RFC", data, size);
     const std::string& path = fuzz::scratchGame().getPlayerFilePath();
-    {
-        recordReader in;
-        in.open(path);
-        readRecordsToEnd<spiller>(in, [](spiller* p) {
+    for (bool secondChain : {false, true}) {
+        loadReport report;
+        spiller* squad = readClubPlayers(path, 1, secondChain, secondChain, &report);
+        for (spiller* p = squad; p; p = nextShownPlayer(p, secondChain))
             exercise(*p);
-            delete p;
-        });
+        for (int32_t group = 1; group <= 5; ++group) {
+            applyPositionFilter(squad, group, secondChain);
+            fuzz::use(countPlayers(squad, secondChain, true));
+        }
+        freePlayerList(squad, secondChain);
     }
     {
         recordReader in;

@@ -31,9 +31,15 @@ done
 case "$build" in /*) ;; *) build="$(pwd)/$build" ;; esac
 
 if [ -n "$do_build" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DQV_FUZZ=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target fuzz_all >/dev/null
+  mkdir -p "$build"
+  # Only the libraries, the harnesses and their seeds: no tests, benchmarks or client program.
+  if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
+           -DCMAKE_CXX_COMPILER=clang++-14 -DQV_FUZZ=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF &&
+         cmake --build "$build" -j "$(nproc)" --target fuzz_all; } >"$build/fuzz-build.log" 2>&1; then
+    tail -n 40 "$build/fuzz-build.log" >&2
+    echo "run-fuzz: the fuzz build failed (log: $build/fuzz-build.log)" >&2
+    exit 2
+  fi
 fi
 
 if [ $# -gt 0 ]; then
@@ -44,7 +50,9 @@ fi
 
 logs="$build/fuzz-logs"
 mkdir -p "$logs"
-export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0:abort_on_error=0
+# A smaller quarantine than the default 256 MB still holds everything one input frees, and keeps
+# the harnesses that open many files from spending their time on fresh pages.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ -n "$runs" ]; then
   # A bound in time as well, so a slowed machine cannot keep a run going for ever.

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the client twice (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test program under a virtual X server with Mesa's software renderer.
+# and runs every test program under a virtual X server with Mesa's software renderer; then runs
+# every fuzz harness briefly.
 set -e
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -16,3 +17,6 @@ for config in plain asan; do
   cmake --build "$dir" -j "$jobs"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+# Every fuzz harness for a few seconds (its own clang build of the libraries and harnesses), so a
+# reader that crashes on damaged bytes again shows here.
+sh scripts/run-fuzz.sh --build build-ci-fuzz --seconds 3 --jobs 2
