@@ -623,6 +623,12 @@ void minne::refreshPlayerActionState()
     if (!shownPlayer) return;
     const int32_t id = shownPlayer->getId();
     rfc_liste* entries = listPlayerActions(false, id, false);
+    // Only the kinds below name the player's business; the listing's own note of a contract
+    // offer (type 5) does not.
+    playerActionType = 0;
+    playerActionSent = false;
+    playerActionId = 0;
+    playerActionStamp = 0;
     for (const rfc_liste* e = entries; e; e = e->next) {
         const int32_t type = e->getNumber(1);
         const qvAction* a = e->getAction();
