@@ -8,8 +8,10 @@ client's MPR protocol on loopback, for running the client and for its tests.
   accounts.py          the account list, kept as a small JSON file
   account_requests.py  port 3493: recover, name check, teams, login, add user, reserve, activate
                        (the two sign-up files come from the world generator's signup family)
+  actions.py           the digit stream of manager actions, written from the field table alone
+  action_sync.py       port 3494: download (20) and upload (21) of actions, kept per game
   server.py            the three listeners and the table of request handlers per port
 
-A later exchange (submit, update, the action sync) is a module of its own that adds its handlers
-to server.HANDLERS for its port; the action digit stream gets its own module as well.
+A later exchange (submit, update) is a module of its own that adds its handlers to
+server.HANDLERS for its port.
 """

@@ -9,12 +9,13 @@ import socketserver
 import sys
 import threading
 
-from . import account_requests, wire
+from . import account_requests, action_sync, wire
 from .channel import Channel, ConnectionCut
 
 PORTS = (('submit', 3492), ('account', 3493), ('sync', 3494))
 HANDLERS = {'submit': {}, 'account': {}, 'sync': {}}
 account_requests.register(HANDLERS['account'])
+action_sync.register(HANDLERS['sync'])
 
 # A silent fault holds the connection at most this long.
 SILENCE_LIMIT = 120

@@ -64,6 +64,10 @@ class RequestReader:
                 raise ProtocolError('the client closed the connection')
             self.buffer += chunk
 
+    def receive_more(self):
+        """Waits for at least one more byte behind those buffered."""
+        self._fill(len(self.buffer) + 1)
+
     def take(self, n):
         self._fill(n)
         data, self.buffer = self.buffer[:n], self.buffer[n:]

@@ -1,0 +1,168 @@
+"""Port 3494: the action sync. Request 20 downloads the game's actions newer than the ones the
+client holds, with the checksum of all of them and the server's clock; request 21 uploads the
+manager's new actions, which the server registers in the current week with its own ids.
+
+Each game's actions are kept in the state folder as actions/G<number>.json, in the order they
+were registered.
+"""
+
+import json
+import os
+import threading
+import time
+
+from . import actions, wire
+
+STATUS_GO_ON = b'A'
+STATUS_UNKNOWN = b'E'     # no such game, or the club is not in it
+STATUS_UPDATE = b'N'      # the client's week is not the game's: it must update its data first
+
+
+class ActionStore:
+    def __init__(self, state_dir):
+        self.folder = os.path.join(state_dir, 'actions')
+        self.lock = threading.Lock()
+        self._games = {}
+
+    def _path(self, game):
+        return os.path.join(self.folder, 'G%d.json' % game)
+
+    def _load(self, game):
+        if game not in self._games:
+            listed = []
+            if os.path.exists(self._path(game)):
+                with open(self._path(game), encoding='utf-8') as f:
+                    listed = json.load(f)
+            self._games[game] = listed
+        return self._games[game]
+
+    def _save(self, game):
+        os.makedirs(self.folder, exist_ok=True)
+        tmp = self._path(game) + '.tmp'
+        with open(tmp, 'w', encoding='utf-8') as f:
+            json.dump(self._games[game], f, indent=1, sort_keys=True)
+        os.replace(tmp, self._path(game))
+
+    def register(self, game, club, stamp, new_actions):
+        """Gives each action the next id of the game, the club, the stamp and the time; stores them."""
+        with self.lock:
+            listed = self._load(game)
+            next_id = max((a['id'] for a in listed), default=0) + 1
+            now = int(time.time())
+            for action in new_actions:
+                action.update({'id': next_id, 'club': club, 'stamp': stamp, 'time': now})
+                next_id += 1
+                listed.append(action)
+            self._save(game)
+
+    def newer_than(self, game, last_stamp, last_id):
+        """The actions after (last_stamp, last_id) in stamp and id order, and the checksum of all."""
+        with self.lock:
+            listed = [dict(a) for a in self._load(game)]
+        newer = sorted((a for a in listed if (a['stamp'], a['id']) > (last_stamp, last_id)),
+                       key=lambda a: (a['stamp'], a['id']))
+        return newer, _checksum(listed)
+
+
+def _checksum(listed):
+    # As the client holds them: a listing (3) or auction listing (7) replaces the earlier listings
+    # of the same player.
+    held = []
+    for action in listed:
+        if action['type'] in (3, 7):
+            held = [a for a in held if not (a['type'] == 3 and a['player'] == action['player'])]
+        held.append(action)
+    total = 0
+    for action in held:
+        total = actions.add_checksum(total, actions.checksum_term(action))
+    return total
+
+
+_stores_lock = threading.Lock()
+
+
+def _store(ctx):
+    with _stores_lock:
+        if not hasattr(ctx, 'action_store'):
+            ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path))
+        return ctx.action_store
+
+
+def _read_common(reader):
+    return {'week': reader.digits(2), 'season': reader.digits(3), 'club': reader.counted_int(),
+            'game': reader.counted_int()}
+
+
+def _status(request, ctx):
+    game = ctx.games.get(request['game'])
+    if game is None or request['club'] not in game.clubs:
+        return STATUS_UNKNOWN
+    if (request['week'], request['season']) != (game.world.week, game.world.season):
+        return STATUS_UPDATE
+    return STATUS_GO_ON
+
+
+# 20 download actions -------------------------------------------------------------------------
+def read_download(reader, ctx):
+    request = _read_common(reader)
+    request.update({'last_id': reader.counted_int(), 'last_stamp': reader.counted_int(), 'mode': reader.digits(1)})
+    if request['mode'] not in (1, 2, 3):
+        raise wire.ProtocolError('download mode %d' % request['mode'])
+    return request
+
+
+def answer_download(request, channel, ctx):
+    status = _status(request, ctx)
+    if status != STATUS_GO_ON:
+        channel.reply(status)
+        return status.decode()
+    newer, checksum = _store(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
+    texts = []
+    stamp = None
+    for action in newer:
+        # The actions of one week follow the marker that gives them its stamp.
+        if action['stamp'] != stamp:
+            stamp = action['stamp']
+            texts.append(actions.encode({'type': 99, 'marker': stamp}, False))
+        texts.append(actions.encode(action, True))
+    channel.reply(STATUS_GO_ON + wire.counted_int(len(texts)) + wire.counted_int(checksum) +
+                  b'%010d' % int(time.time()) + b''.join(texts))
+    return 'A (%d actions, %d texts)' % (len(newer), len(texts))
+
+
+# 21 upload actions ---------------------------------------------------------------------------
+def read_upload(reader, ctx):
+    request = _read_common(reader)
+    request.update({'count': reader.digits(3), 'reader': reader})
+    return request
+
+
+def answer_upload(request, channel, ctx):
+    status = _status(request, ctx)
+    channel.reply(status)
+    if status != STATUS_GO_ON:
+        return status.decode()
+    reader = request['reader']
+    received = []
+    while len(received) < request['count']:
+        try:
+            action, end = actions.decode(reader.buffer, 0, with_tail=False)
+        except actions.NeedMore:
+            reader.receive_more()
+            continue
+        except actions.Malformed as e:
+            raise wire.ProtocolError('upload action %d: %s' % (len(received) + 1, e))
+        if action['type'] == 99:
+            raise wire.ProtocolError('a stamp marker in an upload')
+        reader.take(end)
+        received.append(action)
+    stamp = request['season'] * 100 + request['week']
+    _store(ctx).register(request['game'], request['club'], stamp, received)
+    return 'A (%d actions)' % len(received)
+
+
+def register(handlers):
+    handlers.update({
+        20: (read_download, answer_download),
+        21: (read_upload, answer_upload),
+    })
