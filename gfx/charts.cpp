@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int labelFont = 8;
+constexpr int64_t tallestBar = 1 << 20;  // pixels
 
 // The key of a sort by the entries' first number, smallest first.
 constexpr int32_t byFirstNumber = 1;
@@ -80,11 +82,12 @@ void barGraph::draw(int pass, int windowHeight) const
     int barX = x + 10;
     for (const rfc_liste* e = values; e; e = e->next, barX += 25) {
         const int64_t value = e->getNumber(2);
-        const float h = float(std::llabs(value) * scale);
+        // A bar far taller than any window is cut, so that its height stays an int.
+        const int h = int(std::min<int64_t>(std::llabs(value) * scale, tallestBar));
         if (value > 0)
-            drawButtonBox(pass, barX, 20, zero - 1, int(h), true, false, nullptr, false, false, false);
+            drawButtonBox(pass, barX, 20, zero - 1, h, true, false, nullptr, false, false, false);
         else if (value < 0)
-            drawButtonBox(pass, barX, 20, int(float(zero) - h), int(h), false, false, nullptr, false, false, false);
+            drawButtonBox(pass, barX, 20, zero - h, h, false, false, nullptr, false, false, false);
         else if (zeroMarkers)
             drawButtonBox(pass, barX, 20, zero - 2, 3, false, true, nullptr, false, false, false);
     }

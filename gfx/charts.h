@@ -34,7 +34,7 @@ public:
 
     void hideZeroMarkers() { zeroMarkers = false; }
     int getScale() const { return scale; }
-    int getLargestValue() const { return int(largestValue); }
+    int64_t getLargestValue() const { return largestValue; }
     const rfc_liste* getValues() const { return values; }
 
 private:
