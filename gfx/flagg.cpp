@@ -3,12 +3,38 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "gfx/geometry.h"
 #include "gfx/symbolShape.h"
+#include "model/nationTable.h"
+
+// A triangle of a small-flag design in flag units, with its colour (0-255).
+struct flagTriangle {
+    float points[6];
+    unsigned char r, g, b;
+};
 
 namespace {
+
+struct flagTableDesign {
+    const char* code;
+    int first;
+    int count;
+};
+
+#include "gfx/flagDesigns.inc"
+
+const flagTableDesign* findTableDesign(const char* code)
+{
+    const flagTableDesign* begin = flagTableDesigns;
+    const flagTableDesign* end = begin + sizeof flagTableDesigns / sizeof flagTableDesigns[0];
+    const flagTableDesign* found = std::lower_bound(
+        begin, end, code, [](const flagTableDesign& d, const char* c) { return std::strcmp(d.code, c) < 0; });
+    return found != end && std::strcmp(found->code, code) == 0 ? found : nullptr;
+}
 
 // ---- Colours and the nation tables ---------------------------------------------------------
 
@@ -413,8 +439,14 @@ void flagg::buildModel()
             field = asRgb(white);
             break;
         default:
-            // Every other nation: a plain grey flag with a globe, like the small flag that stands
-            // for nations without one of their own.
+            if (const flagTableDesign* d = findTableDesign(nationText(nation, 2))) {
+                kind = smallFlagDesign;
+                triangles = flagTriangles + d->first;
+                triangleCount = d->count;
+                break;
+            }
+            // A nation without any design: a plain grey flag with a globe, like the small flag
+            // that stands for nations without one of their own.
             kind = neutral;
             field = {0.84f, 0.85f, 0.87f};
             addBox(130, 125, 298, 131, field);
@@ -463,6 +495,15 @@ void flagg::draw(int pass)
         glEnd();
     };
     drawQuads(0, underEmblems);
+    if (triangleCount > 0) {
+        glBegin(GL_TRIANGLES);
+        for (int t = 0; t < triangleCount; ++t) {
+            const flagTriangle& tri = triangles[t];
+            glColor4f(tri.r / 255.0f, tri.g / 255.0f, tri.b / 255.0f, 1.0f);
+            for (int v = 0; v < 3; ++v) glVertex3f(tri.points[2 * v], tri.points[2 * v + 1], 0.0f);
+        }
+        glEnd();
+    }
     if (kind == scotland) drawPieces(scotlandPieces, 2, GL_POLYGON);
     if (kind == southAfrica) {
         drawPieces(southAfricaPolygons, int(sizeof southAfricaPolygons / sizeof southAfricaPolygons[0]), GL_POLYGON);

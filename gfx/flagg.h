@@ -5,11 +5,14 @@
 // pages scale by 0.2) and draws pass 1 in one drawing pass and pass 2, with polygon smoothing,
 // in the next: a background field is filled only in pass 1.
 //
-// Nations 1-198 all have a model: those with a flag design of their own, and for every other
-// nation one neutral flag. A number outside the nation table has no model and draws nothing.
+// Nations 1-198 all have a model: the designs drawn here, and for every other nation the design
+// of its small flag, cut into triangles when the program is built (the small-flag table of the
+// asset generator), so that both sizes agree. A number outside the nation table has no model and
+// draws nothing.
 #include <cstdint>
 
 class symbolShape;
+struct flagTriangle;
 
 class flagg {
 public:
@@ -35,9 +38,11 @@ public:
     // The flag families; exposed for tests and for pages that lay a flag out.
     enum design {
         noDesign, cross, borderedCross, verticalTricolour, horizontalTricolour, twoBands, striped, plainField,
-        bosnia, china, czechia, portugal, scotland, southAfrica, neutral
+        bosnia, china, czechia, portugal, scotland, southAfrica, smallFlagDesign, neutral
     };
     design getDesign() const { return kind; }
+    // The triangles of a small-flag design; 0 for the other designs.
+    int getTriangleCount() const { return triangleCount; }
 
 private:
     struct rgb {
@@ -75,4 +80,7 @@ private:
     int cantonStripes = 0;
     float cantonWidth = 0.0f;
     bool firstPass = false;
+    // smallFlagDesign: the nation's triangles in the built-in table, drawn in order.
+    const flagTriangle* triangles = nullptr;
+    int triangleCount = 0;
 };

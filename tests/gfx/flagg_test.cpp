@@ -1,9 +1,12 @@
 // The large national flags: which nations get which design, their emblems, what each of the
-// two flag passes draws, and screenshots of every nation and of a dozen flags at two scales.
+// two flag passes draws, the designs taken from the small flags (both sizes of a nation's flag
+// agree), and screenshots of every nation and of a dozen flags at two scales.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "drawingPage.h"
 #include "gfx/flagg.h"
 #include "gfx/fonts.h"
+#include "gfx/sprites.h"
 #include "gfx/symbolShape.h"
 #include "harness/harness.h"
 #include "model/nationTable.h"
@@ -78,7 +82,7 @@ TEST(flagg, designsByNation)
         {22, flagg::bosnia, 428, 257, 1},       {37, flagg::china, 428, 257, 9},
         {46, flagg::czechia, 428, 257, 3},      {140, flagg::portugal, 428, 257, 2},
         {152, flagg::scotland, 428, 257, 0},    {162, flagg::southAfrica, 428, 257, 0},
-        {1, flagg::neutral, 428, 257, 2},       {198, flagg::neutral, 428, 257, 2},
+        {1, flagg::smallFlagDesign, 428, 257, 0}, {198, flagg::smallFlagDesign, 428, 257, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nation);
@@ -123,6 +127,29 @@ TEST(flagg, emblemsOfTheirNations)
     }
 }
 
+// Every nation without a design drawn by the flag itself takes its small flag's design: no
+// nation is left with the neutral flag, and the Part-less designs are made of triangles only.
+TEST(flagg, nationsWithoutADesignOfTheirOwnTakeTheirSmallFlags)
+{
+    int taken = 0;
+    for (int nation = 1; nation <= nationCount(); ++nation) {
+        flagg flag(nation);
+        EXPECT_NE(flag.getDesign(), flagg::neutral) << nationText(nation, 2);
+        if (flag.getDesign() != flagg::smallFlagDesign) {
+            EXPECT_EQ(flag.getTriangleCount(), 0) << nation;
+            continue;
+        }
+        ++taken;
+        EXPECT_GT(flag.getTriangleCount(), 0) << nationText(nation, 2);
+        EXPECT_EQ(flag.getQuadCount(), 0);
+        EXPECT_EQ(flag.getStar(), nullptr);
+        EXPECT_EQ(flag.getDisc(), nullptr);
+        EXPECT_EQ(flag.getWidth(), 428);
+        EXPECT_EQ(flag.getHeight(), 257);
+    }
+    EXPECT_GE(taken, 120);
+}
+
 bool near(harness::rgba p, int r, int g, int b, int tolerance = 12)
 {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
@@ -159,6 +186,57 @@ TEST(flagg, bandsFieldAndEmblemsWhereTheyBelong)
         EXPECT_TRUE(near(pixelAt(int(cx), row2 + int(cy)), 255, 255, 255, 30)) << i;
     }
     EXPECT_TRUE(near(pixelAt(int(30 * s), row2 + int(60 * s)), 0, 0, 153));
+}
+
+// A nation's large flag, drawn at the small flag's size, matches its small flag pixel for pixel
+// within the smoothing of edges: the two come from one design. Nations that share the small
+// flag for nations without one of their own are left out.
+TEST(flagg, largeFlagsFromSmallDesignsMatchTheSmallFlags)
+{
+    std::vector<int> nations;
+    for (int nation = 1; nation <= nationCount(); ++nation)
+        if (flagg(nation).getDesign() == flagg::smallFlagDesign && nationFlagInfo(3, nation) != 0)
+            nations.push_back(nation);
+    ASSERT_GE(nations.size(), 80u);
+    std::vector<std::unique_ptr<flagg>> flags;
+    for (int nation : nations) flags.push_back(std::make_unique<flagg>(nation));
+    // Pairs 40 pixels apart, 60 pixels a column: the small flag above, the large one below.
+    auto left = [](size_t i) { return 20 + 40 * int(i % 20); };
+    auto top = [](size_t i, int H) { return H - 20 - 60 * int(i / 20); };
+    const int h = drawFlagFrame(
+        [&](int flagPass, int H) {
+            for (size_t i = 0; i < flags.size(); ++i) {
+                glPushMatrix();
+                glTranslatef(float(left(i)), float(top(i, H) - 40), 0);
+                glScalef(24.0f / 428.0f, 16.0f / 257.0f, 1.0f);
+                flags[i]->draw(flagPass);
+                glPopMatrix();
+            }
+        },
+        [&](int pass, int H) {
+            for (size_t i = 0; i < flags.size(); ++i) drawNationFlag(pass, left(i), top(i, H), nations[i]);
+        });
+    // Compared by blocks of 4 x 4 pixels (the rim left out: the large flag has a white outline,
+    // the small one a faint dark edge): the small flag blends the pixels an edge crosses and the
+    // large one gives each pixel one side's colour, which the block means even out, while a
+    // misplaced band, a missing emblem or a wrong colour does not.
+    for (size_t i = 0; i < flags.size(); ++i) {
+        int worst = 0;
+        for (int by = 0; by < 3; ++by)
+            for (int bx = 0; bx < 5; ++bx) {
+                int sums[2][3] = {};
+                for (int y = 2 + 4 * by; y < 6 + 4 * by; ++y)
+                    for (int x = 2 + 4 * bx; x < 6 + 4 * bx; ++x) {
+                        const harness::rgba small = pixelAt(left(i) + x, top(i, h) - 1 - y);
+                        const harness::rgba large = pixelAt(left(i) + x, top(i, h) - 24 - 1 - y);
+                        sums[0][0] += small.r, sums[0][1] += small.g, sums[0][2] += small.b;
+                        sums[1][0] += large.r, sums[1][1] += large.g, sums[1][2] += large.b;
+                    }
+                for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(sums[0][c] - sums[1][c]) / 16);
+            }
+        EXPECT_LT(worst, 80) << nationText(nations[i], 2);
+    }
+    EXPECT_FALSE(harness::saveScreenshot("flags_small_and_large").empty());
 }
 
 TEST(flagg, aNumberOutsideTheNationTableDrawsNothing)

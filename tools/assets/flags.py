@@ -203,6 +203,54 @@ FLAGS = {
     "ZIM": "h green yellow red black red yellow green; tri white 10; star red 3.8 8 1.9",
 }
 
+# Nations whose small flag is the shared one (the sheets have no cell for them): the design of
+# their large flag, in the same steps.
+FLAGS.update({
+    "AFG": "v black red green",
+    "AND": "v blue yellow red",
+    "ATG": "h red; poly black 3 0 21 0 12 16; star yellow 12 3.5 2.4",
+    "BAH": "h lblue gold lblue; tri black 10",
+    "BHR": "h red; poly white 0 0 6 0 8 1.6 6 3.2 8 4.8 6 6.4 8 8 6 9.6 8 11.2 6 12.8 8 14.4 6 16 0 16",
+    "BRB": "v blue yellow blue; rect black 11.4 5 12.6 11",
+    "BLZ": "h red:1 blue:8 red:1; disc white 12 8 4.5",
+    "BHU": "h yellow; poly orange 24 0 24 16 0 16",
+    "BRU": "h yellow; band white 4; band black 2.2; disc red 12 8 2.6",
+    "BUR": "h yellow green red; star white 12 8.5 5",
+    "COM": "h yellow white red blue; tri green 10; crescent white 3.5 8 2.6",
+    "DJI": "h lblue green; tri white 11; star red 4 8 1.6",
+    "DMA": "h green; cross yellow 12 2.4; disc red 12 8 3.4",
+    "TLS": "h red; tri yellow 13; tri black 9; star white 3.2 8 1.6",
+    "EQG": "h green white red; tri blue 7",
+    "GRN": "h red; rect yellow 2 2 22 14; poly green 2 2 12 8 2 14; poly green 22 2 12 8 22 14; disc red 12 8 2; star yellow 12 8 1.2",
+    "GUY": "h green; tri white 24; tri yellow 23; tri black 12.5; tri red 11.5",
+    "KIR": "h red:4 blue:1 white:1 blue:1 white:1; disc yellow 12 5 2.6",
+    "KGZ": "h red; disc yellow 12 8 4.2; ring red 12 8 2.4 0.8",
+    "LAO": "h red blue:2 red; disc white 12 8 3",
+    "LES": "h blue white:2 green; disc black 12 8 2",
+    "MAD": "h red green; rect white 0 0 8 16",
+    "MDV": "h red; rect green 5 3.5 19 12.5; crescent white 12.5 8 2.8",
+    "MHL": "h blue; band orange 1.6; band white 0.9; star white 5 4 2.6",
+    "MTN": "h red:1 green:6 red:1; disc gold 12 8 3; disc green 12 6.8 2.8; star gold 12 5.5 1.4",
+    "MRI": "h red blue yellow green",
+    "FSM": "h lblue; star white 12 3.5 1.6; star white 12 12.5 1.6; star white 7.5 8 1.6; star white 16.5 8 1.6",
+    "MON": "h red white",
+    "NRU": "h blue:7 yellow:1 blue:7; star white 5 11.5 2",
+    "NEP": "h white; poly blue 0 0 19.5 8.6 9 8.6 19.5 16 0 16; poly red 1 1 17 8 7 8 17 15 1 15; disc white 5 12 1.8; crescent white 5 5 1.8",
+    "PLW": "h lblue; disc yellow 10 8 4",
+    "PNG": "h red; poly black 0 0 24 16 0 16; star white 5 10 1; star white 3.5 12.5 0.9; star white 6.5 12.5 0.9; star white 5 14.5 0.8; disc yellow 16 5 2",
+    "SKN": "h green; poly red 24 0 24 16 0 16; band yellow 6; band black 4; star white 9 10 1.1; star white 15 6 1.1",
+    "LCA": "h lblue; poly white 12 2 18 14 6 14; poly black 12 4 16.5 14 7.5 14; poly yellow 12 9 17 14 7 14",
+    "VIN": "v blue:1 yellow:2 green:1; poly green 10 6 11 8 10 10 9 8; poly green 14 6 15 8 14 10 13 8; poly green 12 9 13 11 12 13 11 11",
+    "SAM": "h red; rect blue 0 0 12 8; star white 6 2 1; star white 4 4.5 1; star white 8 4.5 1; star white 6 6.5 1",
+    "STP": "h green yellow:1.5 green; tri red 7; star black 11 8 1.6; star black 16 8 1.6",
+    "SEY": "h green; poly blue 0 16 0 0 8 0; poly yellow 0 16 8 0 16 0; poly red 0 16 16 0 24 0 24 5.3; poly white 0 16 24 5.3 24 10.6",
+    "SOL": "h blue; poly green 0 16 24 0 24 16; band yellow 1.6; star white 3 3 0.9; star white 7 3 0.9; star white 5 5 0.9; star white 3 7 0.9; star white 7 7 0.9",
+    "SWZ": "h blue yellow:0.5 red:3 yellow:0.5 blue; poly black 5 8 12 5 19 8 12 11; poly white 12 5 19 8 12 11",
+    "TWF": "h lblue; union; star yellow 15 4 0.9; star yellow 19 6 0.9; star yellow 17 10 0.9; star yellow 21 11 0.9; star yellow 14 13 0.9",
+    "VAN": "h red green; rect black 0 7 24 9; rect yellow 0 7.5 24 8.5; tri yellow 11; tri black 10; disc yellow 4 8 1.6",
+    "ANT": "h white; rect blue 0 5.5 24 10.5; rect red 10 0 14 16; star white 6 8 0.9; star white 18 8 0.9",
+})
+
 W, H = 24, 16
 
 
