@@ -15,6 +15,7 @@
 #include "model/manager.h"
 #include "model/news.h"
 #include "model/qvAction.h"
+#include "model/reserves.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/termListe.h"
@@ -117,6 +118,7 @@ void expectWholeLoad(const minne& store, const std::string& folder, int32_t club
     EXPECT_EQ(std::to_string(termsOf(store)), facts["QVACTM.RFC.terms"]);
     for (const qvAction* list : {store.generalActions, store.auctionActions, store.listingActions})
         for (const qvAction* a = list; a; a = a->next) EXPECT_TRUE(a->isSubmitted());
+    EXPECT_EQ(std::to_string(store.pendingCount + store.pendingFriendlyCount), facts["QVACTM.RFC.unread"]);
     EXPECT_NE(store.lastActionId, 0);
 }
 
@@ -325,6 +327,41 @@ TEST_F(shownObjects, playersOfAnIdListComeInFileOrderWithTheirActions)
     spiller* free = store.loadPlayers(nullptr, true);
     for (spiller* p = free; p; p = p->next) EXPECT_EQ(p->getClubId(), -1);
     store.freePlayers(free);
+}
+
+TEST_F(shownObjects, reservesNewsLoansAndListingsOfTheOwnClub)
+{
+    reserves* squad = store.getReserves();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(store.getReserves(), squad) << "built once";
+    for (const qvReservesPlayer* e = squad->getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
+        ASSERT_NE(e->getPlayer(), nullptr);
+        EXPECT_EQ(e->ownsPlayer(), e->getPlayerId() < 0);
+    }
+    EXPECT_NE(store.getReserveLeague(), nullptr);
+    EXPECT_NE(store.getReserveFixtures(), nullptr);
+
+    store.selectNewsItem(1);
+    EXPECT_EQ(store.currentNewsIndex, 1);
+    EXPECT_EQ(store.currentNews, store.newsReader->getFirst() ? store.newsReader->getFirst()->next : nullptr);
+    store.selectNewsItem(10000);
+    EXPECT_EQ(store.currentNewsIndex, 10000);
+    EXPECT_EQ(store.currentNews, nullptr);
+
+    EXPECT_EQ(store.countLoanedPlayers(), 1) << "every generated squad has one player on loan";
+    const spiller* last = store.ownPlayers;
+    while (last->next) last = last->next;
+    EXPECT_EQ(store.getPlayerIndex(last->getId()), store.ownPlayerCount - 1);
+    EXPECT_EQ(store.getPlayerIndex(-5), -1);
+
+    const qvAction* listing = store.listingActions;
+    while (listing && listing->getClubId() != 1) listing = listing->next;
+    ASSERT_NE(listing, nullptr) << "the generated file lists one of the own players";
+    store.applyTransferListings(store.ownPlayers);
+    const spiller* listed = store.findOwnPlayer(listing->getPlayerId());
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->getTransferStatus(), listing->getTransferStatus());
+    EXPECT_EQ(listed->getValuation(), listing->getAskingPrice());
 }
 
 TEST(storeLife, aNewStoreHasOnlyTheVersionTextAndAnEmptyHistory)
