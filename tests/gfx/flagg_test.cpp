@@ -128,7 +128,7 @@ TEST(flagg, emblemsOfTheirNations)
 }
 
 // Every nation without a design drawn by the flag itself takes its small flag's design: no
-// nation is left with the neutral flag, and the Part-less designs are made of triangles only.
+// nation is left with the neutral flag, and these designs are made of triangles only.
 TEST(flagg, nationsWithoutADesignOfTheirOwnTakeTheirSmallFlags)
 {
     int taken = 0;
