@@ -407,7 +407,8 @@ int32_t minne::showPlayer(int32_t playerId)
     refreshPlayerActionState();
     if (shownPlayer && shownPlayer->getClubId() > 0) showClub(shownPlayer->getClubId());
     if (shownPlayer && ownClub && shownPlayer->getClubId() == ownClub->getId() && teamDetails)
-        if (plAddRatings* ratings = teamDetails->findAddedRatings(playerId)) shownPlayer->attachAddedRatings(ratings, false);
+        if (plAddRatings* ratings = teamDetails->findAddedRatings(playerId))
+            shownPlayer->attachAddedRatings(ratings, false);
     return 300;
 }
 
@@ -426,8 +427,8 @@ int32_t minne::showManager(int32_t managerId)
 
 int32_t minne::showLeague(int32_t area, int32_t division)
 {
-    currentCompetition =
-        area == europeanArea ? findEuropeanCup(competitions, europeanCupFormat) : findLeague(competitions, area, division);
+    currentCompetition = area == europeanArea ? findEuropeanCup(competitions, europeanCupFormat)
+                                              : findLeague(competitions, area, division);
     return currentCompetition ? 400 : -99;
 }
 
@@ -471,12 +472,11 @@ spiller* minne::loadPlayers(const rfc_liste* idList, bool freeAgentsOnly) const
 {
     if (!gameInfo) return nullptr;
     // The wanted ids, smallest first; among equal ids the first entry of the list decides.
-    std::vector<std::pair<int32_t, qvAction*>> wanted;
+    using wantedId = std::pair<int32_t, qvAction*>;
+    std::vector<wantedId> wanted;
     for (const rfc_liste* e = idList; e; e = e->next) wanted.emplace_back(e->getNumber(1), e->getAction());
     std::stable_sort(wanted.begin(), wanted.end(),
-                     [](const std::pair<int32_t, qvAction*>& a, const std::pair<int32_t, qvAction*>& b) {
-                         return a.first < b.first;
-                     });
+                     [](const wantedId& a, const wantedId& b) { return a.first < b.first; });
     spiller* head = nullptr;
     spiller* tail = nullptr;
     readRecordsFiltered<spiller>(
@@ -487,7 +487,7 @@ spiller* minne::loadPlayers(const rfc_liste* idList, bool freeAgentsOnly) const
                 if (p->getClubId() != spiller::noClub) return false;
             } else {
                 auto at = std::lower_bound(wanted.begin(), wanted.end(), p->getId(),
-                                           [](const std::pair<int32_t, qvAction*>& e, int32_t id) { return e.first < id; });
+                                           [](const wantedId& e, int32_t id) { return e.first < id; });
                 if (at == wanted.end() || at->first != p->getId()) return false;
                 attached = at->second;
             }

@@ -21,6 +21,7 @@
 #include "model/staff.h"
 #include "model/teamDetails.h"
 #include "model/turnSheet.h"
+#include "model/utility.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ bool minne::actionsConflict(const qvAction* newAction, const qvAction* existing)
     const int32_t e = existing->getType();
     switch (n) {
     case 12:
-        return e == 12 && newAction->getTurnStamp() == existing->getTurnStamp() && newAction->getId() == existing->getId();
+        return e == 12 && newAction->getTurnStamp() == existing->getTurnStamp() &&
+               newAction->getId() == existing->getId();
     case 100:
         return e == 100 && newAction->getFriendlyWeek() == existing->getFriendlyWeek();
     case 15:
@@ -467,7 +469,8 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                     ownOffer = nullptr;
                     if (step->getType() == 10 || step->getType() == 11) {
                         const int32_t round = step->getResponseRound() - 1;
-                        qvAction* earlier = round <= 0 ? a : findNegotiationStep(a->getTurnStamp(), a->getId(), round, 10);
+                        qvAction* earlier =
+                            round <= 0 ? a : findNegotiationStep(a->getTurnStamp(), a->getId(), round, 10);
                         if (earlier && earlier->getClubId() == own) ownOffer = earlier;
                     }
                 }
@@ -475,12 +478,12 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                     ++offerCount;
                     const int32_t fee = step->getBidFee();
                     if (fee > 0) {
-                        committedFees += fee;
+                        committedFees = clampToInt32(int64_t(committedFees) + fee);
                         fees = appendListEntry(fees, newListEntry(a->getPlayerId(), fee, 0));
                     }
                     const int32_t signing = ownOffer ? ownOffer->getContractSigningFee(0) : 0;
                     if (signing > 0) {
-                        committedSigningFees += signing;
+                        committedSigningFees = clampToInt32(int64_t(committedSigningFees) + signing);
                         signingFees = appendListEntry(signingFees, newListEntry(a->getPlayerId(), signing, 0));
                     }
                 } else {
@@ -489,8 +492,9 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                     if (ownOffer && ownOffer->getResponse())
                         for (int32_t slot = 0; slot < 3; ++slot) {
                             const qvOfferPlayerContract* c = ownOffer->getResponse()->getContract(slot);
-                            if (c && hasExchangePlayer(step, c->getPlayerId()) && hasExchangePlayer(ownOffer, c->getPlayerId()))
-                                signing += c->getContract().getSigningFee();
+                            if (c && hasExchangePlayer(step, c->getPlayerId()) &&
+                                hasExchangePlayer(ownOffer, c->getPlayerId()))
+                                signing = clampToInt32(int64_t(signing) + c->getContract().getSigningFee());
                         }
                     receive(a->getPlayerId(), std::max(0, step->getBidFee()), signing);
                 }
@@ -499,8 +503,9 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                 const qvAction* later = a->getAuctionState(auctionState, l == 0 ? auctionActions : nullptr);
                 if ((l != 0 && later) || auctionState == 124) continue;
                 const int32_t amount = a->getAuctionAmount();
-                const int32_t lateFee = amount * int8_t(a->getBid()->getLateFeePercent()) / 100;
-                committedFees += amount + lateFee;
+                // Amounts are the actions' own (thousands of euro): the sums are taken wide and cut.
+                const int32_t lateFee = clampToInt32(int64_t(amount) * int8_t(a->getBid()->getLateFeePercent()) / 100);
+                committedFees = clampToInt32(int64_t(committedFees) + amount + lateFee);
                 ++offerCount;
                 fees = appendListEntry(fees, newListEntry(a->getPlayerId(), amount, lateFee));
             } else if (type == 7 && a->getClubId() == own) {
@@ -512,7 +517,7 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                 if (type == 6) ++offerCount;
                 const int32_t signing = a->getContractSigningFee(0);
                 if (signing > 0) {
-                    committedSigningFees += signing;
+                    committedSigningFees = clampToInt32(int64_t(committedSigningFees) + signing);
                     signingFees = appendListEntry(signingFees, newListEntry(a->getPlayerId(), signing, 0));
                 }
             } else if (type == 120) {
@@ -524,8 +529,8 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
     for (int32_t player : offeredPlayers) {
         const offerForPlayer& offer = highest[player];
         ++offeredPlayerCount;
-        expectedIncome += offer.fee;
-        committedSigningFees += offer.signingFees;
+        expectedIncome = clampToInt32(int64_t(expectedIncome) + offer.fee);
+        committedSigningFees = clampToInt32(int64_t(committedSigningFees) + offer.signingFees);
         if (offer.fee > 0) received = appendListEntry(received, newListEntry(player, offer.fee, 0));
         if (offer.signingFees > 0)
             signingFees = appendListEntry(signingFees, newListEntry(player, offer.signingFees, 0));

@@ -18,7 +18,8 @@ class lineupStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = storeWorld::generate("lineup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = storeWorld::generate("lineup-" + test);
         ASSERT_FALSE(folder.empty());
         store.loadGame(1, folder);
         ASSERT_NE(store.ownClub, nullptr);
@@ -128,7 +129,8 @@ TEST_F(lineupStore, formationCodesAndSlotOperations)
     for (int32_t formation = 1; formation <= 9; ++formation) {
         store.lineupPositions[0][11] = 77;
         store.setLineupFormation(formation, 0);
-        for (int32_t s = 0; s < 11; ++s) EXPECT_EQ(store.lineupPositions[0][s], expected[formation - 1][s]) << formation;
+        for (int32_t s = 0; s < 11; ++s)
+            EXPECT_EQ(store.lineupPositions[0][s], expected[formation - 1][s]) << formation;
         EXPECT_EQ(store.lineupPositions[0][11], 77) << "the substitutes keep theirs";
     }
     store.setLineupFormation(0, 0);

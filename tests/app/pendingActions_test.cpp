@@ -46,7 +46,8 @@ class actionStore : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = storeWorld::generate("actions-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = storeWorld::generate("actions-" + test);
         ASSERT_FALSE(folder.empty());
         store.loadGame(1, folder);
         ASSERT_NE(store.ownClub, nullptr);
@@ -185,8 +186,9 @@ TEST_F(actionStore, negotiationStates)
 
 TEST_F(actionStore, negotiationsCloseOnNoticesAndWithdrawals)
 {
-    qvAction* mine = received(newPurchaseApproach(own, otherPlayer, other, 500, 0, 0, 5001, 0, 0, 0, 100, 5, 7, nullptr),
-                              thisWeek, 60);
+    // Player 5001 is offered in exchange.
+    qvAction* mine = newPurchaseApproach(own, otherPlayer, other, 500, 0, 0, 5001, 0, 0, 0, 100, 5, 7, nullptr);
+    received(mine, thisWeek, 60);
     addGeneral(mine);
     EXPECT_TRUE(isOpen(mine));
     addGeneral(received(newValueAction(121, 0, 5001), thisWeek + 1, 61));
@@ -210,9 +212,12 @@ TEST_F(actionStore, commitments)
     // A contract offer to a free player: one more incoming player and its signing-on fee.
     ASSERT_TRUE(store.addAction(newContractOffer(6, own, 9000, 150, 12, 8), false));
     // Two offers for the same own player count once, at the higher fee; another for a second player.
-    addGeneral(received(newPurchaseApproach(other, ownPlayer, own, 500, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr), thisWeek, 92));
-    addGeneral(received(newPurchaseApproach(3, ownPlayer, own, 700, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr), thisWeek, 93));
-    addGeneral(received(newPurchaseApproach(3, ownPlayer2, own, 50, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr), thisWeek, 94));
+    auto offerFor = [&](int32_t club, int32_t player, int32_t fee) {
+        return newPurchaseApproach(club, player, own, fee, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr);
+    };
+    addGeneral(received(offerFor(other, ownPlayer, 500), thisWeek, 92));
+    addGeneral(received(offerFor(3, ownPlayer, 700), thisWeek, 93));
+    addGeneral(received(offerFor(3, ownPlayer2, 50), thisWeek, 94));
     // A rejected approach commits nothing.
     addGeneral(received(newPurchaseApproach(own, otherPlayer + 2, other, 4000, 0, 0, 0, 0, 0, 0, 1, 9, 7, nullptr),
                         thisWeek, 95));
@@ -249,7 +254,8 @@ TEST_F(actionStore, commitments)
 TEST_F(actionStore, theShownPlayersBusinessAndTracking)
 {
     ASSERT_TRUE(store.addAction(newContractOffer(5, own, ownPlayer, 100, 5, 9), false));
-    addGeneral(received(newPurchaseApproach(other, ownPlayer, own, 500, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr), thisWeek, 30));
+    qvAction* theirs = newPurchaseApproach(other, ownPlayer, own, 500, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr);
+    addGeneral(received(theirs, thisWeek, 30));
     store.showPlayer(ownPlayer);
     EXPECT_TRUE(store.contractOfferPending);
     EXPECT_FALSE(store.contractOfferSent);
