@@ -117,23 +117,28 @@ bool minne::addAction(qvAction* action, bool intoTurnSheet)
     if (!action) return false;
     qvAction*& list = intoTurnSheet ? turnSheetActions : uploadActions;
     numberActions(list);
-    for (qvAction* a = list; a;) {
+    bool refused = false;
+    for (qvAction* a = list; a && !refused;) {
         qvAction* following = a->next;
         if (actionsConflict(action, a)) {
-            if (a->isSubmitted()) {
-                delete action;
-                return false;
-            }
-            list = removeActionAt(list, a->getListIndex(), false);
+            if (a->isSubmitted())
+                refused = true;
+            else
+                list = removeActionAt(list, a->getListIndex(), false);
         }
         a = following;
     }
-    action->setId(nextActionNumber++);
-    action->setTurnStamp(0);
-    list = appendAction(list, action);
+    if (refused) {
+        delete action;
+    } else {
+        action->setId(nextActionNumber++);
+        action->setTurnStamp(0);
+        list = appendAction(list, action);
+        if (!action->isSubmitted() && gameInfo) gameInfo->markChanged();
+    }
+    // The sheet saves the store's list, whose head may have changed either way.
     if (intoTurnSheet && turnSheet) turnSheet->setActions(turnSheetActions);
-    if (!action->isSubmitted() && gameInfo) gameInfo->markChanged();
-    return true;
+    return !refused;
 }
 
 bool minne::actionsConflict(const qvAction* newAction, const qvAction* existing) const
