@@ -20,7 +20,7 @@ FUZZ_DIR = os.path.dirname(os.path.abspath(__file__))
 TOOLS_DIR = os.path.join(os.path.dirname(FUZZ_DIR), 'tools')
 sys.path.insert(0, TOOLS_DIR)
 
-from localserver import account_requests, config, games, server  # noqa: E402
+from localserver import account_requests, actions, config, games, server  # noqa: E402
 from localserver.accounts import Accounts  # noqa: E402
 from localserver.channel import Channel, Faults  # noqa: E402
 
@@ -40,6 +40,7 @@ RECORD_FILES = {
     'newsFile': ['N[0-9]*.RFC'],
     'trackerFile': ['PT[0-9]*.RFC'],
     'roundGoalsFile': ['LSCM.RFC'],
+    'pendingActions': ['QVACTM.RFC'],
 }
 # Harness -> {file pattern: the selector byte (or bytes, one seed each) put in front}.
 SELECTED_FILES = {
@@ -205,6 +206,48 @@ def protocol_seeds(out, work):
         write(os.path.join(out, 'signUpFiles', 'server-' + name), bytes([selector]) + data)
 
 
+def sample_actions():
+    """One action of every type with a stream form, with its fields filled, as the server's own
+    encoder writes them."""
+    values = {'N': 48213, 'N16': 2105, 'D1': 1, 'D2': 12, 'D3': 200}
+    samples = []
+    for kind, layout in sorted(actions.LAYOUTS.items()):
+        action = {'type': kind, 'id': 901, 'club': 7, 'time': 1700000000}
+        for name, form in layout:
+            action[name] = 'A message' if form == 'M' else values[form]
+        samples.append(action)
+    contract = {'player': 4821, 'wage': 1500, 'signing_fee': 30, 'end_season': 5}
+    for kind in (10, 11, 12):
+        for answer in (1, 3):
+            action = {'type': kind, 'id': 902, 'club': 7, 'time': 1700000100, 'approach_stamp': 2105,
+                      'approach_id': 55, 'other_club': 3, 'kind': answer, 'round': 2, 'message': 'Counter',
+                      'contracts': [contract] if kind != 12 else [], 'player': 4821, 'player_club': 3,
+                      'fee': 900, 'exchange1': 0, 'exchange2': 0, 'exchange3': 0, 'add_on_fee': 0,
+                      'next_sale': 10, 'add_on_appearances': 0, 'loan_weeks': 12}
+            samples.append(action)
+    return samples
+
+
+def action_seeds(out):
+    texts = {True: [], False: []}
+    for action in sample_actions():
+        for with_tail in (True, False):
+            if action['type'] == 99 and with_tail:
+                continue
+            try:
+                text = actions.encode(action, with_tail)
+            except ValueError:
+                continue
+            texts[with_tail].append(text)
+            write(os.path.join(out, 'actionDigits', 'type%d-%d-%d' % (action['type'], with_tail,
+                                                                      action.get('kind', 0))),
+                  bytes([1 if with_tail else 0]) + text)
+    # Whole downloads: a stamp marker, then the records of its week.
+    marker = actions.encode({'type': 99, 'marker': 2105}, False)
+    write(os.path.join(out, 'actionDigits', 'download'), bytes([1]) + marker + b''.join(texts[True])[:2000])
+    write(os.path.join(out, 'actionDigits', 'upload'), bytes([0]) + b''.join(texts[False])[:2000])
+
+
 def texture_seeds(out, assets):
     if not assets or not os.path.isdir(assets):
         return
@@ -232,6 +275,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         world_seeds(a.out, work)
         protocol_seeds(a.out, work)
+        action_seeds(a.out)
     texture_seeds(a.out, a.assets)
     return 0
 
