@@ -102,6 +102,10 @@ def world_seeds(out, work):
 # Harnesses over several files: the files of a world in this order, each behind its 2-byte length.
 PACKED_FILES = {
     'seasonFixtures': ['TQVF.RFC', 'LQVF.RFC', 'MSCH.RFC', 'MLF.RFC', 'MCF.RFC', 'MRF.RFC', 'MFF.RFC', 'QVAT.RFC'],
+    # The identity file is the client's own: its seeds come from fuzz_seed_writer, so none here.
+    'gameFolder': ['QVGI.RFC', 'TQVF.RFC', 'PQVF.RFC', 'LQVF.RFC', 'MQVF.RFC', 'SQVF.RFC', 'MSCH.RFC', 'MLF.RFC',
+                   'MCF.RFC', 'MRF.RFC', 'MFF.RFC', 'QVAT.RFC', 'TD1.RFC', 'N1.RFC', 'PT1.RFC', 'R1.RFC',
+                   'RL55.RFC', 'TS1.RFC', 'QVACTM.RFC', 'QVIUP.RFC'],
 }
 
 
