@@ -11,6 +11,26 @@
 # seeds (DIR/fuzz-seeds/NAME) are made at build time.
 set -e
 cd "$(dirname "$0")/.."
+
+# One harness (the script calls itself so that xargs can keep J of them running): a fresh crash
+# folder, the corpus grown from the seeds. -malloc_limit_mb: no reader of these files has a reason
+# to ask for 64 MB at once. -timeout: one input taking 10 s is a hang.
+if [ "$1" = "--run-one" ]; then
+  name=$2 build=$3
+  shift 3
+  crashes="$build/fuzz-crashes/$name"
+  corpus="$build/fuzz-corpus/$name"
+  rm -rf "$crashes"
+  mkdir -p "$crashes" "$corpus"
+  seeds="$build/fuzz-seeds/$name"
+  [ -d "$seeds" ] || seeds=""
+  # shellcheck disable=SC2086
+  "$build/fuzz/fuzz_$name" "$@" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -print_final_stats=1 \
+    -artifact_prefix="$crashes/" "$corpus" $seeds >"$build/fuzz-logs/$name.log" 2>&1 && rc=0 || rc=$?
+  echo "$rc" >"$build/fuzz-logs/$name.rc"
+  exit 0
+fi
+
 seconds=60
 runs=""
 jobs=2
@@ -47,58 +67,34 @@ if [ $# -gt 0 ]; then
 else
   names=$(cd "$build/fuzz" && ls fuzz_* | sed -n 's/^fuzz_//p' | grep -v '^seed_writer$')
 fi
+for name in $names; do
+  if [ ! -x "$build/fuzz/fuzz_$name" ]; then
+    echo "run-fuzz: no harness fuzz_$name" >&2
+    exit 2
+  fi
+done
 
-logs="$build/fuzz-logs"
-mkdir -p "$logs"
+mkdir -p "$build/fuzz-logs"
 # A smaller quarantine than the default 256 MB still holds everything one input frees, and keeps
 # the harnesses that open many files from spending their time on fresh pages.
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 if [ -n "$runs" ]; then
   # A bound in time as well, so a slowed machine cannot keep a run going for ever.
-  limit="-runs=$runs -max_total_time=7200"
+  limit="-runs=$runs -max_total_time=14400"
 else
   limit="-max_total_time=$seconds"
 fi
-
-# One harness: fresh crash folder, corpus grown from the seeds. -malloc_limit_mb: no reader of
-# these files has a reason to ask for 64 MB at once. -timeout: one input taking 10 s is a hang.
-run_one() {
-  name=$1
-  crashes="$build/fuzz-crashes/$name"
-  corpus="$build/fuzz-corpus/$name"
-  rm -rf "$crashes"
-  mkdir -p "$crashes" "$corpus"
-  seeds="$build/fuzz-seeds/$name"
-  [ -d "$seeds" ] || seeds=""
-  # shellcheck disable=SC2086
-  "$build/fuzz/fuzz_$name" $limit -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 \
-    -print_final_stats=1 -artifact_prefix="$crashes/" "$corpus" $seeds >"$logs/$name.log" 2>&1 && rc=0 || rc=$?
-  echo "$rc" >"$logs/$name.rc"
-}
-
-running=0
-for name in $names; do
-  if [ ! -x "$build/fuzz/fuzz_$name" ]; then
-    echo "run-fuzz: no harness fuzz_$name" >&2
-    exit 2
-  fi
-  run_one "$name" &
-  running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then
-    wait
-    running=0
-  fi
-done
-wait
+# shellcheck disable=SC2086
+printf '%s\n' $names | xargs -P "$jobs" -I NAME sh "$0" --run-one NAME "$build" $limit
 
 failed=0
 printf '%-20s %14s %8s  %s\n' harness executions crashes result
 for name in $names; do
-  log="$logs/$name.log"
+  log="$build/fuzz-logs/$name.log"
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
   found=$(find "$build/fuzz-crashes/$name" -type f | wc -l)
-  rc=$(cat "$logs/$name.rc")
+  rc=$(cat "$build/fuzz-logs/$name.rc")
   if [ "$rc" -eq 0 ] && [ "$found" -eq 0 ]; then
     result=ok
   else
