@@ -37,10 +37,7 @@ void removeScratchFolder()
 
 const std::string& scratchFolder()
 {
-    static const std::string folder = [] {
-        std::string made = makeScratchFolder();
-        return made;
-    }();
+    static const std::string folder = makeScratchFolder();
     static const bool cleanup = [] { return std::atexit(removeScratchFolder) == 0; }();
     (void)cleanup;
     return folder;
