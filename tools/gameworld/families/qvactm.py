@@ -33,129 +33,10 @@ the read flag.
 """
 
 from .. import rng
+from ..actions import Action, write_action
 from ..encoding import RecordFile
 
 _MESSAGES = ['Interested?', '', 'Final offer', 'We would like to discuss terms with you']
-
-
-class Action:
-    def __init__(self, code, stamp, ident, club, time, read, **terms):
-        self.type = code
-        self.stamp = stamp
-        self.id = ident
-        self.club = club
-        self.time = time
-        self.read = read
-        self.terms = terms
-
-
-def _message(f, text):
-    b = text.encode('latin-1')
-    f.count(1, len(b), unsigned=True)
-    f.raw(b)
-
-
-def _buy_terms(f, t, contract):
-    f.i32(t['player'])
-    f.i32(t['player_club'])
-    f.i32(t['fee'])
-    f.u8(t['next_sale'])
-    filled = max([k + 1 for k, pid in enumerate(t['exchange']) if pid] or [0])
-    f.count(1, filled, unsigned=True)
-    for pid in t['exchange'][:filled]:
-        f.i32(pid)
-    f.u8(t['appearances'])
-    f.i32(t['add_on'])
-    if contract:
-        f.i32(t['wage'])
-        f.i32(t['signing'])
-        f.i16(t['end'])
-    _message(f, t['message'])
-
-
-def _write_action(f, a):
-    t = a.terms
-    f.u8(a.type)
-    f.u16(a.stamp)
-    f.i32(a.id)
-    f.i32(a.club)
-    f.i32(a.time)
-    f.u8(1 if a.read else 0)
-    if a.type == 1:
-        _buy_terms(f, t, True)
-    elif a.type == 2:
-        f.i32(t['player'])
-        f.i32(t['player_club'])
-        f.u8(t['weeks'])
-        _message(f, t['message'])
-    elif a.type == 3:
-        f.i32(t['player'])
-        f.u8(t['status'])
-        f.i32(t['price'])
-        _message(f, t['message'])
-    elif a.type in (4, 119, 120, 121, 124, 126):
-        f.i32(t['value'])
-    elif a.type in (5, 6):
-        f.i32(t['player'])
-        f.i32(t['wage'])
-        f.i32(t['signing'])
-        f.i16(t['end'])
-    elif a.type == 7:
-        f.i32(t['player'])
-        f.i32(t['minimum'])
-        f.u8(t['days'])
-        _message(f, t['message'])
-    elif a.type in (8, 122, 123):
-        f.i32(t['player'])
-        f.i16(t['auction_stamp'])
-        f.i32(t['auction_id'])
-        f.i32(t['other'])
-        if a.type == 8:
-            f.i32(t['amount'])
-            f.i32(t['amount'])
-            f.u8(t['late_fee'])
-            f.u8(0)
-    elif a.type in (10, 11, 12):
-        f.i16(t['approach_stamp'])
-        f.i32(t['approach_id'])
-        f.i32(t['other'])
-        f.u8(t['kind'])
-        if a.type != 12:
-            f.u8(t['round'])
-        if a.type == 10:
-            f.count(1, len(t['contracts']), unsigned=True)
-            for pid, wage, signing, end in t['contracts']:
-                f.i32(pid)
-                f.i32(wage)
-                f.i32(signing)
-                f.i16(end)
-        _message(f, t['message'])
-        if a.type != 12:
-            f.i32(t['player'])
-            f.i32(t['player_club'])
-            if t['kind'] == 3:
-                if a.type == 10:
-                    _buy_terms(f, t['counter'], False)
-                else:
-                    f.i32(t['player'])
-                    f.i32(t['player_club'])
-                    f.u8(t['counter']['weeks'])
-                    _message(f, t['counter']['message'])
-    elif a.type in (16, 125):
-        f.i16(t['approach_stamp'])
-        f.i32(t['approach_id'])
-        f.i32(t['other'])
-        f.i32(t['player'])
-    elif a.type == 100:
-        f.u8(t['week'])
-        f.u8(t['season'])
-        f.u8(t['venue'])
-        f.i32(t['opponent'])
-    elif a.type == 111:
-        f.i32(t['player'])
-        f.i32(t['first'])
-        f.i32(t['second'])
-        _message(f, t['message'])
 
 
 def _term(a):
@@ -203,8 +84,8 @@ def _actions(world):
 
     def add(block, code, club, read=False, at=None, **terms):
         ident[0] += r.randrange(1, 4)
-        a = Action(code, at if at is not None else r.choice((stamp, older)), ident[0], club,
-                   base_time + ident[0] * 60, read, **terms)
+        a = Action(code, ident[0], club, stamp=at if at is not None else r.choice((stamp, older)),
+                   time=base_time + ident[0] * 60, read=read, **terms)
         block.append(a)
         return a
 
@@ -293,7 +174,7 @@ def build(world):
         f.count(4, len(block))
         for a in block:
             f.begin()
-            _write_action(f, a)
+            write_action(f, a, True)
             f.end()
     every = general + auction + listing
     facts = {'own': own.id, 'terms': sum((k + 1) * _term(a) for k, a in enumerate(every)),

@@ -24,6 +24,7 @@ last match sheets of the first club's week, "TS1.TQV" (full form) and "TS2.TQV" 
 """
 
 from .. import rng
+from ..actions import Action, write_action
 from ..encoding import RecordFile
 from ..season import season_of
 from ..squads import squads
@@ -46,16 +47,6 @@ class Match:
         self.lineup = []        # (player, position, slot, rank)
         self.subs = []          # (trigger, substitute slot, replaced slot)
         self.tactics = None     # (nine bytes, captain, playmaker, target man, formation)
-
-
-class Action:
-    def __init__(self, kind, ident, club, **terms):
-        self.type = kind
-        self.stamp = 0
-        self.id = ident
-        self.club = club
-        self.time = 0
-        self.terms = terms
 
 
 class Sheet:
@@ -169,61 +160,6 @@ def _schedule(r):
 
 
 # Writing ------------------------------------------------------------------------------------------
-def _message(f, text):
-    b = text.encode('latin-1')
-    f.count(1, len(b), unsigned=True)
-    f.raw(b)
-
-
-def _write_action(f, a):
-    t = a.terms
-    f.u8(a.type)
-    f.u16(a.stamp)
-    f.i32(a.id)
-    f.i32(a.club)
-    f.i32(a.time)
-    if a.type == 15:
-        f.i16(t['offer'])
-    elif a.type in (50, 51):
-        f.u8(t['facility'])
-    elif a.type in (52, 53):
-        f.i32(t['youth'])
-    elif a.type in (54, 55, 56):
-        f.i32(t['scout'])
-        f.u8(t['slot'])
-        if a.type == 54:
-            f.i32(t['wage'])
-            f.i32(t['fee'])
-            f.i16(t['end'])
-        elif a.type == 56:
-            f.raw(t['assignment'])
-    elif a.type == 110:
-        for ids in (t['added'], t['removed']):
-            f.count(2, len(ids), unsigned=True)
-            for pid in ids:
-                f.i32(pid)
-    elif a.type == 3:
-        f.i32(t['player'])
-        f.u8(t['status'])
-        f.i32(t['price'])
-        _message(f, t['message'])
-    elif a.type == 1:
-        f.i32(t['player'])
-        f.i32(t['player_club'])
-        f.i32(t['fee'])
-        f.u8(t['next_sale'])
-        filled = max([k + 1 for k, pid in enumerate(t['exchange']) if pid] or [0])
-        f.count(1, filled, unsigned=True)
-        for pid in t['exchange'][:filled]:
-            f.i32(pid)
-        f.u8(t['appearances'])
-        f.i32(t['add_on'])
-        f.i32(t['wage'])
-        f.i32(t['signing'])
-        f.i16(t['end'])
-        _message(f, t['message'])
-
-
 def _write(sheet):
     f = RecordFile(sheet.name)
     f.u8(1 if sheet.short else 0)
@@ -270,7 +206,7 @@ def _write(sheet):
     for a in sheet.actions:
         f.begin()
         f.u8(10)
-        _write_action(f, a)
+        write_action(f, a, False)
         f.end()
     return f
 
