@@ -492,11 +492,7 @@ spiller* minne::loadPlayers(const rfc_liste* idList, bool freeAgentsOnly) const
                 attached = at->second;
             }
             p->pendingAction = attached;
-            if (tail)
-                tail->next = p;
-            else
-                head = p;
-            tail = p;
+            appendToChain(head, tail, p);
             return true;
         });
     return head;

@@ -51,11 +51,7 @@ void barGraph::setBounds(int newX, int newY, int newWidth, int newHeight)
 void barGraph::addValue(int key, int value)
 {
     rfc_liste* entry = newListEntry(key, value, 0);
-    if (lastValue)
-        lastValue->next = entry;
-    else
-        values = entry;
-    lastValue = entry;
+    appendToChain(values, lastValue, entry);
     const int64_t magnitude = std::llabs(int64_t(value));
     if (magnitude > largestValue) largestValue = magnitude;
 }
@@ -124,11 +120,7 @@ void lineGraph::hideAxisLabels()
 void lineGraph::addPoint(int xValue, int yValue)
 {
     rfc_liste* entry = newListEntry(xValue, yValue, 0);
-    if (lastPoint)
-        lastPoint->next = entry;
-    else
-        points = entry;
-    lastPoint = entry;
+    appendToChain(points, lastPoint, entry);
     offsetsValid = false;
 }
 

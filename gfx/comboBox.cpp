@@ -79,11 +79,7 @@ void comboBox::queueItem(const char* text, int value)
     rfc_liste* entry = new rfc_liste();
     entry->setFirstText(text);
     entry->setValue(value);
-    if (pendingTail)
-        pendingTail->next = entry;
-    else
-        pending = entry;
-    pendingTail = entry;
+    appendToChain(pending, pendingTail, entry);
 }
 
 void comboBox::addQueuedItems(bool sorted)

@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/qvBaseObject.h"
+
 // ---------------------------------------------------------------- message
 
 void actionMessage::set(const char* value)
@@ -658,11 +660,7 @@ qvListClass* chainOf(const std::vector<int32_t>& ids, const std::unordered_set<i
         if (leaveOut && leaveOut->count(id))
             continue;
         qvListClass* node = new qvListClass(id);
-        if (tail)
-            tail->next = node;
-        else
-            head = node;
-        tail = node;
+        appendToChain(head, tail, node);
     }
     return head;
 }

@@ -26,11 +26,7 @@ void appendChain(T*& head, T*& tail, T* chain)
 {
     if (!chain)
         return;
-    if (tail)
-        tail->next = chain;
-    else
-        head = chain;
-    tail = chain;
+    appendToChain(head, tail, chain);
     while (tail->next)
         tail = static_cast<T*>(tail->next);
 }

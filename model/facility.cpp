@@ -53,11 +53,7 @@ bool facilities::read(recordReader& in)
     for (int32_t type = 1; type <= 5; ++type) {
         facility* f = new facility(type);
         f->read(in);
-        if (tail)
-            tail->next = f;
-        else
-            first = f;
-        tail = f;
+        appendToChain(first, tail, f);
     }
     return !in.failed();
 }

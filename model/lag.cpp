@@ -245,11 +245,7 @@ bool lag::read(recordReader& in)
     for (int32_t i = 0; i < historyCount && !in.failed(); ++i) {
         lagstats* row = new lagstats();
         row->read(in);
-        if (historyTail)
-            historyTail->next = row;
-        else
-            history = row;
-        historyTail = row;
+        appendToChain(history, historyTail, row);
     }
     return !in.failed();
 }

@@ -30,11 +30,7 @@ struct chainBuilder {
     Record* tail = nullptr;
     void add(Record* r)
     {
-        if (tail)
-            tail->next = r;
-        else
-            head = r;
-        tail = r;
+        appendToChain(head, tail, r);
     }
 };
 

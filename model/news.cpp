@@ -49,11 +49,7 @@ loadReport newsReader::load(int32_t clubId, const std::string& folder)
     recordReader in;
     in.open(filePath(clubId, folder));
     return readRecordsToEnd<news>(in, [this](news* item) {
-        if (last)
-            last->next = item;
-        else
-            first = item;
-        last = item;
+        appendToChain(first, last, item);
         ++count;
     });
 }

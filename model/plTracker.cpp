@@ -1,6 +1,7 @@
 #include "model/plTracker.h"
 
 #include "model/actionRecords.h"
+#include "model/qvBaseObject.h"
 
 plTracker::~plTracker()
 {
@@ -20,11 +21,7 @@ bool plTracker::load(int32_t clubId, const std::string& folder, loadReport* repo
             return !src.failed();
         },
         [&](qvListClass* node) {
-            if (tail)
-                tail->next = node;
-            else
-                ids = node;
-            tail = node;
+            appendToChain(ids, tail, node);
         });
     if (report)
         *report = r;

@@ -50,6 +50,17 @@ qvBaseObject* reverseList(qvBaseObject* head);
 // written and the writer fails.
 bool writeList(const qvBaseObject* head, recordWriter& out, bool count16, bool count8);
 
+// Appends node to the chain that starts at head and ends at tail (both null for an empty chain).
+template <class Head, class Tail, class Node>
+void appendToChain(Head& head, Tail& tail, Node* node)
+{
+    if (tail)
+        tail->next = node;
+    else
+        head = node;
+    tail = node;
+}
+
 // Reads a nested list: a count of the given width, then that many records of type Record chained
 // in file order. On damage the partial chain is freed, the reader has failed, and null is returned.
 template <class Record>
@@ -66,11 +77,7 @@ qvBaseObject* readCountedList(recordReader& in, int width, int32_t minRecordByte
             in.markDamaged();
             break;
         }
-        if (tail)
-            tail->next = r;
-        else
-            head = r;
-        tail = r;
+        appendToChain(head, tail, r);
     }
     if (in.failed())
         return freeList(head);
@@ -87,11 +94,7 @@ qvBaseObject* readListFile(const std::string& path, loadReport* report = nullptr
     qvBaseObject* head = nullptr;
     qvBaseObject* tail = nullptr;
     loadReport r = readRecordsToEnd<Record>(in, [&](Record* rec) {
-        if (tail)
-            tail->next = rec;
-        else
-            head = rec;
-        tail = rec;
+        appendToChain(head, tail, rec);
     });
     if (report)
         *report = r;

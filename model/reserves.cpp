@@ -69,11 +69,7 @@ loadReport reserves::load(int32_t id, const std::string& folder)
     qvReservesPlayer* tail = nullptr;
     for (int32_t i = 0; i < n && !in.failed(); ++i) {
         qvReservesPlayer* entry = new qvReservesPlayer();
-        if (tail)
-            tail->next = entry;
-        else
-            head = entry;
-        tail = entry;
+        appendToChain(head, tail, entry);
         entry->read(in);
     }
     if (in.failed()) {

@@ -20,11 +20,7 @@ Record* readChain(const std::string& path, loadReport* report, Keep keep)
             delete rec;
             return;
         }
-        if (tail)
-            tail->next = rec;
-        else
-            head = rec;
-        tail = rec;
+        appendToChain(head, tail, rec);
     });
     if (report)
         *report = r;
@@ -127,11 +123,7 @@ bool gameOverview::read(recordReader& in)
             break;
         rfc_liste* entry = newListEntry(nation, division, 0);
         entry->setFirstText(leagueName.c_str());
-        if (tail)
-            tail->next = entry;
-        else
-            leagues = entry;
-        tail = entry;
+        appendToChain(leagues, tail, entry);
     }
     if (in.failed()) {
         release();
@@ -163,11 +155,7 @@ void gameOverview::buildCountryList()
             continue;
         }
         country = newListEntry(nation, 1, 0);
-        if (tail)
-            tail->next = country;
-        else
-            countries = country;
-        tail = country;
+        appendToChain(countries, tail, country);
     }
 }
 

@@ -129,11 +129,7 @@ bool spiller::read(recordReader& in)
     for (int32_t i = 0; i < core.historyCount && !in.failed(); ++i) {
         stats* entry = new stats();
         entry->read(in);
-        if (tail)
-            tail->next = entry;
-        else
-            history = entry;
-        tail = entry;
+        appendToChain(history, tail, entry);
     }
     if (in.failed()) {
         releaseOwned();

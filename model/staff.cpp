@@ -134,11 +134,7 @@ staff* loadStaffFile(const gameInfo& info, loadReport* report)
                 r.damageOffset = start;
                 break;
             }
-            if (tail)
-                tail->next = s;
-            else
-                head = s;
-            tail = s;
+            appendToChain(head, tail, s);
             ++r.records;
         }
         if (in.failed()) {

@@ -370,11 +370,7 @@ bool teamDetails::readSections(recordReader& in)
         staff* s = new staff();
         s->setFullForm(true);
         s->read(in);
-        if (tail)
-            tail->next = s;
-        else
-            scouts = s;
-        tail = s;
+        appendToChain(scouts, tail, s);
     }
 
     incomingPayments = readChain<qvFuturePayments>(in, 4, futurePaymentBytes);
@@ -436,11 +432,7 @@ rfc_liste* teamDetails::listRatingChanges(const gameInfo& info, const spiller* p
         entry->setFirstText(player->getFullName().c_str());
         entry->setSecondText(magnitude == 11 ? "Potential" : "Rating");
         entry->setFlag(1, c->getChangeCode() > 0 ? 1 : 0);
-        if (tail)
-            tail->next = entry;
-        else
-            head = entry;
-        tail = entry;
+        appendToChain(head, tail, entry);
     }
     return head;
 }

@@ -118,11 +118,7 @@ void termListe::build(lag* allClubs, bool withFriendlies, bool reserves)
             fixtures* f = at->fixture;
             f->setWeek(entry.getWeek());
             f->next = nullptr;
-            if (tail)
-                tail->next = f;
-            else
-                head = f;
-            tail = f;
+            appendToChain(head, tail, f);
         }
     }
     for (std::size_t i = 0; i < own.size(); ++i)

@@ -130,11 +130,7 @@ bool matchTurnSheet::read(recordReader& in, bool shortForm)
             if (!entry->isInRange())
                 continue;
             lineup* kept = entry.release();
-            if (lastLineup)
-                lastLineup->next = kept;
-            else
-                lineups = kept;
-            lastLineup = kept;
+            appendToChain(lineups, lastLineup, kept);
         } else if (tag == substitutionPart) {
             std::unique_ptr<substTactics> substitution(new substTactics());
             if (!substitution->read(in))
@@ -143,11 +139,7 @@ bool matchTurnSheet::read(recordReader& in, bool shortForm)
                 substitution->getReplacedSlot() < 1 || substitution->getReplacedSlot() > 11)
                 continue;
             substTactics* kept = substitution.release();
-            if (lastSubstitution)
-                lastSubstitution->next = kept;
-            else
-                substitutions = kept;
-            lastSubstitution = kept;
+            appendToChain(substitutions, lastSubstitution, kept);
         } else if (tag == tacticsPart) {
             tacticsOfMatch.read(in);
         }
@@ -256,11 +248,7 @@ bool turnSheet::readSection(recordReader& in, int32_t tag, qvBaseObject*& lastSh
         if (!sheet->read(in, shortForm != 0))
             return false;
         matchTurnSheet* kept = sheet.release();
-        if (lastSheet)
-            lastSheet->next = kept;
-        else
-            matchSheets = kept;
-        lastSheet = kept;
+        appendToChain(matchSheets, lastSheet, kept);
         return true;
     }
     case actionSection: {
@@ -268,11 +256,7 @@ bool turnSheet::readSection(recordReader& in, int32_t tag, qvBaseObject*& lastSh
         if (!action->readBinary(in, false))
             return false;
         qvAction* kept = action.release();
-        if (lastOfActions)
-            lastOfActions->next = kept;
-        else
-            actions = kept;
-        lastOfActions = kept;
+        appendToChain(actions, lastOfActions, kept);
         return true;
     }
     case scheduleSection: {
