@@ -4,10 +4,10 @@
 
 #include <GL/gl.h>
 
-#include "app/gfkMeny.h"
-#include "app/grafikkObj.h"
+#include "screens/shell/gfkMeny.h"
+#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
-#include "app/minne.h"
+#include "store/minne.h"
 #include "gfx/colours.h"
 #include "gfx/textures.h"
 

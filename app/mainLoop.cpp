@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "app/frame.h"
-#include "app/gfkLogin.h"
-#include "app/gfkMeny.h"
-#include "app/grafikkObj.h"
-#include "app/minne.h"
+#include "screens/shell/gfkLogin.h"
+#include "screens/shell/gfkMeny.h"
+#include "ui/grafikkObj.h"
+#include "store/minne.h"
 #include "app/router.h"
 #include "gfx/fonts.h"
 #include "gfx/textures.h"
@@ -24,12 +24,6 @@ applicationState appState;
 glWindowState glWindow;
 uint8_t keyState[256] = {};
 int programVersion[4] = {};
-
-namespace {
-bool navigationKeyDelivery = false;
-}
-
-bool keyIsNavigation() { return navigationKeyDelivery; }
 
 // ---- Version and title --------------------------------------------------------------------
 
@@ -209,12 +203,12 @@ void onMouseButton(int button, int kind, int x, int y)
     routePage(code);
 }
 
-void onKey(int code, bool shift, bool ctrl)
+void onKey(const keyEvent& key)
 {
     grafikkObj* page = appState.page;
     if (!page) return;
-    int result = page->keyChar(code, shift, ctrl);
-    if (page->getChild()) page->getChild()->keyChar(code, shift, ctrl);
+    int result = page->keyChar(key);
+    if (page->getChild()) page->getChild()->keyChar(key);
     routePage(result);
 }
 
@@ -226,9 +220,12 @@ bool isNavigationKey(int code) { return (code >= platform::vkLeft && code <= pla
 
 void deliverKey(int code, bool shift, bool ctrl, bool navigation)
 {
-    navigationKeyDelivery = navigation;
-    onKey(code, shift, ctrl);
-    navigationKeyDelivery = false;
+    keyEvent key;
+    key.code = code;
+    key.shift = shift;
+    key.ctrl = ctrl;
+    key.navigation = navigation;
+    onKey(key);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/keyEvent.h"
 #include "platform/platform.h"
 
 class minne;
@@ -61,7 +62,7 @@ void shutdownApplication();
 // kind: 2 for a press, 1 for a release.
 void onMouseButton(int button, int kind, int x, int y);
 void onMouseMove(int x, int y);
-void onKey(int code, bool shift, bool ctrl);
+void onKey(const keyEvent& key);
 void handleWindowEvent(const platform::event& e);
 
 // One pass of the main loop: handles one message, or when none waits, runs the idle work and

@@ -1,7 +1,7 @@
 #include "app/router.h"
 
-#include "app/gfkLogin.h"
-#include "app/grafikkObj.h"
+#include "screens/shell/gfkLogin.h"
+#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 
 namespace {

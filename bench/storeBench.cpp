@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/minne.h"
+#include "store/minne.h"
 #include "benchWorld.h"
 #include "model/gameInfo.h"
 #include "model/inflateFile.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/IDfil.h"
-#include "app/accountRequests.h"
-#include "app/dataTransfer.h"
+#include "store/IDfil.h"
+#include "store/accountRequests.h"
+#include "store/dataTransfer.h"
 #include "fuzz/fakeSocket.h"
 #include "fuzz/fuzzSupport.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/mprProtocol.h"
+#include "store/mprProtocol.h"
 #include "fuzz/fuzzSupport.h"
 #include "model/actionDigitStream.h"
 #include "model/qvAction.h"

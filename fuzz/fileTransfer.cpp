@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/dataTransfer.h"
-#include "app/mprProtocol.h"
+#include "store/dataTransfer.h"
+#include "store/mprProtocol.h"
 #include "fuzz/fakeSocket.h"
 #include "fuzz/fuzzSupport.h"
 

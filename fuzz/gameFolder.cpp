@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/minne.h"
+#include "store/minne.h"
 #include "fuzz/fuzzSupport.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "app/minne.h"
+#include "store/minne.h"
 #include "fuzz/fuzzSupport.h"
 #include "model/gameInfo.h"
 #include "model/smallRecords.h"

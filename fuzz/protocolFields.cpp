@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/accountRequests.h"
-#include "app/mprProtocol.h"
+#include "store/accountRequests.h"
+#include "store/mprProtocol.h"
 #include "fuzz/fuzzSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/IDfil.h"
+#include "store/IDfil.h"
 
 namespace {
 

@@ -391,8 +391,9 @@ void comboBox::clampHighlight()
     }
 }
 
-void comboBox::keyPressed(int code, bool)
+void comboBox::keyPressed(const keyEvent& key)
 {
+    const int code = key.code;
     if (disabled) return;
     const int h = std::max(1, height);
     if (open && !focused) {

@@ -35,7 +35,7 @@ public:
     int getKind() const override { return 2; }
     // 40 and 38 move the keyboard highlight, Enter picks, a letter or digit jumps to the first
     // item that starts with it; any key but Enter opens a closed list.
-    void keyPressed(int code, bool shift) override;
+    void keyPressed(const keyEvent& key) override;
     // Starts keyboard highlighting at the first row.
     void setFocus() override;
     // Closes the list and ends keyboard highlighting.

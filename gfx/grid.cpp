@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/navHistory.h"
+#include "model/navHistory.h"
 #include "gfx/comboBox.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "app/grafikkObj.h"
 #include "gfx/fonts.h"
 #include "gfx/panels.h"
 #include "gfx/sprites.h"
@@ -122,11 +121,12 @@ int textEditor::press(int px, int py)
     return -99;
 }
 
-void textEditor::keyPressed(int code, bool shift)
+void textEditor::keyPressed(const keyEvent& key)
 {
     if (disabled || !focused) return;
-    const bool navigation = keyIsNavigation();
-    if (code == 22 || (navigation && code == platform::vkInsert && shift)) {
+    const int code = key.code;
+    const bool navigation = key.navigation;
+    if (code == 22 || (navigation && code == platform::vkInsert && key.shift)) {
         pasteClipboard();
         return;
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gfx/keyEvent.h"
+
 class inputEditor {
 public:
     // The caption is copied; an empty or null caption shows no tab.
@@ -23,7 +25,7 @@ public:
     virtual int press(int px, int py) = 0;
     // 1 a text entry, 2 a drop-down list.
     virtual int getKind() const = 0;
-    virtual void keyPressed(int, bool) {}
+    virtual void keyPressed(const keyEvent&) {}
     virtual void setFocus() { focused = true; }
     virtual void clearFocus() { focused = false; }
     virtual void mouseMove(int px, int py)
@@ -76,7 +78,7 @@ public:
     int getKind() const override { return 1; }
     // Ctrl+V (22) and Shift+Insert paste; Left and Right move the caret; the other navigation
     // keys are ignored; any other code is typed.
-    void keyPressed(int code, bool shift) override;
+    void keyPressed(const keyEvent& key) override;
     void clearFocus() override;
 
     // minimum and maximum -1 mean no limit; they apply only to a digits-only entry.

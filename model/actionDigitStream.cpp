@@ -26,7 +26,7 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/mprProtocol.h"
+#include "model/digitFields.h"
 #include "model/gameText.h"
 #include "model/qvAction.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/frame.h"
 #include "app/mainLoop.h"
-#include "app/minne.h"
+#include "store/minne.h"
 #include "model/lag.h"
-#include "storeWorld.h"
+#include "harness/storeWorld.h"
 #include "harness/harness.h"
 #include "recordingPage.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mainLoop.h"
-#include "app/minne.h"
+#include "store/minne.h"
 #include "harness/harness.h"
 #include "model/gameInfo.h"
 #include "recordingPage.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gfkMeny.h"
-#include "app/grafikkObj.h"
+#include "screens/shell/gfkMeny.h"
+#include "ui/grafikkObj.h"
 
 struct recordedCall {
     std::string who;
@@ -45,10 +45,10 @@ public:
         if (recordMoves) add("move", 0, x, y);
         Base::mouseMove(x, y);
     }
-    int keyChar(int code, bool, bool) override
+    int keyChar(const keyEvent& key) override
     {
-        recordedCall c = make("key", code, 0, 0);
-        c.navigation = keyIsNavigation();
+        recordedCall c = make("key", key.code, 0, 0);
+        c.navigation = key.navigation;
         log->push_back(c);
         return noPageChange;
     }

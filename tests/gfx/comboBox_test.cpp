@@ -171,9 +171,9 @@ TEST(comboBox, itemsValuesAndAnEmptyBox)
     EXPECT_EQ(box.press(20, 20), -1);
     EXPECT_EQ(box.selectByValue(3), 0);
     box.setFocus();
-    box.keyPressed('a', false);
-    box.keyPressed(platform::vkDown, false);
-    box.keyPressed(platform::vkEnter, false);
+    box.keyPressed(keyEvent{'a'});
+    box.keyPressed(keyEvent{platform::vkDown, false, false, true});
+    box.keyPressed(keyEvent{platform::vkEnter});
     EXPECT_EQ(box.getSelectedText(), nullptr);
 
     box.addNumberItem(5, " days", false, false, false, true);

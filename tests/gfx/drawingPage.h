@@ -4,7 +4,7 @@
 // page area's offset); y grows upwards from the window's bottom.
 #include <functional>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 #include "harness/harness.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "gfx/comboBox.h"
 #include "gfx/inputEditor.h"
 #include "harness/harness.h"
@@ -66,9 +66,11 @@ public:
         grafikkObj::mouseMove(x, y);
         for (inputEditor* e = editors; e; e = e->next) e->mouseMove(x, y);
     }
-    int keyChar(int code, bool shift, bool) override
+    int keyChar(const keyEvent& k) override
     {
-        if (code == platform::vkTab && !keyIsNavigation()) {
+        const int code = k.code;
+        const bool shift = k.shift;
+        if (code == platform::vkTab && !k.navigation) {
             // As the forms do: the focus moves to the next editor, from the last to the first.
             for (inputEditor* e = editors; e; e = e->next) {
                 if (!e->isFocused()) continue;
@@ -78,7 +80,7 @@ public:
             }
             return noPageChange;
         }
-        for (inputEditor* e = editors; e; e = e->next) e->keyPressed(code, shift);
+        for (inputEditor* e = editors; e; e = e->next) e->keyPressed(k);
         if (key) key(code, shift);
         return noPageChange;
     }

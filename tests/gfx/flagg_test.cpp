@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "drawingPage.h"
 #include "gfx/flagg.h"
 #include "gfx/fonts.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/grafikkObj.h"
-#include "app/minne.h"
-#include "app/storeWorld.h"
+#include "ui/grafikkObj.h"
+#include "store/minne.h"
+#include "harness/storeWorld.h"
 #include "gfx/frameHonours.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "gfx/fonts.h"
 #include "gfx/grid.h"
 #include "harness/harness.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
-#include "app/navHistory.h"
+#include "model/navHistory.h"
 #include "gfx/charts.h"
 #include "gfx/comboBox.h"
 #include "gfx/displayBox.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 #include "harness/harness.h"
 

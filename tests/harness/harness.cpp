@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/grafikkObj.h"
+#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
-#include "app/minne.h"
+#include "store/minne.h"
 
 namespace harness {
 namespace {

@@ -1,6 +1,6 @@
 // The generator's damaged variants of the pending-actions file go through the store's reader (the
 // store keeps the file; the record families' test reads every generated file).
-#include "app/minne.h"
+#include "store/minne.h"
 #include "model/gameInfo.h"
 #include "modelTestFiles.h"
 
