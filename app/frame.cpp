@@ -7,6 +7,7 @@
 #include "screens/shell/gfkMeny.h"
 #include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
+#include "app/pageTable.h"
 #include "store/minne.h"
 #include "gfx/colours.h"
 #include "gfx/textures.h"
@@ -200,7 +201,7 @@ void renderFrame()
         page->setGeometry(appState.windowHeight, appState.windowWidth, appState.pageLeft);
         page->mouseMove(appState.mouseX, appState.mouseY);
     }
-    const int colourIndex = appState.store ? appState.store->frameColourIndex(appState.pageCode, neutralMode()) : 9;
+    const int colourIndex = appState.store ? appState.store->frameColourIndex(frameColourOf(appState.pageCode), neutralMode()) : 9;
     if (!neutralMode() && appState.menu) {
         gfkMeny* menu = appState.menu;
         menu->setRect(appState.menuLeft, 20, appState.menuWidth);

@@ -14,6 +14,7 @@
 #include "ui/grafikkObj.h"
 #include "store/minne.h"
 #include "app/router.h"
+#include "store/pageCodes.h"
 #include "gfx/fonts.h"
 #include "gfx/textures.h"
 #include "model/gameInfo.h"
@@ -171,7 +172,7 @@ bool hasUnsubmittedChanges()
     return store && !store->userName.empty() && store->gameInfo && store->gameInfo->hasUnsubmittedChanges();
 }
 
-void openSubmitPage() { routePage(950); }
+void openSubmitPage() { routePage(pageCode::submit); }
 
 // ---- Input routing ------------------------------------------------------------------------
 

@@ -1,30 +1,50 @@
 #include "app/router.h"
 
-#include "screens/shell/gfkLogin.h"
-#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
+#include "app/pageTable.h"
+#include "model/lag.h"
+#include "store/minne.h"
+#include "ui/grafikkObj.h"
 
 namespace {
 
-// Stand-in for the pages the router does not build yet.
+// Stands for the pages of the table that are not built yet: the code is routed and recorded, and
+// the page shows nothing.
 class gfkPlaceholderPage : public grafikkObj {
 public:
     void draw(int) override {}
     void drawAtHeight(int, int, int) override {}
-    int mouseDown(int, int) override { return noPageChange; }
+    int mouseDown(int, int) override { return pageCode::noChange; }
 };
+
+void makeCurrent(grafikkObj* page)
+{
+    delete appState.page;
+    appState.page = page;
+    if (!page) return;
+    page->setGameState(appState.store);
+    page->activate();
+}
 
 }  // namespace
 
-void routePage(int pageCode)
+int32_t routePage(int32_t code)
 {
-    if (pageCode == noPageChange) return;
-    // Stand-in: records the code and, for the submit page, replaces the current page.
-    appState.pageCode = pageCode;
-    if (pageCode == 950) {
-        delete appState.page;
-        appState.page = new gfkPlaceholderPage;
-        appState.page->setGameState(appState.store);
-        appState.page->activate();
+    if (code == pageCode::noChange) return code;
+    // The page shown now, asked for again, stays as it is.
+    if (code == appState.pageCode) return pageCode::noChange;
+    if (code >= pageCode::leagueAliasFirst && code <= pageCode::leagueAliasLast)
+        code -= pageCode::leagueAliasFirst - pageCode::leagueMain;
+
+    const pageRow* row = findPageRow(code);
+    if (!row) {
+        makeCurrent(nullptr);
+        appState.pageCode = 0;
+        return code;
     }
+    minne* store = appState.store;
+    if (row->ownClubFirst && store && store->ownClub) store->showClub(store->ownClub->getId());
+    appState.pageCode = canonicalCode(*row, code);
+    makeCurrent(row->make ? row->make(code) : new gfkPlaceholderPage);
+    return code;
 }

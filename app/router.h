@@ -1,3 +1,5 @@
 #pragma once
 // The page router: turns a page code into the next page.
-void routePage(int pageCode);
+#include <cstdint>
+
+int32_t routePage(int32_t pageCode);

@@ -216,6 +216,12 @@ void pageMenu::setTab(const char* label, int n, int adjustment)
     adjustments[size_t(n)] = adjustment;
 }
 
+const std::string& pageMenu::getLabel(int n) const
+{
+    static const std::string none;
+    return n >= 0 && n < getTabCount() ? labels[size_t(n)] : none;
+}
+
 int pageMenu::getTabWidth(int n) const
 {
     const int count = getTabCount();

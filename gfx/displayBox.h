@@ -106,6 +106,8 @@ public:
     int getSelected() const { return selected; }
     int getHovered() const { return hovered; }
     int getTabCount() const { return int(labels.size()); }
+    // Empty for a tab the strip does not have.
+    const std::string& getLabel(int n) const;
 
     // Every tab shares the total width; the last takes what the division leaves, plus one.
     int getTabWidth(int n) const;

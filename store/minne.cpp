@@ -640,14 +640,11 @@ int32_t minne::getCurrentDay() const
     return gameInfo ? gameInfo->getWeek() : 0;
 }
 
-int32_t minne::frameColourIndex(int32_t pageCode, bool neutral) const
+int32_t minne::frameColourIndex(frameColour colour, bool neutral) const
 {
-    const int32_t c = pageCode;
-    if (neutral || (c >= 17 && c <= 19) || (c >= 400 && c <= 498) || c == 700 || (c >= 800 && c <= 809) ||
-        c == 855 || c == 870 || c == 950 || c == 951)
-        return 9;
-    const lag* club = c == 1000 ? ownClub : shownClub;
-    return club ? club->getColourIndex() : 9;
+    if (neutral || colour == frameColour::neutral) return neutralColourIndex;
+    const lag* club = colour == frameColour::ownClub ? ownClub : shownClub;
+    return club ? club->getColourIndex() : neutralColourIndex;
 }
 
 void minne::getShownKitColour(float rgb[3]) const

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/recordReader.h"
+#include "store/pageCodes.h"
 
 class dataFil;
 class fixtures;
@@ -105,7 +106,8 @@ public:
     std::string getTeamFilePath() const;
     std::string getPlayerFilePath() const;
     int32_t getCurrentDay() const;
-    int32_t frameColourIndex(int32_t pageCode, bool neutral) const;
+    // The club colour index of a page's frame; neutral in login and viewer mode.
+    int32_t frameColourIndex(frameColour colour, bool neutral) const;
     // The shown club's kit colour, each component 0-1; white when no club is shown.
     void getShownKitColour(float rgb[3]) const;
 

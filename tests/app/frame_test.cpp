@@ -3,6 +3,7 @@
 
 #include "app/frame.h"
 #include "app/mainLoop.h"
+#include "app/pageTable.h"
 #include "store/minne.h"
 #include "model/lag.h"
 #include "harness/storeWorld.h"
@@ -195,7 +196,7 @@ TEST(pageGeometry, contentWidthIsTheClampedWidthLessTheMargins)
     EXPECT_EQ(page.setGeometry(702, 1014, 135), 809);
 }
 
-TEST(frameColour, indexFollowsThePageCodeTable)
+TEST(frameColour, indexFollowsThePageTable)
 {
     minne store;
     const std::string folder = storeWorld::generate("frame-colour");
@@ -212,11 +213,12 @@ TEST(frameColour, indexFollowsThePageCodeTable)
         bool neutral;
         int expected;
     } cases[] = {
-        {300, true, 9},   {17, false, 9},  {19, false, 9},  {20, false, shown},  {400, false, 9}, {498, false, 9},
-        {499, false, shown},  {700, false, 9}, {800, false, 9}, {809, false, 9}, {810, false, shown}, {855, false, 9},
+        {300, true, 9},   {17, false, 9},  {19, false, 9},  {20, false, shown},  {400, false, 9}, {454, false, 9},
+        {499, false, shown},  {700, false, 9}, {800, false, 9}, {801, false, 9}, {810, false, shown}, {855, false, 9},
         {870, false, 9},  {950, false, 9}, {951, false, 9}, {1000, false, own}, {300, false, shown},
     };
-    for (const auto& c : cases) EXPECT_EQ(store.frameColourIndex(c.code, c.neutral), c.expected) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(store.frameColourIndex(frameColourOf(c.code), c.neutral), c.expected) << c.code;
 }
 
 }  // namespace

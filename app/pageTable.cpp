@@ -1,0 +1,98 @@
+#include "app/pageTable.h"
+
+namespace {
+
+using pa = pageArea;
+constexpr frameColour shown = frameColour::shownClub;
+constexpr frameColour own = frameColour::ownClub;
+constexpr frameColour neutral = frameColour::neutral;
+constexpr bool recorded = true, notRecorded = false;
+constexpr bool ownFirst = true, asShown = false;
+
+namespace pc = pageCode;
+
+// clang-format off
+const pageRow table[] = {
+    // first                     last                       make     area           colour   history      own club  canonical
+    {pc::searchTeams,            pc::searchManagers,        nullptr, pa::search,     neutral, recorded,    asShown,  0},
+    {pc::clubOverview,           pc::clubOverview,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubSquad,              pc::clubSquad,             nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubFixtures,           pc::clubFixtures,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubStatistics,         pc::clubStatistics,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubHistory,            pc::clubHistory,           nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTransfers,          pc::clubTransfers,         nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubPlayersIn,          pc::clubPlayersOut,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTrophies,           pc::clubTrophies,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::news,                   pc::news,                  nullptr, pa::news,       shown,   recorded,    ownFirst, 0},
+    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
+    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
+    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
+    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
+    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
+    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
+    {pc::playerRatings,          pc::playerRatings,         nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerInfo,             pc::playerInfo,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
+    {pc::playerCareer,           pc::playerCareer,          nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
+    {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::leagueMain,             pc::leagueMainPage,        nullptr, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
+    {pc::standings,              pc::standings,             nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueResults,          pc::leagueFixtures,        nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatistics,       pc::leagueStatistics,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueHistory,          pc::leagueHistory,         nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatListFirst,    pc::leagueStatListLast,    nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::myFriendlies,           pc::myFriendlies,          nullptr, pa::friendlies, neutral, recorded,    ownFirst, 0},
+    {pc::friendlyResults,        pc::findFriendlyOpponent,  nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::answerFriendly,         pc::answerFriendly,        nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
+    {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::scoutOverview,          pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
+    {pc::playerTracker,          pc::playerTracker,         nullptr, pa::transfers,  neutral, recorded,    ownFirst, 0},
+    {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
+    {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
+    {pc::submit,                 pc::update,                nullptr, pa::shell,      neutral, recorded,    asShown,  0},
+    {pc::home,                   pc::home,                  nullptr, pa::shell,      own,     recorded,    ownFirst, 0},
+};
+// clang-format on
+
+}  // namespace
+
+const pageRow* findPageRow(int32_t code)
+{
+    for (const pageRow& row : table)
+        if (code >= row.first && code <= row.last) return &row;
+    return nullptr;
+}
+
+int32_t canonicalCode(const pageRow& row, int32_t code) { return row.canonical ? row.canonical : code; }
+
+frameColour frameColourOf(int32_t code)
+{
+    const pageRow* row = findPageRow(code);
+    return row ? row->colour : frameColour::shownClub;
+}
+
+const pageRow* pageRows(std::size_t& count)
+{
+    count = sizeof table / sizeof table[0];
+    return table;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The items of a page form: each wraps one widget of the toolkit (or a plain text or click band)
+// behind one interface, so that the form can draw, hover, press, release and feed keys to all of
+// them alike. Pages name their items in a layout table (see pageForm.h) and reach the widget
+// behind an item when they need its value.
+//
+// Coordinates as everywhere in the toolkit: x from the page area's left edge, y below the window
+// top in layouts; mouse points with y from the bottom.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gfx/keyEvent.h"
+
+class buttonOld;
+class button;
+class clipArt;
+class comboBox;
+class grid;
+class navHistory;
+class numberEditor;
+class pageMenu;
+class smallColorButton;
+class textEditor;
+
+// What an item shows where, for tests that find a control by its caption.
+struct formItemView {
+    std::string caption;
+    int id = 0;
+    int x = 0, top = 0, width = 0, height = 0;  // hit rectangle: page x, y below the window top
+};
+
+enum class formKind {
+    label,        // a text; option: the pass it is drawn in (text pass when 0)
+    textField,    // one-line entry; option: the most characters it takes
+    passwordField,
+    roundButton,  // the rounded bar with a centred caption; y is its bottom edge
+    plainButton,  // the plain box; y is its bottom edge
+    button,       // the translucent button; y is its top edge
+    smallButton,  // tiles; option: 1 positive, 2 cancel, 3 neutral; width in tiles; y its top
+    link,         // a click band that lights under the mouse; y its top
+    chooser,      // a drop-down list; height is the row height
+    tabs,         // a tab strip; the page adds the tabs
+};
+
+// One row of a page's layout table.
+struct formRow {
+    int id;  // the page's name for the item
+    formKind kind;
+    int x, y, width, height;
+    int font;
+    const char* caption;
+    int pressCode;  // the page code a press answers, unless the page decides itself
+    int option;
+};
+
+struct formFrame {
+    int windowHeight = 0;
+    int mouseX = 0, mouseY = 0;
+};
+
+class formItem {
+public:
+    explicit formItem(const formRow& row) : row(row) {}
+    virtual ~formItem() = default;
+    formItem(const formItem&) = delete;
+    formItem& operator=(const formItem&) = delete;
+
+    virtual void draw(int pass, const formFrame& frame) = 0;
+    virtual void drawLayer(int, const formFrame&) {}
+    // which: 1-3
+    virtual void hover(int, int, int, const formFrame&) {}
+    // Whether the press was on the item; some items answer a value of their own in result.
+    virtual bool press(int px, int py, const formFrame& frame, int& result) = 0;
+    virtual void release(int, int) {}
+    virtual void key(const keyEvent&) {}
+    virtual void mouseMove(int, int) {}
+    virtual void saveHistory(navHistory*, int) const {}
+    virtual void restoreHistory(const navHistory*, int) {}
+    virtual void describe(std::vector<formItemView>&, const formFrame&) const {}
+    // Keyboard focus, for the form's Tab order.
+    virtual bool takesFocus() const { return false; }
+    virtual bool hasFocus() const { return false; }
+    virtual void setFocus(bool) {}
+
+    const formRow row;
+    bool shown = true;
+};
+
+// Makes the item of a row.
+std::unique_ptr<formItem> makeFormItem(const formRow& row);
+
+// The widget behind an item of a kind, or null for an item of another kind.
+textEditor* fieldOf(formItem& item);
+buttonOld* roundButtonOf(formItem& item);
+button* buttonOf(formItem& item);
+smallColorButton* smallButtonOf(formItem& item);
+comboBox* chooserOf(formItem& item);
+pageMenu* tabsOf(formItem& item);
+// A label's text; the caption of the row until the page sets another.
+std::string* labelTextOf(formItem& item);

@@ -1,0 +1,53 @@
+#include "ui/tabbedPage.h"
+
+#include "gfx/displayBox.h"
+#include "gfx/fonts.h"
+#include "gfx/panels.h"
+
+namespace {
+constexpr int titlePass = 8;
+constexpr int captionDrop = 35;
+}  // namespace
+
+tabbedPage::tabbedPage(const tabbedLayout& areaLayout, int tab) : layout(areaLayout), selectedTab(tab) {}
+
+void tabbedPage::buildTabs()
+{
+    formItem& strip = addItem(makeFormItem(
+        {tabStripId, formKind::tabs, layout.tabsX, layout.tabsY, 0, 26, 2, nullptr, pageCode::noChange, 0}));
+    pageMenu& menu = *tabsOf(strip);
+    menu.setTabCount(int(layout.tabCount));
+    for (std::size_t n = 0; n < layout.tabCount; ++n) menu.setTab(layout.tabs[n].label, int(n), 0);
+    menu.setSelected(selectedTab);
+}
+
+void tabbedPage::selectTab(int tab)
+{
+    selectedTab = tab;
+    if (hasItem(tabStripId)) tabs(tabStripId).setSelected(tab);
+}
+
+int tabbedPage::setGeometry(int newHeight, int newWidth, int newLeft)
+{
+    const int content = pageForm::setGeometry(newHeight, newWidth, newLeft);
+    if (hasItem(tabStripId)) tabs(tabStripId).setWidth(content - layout.tabsWidthLess);
+    return content;
+}
+
+void tabbedPage::drawPage(int pass)
+{
+    drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, headerColour(),
+                    headerCaption(), captionDrop);
+    if (pass == titlePass) {
+        const std::string title = areaTitle();
+        if (!title.empty()) drawText(title.c_str(), layout.titleX, height - layout.titleY, 4);
+    }
+    drawArea(pass);
+}
+
+int tabbedPage::pressed(int id, int value)
+{
+    if (id == tabStripId)
+        return value >= 0 && std::size_t(value) < layout.tabCount ? layout.tabs[value].pageCode : pageCode::noChange;
+    return pressedInArea(id, value);
+}

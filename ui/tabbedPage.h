@@ -1,0 +1,59 @@
+#pragma once
+// The frame that the tabbed areas share (player pages, club pages, league area, transfer market,
+// training, team selection, finances, scouting, reserves, match viewer): a header bar in a club's
+// colour, a strip of tabs each leading to a page of the area, and the area's title. An area's
+// base class gives its layout and its colour and title; the pages of the area derive from it and
+// draw their own content.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ui/pageForm.h"
+
+struct tabRow {
+    const char* label;
+    int32_t pageCode;  // what a press on the tab answers
+};
+
+struct tabbedLayout {
+    int headerX, headerY;
+    bool tallHeader;        // 96 pixels, else 64
+    int tabsX, tabsY;       // the strip's bottom edge, below the window top
+    int tabsWidthLess;      // the strip spans the content width less this
+    int titleX, titleY;     // the area's title, font 4
+    const tabRow* tabs;
+    std::size_t tabCount;
+};
+
+class tabbedPage : public pageForm {
+public:
+    // The item id of the tab strip; a page's own ids stay below it.
+    static constexpr int tabStripId = 1 << 20;
+
+    tabbedPage(const tabbedLayout& layout, int selectedTab);
+
+    int setGeometry(int height, int width, int left) override;
+    int getSelectedTab() const { return selectedTab; }
+
+protected:
+    // Builds the strip; areas call it from activate before the pages build their own items.
+    void buildTabs();
+    void selectTab(int tab);
+    // The colour index of the header bar.
+    virtual int headerColour() const = 0;
+    // Drawn in font 4 at the layout's title place (nothing when empty).
+    virtual std::string areaTitle() const { return std::string(); }
+    // Drawn inside the header bar by the bar itself (club pages); null for none.
+    virtual const char* headerCaption() const { return nullptr; }
+    // The area's own drawing and presses below the frame's.
+    virtual void drawArea(int) {}
+    virtual int pressedInArea(int id, int value) { return pageForm::pressed(id, value); }
+
+    void drawPage(int pass) final;
+    int pressed(int id, int value) final;
+
+    const tabbedLayout& layout;
+
+private:
+    int selectedTab;
+};
