@@ -2,7 +2,7 @@
 # Installs what building, running and testing the client needs on Debian 12.
 set -e
 packages="build-essential cmake pkg-config python3 libsdl2-dev libfreetype-dev zlib1g-dev \
-libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev \
+libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri libpng-dev libgtest-dev libgmock-dev libbenchmark-dev \
 xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang-14 libclang-rt-14-dev"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 missing=""

@@ -6,6 +6,7 @@
 #include "gfx/displayBox.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
+#include "gfx/grid.h"
 #include "gfx/inputEditor.h"
 
 namespace {
@@ -215,6 +216,65 @@ public:
     pageMenu widget;
 };
 
+class gridItem : public formItem {
+public:
+    explicit gridItem(const formRow& r) : formItem(r) { widget.setBounds(r.x, r.y, r.width, r.height, r.option); }
+    void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseY); }
+    void hover(int which, int px, int py, const formFrame& frame) override
+    {
+        if (which == 1) widget.drawCellHover(px, py, frame.windowHeight);
+        if (which == 2) widget.drawHeaderHover(px, py, frame.windowHeight);
+    }
+    bool press(int px, int py, const formFrame& frame, int& result) override
+    {
+        result = widget.press(px, py, frame.windowHeight);
+        return widget.lastHit() != nullptr;
+    }
+    void release(int, int) override { widget.release(); }
+    void saveHistory(navHistory* entry, int mode) const override { widget.saveState(entry, mode); }
+    void restoreHistory(const navHistory* entry, int mode) override { widget.restoreState(entry, mode); }
+    grid widget;
+};
+
+// Any editor of the page's own making: a text entry or a drop-down list.
+class editorItem : public formItem {
+public:
+    editorItem(int id, inputEditor* owned)
+        : formItem({id, formKind::textField, owned->getX(), owned->getY(), owned->getWidth(), owned->getHeight(), 3,
+                    nullptr, -99, 0}),
+          editor(owned)
+    {
+    }
+    void draw(int pass, const formFrame& frame) override { editor->draw(pass, frame.windowHeight); }
+    void hover(int which, int px, int py, const formFrame&) override
+    {
+        if (which == 2 && editor->getKind() == 2) static_cast<comboBox*>(editor.get())->drawHover(px, py);
+    }
+    bool press(int px, int py, const formFrame&, int& result) override
+    {
+        const bool wasFocused = editor->isFocused();
+        lastResult = result = editor->press(px, py);
+        return result != -99 && result != -1 ? true : (!wasFocused && editor->isFocused());
+    }
+    void release(int, int) override
+    {
+        if (editor->getKind() == 2) static_cast<comboBox*>(editor.get())->release();
+    }
+    void key(const keyEvent& k) override { editor->keyPressed(k); }
+    void mouseMove(int px, int py) override { editor->mouseMove(px, py); }
+    bool takesFocus() const override { return !editor->disabled; }
+    bool hasFocus() const override { return editor->isFocused(); }
+    void setFocus(bool on) override
+    {
+        if (on)
+            editor->setFocus();
+        else
+            editor->clearFocus();
+    }
+    std::unique_ptr<inputEditor> editor;
+    int lastResult = -99;
+};
+
 template <typename Item>
 Item* as(formItem& item)
 {
@@ -238,6 +298,7 @@ std::unique_ptr<formItem> makeFormItem(const formRow& row)
     case formKind::smallButton: return std::make_unique<smallButtonItem>(row);
     case formKind::chooser: return std::make_unique<chooserItem>(row);
     case formKind::tabs: return std::make_unique<tabsItem>(row);
+    case formKind::grid: return std::make_unique<gridItem>(row);
     }
     return nullptr;
 }
@@ -276,6 +337,28 @@ pageMenu* tabsOf(formItem& item)
 {
     tabsItem* t = as<tabsItem>(item);
     return t ? &t->widget : nullptr;
+}
+
+std::unique_ptr<formItem> makeEditorItem(int id, inputEditor* owned) { return std::make_unique<editorItem>(id, owned); }
+
+grid* gridOf(formItem& item)
+{
+    gridItem* g = as<gridItem>(item);
+    return g ? &g->widget : nullptr;
+}
+
+inputEditor* editorOf(formItem& item)
+{
+    if (editorItem* e = as<editorItem>(item)) return e->editor.get();
+    if (fieldItem* f = as<fieldItem>(item)) return &f->editor;
+    if (chooserItem* c = as<chooserItem>(item)) return &c->widget;
+    return nullptr;
+}
+
+int lastEditorPress(formItem& item)
+{
+    editorItem* e = as<editorItem>(item);
+    return e ? e->lastResult : -99;
 }
 
 std::string* labelTextOf(formItem& item)

@@ -17,6 +17,7 @@ class button;
 class clipArt;
 class comboBox;
 class grid;
+class inputEditor;
 class navHistory;
 class numberEditor;
 class pageMenu;
@@ -41,6 +42,7 @@ enum class formKind {
     link,         // a click band that lights under the mouse; y its top
     chooser,      // a drop-down list; height is the row height
     tabs,         // a tab strip; the page adds the tabs
+    grid,         // a table frame; height is the row height, option the height of an empty table
 };
 
 // One row of a page's layout table.
@@ -90,6 +92,10 @@ public:
 // Makes the item of a row.
 std::unique_ptr<formItem> makeFormItem(const formRow& row);
 
+// An item for an editor the page made itself (a text entry or drop-down list with settings of its
+// own); the item owns it.
+std::unique_ptr<formItem> makeEditorItem(int id, inputEditor* owned);
+
 // The widget behind an item of a kind, or null for an item of another kind.
 textEditor* fieldOf(formItem& item);
 buttonOld* roundButtonOf(formItem& item);
@@ -97,5 +103,9 @@ button* buttonOf(formItem& item);
 smallColorButton* smallButtonOf(formItem& item);
 comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
+grid* gridOf(formItem& item);
+inputEditor* editorOf(formItem& item);
+// What the editor's last press answered (-99 before any).
+int lastEditorPress(formItem& item);
 // A label's text; the caption of the row until the page sets another.
 std::string* labelTextOf(formItem& item);

@@ -67,6 +67,7 @@ textEditor& pageForm::field(int id) { return *fieldOf(item(id)); }
 buttonOld& pageForm::roundButton(int id) { return *roundButtonOf(item(id)); }
 comboBox& pageForm::chooser(int id) { return *chooserOf(item(id)); }
 pageMenu& pageForm::tabs(int id) { return *tabsOf(item(id)); }
+grid& pageForm::table(int id) { return *gridOf(item(id)); }
 
 void pageForm::setLabel(int id, const std::string& text)
 {

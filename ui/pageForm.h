@@ -57,6 +57,7 @@ protected:
     buttonOld& roundButton(int id);
     comboBox& chooser(int id);
     pageMenu& tabs(int id);
+    grid& table(int id);
     void setLabel(int id, const std::string& text);
 
     // A shown item was pressed; value is what the widget answered (a picked row, a tab).

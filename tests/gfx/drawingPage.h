@@ -1,20 +1,18 @@
 #pragma once
-// A page for drawing tests: it hands each drawing pass to a function, with the window height.
-// Coordinates the function draws at are page coordinates (the frame shifts them right by the
-// page area's offset); y grows upwards from the window's bottom.
+// A form page for drawing tests: it hands each drawing pass to a function, with the window
+// height. Coordinates the function draws at are page coordinates (the frame shifts them right by
+// the page area's offset); y grows upwards from the window's bottom.
 #include <functional>
 
-#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 #include "harness/harness.h"
+#include "ui/pageForm.h"
 
-class drawingPage : public grafikkObj {
+class drawingPage : public pageForm {
 public:
     using drawer = std::function<void(int pass, int windowHeight)>;
     explicit drawingPage(drawer d) : d(std::move(d)) {}
-    void draw(int pass) override { d(pass, height); }
-    void drawAtHeight(int, int, int) override {}
-    int mouseDown(int, int) override { return noPageChange; }
+    void drawPage(int pass) override { d(pass, height); }
 
 private:
     drawer d;

@@ -1,98 +1,58 @@
 #pragma once
-// A page that owns a chain of editors and forwards to them what a form page forwards: every pass,
-// every press (so the editor hit takes the focus and the others lose it), every key, mouse moves
-// and releases, and Tab moving the focus along the chain. Other widgets join through the hooks.
+// A form page that owns editors the test made (each an item of the form) and gets the rest of
+// what it draws and presses through hooks: every pass, every press (so the editor hit takes the
+// focus and the others lose it), every key, mouse moves and releases, and Tab moving the focus
+// along the editors.
 #include <functional>
+#include <memory>
 #include <vector>
 
-#include "ui/grafikkObj.h"
-#include "gfx/comboBox.h"
-#include "gfx/inputEditor.h"
 #include "harness/harness.h"
-#include "platform/platform.h"
+#include "ui/pageForm.h"
 
-class editorPage : public grafikkObj {
+class editorPage : public pageForm {
 public:
-    ~editorPage() override
-    {
-        while (editors) {
-            inputEditor* next = editors->next;
-            delete editors;
-            editors = next;
-        }
-    }
-
-    // Appends an editor to the chain; the page owns it.
+    // Appends an editor; the page owns it.
     template <class editor>
     editor* add(editor* e)
     {
-        inputEditor** slot = &editors;
-        while (*slot) slot = &(*slot)->next;
-        *slot = e;
+        addItem(makeEditorItem(editorCount++, e));
         return e;
     }
 
-    void draw(int pass) override
+    void drawPage(int pass) override
     {
-        for (inputEditor* e = editors; e; e = e->next) e->draw(pass, height);
         if (drawer) drawer(pass, height, mouseX, mouseY);
     }
-    void drawAtHeight(int, int, int) override {}
-    void hoverPass2(int x, int y) override
+    void hoverPage(int which, int x, int y) override
     {
-        for (inputEditor* e = editors; e; e = e->next)
-            if (e->getKind() == 2) static_cast<comboBox*>(e)->drawHover(x, y);
-        if (hover) hover(2, x, y);
+        if (hover) hover(which, x, y);
     }
-    void hoverPass1(int x, int y) override
+    int pressed(int, int) override { return afterPress(); }
+    int pressedElsewhere(int, int) override { return afterPress(); }
+    int keyPressed(const keyEvent& k) override
     {
-        if (hover) hover(1, x, y);
+        pageForm::keyPressed(k);
+        if (key && !(k.code == platform::vkTab && !k.navigation)) key(k.code, k.shift);
+        return pageCode::noChange;
     }
-    int mouseDown(int x, int y) override
-    {
-        lastPressResults.clear();
-        for (inputEditor* e = editors; e; e = e->next) lastPressResults.push_back(e->press(x, y));
-        if (press) press(x, y);
-        return noPageChange;
-    }
-    void mouseUp(int x, int y) override
-    {
-        for (inputEditor* e = editors; e; e = e->next)
-            if (e->getKind() == 2) static_cast<comboBox*>(e)->release();
-        if (release) release(x, y);
-    }
-    void mouseMove(int x, int y) override
-    {
-        grafikkObj::mouseMove(x, y);
-        for (inputEditor* e = editors; e; e = e->next) e->mouseMove(x, y);
-    }
-    int keyChar(const keyEvent& k) override
-    {
-        const int code = k.code;
-        const bool shift = k.shift;
-        if (code == platform::vkTab && !k.navigation) {
-            // As the forms do: the focus moves to the next editor, from the last to the first.
-            for (inputEditor* e = editors; e; e = e->next) {
-                if (!e->isFocused()) continue;
-                e->clearFocus();
-                (e->next ? e->next : editors)->setFocus();
-                break;
-            }
-            return noPageChange;
-        }
-        for (inputEditor* e = editors; e; e = e->next) e->keyPressed(k);
-        if (key) key(code, shift);
-        return noPageChange;
-    }
-
-    inputEditor* editors = nullptr;
     std::vector<int> lastPressResults;
     // pass, window height, mouse x and y
     std::function<void(int, int, int, int)> drawer;
     std::function<void(int, int, int)> hover;
     std::function<void(int, int)> press;
-    std::function<void(int, int)> release;
     std::function<void(int, bool)> key;
+
+private:
+    int afterPress()
+    {
+        lastPressResults.clear();
+        for (int id = 0; id < editorCount; ++id) lastPressResults.push_back(lastEditorPress(item(id)));
+        if (press) press(mouseX, mouseY);
+        return pageCode::noChange;
+    }
+
+    int editorCount = 0;
 };
 
 // Installs a new editor page (logged in, so every pass runs) and returns it.

@@ -1,25 +1,27 @@
 #pragma once
-// A list page as the screens build one: it owns a grid with a header and rows, forwards its
-// passes, hovers, presses and releases to it, draws each visible row's texts itself, and re-sorts
-// its rows when a title is pressed. Press results are recorded for the test, not routed.
+// A list page as the screens build one: a form page whose grid item gets the passes, hovers,
+// presses and releases; the page draws each visible row's texts itself and re-sorts its rows
+// when a title is pressed. Press results are recorded for the test, not routed.
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "ui/grafikkObj.h"
 #include "gfx/fonts.h"
 #include "gfx/grid.h"
 #include "harness/harness.h"
+#include "ui/pageForm.h"
 
 struct gridPress {
     int result;
     std::string hit;  // empty for none
 };
 
-class gridPage : public grafikkObj {
+class gridPage : public pageForm {
 public:
+    gridPage() : table(*gridOf(addItem(makeFormItem({0, formKind::grid, 50, 95, 580, 20, 0, nullptr, -99, 0})))) {}
+
     // Rows of a small squad list: name, age, value and role.
     struct row {
         std::string name;
@@ -61,9 +63,8 @@ public:
         });
     }
 
-    void draw(int pass) override
+    void drawPage(int pass) override
     {
-        table.draw(pass, height, mouseY);
         if (extraDrawer) extraDrawer(pass, height, mouseX, mouseY);
         if (pass != 5 || !table.getHeader()) return;
         const int first = table.getFirstVisibleRow();
@@ -78,24 +79,24 @@ public:
             drawText(rows[size_t(r)].role.c_str(), table.getHeader()->getColumnX(3, true, 0), baseline, 3);
         }
     }
-    void drawAtHeight(int, int, int) override {}
-    void hoverPass1(int x, int y) override { table.drawCellHover(x, y, height); }
-    void hoverPass2(int x, int y) override { table.drawHeaderHover(x, y, height); }
-    int mouseDown(int x, int y) override
-    {
-        const int result = table.press(x, y, height);
-        presses.push_back({result, table.lastHit() ? table.lastHit() : ""});
-        if (table.lastHit() && std::strcmp(table.lastHit(), grid::headerHit) == 0) sortRows(result);
-        if (extraPress) extraPress(x, y);
-        return noPageChange;
-    }
-    void mouseUp(int, int) override { table.release(); }
+    int pressed(int, int result) override { return record(result); }
+    // The grid answers -99 to a press that hit none of its parts.
+    int pressedElsewhere(int, int) override { return record(-99); }
 
-    grid table;
+    grid& table;
     std::vector<row> rows;
     std::vector<gridPress> presses;
     std::function<void(int, int, int, int)> extraDrawer;  // pass, H, mouse x, mouse y
     std::function<void(int, int)> extraPress;
+
+private:
+    int record(int result)
+    {
+        presses.push_back({result, table.lastHit() ? table.lastHit() : ""});
+        if (table.lastHit() && std::strcmp(table.lastHit(), grid::headerHit) == 0) sortRows(result);
+        if (extraPress) extraPress(mouseX, mouseY);
+        return pageCode::noChange;
+    }
 };
 
 // Installs a new grid page (logged in, so every pass runs) and returns it.

@@ -1,17 +1,17 @@
 #pragma once
-// A page for widget tests that draws, hovers and presses through functions, the way a page that
-// owns widgets forwards its passes and events to them; and reads of screen regions.
+// A form page for widget tests that draws, hovers and presses through functions, the way a page
+// draws what is its own besides its items; and reads of screen regions.
 #include <GL/gl.h>
 
 #include <cstring>
 #include <functional>
 #include <vector>
 
-#include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 #include "harness/harness.h"
+#include "ui/pageForm.h"
 
-class widgetPage : public grafikkObj {
+class widgetPage : public pageForm {
 public:
     // pass, window height, mouse x and y (page x, bottom-up y)
     std::function<void(int, int, int, int)> drawer;
@@ -19,15 +19,15 @@ public:
     std::function<void(int, int, int)> hover;
     std::function<int(int, int)> press;
 
-    void draw(int pass) override
+    void drawPage(int pass) override
     {
         if (drawer) drawer(pass, height, mouseX, mouseY);
     }
-    void drawAtHeight(int, int, int) override {}
-    void hoverPass1(int x, int y) override { if (hover) hover(1, x, y); }
-    void hoverPass2(int x, int y) override { if (hover) hover(2, x, y); }
-    void hoverPass3(int x, int y) override { if (hover) hover(3, x, y); }
-    int mouseDown(int x, int y) override { return press ? press(x, y) : noPageChange; }
+    void hoverPage(int which, int x, int y) override
+    {
+        if (hover) hover(which, x, y);
+    }
+    int pressedElsewhere(int x, int y) override { return press ? press(x, y) : pageCode::noChange; }
 };
 
 // Installs a page drawing with d (pass, window height) and draws one frame.

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -24,20 +24,6 @@ void ensureBoxHandler()
         boxes.push_back(r);
         return nextAnswer;
     });
-}
-
-void putU32(std::vector<uint8_t>& out, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
-}
-
-void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data)
-{
-    putU32(out, uint32_t(data.size()));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    putU32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
 }
 
 }  // namespace
@@ -192,34 +178,43 @@ void answerBoxesWith(platform::boxAnswer answer)
     nextAnswer = answer;
 }
 
+namespace {
+
+// libpng reports a failure by a long jump back here; nothing in this frame lives across it.
+bool writePngRows(std::FILE* f, int width, int height, const uint8_t* rgbTopFirst)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, rgbTopFirst + size_t(y) * size_t(width) * 3);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopFirst)
 {
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(height) * (size_t(width) * 3 + 1));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
-        auto start = rgbTopFirst.begin() + size_t(y) * width * 3;
-        raw.insert(raw.end(), start, start + size_t(width) * 3);
-    }
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress(packed.data(), &packedSize, raw.data(), uLong(raw.size())) != Z_OK) return false;
-    packed.resize(packedSize);
-
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    putU32(header, uint32_t(width));
-    putU32(header, uint32_t(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
-    putChunk(png, "IHDR", header);
-    putChunk(png, "IDAT", packed);
-    putChunk(png, "IEND", {});
-    std::string tmp = path + ".tmp";
+    if (width <= 0 || height <= 0 || rgbTopFirst.size() < size_t(width) * size_t(height) * 3) return false;
+    const std::string tmp = path + ".tmp";
     std::FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    bool ok = writePngRows(f, width, height, rgbTopFirst.data());
     ok = std::fclose(f) == 0 && ok;
-    return ok && std::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
 }  // namespace harness

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "ui/formItem.h"
 
 class grafikkObj;
 
@@ -63,5 +64,21 @@ void answerBoxesWith(platform::boxAnswer answer);
 
 // Writes RGB rows (top row first) as a PNG file.
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopFirst);
+
+// ---- As a user ----------------------------------------------------------------------------
+// Loads the game world of a folder into the client's store as a login would (own club clubId),
+// and leaves login mode so that the menu and every pass take part. False when the load failed.
+bool loadWorld(const std::string& folder, int clubId = 1);
+// Routes the code through the client's router and draws a frame.
+void openPage(int pageCode);
+// Draws a frame and returns what the page forms showed: every control with its caption and hit
+// rectangle (page coordinates, y below the window top).
+std::vector<formItemView> itemsOfFrame();
+// Draws a frame, finds the nth control whose caption is the text (else the nth drawn text that
+// reads so) and clicks the middle of it. False, with the texts and controls shown, when nothing
+// on the screen reads so.
+bool clickText(const std::string& text, int nth = 0);
+// Whether a frame shows the text as a control's caption or as drawn text.
+bool showsText(const std::string& text);
 
 }  // namespace harness

@@ -1,0 +1,97 @@
+// The harness used as a user would: a world loaded as by a login, pages opened through the
+// router, controls found and clicked by what the screen shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/mainLoop.h"
+#include "app/router.h"
+#include "gfx/fonts.h"
+#include "harness/harness.h"
+#include "store/minne.h"
+#include "ui/pageForm.h"
+
+namespace harness {
+
+bool loadWorld(const std::string& folder, int clubId)
+{
+    openWindow();
+    minne* store = appState.store;
+    store->setLogin("manager", "manager1", 1);
+    if (!store->loadGame(clubId, folder)) return false;
+    appState.loginMode = false;
+    appState.viewerMode = false;
+    return true;
+}
+
+void openPage(int pageCode)
+{
+    openWindow();
+    routePage(pageCode);
+    frame();
+}
+
+namespace {
+
+struct shownFrame {
+    std::vector<formItemView> items;
+    std::vector<drawnText> texts;
+};
+
+shownFrame recordFrame()
+{
+    openWindow();
+    formRecord::start();
+    textRecord::start();
+    frame();
+    textRecord::stop();
+    formRecord::stop();
+    return {formRecord::entries(), textRecord::entries()};
+}
+
+std::string describe(const shownFrame& shown)
+{
+    std::string out = "controls:";
+    for (const formItemView& i : shown.items) out += " [" + i.caption + "]";
+    out += "\ntexts:";
+    for (const drawnText& t : shown.texts) out += " [" + t.text + "]";
+    return out;
+}
+
+}  // namespace
+
+std::vector<formItemView> itemsOfFrame() { return recordFrame().items; }
+
+bool clickText(const std::string& text, int nth)
+{
+    const shownFrame shown = recordFrame();
+    int seen = 0;
+    for (const formItemView& i : shown.items) {
+        if (i.caption != text || seen++ < nth) continue;
+        click(i.x + i.width / 2, i.top + i.height / 2);
+        return true;
+    }
+    for (const drawnText& t : shown.texts) {
+        if (t.text != text || seen++ < nth) continue;
+        // The middle of the text: half its width right of its start, a third of the font's
+        // height above its baseline.
+        const int x = int(std::lround(t.windowX)) - appState.pageLeft + int(measureText(t.text.c_str(), t.font) / 2);
+        const int y = appState.windowHeight - int(std::lround(t.windowY)) - 5;
+        click(x, y);
+        return true;
+    }
+    ADD_FAILURE() << "nothing on the screen reads \"" << text << "\"\n" << describe(shown);
+    return false;
+}
+
+bool showsText(const std::string& text)
+{
+    const shownFrame shown = recordFrame();
+    for (const formItemView& i : shown.items)
+        if (i.caption == text) return true;
+    for (const drawnText& t : shown.texts)
+        if (t.text == text) return true;
+    return false;
+}
+
+}  // namespace harness
