@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::vector<char> written;
     {
         minne store;
-        store.gameInfo = new gameInfo();
+        store.gameInfo.reset(new gameInfo);
         store.gameInfo->setFolder(fuzz::scratchFolder(), true);
         store.readPendingActions();
         for (int32_t kind = 1; kind <= 3; ++kind)
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         written = fileBytes(path);
     }
     minne again;
-    again.gameInfo = new gameInfo();
+    again.gameInfo.reset(new gameInfo);
     again.gameInfo->setFolder(fuzz::scratchFolder(), true);
     if (!again.readPendingActions() || !again.writePendingActions() || fileBytes(path) != written)
         __builtin_trap();

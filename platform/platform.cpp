@@ -19,6 +19,9 @@ bool videoStarted = false;
 std::deque<event> pending;
 Uint32 quitEventType = 0;
 SDL_Keymod modifiers = KMOD_NONE;  // as last seen on a key event (real or injected)
+// The mouse instance id that injected mouse events carry; SDL's own mice are numbered from 0.
+constexpr Uint32 injectedMouse = 0x51CE;
+bool realPointerIgnored = false;
 
 std::function<boxAnswer(const messageBoxRequest&)> boxHandler;
 std::function<bool(const std::string&)> linkHandler;
@@ -118,6 +121,7 @@ void translate(const SDL_Event& s)
         break;
     }
     case SDL_MOUSEMOTION: {
+        if (realPointerIgnored && s.motion.which != injectedMouse) break;
         event e = makeEvent(eventKind::mouseMove);
         e.x = s.motion.x;
         e.y = s.motion.y;
@@ -126,6 +130,7 @@ void translate(const SDL_Event& s)
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        if (realPointerIgnored && s.button.which != injectedMouse) break;
         int button = s.button.button == SDL_BUTTON_LEFT ? 1 : s.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
         if (!button) break;
         event e = makeEvent(eventKind::mouseButton);
@@ -410,11 +415,14 @@ void push(SDL_Event& s)
 }
 }  // namespace
 
+void ignoreRealPointer() { realPointerIgnored = true; }
+
 void mouseMove(int x, int y)
 {
     SDL_Event s;
     SDL_zero(s);
     s.type = SDL_MOUSEMOTION;
+    s.motion.which = injectedMouse;
     s.motion.windowID = windowId();
     s.motion.x = x;
     s.motion.y = y;
@@ -426,6 +434,7 @@ void mouseButton(int button, bool down, int x, int y)
     SDL_Event s;
     SDL_zero(s);
     s.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    s.button.which = injectedMouse;
     s.button.windowID = windowId();
     s.button.button = button == 2 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     s.button.state = down ? SDL_PRESSED : SDL_RELEASED;

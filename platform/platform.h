@@ -133,6 +133,9 @@ const char* serverAddress();
 // These queue the same system events a real keyboard or mouse would, so that they travel the
 // whole path through pollEvent. Coordinates are client coordinates, y from the top.
 namespace inject {
+// From then on only injected mouse events count: the real pointer of a shared test display (other
+// test programs' windows come and go under it) no longer moves or presses.
+void ignoreRealPointer();
 void mouseMove(int x, int y);
 void mouseButton(int button, bool down, int x, int y);
 void keyDown(int virtualKeyCode, bool shift = false, bool ctrl = false);

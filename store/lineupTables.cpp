@@ -70,8 +70,7 @@ void minne::buildLineupTables()
         subCondition.assign(sheetCount, conditions);
     }
 
-    delete turnSheet;
-    turnSheet = new ::turnSheet;
+    turnSheet.reset(new ::turnSheet);
     turnSheet->setKeepActions(true);
     const int32_t own = ownClub ? ownClub->getId() : -1;
     bool rebuild = true;

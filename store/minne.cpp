@@ -65,19 +65,9 @@ bool fileOpens(const std::string& path)
 
 // ---------------------------------------------------------------- life
 
-minne::minne()
-{
-    for (navHistory*& entry : history) entry = new navHistory;
-}
+minne::minne() = default;
 
-minne::~minne()
-{
-    releaseGame();
-    for (navHistory*& entry : history) {
-        delete entry;
-        entry = nullptr;
-    }
-}
+minne::~minne() { releaseGame(); }
 
 void minne::setLogin(const std::string& user, const std::string& pass, int32_t game)
 {
@@ -115,66 +105,35 @@ void minne::releaseGame()
 {
     closeMatchReport();
     releaseShownClub();
-    delete reserves;            // its youth records are its own; the squad's are borrowed
-    reserves = nullptr;
-    delete reserveLeague;
-    reserveLeague = nullptr;
-    delete reserveFixtures;
-    reserveFixtures = nullptr;
-    ownPlayers = freePlayerList(ownPlayers, false);
-    delete ownFixtures;
-    ownFixtures = nullptr;
-    delete ownClub;
-    ownClub = nullptr;
     freeLineupTables();
-    delete turnSheet;
-    turnSheet = nullptr;
-    freeActions(turnSheetActions);
-    turnSheetActions = nullptr;
-    delete shownPlayer;
-    shownPlayer = nullptr;
-    delete shownManager;
-    shownManager = nullptr;
-    currentMatch = nullptr;
-    delete newsReader;
-    newsReader = nullptr;
-    currentNews = nullptr;
-    delete teamDetails;
-    teamDetails = nullptr;
-    lastRoundTransfers = nullptr;
-    delete dataFile;
-    dataFile = nullptr;
-    competitions = freeTournamentList(competitions);
-    ownLeague = nullptr;
-    currentCompetition = nullptr;
-    clubs = freeClubList(clubs);
-    freeList(schedule);
-    schedule = nullptr;
-    delete friendlies;
-    friendlies = nullptr;
-    freeList(staff);
-    staff = nullptr;
-    topScorers = freeScorerRows(topScorers);
-    mostAppearances = freeScorerRows(mostAppearances);
-    bestRated = freeScorerRows(bestRated);
-    delete tracker;
-    tracker = nullptr;
-    for (qvAction** list : {&uploadActions, &generalActions, &auctionActions, &listingActions, &receivedActions}) {
+    for (qvAction** list : {&turnSheetActions, &uploadActions, &generalActions, &auctionActions, &listingActions,
+                            &receivedActions}) {
         freeActions(*list);
         *list = nullptr;
     }
-    restrictedClubs = freeRfcListe(restrictedClubs);
-    delete gameInfo;
-    gameInfo = nullptr;
+    currentMatch = nullptr;
+    currentNews = nullptr;
+    lastRoundTransfers = nullptr;
+    ownLeague = nullptr;
+    currentCompetition = nullptr;
+    static_cast<loadedGame&>(*this) = loadedGame();
     loanedCount = -1;
 }
+
+void releasePlayers(spiller* head) { freePlayerList(head, false); }
+void releaseTournaments(turnering* head) { freeTournamentList(head); }
+void releaseClubs(lag* head) { freeClubList(head); }
+void releaseScorerRows(lsSpiller* head) { freeScorerRows(head); }
+void releaseListEntries(rfc_liste* head) { freeRfcListe(head); }
+void releaseSchedule(kampOppsett* head) { freeList(head); }
+void releaseStaff(staff* head) { freeList(head); }
 
 // ---------------------------------------------------------------- loading
 
 bool minne::loadGame(int32_t clubId, const std::string& folder)
 {
     releaseGame();
-    gameInfo = new ::gameInfo;
+    gameInfo.reset(new ::gameInfo);
     gameInfo->setFolder(folder, true);
     gameInfo->load();
 
@@ -194,19 +153,19 @@ bool minne::loadGame(int32_t clubId, const std::string& folder)
     if (identity.read(folder)) managerName = identity.getManagerName();
     deadlineText = gameInfo->getDeadlineText();
 
-    competitions = readTournamentList(gameInfo->getLeagueFilePath());
-    clubs = readClubList(gameInfo->getClubFilePath());
-    schedule = readScheduleList(*gameInfo);
-    ownClub = readClubRecord(gameInfo->getClubFilePath(), clubId);
+    competitions.reset(readTournamentList(gameInfo->getLeagueFilePath()));
+    clubs.reset(readClubList(gameInfo->getClubFilePath()));
+    schedule.reset(readScheduleList(*gameInfo));
+    ownClub.reset(readClubRecord(gameInfo->getClubFilePath(), clubId));
     ownLeague = ownClub ? findLeague(competitions, ownClub->getLeagueId(), ownClub->getLeagueDivision()) : nullptr;
-    friendlies = new ::friendlies;
+    friendlies.reset(new ::friendlies);
     friendlies->setGameInfo(gameInfo);
     friendlies->load();
-    staff = loadStaffFile(*gameInfo);
+    staff.reset(loadStaffFile(*gameInfo));
     setShownClub(ownClub, true);
 
     // The news item shown first: the first unread one after the leading read ones.
-    newsReader = new ::newsReader;
+    newsReader.reset(new ::newsReader);
     newsReader->load(clubId, folder);
     currentNews = newsReader->getFirst();
     currentNewsIndex = 0;
@@ -220,7 +179,7 @@ bool minne::loadGame(int32_t clubId, const std::string& folder)
     }
     updateUnreadNewsCount();
 
-    teamDetails = new ::teamDetails;
+    teamDetails.reset(new ::teamDetails);
     teamDetails->load(clubId, folder);
     if (ownClub) teamDetails->setStadiumCapacity(ownClub->getStadiumCapacity());
     attachPlayerDetails(ownPlayers);
@@ -228,7 +187,7 @@ bool minne::loadGame(int32_t clubId, const std::string& folder)
     buildLineupTables();
 
     // The transfers of the previous week: in week 1 the last week of the previous season.
-    dataFile = new dataFil;
+    dataFile.reset(new dataFil);
     dataFile->setGameInfo(gameInfo);
     readDataFile(*dataFile);
     int32_t week = gameInfo->getWeek() - 1;
@@ -240,7 +199,7 @@ bool minne::loadGame(int32_t clubId, const std::string& folder)
     readTransfersFiltered(*dataFile, week, season, -99);
     sortLastRoundTransfers(lastRoundTransfersSortKey);
 
-    tracker = new plTracker;
+    tracker.reset(new plTracker);
     tracker->load(clubId, folder);
     readPendingActions();
     return true;
@@ -270,9 +229,9 @@ void minne::setShownClub(lag* club, bool initial)
         delete shownFixtures;
         shownFixtures = nullptr;
     }
-    topScorers = freeScorerRows(topScorers);
-    mostAppearances = freeScorerRows(mostAppearances);
-    bestRated = freeScorerRows(bestRated);
+    topScorers.reset();
+    mostAppearances.reset();
+    bestRated.reset();
     if (previous == club && club != ownClub) {
         // Showing the shown foreign club again: its lists stay.
     } else if (club == ownClub && !initial) {
@@ -290,8 +249,7 @@ void minne::setShownClub(lag* club, bool initial)
     shownClub = club;
 
     if (initial) {
-        delete ownFixtures;
-        ownFixtures = ownClub ? new termListe(gameInfo, ownClub, clubs, competitions, true, false) : nullptr;
+        ownFixtures.reset(ownClub ? new termListe(gameInfo, ownClub, clubs, competitions, true, false) : nullptr);
         ownClubNameUpper = ownClub ? upperCaseCopy(ownClub->getName()) : std::string();
         loanedCount = -1;
     }
@@ -352,19 +310,20 @@ void minne::computeForm()
 
 void minne::buildRankings()
 {
+    lsSpiller* heads[3] = {nullptr, nullptr, nullptr};
     lsSpiller* tails[3] = {nullptr, nullptr, nullptr};
-    lsSpiller** heads[3] = {&topScorers, &mostAppearances, &bestRated};
     for (const spiller* p = shownPlayers; p; p = p->next) {
         for (int k = 0; k < 3; ++k) {
             lsSpiller* row = new lsSpiller(*p);
             if (tails[k])
                 tails[k]->next = row;
             else
-                *heads[k] = row;
+                heads[k] = row;
             tails[k] = row;
         }
     }
-    for (int k = 0; k < 3; ++k) *heads[k] = sortScorerRows(*heads[k], k + 1);
+    owned<lsSpiller, releaseScorerRows>* rankings[3] = {&topScorers, &mostAppearances, &bestRated};
+    for (int k = 0; k < 3; ++k) rankings[k]->reset(sortScorerRows(heads[k], k + 1));
 }
 
 // ---------------------------------------------------------------- show operations
@@ -389,8 +348,7 @@ int32_t minne::showClubReload(int32_t clubId)
 
 int32_t minne::showPlayer(int32_t playerId)
 {
-    delete shownPlayer;
-    shownPlayer = nullptr;
+    shownPlayer.reset();
     if (gameInfo) {
         recordReader in;
         if (in.open(gameInfo->getPlayerFilePath())) {
@@ -398,7 +356,7 @@ int32_t minne::showPlayer(int32_t playerId)
             while (!in.atEnd()) {
                 if (!p->read(in) || in.failed()) break;
                 if (p->getId() == playerId) {
-                    shownPlayer = p.release();
+                    shownPlayer.reset(p.release());
                     break;
                 }
             }
@@ -414,10 +372,9 @@ int32_t minne::showPlayer(int32_t playerId)
 
 int32_t minne::showManager(int32_t managerId)
 {
-    delete shownManager;
-    shownManager = gameInfo ? readManagerById(*gameInfo, managerId) : nullptr;
+    shownManager.reset(gameInfo ? readManagerById(*gameInfo, managerId) : nullptr);
     if (!shownManager) {
-        shownManager = new manager;
+        shownManager.reset(new manager);
         shownManager->set(-1, managerName, 0, ownClub ? ownClub->getId() : -1, gameInfo ? gameInfo->getWeek() : 0,
                           gameInfo ? gameInfo->getSeason() : 0);
     }
@@ -527,13 +484,13 @@ void minne::sortShownPlayers(int32_t key)
 // The own list is the shown list only while the own club is shown; a foreign club's list stays.
 void minne::sortOwnPlayers(int32_t key)
 {
-    ownPlayers = sortPlayers(ownPlayers, key);
+    ownPlayers.relink(sortPlayers(ownPlayers, key));
     if (shownClub && shownClub == ownClub) shownPlayers = ownPlayers;
 }
 
 void minne::syncOwnPlayers(int32_t clubId)
 {
-    if (ownClub && clubId == ownClub->getId()) ownPlayers = shownPlayers;
+    if (ownClub && clubId == ownClub->getId()) ownPlayers.relink(shownPlayers);
 }
 
 int32_t minne::countLoanedPlayers()
@@ -595,7 +552,7 @@ void minne::sortLastRoundTransfers(int32_t key)
 ::reserves* minne::getReserves()
 {
     if (!reserves && ownClub && gameInfo) {
-        reserves = new ::reserves;
+        reserves.reset(new ::reserves);
         reserves->load(ownClub->getId(), gameInfo->getFolder());
         reserves->resolvePlayers(ownPlayers, teamDetails ? teamDetails->getYouthPlayers() : nullptr);
     }
@@ -605,7 +562,7 @@ void minne::sortLastRoundTransfers(int32_t key)
 ::reserveLeague* minne::getReserveLeague()
 {
     if (!reserveLeague && ownClub && gameInfo) {
-        reserveLeague = new ::reserveLeague;
+        reserveLeague.reset(new ::reserveLeague);
         reserveLeague->load(ownClub->getLeagueId(), gameInfo->getFolder());
     }
     return reserveLeague;
@@ -614,7 +571,7 @@ void minne::sortLastRoundTransfers(int32_t key)
 termListe* minne::getReserveFixtures()
 {
     if (!reserveFixtures && ownClub && gameInfo)
-        reserveFixtures = new termListe(gameInfo, ownClub, clubs, competitions, false, true);
+        reserveFixtures.reset(new termListe(gameInfo, ownClub, clubs, competitions, false, true));
     return reserveFixtures;
 }
 

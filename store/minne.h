@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "model/navHistory.h"
 #include "model/recordReader.h"
+#include "store/owned.h"
 #include "store/pageCodes.h"
 
 class dataFil;
@@ -47,7 +49,44 @@ class transfers;
 class turnering;
 class turnSheet;
 
-class minne {
+// The releases of the record chains the store owns.
+void releasePlayers(spiller* head);
+void releaseTournaments(turnering* head);
+void releaseClubs(lag* head);
+void releaseScorerRows(lsSpiller* head);
+void releaseListEntries(rfc_liste* head);
+void releaseSchedule(kampOppsett* head);
+void releaseStaff(staff* head);
+
+// Everything a load reads: the records of the game, freed in this order when the store loads
+// another game or goes. Adding a record is one line here.
+struct loadedGame {
+    owned<::reserves> reserves;  // built on first use
+    owned<::reserveLeague> reserveLeague;
+    owned<termListe> reserveFixtures;
+    owned<spiller, releasePlayers> ownPlayers;
+    owned<termListe> ownFixtures;
+    owned<lag> ownClub;
+    owned<::turnSheet> turnSheet;  // never frees turnSheetActions
+    owned<spiller> shownPlayer;
+    owned<manager> shownManager;
+    owned<::newsReader> newsReader;
+    owned<::teamDetails> teamDetails;
+    owned<dataFil> dataFile;
+    owned<turnering, releaseTournaments> competitions;
+    owned<lag, releaseClubs> clubs;
+    owned<kampOppsett, releaseSchedule> schedule;
+    owned<::friendlies> friendlies;
+    owned<::staff, releaseStaff> staff;
+    owned<lsSpiller, releaseScorerRows> topScorers;
+    owned<lsSpiller, releaseScorerRows> mostAppearances;
+    owned<lsSpiller, releaseScorerRows> bestRated;
+    owned<plTracker> tracker;
+    owned<rfc_liste, releaseListEntries> restrictedClubs;  // number 1 the club id
+    owned<::gameInfo> gameInfo;
+};
+
+class minne : public loadedGame {
 public:
     static constexpr int32_t historySize = 20;
     static constexpr int32_t lineupSlots = 16;
@@ -176,30 +215,14 @@ public:
     std::string managerName;
     std::string versionText;    // at most 24 characters
     std::string deadlineText;
-    ::gameInfo* gameInfo = nullptr;
     // Bit k set when compressed part k was there but could not be inflated at the last load.
     int32_t failedInflations = 0;
 
     // Records of the game ------------------------------------------------------------------------
-    lag* ownClub = nullptr;
-    spiller* ownPlayers = nullptr;
     turnering* ownLeague = nullptr;            // borrowed from competitions
-    termListe* ownFixtures = nullptr;
     std::string ownClubNameUpper;
     std::string leagueNameUpper;
-    turnering* competitions = nullptr;
-    lag* clubs = nullptr;
-    kampOppsett* schedule = nullptr;
-    ::friendlies* friendlies = nullptr;
-    ::staff* staff = nullptr;
-    ::teamDetails* teamDetails = nullptr;
-    dataFil* dataFile = nullptr;
     transfers* lastRoundTransfers = nullptr;   // borrowed from dataFile
-    ::newsReader* newsReader = nullptr;
-    plTracker* tracker = nullptr;
-    ::reserves* reserves = nullptr;            // built on first use
-    ::reserveLeague* reserveLeague = nullptr;
-    termListe* reserveFixtures = nullptr;
 
     // What the pages show ----------------------------------------------------------------------
     lag* shownClub = nullptr;          // ownClub itself when the own club is shown
@@ -210,11 +233,6 @@ public:
     std::string shownLeagueName;
     int32_t lastResults[5] = {-1, -1, -1, -1, -1};   // 1 win, 2 draw, 3 loss, -1 none; oldest first
     int32_t wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
-    lsSpiller* topScorers = nullptr;
-    lsSpiller* mostAppearances = nullptr;
-    lsSpiller* bestRated = nullptr;
-    spiller* shownPlayer = nullptr;
-    manager* shownManager = nullptr;
     turnering* currentCompetition = nullptr;   // borrowed
     match* currentMatch = nullptr;
     matchReport* matchReplay = nullptr;
@@ -232,7 +250,7 @@ public:
 
     // The page built last and the page history
     int32_t pageCode = 0;
-    navHistory* history[historySize] = {};
+    navHistory history[historySize];
     int32_t historyIndex = -1;
     int32_t historyTop = -1;
 
@@ -251,7 +269,6 @@ public:
     std::vector<substituteRow> subReplaced;   // slot index 0-10 of the player going off; 99 none
     std::vector<substituteRow> subMinute;     // 0 or below: none
     std::vector<substituteRow> subCondition;  // condition kind 0-5
-    ::turnSheet* turnSheet = nullptr;      // never frees turnSheetActions
 
     // Actions ---------------------------------------------------------------------------------------
     qvAction* turnSheetActions = nullptr;
@@ -272,7 +289,6 @@ public:
     int32_t loanApproachCount = 0;
     int32_t facilityCosts = 0;
     int32_t openAuctionCount = 0;
-    rfc_liste* restrictedClubs = nullptr;  // number 1 the club id
     // The shown player's pending business.
     int32_t playerActionType = 0;
     bool playerActionSent = false;

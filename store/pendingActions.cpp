@@ -432,7 +432,7 @@ qvAction* minne::stepOnTable(qvAction* approach, qvAction* latest) const
 rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
 {
     if (!recompute) return nullptr;
-    restrictedClubs = freeRfcListe(restrictedClubs);
+    restrictedClubs.reset();
     committedFees = committedSigningFees = expectedIncome = 0;
     offerCount = offeredPlayerCount = loanApproachCount = openAuctionCount = 0;
     const int32_t own = ownClub ? ownClub->getId() : -1;
@@ -527,7 +527,7 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                 }
             } else if (type == 120) {
                 const int32_t other = a->getClubId() == own ? a->getValue() : a->getClubId();
-                restrictedClubs = appendListEntry(restrictedClubs, newListEntry(other, 0, 0));
+                restrictedClubs.relink(appendListEntry(restrictedClubs, newListEntry(other, 0, 0)));
             }
         }
     }

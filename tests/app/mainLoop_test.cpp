@@ -179,14 +179,12 @@ protected:
     {
         appState.loginMode = false;
         appState.store->userName = "manager";
-        delete appState.store->gameInfo;
-        appState.store->gameInfo = new gameInfo;
+        appState.store->gameInfo.reset(new gameInfo);
         appState.store->gameInfo->markChanged();
     }
     void TearDown() override
     {
-        delete appState.store->gameInfo;
-        appState.store->gameInfo = nullptr;
+        appState.store->gameInfo.reset();
         appState.store->userName.clear();
         mainLoopTest::TearDown();
     }

@@ -44,6 +44,7 @@ void openWindow()
     if (platform::windowIsOpen()) return;
     ensureBoxHandler();
     platform::useTestClock(true, 1000);
+    platform::inject::ignoreRealPointer();
     if (chdir(assetDir().c_str()) != 0) std::perror("chdir to the asset folder");
     readProgramVersion();
     std::string title = "Quorvale Football Manager v";

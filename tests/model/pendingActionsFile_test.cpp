@@ -8,7 +8,7 @@ namespace {
 
 modelTest::damagedFileReaderEntry pendingActionsReader("QVACTM.RFC", [](const gameInfo& info) {
     minne store;
-    store.gameInfo = new gameInfo;
+    store.gameInfo.reset(new gameInfo);
     store.gameInfo->setFolder(info.getFolder(), true);
     store.readPendingActions();
     return store.pendingActionsReport;

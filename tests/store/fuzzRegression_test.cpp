@@ -31,7 +31,7 @@ void readPendingActionsFile(minne& store, const std::string& name, const std::st
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(std::fwrite(data.data(), 1, data.size(), f), data.size());
     ASSERT_EQ(std::fclose(f), 0);
-    store.gameInfo = new gameInfo;
+    store.gameInfo.reset(new gameInfo);
     store.gameInfo->setFolder(folder, true);
     store.readPendingActions();
 }

@@ -375,7 +375,7 @@ TEST(storeLife, aNewStoreHasOnlyTheVersionTextAndAnEmptyHistory)
     EXPECT_EQ(store.selectedSheet, -1);
     EXPECT_EQ(store.nextActionNumber, 1);
     EXPECT_EQ(store.syncInterval, 190000);
-    for (const navHistory* entry : store.history) EXPECT_NE(entry, nullptr);
+    for (const navHistory& entry : store.history) EXPECT_EQ(entry.pageCode, -1);
     EXPECT_EQ(getActionPageCode(10), 301);
     EXPECT_EQ(getActionPageCode(11), 302);
     EXPECT_EQ(getActionPageCode(8), 321);

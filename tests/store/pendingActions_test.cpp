@@ -322,7 +322,7 @@ TEST(pendingActionsFile, damagedVariantsKeepTheActionsBeforeTheDamage)
         if (file != "QVACTM.RFC") continue;
         ++variants;
         minne store;
-        store.gameInfo = new gameInfo;
+        store.gameInfo.reset(new gameInfo);
         store.gameInfo->setFolder(folder + "damaged/" + variant + "/", true);
         EXPECT_FALSE(store.readPendingActions()) << variant;
         EXPECT_EQ(store.pendingActionsReport.status, loadStatus::damaged) << variant;
@@ -354,7 +354,7 @@ TEST(pendingActionsFile, aBlockWithAnotherMarkerIsSkippedAndAMissingFileLeavesNo
     std::fclose(f);
 
     minne store;
-    store.gameInfo = new gameInfo;
+    store.gameInfo.reset(new gameInfo);
     store.gameInfo->setFolder(folder, true);
     EXPECT_TRUE(store.readPendingActions());
     EXPECT_EQ(store.generalActions, nullptr);
@@ -366,7 +366,7 @@ TEST(pendingActionsFile, aBlockWithAnotherMarkerIsSkippedAndAMissingFileLeavesNo
 
     std::remove((folder + "QVACTM.RFC").c_str());
     minne none;
-    none.gameInfo = new gameInfo;
+    none.gameInfo.reset(new gameInfo);
     none.gameInfo->setFolder(folder, true);
     EXPECT_FALSE(none.readPendingActions());
     EXPECT_EQ(none.pendingActionsReport.status, loadStatus::missing);
