@@ -6,6 +6,7 @@
 
 #include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
+#include "gfx/drawPass.h"
 #include "harness/harness.h"
 
 class drawingPage : public grafikkObj {

@@ -7,6 +7,7 @@
 
 #include "ui/grafikkObj.h"
 #include "gfx/comboBox.h"
+#include "gfx/drawPass.h"
 #include "gfx/inputEditor.h"
 #include "harness/harness.h"
 #include "platform/platform.h"
@@ -42,11 +43,11 @@ public:
     {
         for (inputEditor* e = editors; e; e = e->next)
             if (e->getKind() == 2) static_cast<comboBox*>(e)->drawHover(x, y);
-        if (hover) hover(2, x, y);
+        if (hover) hover(hoverPass::neutral, x, y);
     }
     void hoverPass1(int x, int y) override
     {
-        if (hover) hover(1, x, y);
+        if (hover) hover(hoverPass::tint, x, y);
     }
     int mouseDown(int x, int y) override
     {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/grafikkObj.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/grid.h"
 #include "harness/harness.h"
@@ -65,7 +66,7 @@ public:
     {
         table.draw(pass, height, mouseY);
         if (extraDrawer) extraDrawer(pass, height, mouseX, mouseY);
-        if (pass != 5 || !table.getHeader()) return;
+        if (pass != drawPass::text || !table.getHeader()) return;
         const int first = table.getFirstVisibleRow();
         const int last = std::min(table.getLastVisibleRow(), int(rows.size()) - 1);
         for (int r = first; r >= 0 && r <= last; ++r) {

@@ -9,13 +9,14 @@
 
 #include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
+#include "gfx/drawPass.h"
 #include "harness/harness.h"
 
 class widgetPage : public grafikkObj {
 public:
     // pass, window height, mouse x and y (page x, bottom-up y)
     std::function<void(int, int, int, int)> drawer;
-    // hover pass 1-3, mouse x and y
+    // hover pass (hoverPass), mouse x and y
     std::function<void(int, int, int)> hover;
     std::function<int(int, int)> press;
 
@@ -24,9 +25,9 @@ public:
         if (drawer) drawer(pass, height, mouseX, mouseY);
     }
     void drawAtHeight(int, int, int) override {}
-    void hoverPass1(int x, int y) override { if (hover) hover(1, x, y); }
-    void hoverPass2(int x, int y) override { if (hover) hover(2, x, y); }
-    void hoverPass3(int x, int y) override { if (hover) hover(3, x, y); }
+    void hoverPass1(int x, int y) override { if (hover) hover(hoverPass::tint, x, y); }
+    void hoverPass2(int x, int y) override { if (hover) hover(hoverPass::neutral, x, y); }
+    void hoverPass3(int x, int y) override { if (hover) hover(hoverPass::club, x, y); }
     int mouseDown(int x, int y) override { return press ? press(x, y) : noPageChange; }
 };
 
