@@ -10,6 +10,7 @@
 #include "app/pageTable.h"
 #include "store/minne.h"
 #include "gfx/colours.h"
+#include "gfx/drawPass.h"
 #include "gfx/textures.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 enum callKind : unsigned {
     layerCall = 1,
     drawCall = 2,
-    menuLayerOnly = 4,  // the menu's layer drawing alone (pass 30)
-    hoverCall = 8,      // the pass number is the hover pass 1-3
+    menuLayerOnly = 4,  // the menu's layer drawing alone (its panels)
+    hoverCall = 8,      // the pass is a hover pass
 };
 
 enum class colourKind {
@@ -51,32 +52,32 @@ constexpr colourKind keep = colourKind::unchanged;
 
 // clang-format off
 const passStep passTable[] = {
-    {31,  layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.1f, 0.1f, 0.1f, 0.2f}, false, 0,        true,  false, false, false},
-    {1,   layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.2f, 0.2f, 0.2f, 0.3f}, false, 0,        false, false, false, false},
-    {32,  layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.3f, 0.3f, 0.3f, 0.4f}, false, 0,        false, false, false, false},
-    {11,  layerCall,            noBegin,  true,  keep,              {},                       false, 0,        false, false, false, false},
-    {21,  layerCall,            noBegin,  true,  colourKind::fixed, {1, 1, 1, 0.3f},          false, 0,        false, false, false, false},
-    {2,   layerCall | drawCall, GL_QUADS, true,  keep,              {},                       false, 0,        false, true,  false, false},
-    {3,   layerCall | drawCall, GL_LINES, true,  colourKind::fixed, {0.7f, 0.7f, 0.7f, 0.1f}, false, 0.00001f, false, false, false, false},
-    {105, drawCall,             noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
-    {101, drawCall,             noBegin,  false, colourKind::clubColour, {},                  false, 0.001f,   false, false, true,  false},
-    {4,   layerCall | drawCall, noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
-    {53,  layerCall,            noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             false, 0.001f,   false, false, false, false},
-    {54,  layerCall,            noBegin,  false, keep,              {},                       false, 0,        false, false, false, true},
-    {30,  menuLayerOnly,        noBegin,  true,  colourKind::fixed, {0.2f, 0.2f, 0.2f, 0.5f}, false, 0.001f,   false, false, true,  false},
-    {1,   hoverCall,            noBegin,  true,  keep,              {},                       false, 0,        false, false, false, false},
-    {109, layerCall | drawCall, noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
-    {100, layerCall | drawCall, noBegin,  false, keep,              {},                       true,  0.0005f,  false, false, false, false},
-    {2,   hoverCall,            noBegin,  false, colourKind::hoverNeutral, {},                false, 0.001f,   false, false, false, false},
-    {3,   hoverCall,            noBegin,  false, colourKind::hoverClub, {},                   false, 0,        false, false, false, false},
-    {106, drawCall,             noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
-    {102, layerCall | drawCall, noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
-    {5,   layerCall | drawCall, noBegin,  false, colourKind::pageWhite, {},                   false, 0.001f,   false, false, false, false},
-    {8,   layerCall | drawCall, noBegin,  false, colourKind::pageKit, {},                     false, 0,        false, false, true,  false},
-    {104, drawCall,             noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
-    {108, drawCall,             noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
-    {107, drawCall,             noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
-    {103, layerCall | drawCall, noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
+    {drawPass::darkFill,      layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.1f, 0.1f, 0.1f, 0.2f}, false, 0,        true,  false, false, false},
+    {drawPass::fill,          layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.2f, 0.2f, 0.2f, 0.3f}, false, 0,        false, false, false, false},
+    {drawPass::lightFill,     layerCall | drawCall, GL_QUADS, true,  colourKind::fixed, {0.3f, 0.3f, 0.3f, 0.4f}, false, 0,        false, false, false, false},
+    {drawPass::ownState,      layerCall,            noBegin,  true,  keep,              {},                       false, 0,        false, false, false, false},
+    {drawPass::whiteShapes,   layerCall,            noBegin,  true,  colourKind::fixed, {1, 1, 1, 0.3f},          false, 0,        false, false, false, false},
+    {drawPass::band,          layerCall | drawCall, GL_QUADS, true,  keep,              {},                       false, 0,        false, true,  false, false},
+    {drawPass::lines,         layerCall | drawCall, GL_LINES, true,  colourKind::fixed, {0.7f, 0.7f, 0.7f, 0.1f}, false, 0.00001f, false, false, false, false},
+    {drawPass::rowMarks,      drawCall,             noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
+    {drawPass::clubColour,    drawCall,             noBegin,  false, colourKind::clubColour, {},                  false, 0.001f,   false, false, true,  false},
+    {drawPass::colourFill,    layerCall | drawCall, noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
+    {drawPass::flag,          layerCall,            noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             false, 0.001f,   false, false, false, false},
+    {drawPass::smoothFlag,    layerCall,            noBegin,  false, keep,              {},                       false, 0,        false, false, false, true},
+    {drawPass::menu,          menuLayerOnly,        noBegin,  true,  colourKind::fixed, {0.2f, 0.2f, 0.2f, 0.5f}, false, 0.001f,   false, false, true,  false},
+    {hoverPass::tint,         hoverCall,            noBegin,  true,  keep,              {},                       false, 0,        false, false, false, false},
+    {drawPass::baseSprites,   layerCall | drawCall, noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
+    {drawPass::sprites,       layerCall | drawCall, noBegin,  false, keep,              {},                       true,  0.0005f,  false, false, false, false},
+    {hoverPass::neutral,      hoverCall,            noBegin,  false, colourKind::hoverNeutral, {},                false, 0.001f,   false, false, false, false},
+    {hoverPass::club,         hoverCall,            noBegin,  false, colourKind::hoverClub, {},                   false, 0,        false, false, false, false},
+    {drawPass::overlayLines,  drawCall,             noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
+    {drawPass::gradients,     layerCall | drawCall, noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
+    {drawPass::text,          layerCall | drawCall, noBegin,  false, colourKind::pageWhite, {},                   false, 0.001f,   false, false, false, false},
+    {drawPass::titles,        layerCall | drawCall, noBegin,  false, colourKind::pageKit, {},                     false, 0,        false, false, true,  false},
+    {drawPass::colourText,    drawCall,             noBegin,  false, keep,              {},                       false, 0,        false, false, false, false},
+    {drawPass::raisedSprites, drawCall,             noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
+    {drawPass::raisedText,    drawCall,             noBegin,  false, keep,              {},                       false, 0.001f,   false, false, false, false},
+    {drawPass::topSprites,    layerCall | drawCall, noBegin,  false, colourKind::fixed, {1, 1, 1, 1},             true,  0.001f,   false, false, false, false},
 };
 // clang-format on
 
@@ -188,9 +189,9 @@ void runHoverPass(int which)
     const int x = appState.mouseX;
     const int y = appState.mouseY;
     forEachTarget([which, x, y](grafikkObj* target) {
-        if (which == 1) target->hoverPass1(x, y);
-        if (which == 2) target->hoverPass2(x, y);
-        if (which == 3) target->hoverPass3(x, y);
+        if (which == hoverPass::tint) target->hoverPass1(x, y);
+        if (which == hoverPass::neutral) target->hoverPass2(x, y);
+        if (which == hoverPass::club) target->hoverPass3(x, y);
     });
 }
 

@@ -4,4 +4,5 @@
 void renderFrame();
 void runDrawPass(int pass);
 void runLayerPass(int pass);
+// which is one of hoverPass (gfx/drawPass.h).
 void runHoverPass(int which);

@@ -221,11 +221,12 @@ def sample_actions():
             action[name] = 'A message' if form == 'M' else values[form]
         samples.append(action)
     contract = {'player': 4821, 'wage': 1500, 'signing_fee': 30, 'end_season': 5}
-    for kind in (10, 11, 12):
+    for kind in actions.ANSWERS:
         for answer in (1, 3):
             action = {'type': kind, 'id': 902, 'club': 7, 'time': 1700000100, 'approach_stamp': 2105,
                       'approach_id': 55, 'other_club': 3, 'kind': answer, 'round': 2, 'message': 'Counter',
-                      'contracts': [contract] if kind != 12 else [], 'player': 4821, 'player_club': 3,
+                      'contracts': [contract] if kind != actions.ANSWER_FRIENDLY_REQUEST else [],
+                      'player': 4821, 'player_club': 3,
                       'fee': 900, 'exchange1': 0, 'exchange2': 0, 'exchange3': 0, 'add_on_fee': 0,
                       'next_sale': 10, 'add_on_appearances': 0, 'loan_weeks': 12}
             samples.append(action)
@@ -236,7 +237,7 @@ def action_seeds(out):
     texts = {True: [], False: []}
     for action in sample_actions():
         for with_tail in (True, False):
-            if action['type'] == 99 and with_tail:
+            if action['type'] == actions.DOWNLOAD_MARKER and with_tail:
                 continue
             try:
                 text = actions.encode(action, with_tail)
@@ -247,7 +248,7 @@ def action_seeds(out):
                                                                       action.get('kind', 0))),
                   bytes([1 if with_tail else 0]) + text)
     # Whole downloads: a stamp marker, then the records of its week.
-    marker = actions.encode({'type': 99, 'marker': 2105}, False)
+    marker = actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': 2105}, False)
     write(os.path.join(out, 'actionDigits', 'download'), bytes([1]) + marker + b''.join(texts[True])[:2000])
     write(os.path.join(out, 'actionDigits', 'upload'), bytes([0]) + b''.join(texts[False])[:2000])
 

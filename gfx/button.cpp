@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include "gfx/colours.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -35,7 +36,7 @@ void button::draw(int pass, int windowHeight, int mouseX, int mouseY, bool hover
 {
     if (!shown || y == notPlaced) return;
     const int H = windowHeight;
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         const bool over = hoverEnabled && isPointInRect(mouseX, mouseY, x, H - y - height - 1, width, height);
         glColor4f(1.0f, 1.0f, 1.0f, over ? buttonHoverAlpha : buttonAlpha);
         const int top = H - y - 1;
@@ -45,8 +46,9 @@ void button::draw(int pass, int windowHeight, int mouseX, int mouseY, bool hover
         bodyColumn(39, x + width - 15, top);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (pass == 100 && iconSheet != -1) drawSprite(iconSheet, iconCell, float(x + 8), float(H - y - 10), 16);
-    if (pass == 5 && !caption.empty()) {
+    if (pass == drawPass::sprites && iconSheet != -1)
+        drawSprite(iconSheet, iconCell, float(x + 8), float(H - y - 10), 16);
+    if (pass == drawPass::text && !caption.empty()) {
         int textX = x + textOffset;
         if (centred) textX = x + width / 2 - int(measureText(caption.c_str(), font) / 2.0f);
         drawText(caption.c_str(), textX, H - y - 21, font);
@@ -94,9 +96,9 @@ void buttonOld::draw(int pass, int windowHeight)
     if (!shown) return;
     const int H = windowHeight;
     if (!rounded) {
-        if (pass == 1) drawQuad(float(x), float(H - y + 1), float(width), float(height - 1), false);
-        if (pass == 3) addRectOutline(float(x - 1), float(H - y), float(width + 1), float(height));
-    } else if (pass == 100) {
+        if (pass == drawPass::fill) drawQuad(float(x), float(H - y + 1), float(width), float(height - 1), false);
+        if (pass == drawPass::lines) addRectOutline(float(x - 1), float(H - y), float(width + 1), float(height));
+    } else if (pass == drawPass::sprites) {
         if (hover)
             glColor4f(0.7f, 0.9f, 0.7f, 1.0f);
         else
@@ -117,7 +119,7 @@ void buttonOld::draw(int pass, int windowHeight)
             column(11, 15, x + 10 + 10 * k + rest);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (pass == 5 && !caption.empty()) {
+    if (pass == drawPass::text && !caption.empty()) {
         int shift = 0;
         if (centred) shift = width / 2 - int(measureText(caption.c_str(), font) / 2.0f) - 10;
         drawText(caption.c_str(), x + 10 + shift, H - y + height * 2 / 6, font);
@@ -159,7 +161,7 @@ void smallColorButton::configure(bool style1, bool style2, bool, const char* cap
 void smallColorButton::draw(int pass, int windowHeight) const
 {
     const int top = windowHeight - y;
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         if (hover)
             glColor4f(0.7f, 0.7f, 0.7f, 1.0f);
         else
@@ -169,7 +171,7 @@ void smallColorButton::draw(int pass, int windowHeight) const
         drawSprite(1, firstCell + 2, float(x + width * 16 - 16), float(top), 16);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (pass == 5 && !caption.empty()) drawTextCentered(caption.c_str(), width * 16, top - 12, 3, x);
+    if (pass == drawPass::text && !caption.empty()) drawTextCentered(caption.c_str(), width * 16, top - 12, 3, x);
 }
 
 bool smallColorButton::hitTest(int windowHeight, int px, int py)
@@ -243,7 +245,7 @@ void teamBox::setPosition(int x, int y)
 void teamBox::draw(int pass, int windowHeight)
 {
     this->windowHeight = windowHeight;
-    if (pass != 4 || !club) return;
+    if (pass != drawPass::colourFill || !club) return;
     const int index = club->getColourIndex();
     glColor4f(getClubColour(index, 1) / 255.0f, getClubColour(index, 2) / 255.0f, getClubColour(index, 3) / 255.0f,
               1.0f);
@@ -252,7 +254,7 @@ void teamBox::draw(int pass, int windowHeight)
 
 void teamBox::drawText(int pass, const char* text, int dx, int dy, int font) const
 {
-    if (pass != 104 || !club) return;
+    if (pass != drawPass::colourText || !club) return;
     applyKitColour(club);
     ::drawText(text, x + dx, windowHeight - y + height - dy - 7, font);
 }

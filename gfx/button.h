@@ -26,7 +26,8 @@ public:
     // Moves the caption right to leave room for the icon.
     void setIcon(int sheet, int cell);
 
-    // Pass 109 the body, 100 the icon, 5 the caption. Nothing while hidden or not placed.
+    // Passes: baseSprites the body, sprites the icon, text the caption. Nothing while hidden or
+    // not placed.
     void draw(int pass, int windowHeight, int mouseX, int mouseY, bool hoverEnabled) const;
     // Inside (x, H - y - height - 1, width, height); a hidden button is never hit.
     bool hitTest(int px, int py, int windowHeight) const;
@@ -56,7 +57,8 @@ class buttonOld {
 public:
     buttonOld(int x, int y, const char* caption, int width, int height);
 
-    // Plain: pass 1 the fill, pass 3 the outline. Rounded: pass 100 the bar. Pass 5 the caption.
+    // Plain: pass fill the fill, lines the outline. Rounded: pass sprites the bar. Pass text the
+    // caption.
     void draw(int pass, int windowHeight);
     bool hitTest(int px, int py) const;
     // The hover pass: the rounded bar takes its hover tint; the plain box highlights itself.
@@ -106,7 +108,7 @@ public:
         this->x = x;
         this->y = y;
     }
-    // Pass 100 the tiles (greyed while hovered), pass 5 the caption.
+    // Passes: sprites the tiles (greyed while hovered), text the caption.
     void draw(int pass, int windowHeight) const;
     // Sets the hover look to whether the point is on the button, and returns it.
     bool hitTest(int windowHeight, int px, int py);
@@ -164,9 +166,9 @@ public:
     void setRect(int x, int y, int width, int height);
     void setPosition(int x, int y);
     void setTeam(const lag* club) { this->club = club; }
-    // Pass 4 the panel.
+    // Pass colourFill the panel.
     void draw(int pass, int windowHeight);
-    // Pass 104 only: text dy + 7 pixels below the panel's top edge, dx from its left.
+    // Pass colourText only: text dy + 7 pixels below the panel's top edge, dx from its left.
     void drawText(int pass, const char* text, int dx, int dy, int font) const;
 
 private:

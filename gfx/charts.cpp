@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -70,11 +71,11 @@ void barGraph::fitScale(bool sort)
 void barGraph::draw(int pass, int windowHeight) const
 {
     const int zero = windowHeight - y - halfHeight;
-    if (pass == 3) {
+    if (pass == drawPass::lines) {
         glVertex2f(float(x), float(zero));
         glVertex2f(float(x + width), float(zero));
     }
-    if (pass != 102) return;
+    if (pass != drawPass::gradients) return;
     int barX = x + 10;
     for (const rfc_liste* e = values; e; e = e->next, barX += 25) {
         const int64_t value = e->getNumber(2);
@@ -188,12 +189,12 @@ void lineGraph::draw(int pass, int H) const
 {
     const int top = H - y;
     const int left = x + leftMargin;
-    if (pass == 3) {
+    if (pass == drawPass::lines) {
         drawRowLines(rowCount, float(left), float(width - leftMargin - rightMargin), float(top), float(rowSpacing),
                      false);
         drawColumnLines(columnCount, float(left), float(top), float(height), float(columnSpacing), false);
     }
-    if (pass == 5 && labels) {
+    if (pass == drawPass::text && labels) {
         const rfc_liste* e = points;
         for (int i = 0; i < columnCount; ++i) {
             drawNumberCentered(e ? e->getNumber(1) : 0, 0, top - height - 15, labelFont, left + i * columnSpacing);
@@ -202,7 +203,7 @@ void lineGraph::draw(int pass, int H) const
         for (int i = 0; i < rowCount; ++i)
             drawNumberRight(getRowValue(i), left - 5, top - height + i * rowSpacing, labelFont, true);
     }
-    if (pass == 106 && points) {
+    if (pass == drawPass::overlayLines && points) {
         if (!offsetsValid) {
             pointOffsets.clear();
             for (const rfc_liste* e = points; e; e = e->next) pointOffsets.push_back(valueToY(e->getNumber(2)));
@@ -381,7 +382,7 @@ void progressBar::advance(int n)
 
 void progressBar::draw(int pass, int windowHeight, int) const
 {
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         const int top = windowHeight - y + 27;
         barColumn(filled >= 1.0f ? 48 : 51, x, top);
         int n = int(filled - 15.0f);
@@ -390,7 +391,7 @@ void progressBar::draw(int pass, int windowHeight, int) const
         for (int j = n; j <= width - 33; ++j) barColumn(52, x + 16 + j, top);
         barColumn(float(width - 1) > filled ? 53 : 50, x + width - 16, top);
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         const std::string text = " " + std::to_string(percent) + " % complete ";
         drawTextCentered(text.c_str(), width, windowHeight - y + 8, 3, x);
     }

@@ -28,8 +28,8 @@ public:
     // Sorts by key first when asked; then halves the scale (10, 5, 2, 1 pixels per unit) until
     // the largest bar fits in half the height.
     void fitScale(bool sort);
-    // Pass 3 the zero line; pass 102 the bars (green up, red down, a thin yellow mark for 0),
-    // 25 pixels apart from x + 10.
+    // Passes: lines the zero line, gradients the bars (green up, red down, a thin yellow mark
+    // for 0), 25 pixels apart from x + 10.
     void draw(int pass, int windowHeight) const;
 
     void hideZeroMarkers() { zeroMarkers = false; }
@@ -76,8 +76,8 @@ public:
     int getRowCount() const { return rowCount; }
     int getColumnCount() const { return columnCount; }
 
-    // Pass 3 the grid, 5 the labels (font 8), 106 the line through the points, which stand at
-    // successive column lines whatever their x values.
+    // Passes: lines the grid, text the labels (font 8), overlayLines the line through the points,
+    // which stand at successive column lines whatever their x values.
     void draw(int pass, int windowHeight) const;
 
 private:
@@ -117,7 +117,7 @@ public:
 
     // Nothing for 0 percent.
     void addSlice(int percent, int red, int green, int blue);
-    // Window coordinates of the centre; pages draw it in pass 102.
+    // Window coordinates of the centre; pages draw it in pass gradients.
     void draw(int x, int y, int radius, int thickness) const;
     const chartElement* getSlices() const { return slices; }
 
@@ -154,7 +154,7 @@ public:
     int getPercent() const { return percent; }
     float getFilled() const { return filled; }
 
-    // Pass 100 the bar from sheet 5, pass 5 " 40 % complete " centred in it (font 3).
+    // Passes: sprites the bar from sheet 5, text " 40 % complete " centred in it (font 3).
     void draw(int pass, int windowHeight, int unused) const;
 
     int total = 0;  // steps for 100 %, set by the owner

@@ -7,6 +7,7 @@
 
 #include "gfx/button.h"
 #include "gfx/colours.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -29,7 +30,11 @@ constexpr int firstRowTop = 35;  // the scroll bar's track starts this far below
 constexpr int32_t byText = 2;
 
 // Passes in which the frame has begun a primitive: only vertices may be given there.
-bool primitiveBegun(int pass) { return pass == 31 || pass == 1 || pass == 32 || pass == 2 || pass == 3; }
+bool primitiveBegun(int pass)
+{
+    return pass == drawPass::darkFill || pass == drawPass::fill || pass == drawPass::lightFill ||
+           pass == drawPass::band || pass == drawPass::lines;
+}
 
 void quadAt(float x, float y, float width, float height, float z)
 {
@@ -231,7 +236,7 @@ void comboBox::draw(int pass, int windowHeight)
             bar->setPosition(x + width - scrollBarWidth, y + listGap + firstRowTop);
             bar->draw(pass, H, mouseY, -1);
         }
-        if (pass == 32 && focused) {
+        if (pass == drawPass::lightFill && focused) {
             quadAt(float(x), float(top), float(width + 1), 20, boxDepth);
             quadAt(float(x), float(top - 20), float(width + 1), 20, boxDepth);
         }
@@ -247,7 +252,7 @@ void comboBox::draw(int pass, int windowHeight)
         bar->draw(pass, H, mouseY, -1);
         glPopMatrix();
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         if (arrowButton) {
             arrowButton->setPosition(x + width - 17, y + 18, 0, 0);
             arrowButton->draw(H);
@@ -265,14 +270,14 @@ void comboBox::draw(int pass, int windowHeight)
         }
     }
     if (framed) drawButtonBox(pass, x, width - 28, top - 21, h, true, false, nullptr, true, false, false);
-    if (pass == 109 && !caption.empty()) drawCaptionTab(x, top, width);
-    if (pass == 100 && showHeaderField && !framed) {
+    if (pass == drawPass::baseSprites && !caption.empty()) drawCaptionTab(x, top, width);
+    if (pass == drawPass::sprites && showHeaderField && !framed) {
         if (disabled)
             drawFieldBody(x, top, width, 134, 135);
         else
             drawFieldBody(x, top, width, 132, 133);
     }
-    if (pass == 4 && open) {
+    if (pass == drawPass::colourFill && open) {
         glPushMatrix();
         glTranslatef(0.0f, 0.0f, listDepth - boxDepth);
         glPushAttrib(GL_CURRENT_BIT);
@@ -281,7 +286,7 @@ void comboBox::draw(int pass, int windowHeight)
         glPopAttrib();
         glPopMatrix();
     }
-    const int textPass = customColours ? 104 : overlayText ? 8 : 5;
+    const int textPass = customColours ? drawPass::colourText : overlayText ? drawPass::titles : drawPass::text;
     if (pass == textPass) drawTexts(pass, top);
     glPopMatrix();
 }

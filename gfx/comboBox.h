@@ -25,9 +25,10 @@ public:
     comboBox(int x, int y, const char* caption, int width, int itemHeight);
     ~comboBox() override;
 
-    // Pass 4 the framed box and the open list's background, 100 the header field and buttons,
-    // 109 the caption tab, 32 the focus marks, 1 and 103 the scroll bar; the texts in pass 104
-    // with custom colours, else 8 with overlay text, else 5.
+    // Passes: colourFill the framed box and the open list's background, sprites the header field
+    // and buttons, baseSprites the caption tab, lightFill the focus marks, fill and topSprites the
+    // scroll bar; the texts in colourText with custom colours, else titles with overlay text,
+    // else text.
     void draw(int pass, int windowHeight) override;
     // 1 when an item of the open list was picked (it is then selected and the list closed);
     // else -1.
@@ -56,9 +57,9 @@ public:
     int selectByValue(int key);
 
     void useDefaultColours() { setListColour(9, false); }
-    // The list's background from the list colour table; overlay texts draw in pass 8.
+    // The list's background from the list colour table; overlay texts draw in pass titles.
     void setListColour(int index, bool overlayText);
-    // Custom colours: texts in pass 104 in the text colour. Components 0-255.
+    // Custom colours: texts in pass colourText in the text colour. Components 0-255.
     void setColours(int listR, int listG, int listB, int textR, int textG, int textB);
     // No header: the owner opens the list.
     void hideHeader();

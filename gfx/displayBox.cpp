@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -87,7 +88,7 @@ void displayBox::draw(int pass, int H)
         return;
     }
     drawPanel(pass, x, width, H - y, height, rowLines, shownTitle, rowHeight, titleIndent, hasTitle, -1, true);
-    if (pass == 103 && iconSheet != -1 && iconCell != -1)
+    if (pass == drawPass::topSprites && iconSheet != -1 && iconCell != -1)
         drawSprite(iconSheet, iconCell, float(x + width - 34), float(H - y + 32), 32);
 }
 
@@ -154,7 +155,7 @@ void displayBox::drawRowMoney(int pass, int n, const char* label, int amount, in
         drawMoney(pass, amount, x + width - offset, baseline, 3, true, true, thousands);
     else
         drawMoney(pass, amount, x + indent + position, baseline, 3, true, false, thousands);
-    if (pass == 5) drawText(label, x + indent, baseline, labelFont);
+    if (pass == drawPass::text) drawText(label, x + indent, baseline, labelFont);
 }
 
 int displayBox::rowTextWidth(const char* text, int extra, int font) const
@@ -260,7 +261,7 @@ int pageMenu::press(int px, int py, int windowHeight) const
 void pageMenu::draw(int pass, int windowHeight) const
 {
     const int count = getTabCount();
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         const int top = windowHeight - y + 24;
         tabColumn(isTabLit(0) ? 36 : 32, x, top);
         int j = 0;
@@ -286,7 +287,7 @@ void pageMenu::draw(int pass, int windowHeight) const
         }
         tabColumn(isTabLit(count - 1) ? 38 : 35, x + j + 16, top);
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         glPushAttrib(GL_CURRENT_BIT);
         int offset = 0;
         for (int n = 0; n < count; ++n) {
@@ -325,11 +326,11 @@ void numberSelectBox::setLabels(const char* newCaption, const char* left, const 
 void numberSelectBox::draw(int pass, int H, int px, int py) const
 {
     const int top = H - y;
-    if (pass == 1) {
+    if (pass == drawPass::fill) {
         drawQuad(float(x), float(top), float(width + 1), 20, false);
         drawQuad(float(x), float(top + 20), float(width + 1), float(-height), false);
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         drawText(caption.c_str(), x + 8, top + 6, captionFont);
         drawTextRight(leftLabel.c_str(), x + leftMargin - 5, top - 20, captionFont);
         drawText(rightLabel.c_str(), x + width - leftMargin + 5, top - 20, captionFont);
@@ -340,7 +341,7 @@ void numberSelectBox::draw(int pass, int H, int px, int py) const
                                                                                    : redCell;
         // The drawn cell sits 4 pixels below its hit rectangle.
         drawGradient(pass, cellLeft(i), cellWidth, top - 30, cellHeight, g, nullptr);
-        if (pass == 5) drawNumber(v, cellLeft(i) + 12, top - 24, 1, true);
+        if (pass == drawPass::text) drawNumber(v, cellLeft(i) + 12, top - 24, 1, true);
     }
 }
 
@@ -441,19 +442,19 @@ void qvSelectBox::draw(int pass, int H, int px, int py)
     }
     const int top = H - y;
     if (hasCaption) {
-        if (pass == 1) {
+        if (pass == drawPass::fill) {
             drawQuad(float(x), float(top), float(width), 20, false);
             drawQuad(float(x), float(top), float(width), 20, false);
         }
-        if (pass == 3) addRectOutline(float(x), float(top - 1), float(width), 20);
-        if (pass == 5) drawText(caption.c_str(), x + 8, top + 6, captionFont);
+        if (pass == drawPass::lines) addRectOutline(float(x), float(top - 1), float(width), 20);
+        if (pass == drawPass::text) drawText(caption.c_str(), x + 8, top + 6, captionFont);
     }
-    if (!levelMarks || (pass != 102 && pass != 103)) return;
+    if (!levelMarks || (pass != drawPass::gradients && pass != drawPass::topSprites)) return;
     for (int j = 0; j < rowCapacity; ++j) {
         if (!present(j)) continue;
         // Rows are 20 pixels apart here whatever the row height.
         const int rowTop = top - 20 * j;
-        if (pass == 102) {
+        if (pass == drawPass::gradients) {
             glPushAttrib(GL_CURRENT_BIT);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             for (int k = 0; k < levels[j]; ++k)
@@ -488,7 +489,8 @@ void qvGraphicSection::draw(int pass, int x, int start, int H, int px, int py)
         number->setY(editorOffset + k - start);
         number->draw(pass, H, px, py);
     }
-    if (pass == 5 && hasCaption) drawText(caption.c_str(), x + 10, H + start - height / 2 - 4, captionFont);
+    if (pass == drawPass::text && hasCaption)
+        drawText(caption.c_str(), x + 10, H + start - height / 2 - 4, captionFont);
 }
 
 namespace {

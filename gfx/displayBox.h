@@ -40,7 +40,7 @@ public:
     // Keeps H for the row operations, then draws the panel.
     void draw(int pass, int windowHeight);
 
-    // Row texts draw in whatever pass they are called in (pages call them in pass 5). With
+    // Row texts draw in whatever pass they are called in (pages call them in pass text). With
     // rightAligned the value ends at x + width - offset, else it starts at x + indent + offset.
     void drawRowText(int n, const char* text, int font, int indent) const;
     void drawRowPair(int n, const char* label, const char* value, int offset, int font, int indent,
@@ -55,7 +55,7 @@ public:
                         bool rightAligned) const;
     // Called in every pass: the amount (font 3, with the currency sprite) right-aligned at
     // x + width - offset when position is -1, else from x + indent + position; the label in
-    // pass 5.
+    // pass text.
     void drawRowMoney(int pass, int n, const char* label, int amount, int labelFont, int indent, bool thousands,
                       int offset, int position) const;
 
@@ -117,8 +117,8 @@ public:
     void hover(int px, int py, int windowHeight);
     // The first tab under the point, else noTab.
     int press(int px, int py, int windowHeight) const;
-    // Pass 100 the strip from sheet 14, pass 104 the labels (font 2; black on the selected or
-    // hovered tab, else white).
+    // Passes: sprites the strip from sheet 14, colourText the labels (font 2; black on the
+    // selected or hovered tab, else white).
     void draw(int pass, int windowHeight) const;
 
 private:
@@ -146,7 +146,7 @@ public:
     // e.g. "Mentality" with "Defensive" and "Offensive"; a null text leaves that one as it was.
     void setLabels(const char* caption, const char* left, const char* right);
 
-    // Pass 1 the caption band and the body, 102 the cells, 5 the texts.
+    // Passes: fill the caption band and the body, gradients the cells, text the texts.
     void draw(int pass, int windowHeight, int px, int py) const;
     void click(int windowHeight, int px, int py);
     // A value outside first ... last changes nothing.
@@ -184,8 +184,8 @@ public:
     void setMultiChoice() { multipleChoice = true; }
     void hideLevelMarks() { levelMarks = false; }
 
-    // Pass 102 the rows (and the level bars), 5 their texts, 1 and 3 the caption band, 103 the
-    // empty level marks.
+    // Passes: gradients the rows (and the level bars), text their texts, fill and lines the
+    // caption band, topSprites the empty level marks.
     void draw(int pass, int windowHeight, int px, int py);
     // Multiple choice toggles the row under the point; single choice selects it.
     void click(int windowHeight, int px, int py);
@@ -229,7 +229,7 @@ public:
 
     void setCaption(const char* text);
     // start is the negative of the row's top offset below the window top. Places the editor
-    // beside the caption and draws it; the caption in pass 5.
+    // beside the caption and draws it; the caption in pass text.
     void draw(int pass, int x, int start, int windowHeight, int px, int py);
 
     int height = 0;

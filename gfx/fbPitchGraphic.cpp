@@ -1,5 +1,6 @@
 #include "gfx/fbPitchGraphic.h"
 
+#include "gfx/drawPass.h"
 #include "gfx/sprites.h"
 #include "gfx/textures.h"
 
@@ -64,8 +65,8 @@ float fbPitchGraphic::cellToScreenY(int32_t y) const
 void fbPitchGraphic::draw(int pass, int windowHeight) const
 {
     if (!pitchSet) return;
-    if (pass == 109) drawGrass(windowHeight);
-    if (pass == 100) drawMarkings(windowHeight);
+    if (pass == drawPass::baseSprites) drawGrass(windowHeight);
+    if (pass == drawPass::sprites) drawMarkings(windowHeight);
 }
 
 // Full rows of 64-pixel tiles; the last, partial row and column halve the tile until the

@@ -27,7 +27,7 @@ public:
     float cellToScreenX(int32_t x) const;
     float cellToScreenY(int32_t y) const;
 
-    // Pass 109 the grass, pass 100 the markings; nothing in other passes or before setPitch.
+    // Passes: baseSprites the grass, sprites the markings; nothing in others or before setPitch.
     void draw(int pass, int windowHeight) const;
 
     int32_t getTotalWidth() const { return totalWidth; }

@@ -478,7 +478,7 @@ void flagg::fillBackground() const
 void flagg::draw(int pass)
 {
     if (noModel) return;
-    firstPass = pass == 1;
+    firstPass = pass == firstPart;
 
     const bool fieldFirstPassOnly = kind == plainField || kind == scotland || kind == southAfrica || kind == neutral;
     if ((fieldFirstPassOnly && firstPass) || kind == bosnia || kind == china) fillBackground();

@@ -2,8 +2,8 @@
 // A large national flag drawn as vector figures: coloured quads in flag units (y upwards, a
 // flag is about 428 x 257 units), an optional background field, up to two emblems (a star and
 // a disc) and a white outline. The caller translates and scales the model-view matrix (the
-// pages scale by 0.2) and draws pass 1 in one drawing pass and pass 2, with polygon smoothing,
-// in the next: a background field is filled only in pass 1.
+// pages scale by 0.2) and draws the first part in drawPass::flag and the smoothed part in
+// drawPass::smoothFlag, with polygon smoothing: a background field is filled only in the first.
 //
 // Nations 1-198 all have a model: the designs drawn here, and for every other nation the design
 // of its small flag, cut into triangles when the program is built (the small-flag table of the
@@ -23,7 +23,9 @@ public:
     flagg(const flagg&) = delete;
     flagg& operator=(const flagg&) = delete;
 
-    // pass 1 or 2; see above.
+    // The part to draw; see above.
+    static constexpr int firstPart = 1;
+    static constexpr int smoothedPart = 2;
     void draw(int pass);
 
     int32_t getNation() const { return nation; }

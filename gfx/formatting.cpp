@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
@@ -193,7 +194,7 @@ void drawNumberCentered(int64_t value, int width, int y, int font, int left)
 
 void drawTextInPass(int pass, const char* text, int x, int y, int font)
 {
-    if (pass == 5) drawText(text, x, y, font);
+    if (pass == drawPass::text) drawText(text, x, y, font);
 }
 
 void drawTextClipped(const char* text, int x, int y, int font, int n)
@@ -302,7 +303,7 @@ std::string upperCaseCopy(const char* text)
 
 void drawMoney(int pass, int64_t amount, int x, int y, int font, bool grouped, bool rightAligned, bool thousandsSuffix)
 {
-    if (pass != 100 && pass != 5) return;
+    if (pass != drawPass::sprites && pass != drawPass::text) return;
     std::string text = formatNumber(amount, grouped);
     if (thousandsSuffix && amount != 0) text += grouped ? " 000" : "000";
     int textX = x + 12, spriteX = x;
@@ -310,7 +311,7 @@ void drawMoney(int pass, int64_t amount, int x, int y, int font, bool grouped, b
         textX = int(float(x) - widthOf(text, font));
         spriteX = textX - 12;
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         if (font == 1)
             drawSprite(1, 21, float(spriteX - 5), float(y + 14), 16);
         else
@@ -324,12 +325,12 @@ void drawTransferFee(int pass, int64_t fee, int x, int y, int font, bool markerA
 {
     constexpr int64_t loanFee = -103, noFee = -99;
     if ((fee != 0 || markerA) && fee != loanFee && fee != noFee) drawMoney(pass, fee, x, y, 3, true, true, true);
-    if (pass == 100 && (markerA || markerB)) {
+    if (pass == drawPass::sprites && (markerA || markerB)) {
         const int first = markerA ? 53 : 56;  // exchange, else auction
         drawSprite(14, first, float(x + 2), float(y + 11), 16);
         drawSprite(14, first + 1, float(x + 18), float(y + 11), 16);
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         if (fee == 0 && !markerA) drawTextRight("Free", x, y, font);
         if (fee == loanFee) drawTextRight("Loan", x, y, font);
     }
@@ -361,7 +362,7 @@ void drawPositionText(int x, int y, const spiller* player, int font, bool longFo
 void drawResultCell(int pass, int x, int y, int goalsFor, int goalsAgainst, bool decidedByPenalties, bool secondLeg,
                     int aggregateFor, int aggregateAgainst)
 {
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         drawNumberRight(goalsFor, x + 35, y, 3, true);
         drawText("-", x + 39, y, 3);
         drawNumber(goalsAgainst, x + 45, y, 3, true);
@@ -373,9 +374,10 @@ void drawResultCell(int pass, int x, int y, int goalsFor, int goalsAgainst, bool
     else
         drawPlayerDisc(pass, float(x), float(y + 12), 225, 20, 20, 255, 255, 255, "L", false);
     if (secondLeg) {
-        if (pass == 100) drawSprite(14, 52, float(x + 57), float(y + 12), 16);
-        if (pass == 5) drawAt(std::to_string(aggregateFor) + "-" + std::to_string(aggregateAgainst), x + 74, y, 3);
-    } else if (decidedByPenalties && pass == 100) {
+        if (pass == drawPass::sprites) drawSprite(14, 52, float(x + 57), float(y + 12), 16);
+        if (pass == drawPass::text)
+            drawAt(std::to_string(aggregateFor) + "-" + std::to_string(aggregateAgainst), x + 74, y, 3);
+    } else if (decidedByPenalties && pass == drawPass::sprites) {
         drawSprite(14, 51, float(x + 57), float(y + 12), 16);
     }
 }

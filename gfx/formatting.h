@@ -4,7 +4,7 @@
 // news links. Coordinates are window coordinates of the first glyph's baseline start (y from
 // the bottom); "right-aligned at x" means the text ends at x. Every float position is truncated
 // toward zero. Operations with a pass argument draw their sprites in a textured pass and their
-// text in pass 5; the others draw in whatever pass the caller is in.
+// text in pass text; the others draw in whatever pass the caller is in.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +37,7 @@ void drawTextRight(const char* text, int x, int y, int font);
 // Centred in [left, left + width].
 void drawTextCentered(const char* text, int width, int y, int font, int left);
 void drawNumberCentered(int64_t value, int width, int y, int font, int left);
-// Draws only when pass is 5.
+// Draws only in drawPass::text.
 void drawTextInPass(int pass, const char* text, int x, int y, int font);
 // At most the first n characters.
 void drawTextClipped(const char* text, int x, int y, int font, int n);
@@ -78,13 +78,13 @@ std::string upperCaseCopy(const char* text);
 // ---- Football values -----------------------------------------------------------------------
 
 // An amount (thousands when thousandsSuffix, which appends " 000" or "000" to amounts other than
-// 0) with the currency sprite: pass 100 the sprite, pass 5 the text. Left-aligned the sprite is
+// 0) with the currency sprite: pass sprites the sprite, text the text. Left-aligned the sprite is
 // at x and the text 12 pixels right of it; right-aligned the text ends at x and the sprite sits
 // 12 pixels left of the text.
 void drawMoney(int pass, int64_t amount, int x, int y, int font, bool grouped, bool rightAligned,
                bool thousandsSuffix);
 // A transfer fee in thousands, right-aligned at x: an amount, "Free" (0), "Loan" (-103) or
-// nothing (-99), with the exchange (markerA) or auction (markerB) marker in pass 100.
+// nothing (-99), with the exchange (markerA) or auction (markerB) marker in pass sprites.
 void drawTransferFee(int pass, int64_t fee, int x, int y, int font, bool markerA, bool markerB);
 // "1-1", then "  (4-3 on pens)" or "  (a.e.t)".
 void drawScore(int goalsA, int goalsB, bool extraTime, int pensA, int pensB, int x, int y, int font,

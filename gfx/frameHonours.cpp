@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -129,14 +130,14 @@ void frameHonours::draw(int pass, int H, int mouseY)
 {
     windowHeight = H;
     table.draw(pass, H, mouseY);
-    if (pass != 5 && pass != 100) return;
+    if (pass != drawPass::text && pass != drawPass::sprites) return;
     const int first = table.getFirstVisibleRow(), last = table.getLastVisibleRow();
     if (first < 0) return;
     const int count = int(entries.size());
     for (int row = first; row <= last; ++row) {
         const int lineY = H - table.getRowOffset(row);
         if (!cabinet) {
-            if (pass != 5 || row >= count) continue;
+            if (pass != drawPass::text || row >= count) continue;
             const entry& e = entries[size_t(row)];
             if (!e.set) continue;
             if (e.id == -1)
@@ -149,7 +150,7 @@ void frameHonours::draw(int pass, int H, int mouseY)
             const int s = trophiesPerRow * 2 * row + 2 * j;
             if (s >= count) break;
             const int cellX = x + trophyWidth * j;
-            if (pass == 100) {
+            if (pass == drawPass::sprites) {
                 drawSpriteBlock(trophySheet, trophyFirstCell, trophyCellSize, trophyColumns, trophyRows,
                                 float(cellX + trophyX), float(lineY + trophyRise));
                 continue;

@@ -6,6 +6,7 @@
 
 #include "model/navHistory.h"
 #include "gfx/comboBox.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
@@ -77,8 +78,8 @@ int gridHeader::cellWidth(int i) const
 void gridHeader::draw(int pass, int windowHeight) const
 {
     const int bandTop = windowHeight + y;
-    if (pass == 2) drawQuad(float(x), float(bandTop), float(width), float(-height), false);
-    if (pass == 5 && titlesShown) {
+    if (pass == drawPass::band) drawQuad(float(x), float(bandTop), float(width), float(-height), false);
+    if (pass == drawPass::text && titlesShown) {
         int left = x;
         for (const column& c : columns) {
             drawText(c.title.c_str(), left + c.textOffset, bandTop - height + 6, titleFont);

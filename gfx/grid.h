@@ -33,7 +33,7 @@ public:
     int addColumn(const char* title, int width, int sortCode, bool hoverable, bool clickable, int textOffset,
                   int alignedOffset);
 
-    // Pass 2 the band, pass 5 the titles (font 3).
+    // Passes: band the band, text the titles (font 3).
     void draw(int pass, int windowHeight) const;
     void drawTitleHover(int mx, int my, int windowHeight) const;
     // rowBottom is window y. The last column's cells are 15 pixels narrower: the scroll bar

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/panels.h"
 #include "gfx/sprites.h"
@@ -72,9 +73,9 @@ void textEditor::draw(int pass, int windowHeight)
             width = std::max(10, int(measureText(text.c_str(), font)) + 7);
         drawButtonBox(pass, x, width, top - 21, 20, true, false, nullptr, true, false, false);
     }
-    if (pass == 109 && !caption.empty()) drawCaptionTab(x, top, width);
-    if (pass == 100 && !commentMode) drawFieldBody(x, top, width, 134, 135);
-    if (pass == 102) {
+    if (pass == drawPass::baseSprites && !caption.empty()) drawCaptionTab(x, top, width);
+    if (pass == drawPass::sprites && !commentMode) drawFieldBody(x, top, width, 134, 135);
+    if (pass == drawPass::gradients) {
         const uint32_t now = platform::milliseconds();
         if (now - caretTime > caretBlinkMs) {
             caretShown = !caretShown;
@@ -89,7 +90,7 @@ void textEditor::draw(int pass, int windowHeight)
             glEnd();
         }
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         if (!caption.empty()) drawText(caption.c_str(), x + 8, top + 6, font);
         if (!text.empty()) {
             if (passwordMode)

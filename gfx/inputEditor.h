@@ -70,8 +70,8 @@ public:
 
     textEditor(int x, int y, const char* caption, int width, int height);
 
-    // Comment mode: pass 4 a green box that grows with the text. Pass 109 the caption tab,
-    // 100 the field, 102 the caret, 5 the caption and the text.
+    // Comment mode: pass colourFill a green box that grows with the text. Passes: baseSprites the
+    // caption tab, sprites the field, gradients the caret, text the caption and the text.
     void draw(int pass, int windowHeight) override;
     // Any press ends editing; a press strictly inside the field takes the focus. Always -99.
     int press(int px, int py) override;
@@ -138,6 +138,7 @@ private:
 };
 
 // The pieces of sheet 22 that fields are made of, with their top at window y top: the caption
-// tab above a field (pass 109), and the field body with its two end cells (pass 100).
+// tab above a field (pass baseSprites), and the field body with its two end cells (pass
+// sprites).
 void drawCaptionTab(int x, int top, int width);
 void drawFieldBody(int x, int top, int width, int endCell1, int endCell2);

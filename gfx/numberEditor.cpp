@@ -8,6 +8,7 @@
 
 #include "gfx/button.h"
 #include "gfx/comboBox.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -121,12 +122,12 @@ void numberEditor::draw(int pass, int H, int mouseX, int mouseY)
     if (boxed)
         drawButtonBox(pass, x + 2, labelMode ? labelWidth : durationWidth, top - 18, 20, true, false, nullptr, true,
                       false, false);
-    if (pass == 103 && !readOnly) {
+    if (pass == drawPass::topSprites && !readOnly) {
         chooserButton->draw(H);
         upButton->draw(H);
         downButton->draw(H);
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         if (durationMode) {
             drawText(durationText().c_str(), x + 2, top - 12, digitFont);
         } else if (labelMode) {
@@ -144,7 +145,7 @@ void numberEditor::draw(int pass, int H, int mouseX, int mouseY)
             drawDigits(top);
         }
     }
-    if (pass == 3 && !boxed && value != unspecified) {
+    if (pass == drawPass::lines && !boxed && value != unspecified) {
         for (int j = 0; j < digits; ++j) addRectOutline(float(x + cellOffset(j) + 2), float(top - 18), 15, 20);
         if (editedCell >= 0) {
             const uint32_t now = platform::milliseconds();

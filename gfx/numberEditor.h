@@ -23,13 +23,13 @@ public:
     numberEditor(const numberEditor&) = delete;
     numberEditor& operator=(const numberEditor&) = delete;
 
-    // Places the buttons and chooser and clamps the value, then draws the pass's part: pass 4
-    // the box (label and duration modes), 3 the cell outlines and the edit cursor, 5 the texts,
-    // 103 the buttons; the chooser draws itself in its passes.
+    // Places the buttons and chooser and clamps the value, then draws the pass's part:
+    // colourFill the box (label and duration modes), lines the cell outlines and the edit cursor,
+    // text the texts, topSprites the buttons; the chooser draws itself in its passes.
     void draw(int pass, int windowHeight, int mouseX, int mouseY);
-    // First hover pass: the buttons' hover look and the editable cell under the mouse.
+    // Hover pass tint: the buttons' hover look and the editable cell under the mouse.
     void drawHover(int mx, int my);
-    // Second hover pass: the chooser's rows.
+    // Hover pass neutral: the chooser's rows.
     void drawChooserHover(int mx, int my);
     // 1 when a value was picked from the chooser, else -99.
     int press(int px, int py);

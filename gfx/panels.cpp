@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gfx/colours.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -34,43 +35,44 @@ void column16x2(int sheet, int cell, int x, int top)
 
 void drawTitleBand(int pass, int x, int width, int y, const char* caption, int bandHeight, int indent)
 {
-    if (pass == 2) drawQuad(float(x), float(y), float(width), float(bandHeight), false);
-    if (pass == 5) drawText(caption, x + indent, y + 6, 3);
+    if (pass == drawPass::band) drawQuad(float(x), float(y), float(width), float(bandHeight), false);
+    if (pass == drawPass::text) drawText(caption, x + indent, y + 6, 3);
 }
 
 void drawPanel(int pass, int x, int width, int y, int height, int lineCount, const char* caption, int rowHeight,
                int indent, bool band, int bandHeight, bool background)
 {
     if (bandHeight == -1) bandHeight = rowHeight;
-    if (pass == 1 && background) drawQuad(float(x), float(y), float(width), float(-height), false);
-    if (pass == 2 && band) drawQuad(float(x), float(y), float(width), float(bandHeight), false);
-    if (pass == 3 && lineCount > 0) drawRowLines(lineCount, float(x), float(width), float(y), float(rowHeight), false);
-    if (pass == 5) drawText(caption, x + indent, y + (bandHeight - rowHeight) / 2 + 6, 3);
+    if (pass == drawPass::fill && background) drawQuad(float(x), float(y), float(width), float(-height), false);
+    if (pass == drawPass::band && band) drawQuad(float(x), float(y), float(width), float(bandHeight), false);
+    if (pass == drawPass::lines && lineCount > 0)
+        drawRowLines(lineCount, float(x), float(width), float(y), float(rowHeight), false);
+    if (pass == drawPass::text) drawText(caption, x + indent, y + (bandHeight - rowHeight) / 2 + 6, 3);
 }
 
 void drawHeaderBox(int pass, int x, int width, int y, int height, const char* caption)
 {
-    if (pass == 1) {
+    if (pass == drawPass::fill) {
         drawQuad(float(x), float(y), float(width), float(height), false);
         drawQuad(float(x), float(y), float(width), float(height), false);
     }
-    if (pass == 3) {
+    if (pass == drawPass::lines) {
         glVertex2f(float(x), float(y));
         glVertex2f(float(x), float(y + height));
         glVertex2f(float(x), float(y + height - 1));
         glVertex2f(float(x + width), float(y + height - 1));
     }
-    if (pass == 5) drawText(caption, x + 10, y + height - 34, 4);
+    if (pass == drawPass::text) drawText(caption, x + 10, y + height - 34, 4);
 }
 
 void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerInset, const char* leftCaption,
                     const char* rightCaption, bool doubleFill)
 {
-    if (pass == 1) {
+    if (pass == drawPass::fill) {
         drawQuad(float(x), float(y + 2), float(width), float(height - 2), false);
         if (doubleFill) drawQuad(float(x), float(y + 2), float(width), float(height - 2), false);
     }
-    if (pass == 3) {
+    if (pass == drawPass::lines) {
         glVertex2f(float(x), float(y + height));
         glVertex2f(float(x + width), float(y + height));
         glVertex2f(float(x), float(y));
@@ -81,7 +83,7 @@ void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerIn
             glVertex2f(dividerX, float(y + 2));
         }
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         drawText(leftCaption, x + 25, y + 11, 6);
         drawText(rightCaption, x + width - dividerInset + 25, y + 11, 6);
     }
@@ -92,7 +94,7 @@ void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerIn
 void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR, int bottomG, int bottomB, int topR,
                      int topG, int topB, const char* caption, bool flatPass, bool centred)
 {
-    if (pass == (flatPass ? 4 : 102)) {
+    if (pass == (flatPass ? drawPass::colourFill : drawPass::gradients)) {
         glBegin(GL_QUADS);
         setColour255(bottomR, bottomG, bottomB);
         glVertex2f(float(x), float(y));
@@ -102,7 +104,7 @@ void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR,
         glVertex2f(float(x), float(y + height));
         glEnd();
     }
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         if (centred)
             drawTextCentered(caption, width, y + 6, 3, x);
         else
@@ -138,7 +140,7 @@ void drawButtonBox(int pass, int x, int width, int y, int height, bool selected,
 void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourIndex, const char* caption,
                      int captionDrop)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         setClubColour(colourIndex);
         // The left end lies on the sheet; the right end is its mirror image, the middle a 2-pixel
         // column repeated.
@@ -156,7 +158,7 @@ void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourInd
         }
         setWhite();
     }
-    if (pass == 8) drawText(caption, x + 10, y - captionDrop, 4);
+    if (pass == drawPass::titles) drawText(caption, x + 10, y - captionDrop, 4);
 }
 
 namespace {
@@ -172,7 +174,7 @@ void bannerColumn(int sheet, int cell, int x, int top)
 void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const char* caption, int captionDrop, int r,
                     int g, int b, bool stripe)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         setClubColour(colourIndex);
         int cx = x;
         for (int cell = 0; cell <= 5; ++cell, cx += 16) bannerColumn(21, cell, cx, y);
@@ -180,7 +182,7 @@ void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const ch
         for (int cell = 32; cell <= 38; ++cell, cx += 16) bannerColumn(21, cell, cx, y);
         setWhite();
     }
-    if (pass == 100 && stripe) {
+    if (pass == drawPass::sprites && stripe) {
         bannerColumn(21, 7, x, y);
         int cx = x + 16;
         for (; cx < x + width - 16; cx += 16) {
@@ -189,7 +191,7 @@ void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const ch
         }
         bannerColumn(21, 39, cx, y);
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         setColour255(r, g, b);
         drawText(caption, x + 12, y - captionDrop, 4);
     }
@@ -198,13 +200,13 @@ void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const ch
 void drawBannerTitle(int pass, int x, int width, int y, int yOffset, const char* caption, int iconSheet, int iconCell)
 {
     y += yOffset;
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         drawSpriteBlock(4, 0, 8, 2, 3, float(x), float(y));
         for (int px = x + 16; px <= x + width - 17; ++px) drawSpriteBlock(4, 2, 8, 2, 3, float(px), float(y));
         drawSpriteBlock(4, 4, 8, 2, 3, float(x + width - 16), float(y));
     }
-    if (pass == 5) drawText(caption, x + 12, y - 15, 3);
-    if (pass == 103 && iconSheet != -1 && iconCell != -1)
+    if (pass == drawPass::text) drawText(caption, x + 12, y - 15, 3);
+    if (pass == drawPass::topSprites && iconSheet != -1 && iconCell != -1)
         drawSprite(iconSheet, iconCell, float(x + width - 32), float(y + 2), 64);
 }
 
@@ -225,7 +227,7 @@ void ribbonMiddle(int x, int y, int columns)
 
 void drawLabelBar(int pass, int x, int length, int y, int colourIndex, const char* text, bool inverted, int textOffset)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         if (inverted)
             setGrey(textLevelOf(colourIndex));
         else if (colourIndex != noColour)
@@ -234,7 +236,7 @@ void drawLabelBar(int pass, int x, int length, int y, int colourIndex, const cha
         ribbonMiddle(x + 256, y, length);
         setWhite();
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         if (!inverted)
             setGrey(textLevelOf(colourIndex));
         else if (colourIndex != noColour)
@@ -248,12 +250,12 @@ void drawLabelBar(int pass, int x, int length, int y, int colourIndex, const cha
 
 void drawPlainRibbon(int pass, int x, int width, int y, int colourIndex, const char* text, int textOffset)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         if (colourIndex != noColour) setClubColour(colourIndex);
         ribbonMiddle(x, y, width / 2);
         setWhite();
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         setGrey(textLevelOf(colourIndex));
         if (textOffset != -1)
             drawText(text, x + textOffset, y - 14, 3);
@@ -298,7 +300,7 @@ void drawComparisonBar(int pass, int x, int width, int y, int colourA, int colou
     // A side with nothing gives the whole bar to the other side's colour.
     if (a == 0 && b > 0) colourA = colourB;
     if (b == 0 && a > 0) colourB = colourA;
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         const int n = comparisonSplit(width, a, b);
         setClubColour(colourA);
         column16x2(5, 51, x, y);
@@ -308,8 +310,8 @@ void drawComparisonBar(int pass, int x, int width, int y, int colourA, int colou
         column16x2(5, 53, x + width - 16, y);
         setWhite();
     }
-    if (pass == 5) drawTextCentered(caption, width, y + 4, 3, x);
-    if (pass == 104) {
+    if (pass == drawPass::text) drawTextCentered(caption, width, y + 4, 3, x);
+    if (pass == drawPass::colourText) {
         const char* suffix = percent ? "%" : "";
         setGrey(getTextLevel(colourA));
         drawText((formatNumber(a, false) + suffix).c_str(), x + 10, y - 18, 3);
@@ -322,7 +324,7 @@ void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int
                   int secondB, int value, int maximum, bool showMaximum, bool thousandths, bool percent)
 {
     value = std::min(value, maximum);
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         const int n = valueSplit(width, value, maximum);
         int first[3] = {firstR, firstG, firstB};
         int second[3] = {secondR, secondG, secondB};
@@ -336,7 +338,7 @@ void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int
         drawSprite(14, 23, float(x + width - 16), float(y), 16);
         setWhite();
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         setWhite();
         int shown = showMaximum ? maximum : value;
         if (thousandths) shown = int(shown * 0.001);
@@ -352,9 +354,9 @@ void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int
 void drawPlayerDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG, int secondB,
                     const char* label, bool alternatePasses)
 {
-    const int fillPass = alternatePasses ? 108 : 109;
-    const int ringPass = alternatePasses ? 103 : 100;
-    const int labelPass = alternatePasses ? 107 : 104;
+    const int fillPass = alternatePasses ? drawPass::raisedSprites : drawPass::baseSprites;
+    const int ringPass = alternatePasses ? drawPass::topSprites : drawPass::sprites;
+    const int labelPass = alternatePasses ? drawPass::raisedText : drawPass::colourText;
     if (pass == fillPass) {
         setColour255(fillR, fillG, fillB);
         drawSprite(12, 12, x, y, 32);
@@ -408,7 +410,7 @@ int ratingPipCount(int value, int mode)
 
 void drawRatingPips(int pass, int x, int y, int value, int mode, int barWidth, bool highlight)
 {
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         if (barWidth != -1) greyBar(x, y, barWidth);
         x += 3;
         y -= 2;
@@ -420,7 +422,7 @@ void drawRatingPips(int pass, int x, int y, int value, int mode, int barWidth, b
                           32);
         setWhite();
     }
-    if (pass == 104 && barWidth != -1) {
+    if (pass == drawPass::colourText && barWidth != -1) {
         setWhite();
         drawNumberRight(mode == 2 ? value : value / 1000, x + barWidth - 10, y - 12, 3, false);
     }
@@ -429,14 +431,14 @@ void drawRatingPips(int pass, int x, int y, int value, int mode, int barWidth, b
 void drawAddedRatings(int pass, const plAddRatings* marks, int x, int y, int barWidth)
 {
     if (!marks) return;
-    if (pass == 100 && barWidth != -1) greyBar(x, y, barWidth);
-    if (pass == 103) {
+    if (pass == drawPass::sprites && barWidth != -1) greyBar(x, y, barWidth);
+    if (pass == drawPass::topSprites) {
         for (int i = 0; i < marks->getMarkCount(); ++i) {
             const int cell = i < 4 ? 38 : marks->getMarkKind(i - 4) == 1 ? 39 : 31;
             drawSprite(4, cell, float(x + 8 * i + 3), float(y - 2), 16);
         }
     }
-    if (pass == 104 && barWidth != -1) {
+    if (pass == drawPass::colourText && barWidth != -1) {
         setWhite();
         drawNumberRight(marks->getMarkCount(), x + barWidth - 10, y - 12, 3, false);
     }

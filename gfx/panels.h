@@ -3,18 +3,19 @@
 // gradient boxes, textured header bars, banners and ribbons in a club colour, split bars, discs
 // and rating pips. Each takes the current drawing pass first and draws only its share of that
 // pass (fills in the flat passes, sprites in the textured ones, texts in the text passes), so a
-// page calls every shape in every pass. Window coordinates, y upwards; y is the shape's top edge
-// unless stated. Colour components are 0-255; colour indexes are the club colour indexes.
+// page calls every shape in every pass (named as in gfx/drawPass.h). Window coordinates, y
+// upwards; y is the shape's top edge unless stated. Colour components are 0-255; colour indexes
+// are the club colour indexes.
 
 class plAddRatings;
 
 // ---- Framed shapes -------------------------------------------------------------------------
 
-// Pass 2 the band from y up to y + bandHeight; pass 5 the caption at (x + indent, y + 6).
+// Passes: band the band from y up to y + bandHeight, text the caption at (x + indent, y + 6).
 void drawTitleBand(int pass, int x, int width, int y, const char* caption, int bandHeight, int indent);
-// A body of height below y (pass 1, with background), a title band above it (pass 2, with band;
-// bandHeight -1 means rowHeight), lineCount row lines one rowHeight apart (pass 3) and the
-// caption (pass 5).
+// A body of height below y (pass fill, with background), a title band above it (pass band, with
+// band; bandHeight -1 means rowHeight), lineCount row lines one rowHeight apart (pass lines) and
+// the caption (pass text).
 void drawPanel(int pass, int x, int width, int y, int height, int lineCount, const char* caption, int rowHeight,
                int indent, bool band, int bandHeight, bool background);
 // y is the bottom edge. A doubled fill, a left and a top edge, the caption in font 4.
@@ -26,8 +27,8 @@ void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerIn
 
 // ---- Gradient boxes (y is the bottom edge) -------------------------------------------------
 
-// A vertical gradient from the bottom colour to the top colour, in pass 4 (flatPass) or 102;
-// the caption in pass 5, from x + 5 or centred.
+// A vertical gradient from the bottom colour to the top colour, in pass colourFill (flatPass) or
+// gradients; the caption in pass text, from x + 5 or centred.
 void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR, int bottomG, int bottomB, int topR,
                      int topG, int topB, const char* caption, bool flatPass, bool centred);
 // Green when selected, else yellow with warning, else red; darker shades with dark.
@@ -36,21 +37,21 @@ void drawButtonBox(int pass, int x, int width, int y, int height, bool selected,
 
 // ---- Textured bars in a club colour --------------------------------------------------------
 
-// A header bar 96 (tall) or 64 pixels high stretched to the width (pass 109); the caption in
-// font 4 captionDrop below y (pass 8).
+// A header bar 96 (tall) or 64 pixels high stretched to the width (pass baseSprites); the caption
+// in font 4 captionDrop below y (pass titles).
 void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourIndex, const char* caption,
                      int captionDrop);
-// A 64-pixel banner (pass 109), an optional stripe (pass 100) and the caption in font 4 in the
-// colour (r, g, b) (pass 104).
+// A 64-pixel banner (pass baseSprites), an optional stripe (pass sprites) and the caption in
+// font 4 in the colour (r, g, b) (pass colourText).
 void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const char* caption, int captionDrop, int r,
                     int g, int b, bool stripe);
-// A 24-pixel title strip (pass 100), the caption (pass 5) and an optional 64-pixel icon at the
-// right end (pass 103; -1 for none). y is moved by yOffset first.
+// A 24-pixel title strip (pass sprites), the caption (pass text) and an optional 64-pixel icon
+// at the right end (pass topSprites; -1 for none). y is moved by yOffset first.
 void drawBannerTitle(int pass, int x, int width, int y, int yOffset, const char* caption, int iconSheet,
                      int iconCell);
-// A ribbon 512 + 2 x length wide in the colour (pass 109; -1 leaves the colour alone) and its
-// text (pass 104) in the grey that reads on that colour, centred or at x + textOffset (-1 for
-// centred). inverted swaps the two colours.
+// A ribbon 512 + 2 x length wide in the colour (pass baseSprites; -1 leaves the colour alone)
+// and its text (pass colourText) in the grey that reads on that colour, centred or at
+// x + textOffset (-1 for centred). inverted swaps the two colours.
 void drawLabelBar(int pass, int x, int length, int y, int colourIndex, const char* text, bool inverted,
                   int textOffset);
 // The ribbon's middle alone, width pixels.
@@ -58,12 +59,12 @@ void drawPlainRibbon(int pass, int x, int width, int y, int colourIndex, const c
 
 // ---- Split bars (y is the top edge) --------------------------------------------------------
 
-// Two shares a and b of one bar in two club colours; the caption (pass 5) and both values
-// (pass 104).
+// Two shares a and b of one bar in two club colours; the caption (pass text) and both values
+// (pass colourText).
 void drawComparisonBar(int pass, int x, int width, int y, int colourA, int colourB, const char* caption, int a, int b,
                        bool percent);
 // value out of maximum: the bar's first part in the first colour, the rest in the second; the
-// number (pass 104) is the value, or the maximum when showMaximum, in thousands when
+// number (pass colourText) is the value, or the maximum when showMaximum, in thousands when
 // thousandths, with "%" when percent.
 void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int firstB, int secondR, int secondG,
                   int secondB, int value, int maximum, bool showMaximum, bool thousandths, bool percent);
@@ -73,18 +74,18 @@ int valueSplit(int width, int value, int maximum);
 
 // ---- Discs and marks -----------------------------------------------------------------------
 
-// A 32-pixel disc with its top-left at (x, y) in the fill colour (pass 109), its ring in the
-// second colour (pass 100) and the label in the second colour (pass 104); with alternatePasses,
-// passes 108, 103 and 107 instead.
+// A 32-pixel disc with its top-left at (x, y) in the fill colour (pass baseSprites), its ring in
+// the second colour (pass sprites) and the label in the second colour (pass colourText); with
+// alternatePasses, passes raisedSprites, topSprites and raisedText instead.
 void drawPlayerDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG, int secondB,
                     const char* label, bool alternatePasses);
 void drawNumberedDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG,
                       int secondB, int number, bool alternatePasses);
-// Up to 20 pips (pass 100) on a grey bar barWidth wide (-1: no bar and no number) with the value
-// (pass 104). Mode 1: a rating held x 1000, one pip plus one per 2000 above 11999; mode 2: the
-// value is the pip count.
+// Up to 20 pips (pass sprites) on a grey bar barWidth wide (-1: no bar and no number) with the
+// value (pass colourText). Mode 1: a rating held x 1000, one pip plus one per 2000 above 11999;
+// mode 2: the value is the pip count.
 void drawRatingPips(int pass, int x, int y, int value, int mode, int barWidth, bool highlight);
 int ratingPipCount(int value, int mode);
-// A player's rating marks (pass 103) on the grey bar (pass 100) with their count (pass 104);
-// nothing for null.
+// A player's rating marks (pass topSprites) on the grey bar (pass sprites) with their count
+// (pass colourText); nothing for null.
 void drawAddedRatings(int pass, const plAddRatings* marks, int x, int y, int barWidth);

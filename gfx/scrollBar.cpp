@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gfx/drawPass.h"
 #include "gfx/textures.h"
 #include "platform/platform.h"
 
@@ -40,7 +41,7 @@ void scrollBox::place(int newX, float newBottom, float newHeight)
 
 void scrollBox::draw(int pass, int windowHeight) const
 {
-    if (pass != 103) return;
+    if (pass != drawPass::topSprites) return;
     // Window y of the box's lower edge, on a whole pixel: the sheets are filtered, so a cell
     // drawn between pixels would take colour from its neighbours on the sheet.
     const float base = std::round(float(windowHeight) - bottom);
@@ -134,7 +135,7 @@ void scrollBar::draw(int pass, int windowHeight, int mouseY, int startRowArg)
 {
     layout(windowHeight, mouseY, startRowArg);
     if (!shown) return;
-    if (pass == 1) {
+    if (pass == drawPass::fill) {
         // Inside the frame's quads.
         const float top = float(windowHeight - y);
         const float bottom = top - float(track);
@@ -144,7 +145,7 @@ void scrollBar::draw(int pass, int windowHeight, int mouseY, int startRowArg)
         glVertex3f(float(x), bottom, trackDepth);
     }
     if (commitPending) commitDrag();
-    if (pass == 103) {
+    if (pass == drawPass::topSprites) {
         thumbBox->draw(pass, windowHeight);
         upBox->draw(pass, windowHeight);
         downBox->draw(pass, windowHeight);

@@ -20,7 +20,7 @@ public:
     scrollBox(int x, float bottom, int kind, float height);
     // -1 keeps a value.
     void place(int x, float bottom, float height);
-    // Pass 103 only: the arrow, or the thumb's two ends and its middle, from sheet 4.
+    // Pass topSprites only: the arrow, or the thumb's two ends and its middle, from sheet 4.
     void draw(int pass, int windowHeight) const;
     // Strictly inside the box; offsetFromTop is measured below the window top.
     bool hitTest(int px, float offsetFromTop) const;
@@ -42,8 +42,8 @@ public:
     // is the window height less the reserve. width is also the arrows' size.
     scrollBar(int x, int y, int reserve, int rowHeight, int rowCount, int width);
 
-    // Lays the bar out and draws the pass's part: pass 1 the track (inside the caller's quads),
-    // pass 103 the arrows and the thumb. mouseY is window y. startRow (-1 none) is scrolled to
+    // Lays the bar out and draws the pass's part: fill the track (inside the caller's quads),
+    // topSprites the arrows and the thumb. mouseY is window y. startRow (-1 none) is scrolled to
     // the bottom of the view once.
     void draw(int pass, int windowHeight, int mouseY, int startRow);
     int getFirstVisibleRow() const;

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "gfx/drawPass.h"
 #include "gfx/textures.h"
 #include "model/nationTable.h"
 
@@ -68,7 +69,7 @@ void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int wid
 
 void drawNationFlag(int pass, int x, int y, int nation)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     const int sheet = nationFlagInfo(2, nation);
     if (sheet == 0) return;
     const int cell = nationFlagInfo(3, nation);

@@ -22,8 +22,8 @@ void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, 
 void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width, int height);
 void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int width, int height);
 
-// The nation's small flag, 24 x 16 pixels with its top-left at (x, y); drawn in pass 100 only,
-// nothing for a nation without a flag sheet.
+// The nation's small flag, 24 x 16 pixels with its top-left at (x, y); drawn in pass sprites
+// only, nothing for a nation without a flag sheet.
 void drawNationFlag(int pass, int x, int y, int nation);
 
 // The pitch of the line-up screen with its top-left at (x, y), tinted green; leaves the colour

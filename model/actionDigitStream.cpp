@@ -1,24 +1,30 @@
 // Sections: stream forms - encoder - measuring pass - reading pass - decoder
 //
-// The field order of every type, shared by the encoder and both passes of the decoder:
-//   1         N player, N player's club, N fee, N exchange 1-3, N add-on fee, N wage, N signing-on
-//             fee, N end season, D3 next-sale percent, D3 add-on appearances, M message
-//   2         N player, N player's club, D3 loan weeks, M message
-//   3         N player, D3 status, N asking price, M message
-//   4, 119, 120, 121, 124, 126   N value
-//   5, 6      N player, N wage, N signing-on fee, N end season
-//   7         N player, N minimum bid, D2 days, M message
-//   8         N player, N auction stamp, N auction id, N other club, N first amount, N bid amount,
-//             D2 late-bid fee percent, D1 bid flag
-//   122, 123  N player, N auction stamp, N auction id, N other club
-//   10-12     N approach stamp, N approach id, N other club, D3 kind, D1 contract count, D2 round,
-//             M message, per filled contract slot N player N wage N signing-on fee N end season;
-//             10 and 11: N player, N player's club; 10 of kind 3: N fee, N exchange 1-3, N add-on
-//             fee, D3 next-sale percent, D3 add-on appearances; 11 of kind 3: D3 loan weeks
-//   16, 125   N approach stamp, N approach id, N other club, N player
-//   100       N opponent, D3 week, D3 season, D1 venue
-//   111       N player, N first club, N second club, M message
-//   99        N marker number (download only, never a tail)
+// The field order of every type (actionType), shared by the encoder and both passes of the
+// decoder; after the type in three digits:
+//   approachToBuy        N player, N player's club, N fee, N exchange 1-3, N add-on fee, N wage,
+//                        N signing-on fee, N end season, D3 next-sale percent, D3 add-on
+//                        appearances, M message
+//   approachToLoan       N player, N player's club, D3 loan weeks, M message
+//   setTransferStatus    N player, D3 status, N asking price, M message
+//   releasePlayer and the club and player notices   N value
+//   offerOwnPlayerContract, offerFreePlayerContract   N player, N wage, N signing-on fee,
+//                        N end season
+//   putUpForAuction      N player, N minimum bid, D2 days, M message
+//   auctionBid           N player, N auction stamp, N auction id, N other club, N first amount,
+//                        N bid amount, D2 late-bid fee percent, D1 bid flag
+//   auctionSold, auctionClosed   N player, N auction stamp, N auction id, N other club
+//   the three answers    N approach stamp, N approach id, N other club, D3 kind, D1 contract
+//                        count, D2 round, M message, per filled contract slot N player N wage
+//                        N signing-on fee N end season; to an approach to buy or loan: N player,
+//                        N player's club; answerApproachToBuy of kind 3: N fee, N exchange 1-3,
+//                        N add-on fee, D3 next-sale percent, D3 add-on appearances;
+//                        answerApproachToLoan of kind 3: D3 loan weeks
+//   withdrawApproach, serverApproachUpdate   N approach stamp, N approach id, N other club,
+//                        N player
+//   requestFriendly      N opponent, D3 week, D3 season, D1 venue
+//   reportCheating       N player, N first club, N second club, M message
+//   downloadMarker       N marker number (download only, never a tail)
 // N counted integer, Dn n digits with leading zeros, M three digits of length and the bytes.
 #include "model/actionDigitStream.h"
 
@@ -42,7 +48,9 @@ constexpr int32_t messageWidth = 3;
 
 bool isValueType(int32_t type)
 {
-    return type == 4 || type == 119 || type == 120 || type == 121 || type == 124 || type == 126;
+    return type == actionType::releasePlayer || type == actionType::clubClosingNotice ||
+           type == actionType::clubNotice || type == actionType::playerNotice ||
+           type == actionType::playerAuctionEndNotice || type == actionType::playerNoticeB;
 }
 
 }  // namespace
@@ -50,8 +58,23 @@ bool isValueType(int32_t type)
 bool hasDigitStreamForm(int32_t type)
 {
     switch (type) {
-    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 16:
-    case 99: case 100: case 111: case 122: case 123: case 125:
+    case actionType::approachToBuy:
+    case actionType::approachToLoan:
+    case actionType::setTransferStatus:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
+    case actionType::putUpForAuction:
+    case actionType::auctionBid:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest:
+    case actionType::withdrawApproach:
+    case actionType::downloadMarker:
+    case actionType::requestFriendly:
+    case actionType::reportCheating:
+    case actionType::auctionSold:
+    case actionType::auctionClosed:
+    case actionType::serverApproachUpdate:
         return true;
     default:
         return isValueType(type);
@@ -115,7 +138,7 @@ bool encodeResponse(digitWriter& w, const qvAction& a)
     for (int32_t slot = 0; slot < qvActionResponse::contractSlots; ++slot)
         if (const qvOfferPlayerContract* c = r->getContract(slot))
             w.contract(*c);
-    if (type == 12)
+    if (type == actionType::answerFriendlyRequest)
         return true;
     // A missing player goes out as player 0 of club 0, as in the binary form.
     const qvActInfoPlayer* p = r->getPlayer();
@@ -123,7 +146,7 @@ bool encodeResponse(digitWriter& w, const qvAction& a)
     w.counted(p ? p->getClubId() : 0);
     if (r->getKind() != 3)
         return true;
-    if (type == 10) {
+    if (type == actionType::answerApproachToBuy) {
         const qvApproachToBuy* counter = a.getPurchaseApproach();
         if (!counter)
             return false;
@@ -151,7 +174,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         return true;
     }
     switch (type) {
-    case 1: {
+    case actionType::approachToBuy: {
         const qvApproachToBuy* p = a.getPurchaseApproach();
         if (!p || !p->getContract())
             return false;
@@ -169,7 +192,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.message(p->getMessage());
         return true;
     }
-    case 2: {
+    case actionType::approachToLoan: {
         const qvApproachToLoan* l = a.getLoanApproach();
         if (!l)
             return false;
@@ -179,7 +202,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.message(l->getMessage());
         return true;
     }
-    case 3: {
+    case actionType::setTransferStatus: {
         const qvSetTransferStatus* s = a.getTransferListing();
         if (!s)
             return false;
@@ -189,13 +212,13 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.message(s->getMessage());
         return true;
     }
-    case 5:
-    case 6:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         if (!a.getContractOffer())
             return false;
         w.contract(*a.getContractOffer());
         return true;
-    case 7: {
+    case actionType::putUpForAuction: {
         const qvPutUpForAuction* l = a.getAuctionListing();
         if (!l)
             return false;
@@ -205,9 +228,9 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.message(l->getMessage());
         return true;
     }
-    case 8:
-    case 122:
-    case 123: {
+    case actionType::auctionBid:
+    case actionType::auctionSold:
+    case actionType::auctionClosed: {
         const qvAuctionBid* b = a.getBid();
         if (!b)
             return false;
@@ -215,7 +238,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.counted(b->getAuctionStamp());
         w.counted(b->getAuctionId());
         w.counted(b->getOtherClub());
-        if (type == 8) {
+        if (type == actionType::auctionBid) {
             w.counted(b->getFirstAmount());
             w.counted(b->getBidAmount());
             w.fixed(b->getLateFeePercent(), 2);
@@ -223,12 +246,12 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         }
         return true;
     }
-    case 10:
-    case 11:
-    case 12:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest:
         return encodeResponse(w, a);
-    case 16:
-    case 125: {
+    case actionType::withdrawApproach:
+    case actionType::serverApproachUpdate: {
         const qvActionUpdate* u = a.getUpdate();
         if (!u)
             return false;
@@ -238,7 +261,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.counted(u->getPlayerId());
         return true;
     }
-    case 100: {
+    case actionType::requestFriendly: {
         const qvArrangeFriendly* f = a.getFriendly();
         if (!f)
             return false;
@@ -248,7 +271,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.fixed(f->getVenue(), 1);
         return true;
     }
-    case 111: {
+    case actionType::reportCheating: {
         const qvActReportCheating* c = a.getCheatingReport();
         if (!c)
             return false;
@@ -258,7 +281,7 @@ bool encodeFields(digitWriter& w, const qvAction& a)
         w.message(c->getMessage());
         return true;
     }
-    case 99:
+    case actionType::downloadMarker:
         w.counted(a.getTurnStamp());
         return true;
     default:
@@ -276,7 +299,7 @@ std::optional<std::string> qvAction::encode(bool withTail) const
     w.fixed(type, 3);
     if (!encodeFields(w, *this))
         return std::nullopt;
-    if (withTail && type != 99) {
+    if (withTail && type != actionType::downloadMarker) {
         w.counted(id);
         w.counted(clubId);
         w.fixed(time, timeDigits);
@@ -366,10 +389,10 @@ void measureResponse(recordMeasure& m, int32_t type)
     }
     m.message();
     m.counted(4 * contracts);
-    if (type == 12)
+    if (type == actionType::answerFriendlyRequest)
         return;
     m.counted(2);
-    if (kind == 3 && type == 10) {
+    if (kind == 3 && type == actionType::answerApproachToBuy) {
         m.counted(5);
         m.digits(6);
     } else if (kind == 3) {
@@ -381,24 +404,30 @@ void measureResponse(recordMeasure& m, int32_t type)
 int32_t measureRecord(const std::string& text, int32_t type, bool withTail)
 {
     recordMeasure m(text, 3);
-    if (isValueType(type) || type == 99) {
+    if (isValueType(type) || type == actionType::downloadMarker) {
         m.counted(1);
     } else {
         switch (type) {
-        case 1: m.counted(10); m.digits(6); m.message(); break;
-        case 2: m.counted(2); m.digits(3); m.message(); break;
-        case 3: m.counted(1); m.digits(3); m.counted(1); m.message(); break;
-        case 5: case 6: m.counted(4); break;
-        case 7: m.counted(2); m.digits(2); m.message(); break;
-        case 8: m.counted(6); m.digits(3); break;
-        case 122: case 123: case 16: case 125: m.counted(4); break;
-        case 10: case 11: case 12: measureResponse(m, type); break;
-        case 100: m.counted(1); m.digits(7); break;
-        case 111: m.counted(3); m.message(); break;
+        case actionType::approachToBuy: m.counted(10); m.digits(6); m.message(); break;
+        case actionType::approachToLoan: m.counted(2); m.digits(3); m.message(); break;
+        case actionType::setTransferStatus: m.counted(1); m.digits(3); m.counted(1); m.message(); break;
+        case actionType::offerOwnPlayerContract:
+        case actionType::offerFreePlayerContract: m.counted(4); break;
+        case actionType::putUpForAuction: m.counted(2); m.digits(2); m.message(); break;
+        case actionType::auctionBid: m.counted(6); m.digits(3); break;
+        case actionType::auctionSold:
+        case actionType::auctionClosed:
+        case actionType::withdrawApproach:
+        case actionType::serverApproachUpdate: m.counted(4); break;
+        case actionType::answerApproachToBuy:
+        case actionType::answerApproachToLoan:
+        case actionType::answerFriendlyRequest: measureResponse(m, type); break;
+        case actionType::requestFriendly: m.counted(1); m.digits(7); break;
+        case actionType::reportCheating: m.counted(3); m.message(); break;
         default: return 0;
         }
     }
-    if (withTail && type != 99)
+    if (withTail && type != actionType::downloadMarker)
         m.tail();
     return m.state;
 }
@@ -488,19 +517,19 @@ qvAction* readResponse(fieldReader& r, int32_t type, int32_t clubId)
         terms[i].endSeason = r.counted("E6", int16Limit);
     }
     int32_t player = 0, playerClub = 0;
-    if (type != 12) {
+    if (type != actionType::answerFriendlyRequest) {
         player = r.counted("D71");
         playerClub = r.counted("D72");
     }
     int32_t fee = 0, exchange[3] = {0, 0, 0}, addOnFee = 0, nextSale = 0, addOnAppearances = 0, loanWeeks = 0;
-    if (kind == 3 && type == 10) {
+    if (kind == 3 && type == actionType::answerApproachToBuy) {
         fee = r.counted("E9");
         for (int32_t& e : exchange)
             e = r.counted("E20");
         addOnFee = r.counted("E21");
         nextSale = r.byteField();
         addOnAppearances = r.byteField();
-    } else if (kind == 3 && type == 11) {
+    } else if (kind == 3 && type == actionType::answerApproachToLoan) {
         loanWeeks = r.byteField();
     }
     if (!r.ok)
@@ -509,12 +538,12 @@ qvAction* readResponse(fieldReader& r, int32_t type, int32_t clubId)
     qvAction* a = newActionResponse(clubId, type, approachId, stamp, otherClub, kind, round, messageOrNull(message));
     for (int32_t i = 0; i < contracts; ++i)
         a->setResponseContract(i, terms[i].player, terms[i].wage, terms[i].signingFee, terms[i].endSeason);
-    if (type != 12)
+    if (type != actionType::answerFriendlyRequest)
         a->setResponsePlayer(player, playerClub);
-    if (kind == 3 && type == 10)
+    if (kind == 3 && type == actionType::answerApproachToBuy)
         a->attachApproachToBuy(player, playerClub, fee, nextSale, exchange[0], exchange[1], exchange[2],
                                addOnAppearances, addOnFee);
-    else if (kind == 3 && type == 11)
+    else if (kind == 3 && type == actionType::answerApproachToLoan)
         a->attachApproachToLoan(loanWeeks);
     return a;
 }
@@ -527,16 +556,16 @@ qvAction* readRecord(fieldReader& r, int32_t type, int32_t clubId)
         return r.ok ? newValueAction(type, clubId, value) : nullptr;
     }
     switch (type) {
-    case 99: {
+    case actionType::downloadMarker: {
         const int32_t marker = r.counted("C9", stampLimit);
         if (!r.ok)
             return nullptr;
         qvAction* a = new qvAction();
-        a->setType(99);
+        a->setType(actionType::downloadMarker);
         a->setTurnStamp(marker);
         return a;
     }
-    case 1: {
+    case actionType::approachToBuy: {
         const int32_t player = r.counted("C1");
         const int32_t playerClub = r.counted("C2");
         const int32_t fee = r.counted("C3");
@@ -555,43 +584,43 @@ qvAction* readRecord(fieldReader& r, int32_t type, int32_t clubId)
         return newPurchaseApproach(clubId, player, playerClub, fee, nextSale, exchange[0], exchange[1], exchange[2],
                                    addOnAppearances, addOnFee, wage, signingFee, endSeason, messageOrNull(message));
     }
-    case 2: {
+    case actionType::approachToLoan: {
         const int32_t player = r.counted("D1");
         const int32_t playerClub = r.counted("D2");
         const int32_t weeks = r.byteField();
         const std::string message = r.message();
         return r.ok ? newLoanApproach(clubId, player, playerClub, weeks, messageOrNull(message)) : nullptr;
     }
-    case 3: {
+    case actionType::setTransferStatus: {
         const int32_t player = r.counted("B1");
         const int32_t status = r.byteField();
         const int32_t price = r.counted("B2");
         const std::string message = r.message();
         return r.ok ? newTransferListing(clubId, player, status, price, messageOrNull(message)) : nullptr;
     }
-    case 5:
-    case 6: {
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract: {
         const int32_t player = r.counted("E73");
         const int32_t wage = r.counted("E74");
         const int32_t signingFee = r.counted("E75");
         const int32_t endSeason = r.counted("E76", int16Limit);
         return r.ok ? newContractOffer(type, clubId, player, wage, signingFee, endSeason) : nullptr;
     }
-    case 7: {
+    case actionType::putUpForAuction: {
         const int32_t player = r.counted("D51");
         const int32_t minimumBid = r.counted("D52");
         const int32_t days = r.fixed(2, 99);
         const std::string message = r.message();
         return r.ok ? newAuctionListing(clubId, player, minimumBid, days, messageOrNull(message)) : nullptr;
     }
-    case 8:
-    case 122:
-    case 123: {
+    case actionType::auctionBid:
+    case actionType::auctionSold:
+    case actionType::auctionClosed: {
         const int32_t player = r.counted("D53");
         const int32_t auctionStamp = r.counted("D54", int16Limit);
         const int32_t auctionId = r.counted("D55");
         const int32_t otherClub = r.counted("D58");
-        if (type != 8)
+        if (type != actionType::auctionBid)
             return r.ok ? newAuctionResult(type, clubId, player, auctionId, auctionStamp, otherClub) : nullptr;
         const int32_t firstAmount = r.counted("D56");
         const int32_t bidAmount = r.counted("D57");
@@ -601,26 +630,26 @@ qvAction* readRecord(fieldReader& r, int32_t type, int32_t clubId)
                                     lateFee, flag)
                     : nullptr;
     }
-    case 10:
-    case 11:
-    case 12:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest:
         return readResponse(r, type, clubId);
-    case 16:
-    case 125: {
+    case actionType::withdrawApproach:
+    case actionType::serverApproachUpdate: {
         const int32_t stamp = r.counted("E1", int16Limit);
         const int32_t approachId = r.counted("E2");
         const int32_t otherClub = r.counted("E22");
         const int32_t player = r.counted("E22");
         return r.ok ? newActionUpdate(clubId, type, stamp, approachId, otherClub, player) : nullptr;
     }
-    case 100: {
+    case actionType::requestFriendly: {
         const int32_t opponent = r.counted("D71");
         const int32_t week = r.byteField();
         const int32_t season = r.byteField();
         const int32_t venue = r.fixed(1, 9);
         return r.ok ? newFriendlyRequest(clubId, week, season, venue, opponent) : nullptr;
     }
-    case 111: {
+    case actionType::reportCheating: {
         const int32_t player = r.counted("D91");
         const int32_t firstClub = r.counted("D92");
         const int32_t secondClub = r.counted("D93");
@@ -662,7 +691,7 @@ qvAction* decodeAction(std::string& buffer, int32_t clubId, bool withTail, int32
     qvAction* a = readRecord(r, static_cast<int32_t>(type), clubId);
     if (!a)
         return nullptr;
-    if (withTail && type != 99) {
+    if (withTail && type != actionType::downloadMarker) {
         const int32_t id = r.counted("B3");
         const int32_t tailClub = r.counted("B4");
         const int32_t time = r.fixed(timeDigits, INT32_MAX);

@@ -10,8 +10,8 @@
 
 class qvAction;
 
-// True for the types that travel in the stream; 99 (the download's stamp marker) only comes from
-// the server. Every other type travels only inside the turn sheet or stays local.
+// True for the types that travel in the stream; the download marker (the stamp of the actions after
+// it) only comes from the server. Every other type travels only inside the turn sheet or stays local.
 bool hasDigitStreamForm(int32_t type);
 
 // Results of decodeAction.
@@ -27,6 +27,6 @@ enum actionDecodeStatus : int32_t {
 // malformed one gives actionMalformed and null (the bytes read so far may be consumed, and the
 // caller abandons the stream). A counted field that is not digits, more than ten digits or too
 // large for its field appends "E1707E(tag)(ErrNo:n)" to errorText when one is given. A decoded
-// record's bytes are consumed. The type-99 marker has no tail; its number becomes the turn stamp.
+// record's bytes are consumed. The download marker has no tail; its number becomes the turn stamp.
 qvAction* decodeAction(std::string& buffer, int32_t clubId, bool withTail, int32_t& status,
                        std::string* errorText);

@@ -23,7 +23,7 @@ qvAction* newPurchaseApproach(int32_t clubId, int32_t playerId, int32_t playerCl
                               int32_t addOnAppearances, int32_t addOnFee, int32_t wage, int32_t signingFee,
                               int32_t endSeason, const char* message)
 {
-    qvAction* a = newAction(1, clubId);
+    qvAction* a = newAction(actionType::approachToBuy, clubId);
     qvApproachToBuy* terms = new qvApproachToBuy();
     terms->setPlayer(playerId, playerClubId);
     terms->setTerms(fee, nextSalePercent, exchange1, exchange2, exchange3, addOnAppearances, addOnFee);
@@ -36,7 +36,7 @@ qvAction* newPurchaseApproach(int32_t clubId, int32_t playerId, int32_t playerCl
 qvAction* newPurchaseDraft(int32_t fee, int32_t nextSalePercent, int32_t exchange1, int32_t exchange2,
                            int32_t exchange3, int32_t addOnAppearances, int32_t addOnFee, const char* message)
 {
-    qvAction* a = newAction(98, 0);
+    qvAction* a = newAction(actionType::purchaseDraft, 0);
     qvApproachToBuy* terms = new qvApproachToBuy();
     terms->setPlayer(0, 0);
     terms->setTerms(fee, nextSalePercent, exchange1, exchange2, exchange3, addOnAppearances, addOnFee);
@@ -49,7 +49,7 @@ qvAction* newPurchaseDraft(int32_t fee, int32_t nextSalePercent, int32_t exchang
 qvAction* newLoanApproach(int32_t clubId, int32_t playerId, int32_t playerClubId, int32_t loanWeeks,
                           const char* message)
 {
-    qvAction* a = newAction(2, clubId);
+    qvAction* a = newAction(actionType::approachToLoan, clubId);
     qvApproachToLoan* terms = new qvApproachToLoan();
     terms->setPlayer(playerId, playerClubId);
     terms->setWeeks(loanWeeks);
@@ -61,7 +61,7 @@ qvAction* newLoanApproach(int32_t clubId, int32_t playerId, int32_t playerClubId
 qvAction* newTransferListing(int32_t clubId, int32_t playerId, int32_t status, int32_t askingPrice,
                              const char* message)
 {
-    qvAction* a = newAction(3, clubId);
+    qvAction* a = newAction(actionType::setTransferStatus, clubId);
     qvSetTransferStatus* terms = new qvSetTransferStatus(playerId, status, askingPrice);
     terms->setMessage(message);
     a->setTransferListing(terms);
@@ -79,7 +79,7 @@ qvAction* newContractOffer(int32_t type, int32_t clubId, int32_t playerId, int32
 qvAction* newAuctionListing(int32_t clubId, int32_t playerId, int32_t minimumBid, int32_t days,
                             const char* message)
 {
-    qvAction* a = newAction(7, clubId);
+    qvAction* a = newAction(actionType::putUpForAuction, clubId);
     qvPutUpForAuction* terms = new qvPutUpForAuction(playerId, minimumBid, days);
     terms->setMessage(message);
     a->setAuctionListing(terms);
@@ -90,7 +90,7 @@ qvAction* newAuctionBid(int32_t clubId, int32_t playerId, int32_t auctionId, int
                         int32_t otherClub, int32_t firstAmount, int32_t bidAmount, int32_t lateFeePercent,
                         int32_t bidFlag)
 {
-    qvAction* a = newAction(8, clubId);
+    qvAction* a = newAction(actionType::auctionBid, clubId);
     qvAuctionBid* terms = new qvAuctionBid(playerId, auctionStamp, auctionId, otherClub);
     terms->setBidTerms(firstAmount, bidAmount, lateFeePercent, bidFlag);
     a->setBid(terms);
@@ -125,7 +125,7 @@ qvAction* newActionUpdate(int32_t clubId, int32_t type, int32_t approachStamp, i
 
 qvAction* newFriendlyRequest(int32_t clubId, int32_t week, int32_t season, int32_t venue, int32_t opponent)
 {
-    qvAction* a = newAction(100, clubId);
+    qvAction* a = newAction(actionType::requestFriendly, clubId);
     a->setFriendly(new qvArrangeFriendly(week, season, venue, opponent));
     return a;
 }
@@ -133,7 +133,7 @@ qvAction* newFriendlyRequest(int32_t clubId, int32_t week, int32_t season, int32
 qvAction* newCheatingReport(int32_t clubId, int32_t playerId, int32_t firstClub, int32_t secondClub,
                             const char* message)
 {
-    qvAction* a = newAction(111, clubId);
+    qvAction* a = newAction(actionType::reportCheating, clubId);
     qvActReportCheating* terms = new qvActReportCheating(playerId, firstClub, secondClub);
     terms->setMessage(message);
     a->setCheatingReport(terms);
@@ -167,7 +167,7 @@ qvAction* newYouthPlayerAction(int32_t type, int32_t youthPlayerId)
 
 qvAction* newScoutHireAction(int32_t scoutId, int32_t slot, int32_t wage, int32_t signingFee, int32_t endSeason)
 {
-    qvAction* a = newAction(54, 0);
+    qvAction* a = newAction(actionType::hireScout, 0);
     qvScoutAct* terms = new qvScoutAct(scoutId, slot);
     terms->setContract(wage, signingFee, endSeason);
     a->setScoutAct(terms);
@@ -176,14 +176,14 @@ qvAction* newScoutHireAction(int32_t scoutId, int32_t slot, int32_t wage, int32_
 
 qvAction* newScoutReleaseAction(int32_t scoutId, int32_t slot)
 {
-    qvAction* a = newAction(55, 0);
+    qvAction* a = newAction(actionType::releaseScout, 0);
     a->setScoutAct(new qvScoutAct(scoutId, slot));
     return a;
 }
 
 qvAction* newScoutAssignmentAction(int32_t scoutId, int32_t slot, int32_t region)
 {
-    qvAction* a = newAction(56, 0);
+    qvAction* a = newAction(actionType::assignScout, 0);
     qvScoutAct* terms = new qvScoutAct(scoutId, slot);
     terms->makeAssignment().setRegion(region);
     a->setScoutAct(terms);
@@ -197,12 +197,13 @@ qvAction* appendReplacingListing(qvAction* head, qvAction* action)
     if (!action)
         return head;
     action->next = nullptr;
-    bool replaces = action->getType() == 3 || action->getType() == 7;
+    bool replaces =
+        action->getType() == actionType::setTransferStatus || action->getType() == actionType::putUpForAuction;
     int32_t player = action->getPlayerId();
     qvAction** link = &head;
     while (*link) {
         qvAction* a = *link;
-        if (replaces && a->getType() == 3 && a->getPlayerId() == player) {
+        if (replaces && a->getType() == actionType::setTransferStatus && a->getPlayerId() == player) {
             *link = a->next;
             delete a;
         } else {
@@ -218,11 +219,12 @@ qvAction* qvAction::getAuctionState(int32_t& state, qvAction* list) const
     state = 0;
     uint16_t stamp;
     int32_t auctionId, player;
-    if (type == 7 && auctionListing) {
+    if (type == actionType::putUpForAuction && auctionListing) {
         stamp = turnStamp;
         auctionId = id;
         player = auctionListing->getPlayerId();
-    } else if ((type == 8 || type == 122 || type == 123) && bid) {
+    } else if ((type == actionType::auctionBid || type == actionType::auctionSold || type == actionType::auctionClosed) &&
+               bid) {
         stamp = static_cast<uint16_t>(bid->getAuctionStamp());
         auctionId = bid->getAuctionId();
         player = bid->getPlayerId();
@@ -234,12 +236,12 @@ qvAction* qvAction::getAuctionState(int32_t& state, qvAction* list) const
         int32_t t = a->getType();
         bool sameAuction = a->bid && static_cast<uint16_t>(a->bid->getAuctionStamp()) == stamp &&
                            a->bid->getAuctionId() == auctionId;
-        if (t == 8 && sameAuction) {
+        if (t == actionType::auctionBid && sameAuction) {
             lastBid = a;
-        } else if ((t == 122 || t == 123) && sameAuction) {
+        } else if ((t == actionType::auctionSold || t == actionType::auctionClosed) && sameAuction) {
             state = t;
-        } else if (t == 124 && a->getValue() == player) {
-            state = 124;
+        } else if (t == actionType::playerAuctionEndNotice && a->getValue() == player) {
+            state = actionType::playerAuctionEndNotice;
             break;
         }
     }
@@ -265,12 +267,12 @@ struct pruneClock {
 bool namesApproach(const qvAction& later, const qvAction& approach)
 {
     int32_t t = later.getType();
-    if (t == 10 || t == 11) {
+    if (t == actionType::answerApproachToBuy || t == actionType::answerApproachToLoan) {
         const qvActionResponse* r = later.getResponse();
         return r && static_cast<uint16_t>(r->getApproachStamp()) == approach.getTurnStamp() &&
                r->getApproachId() == approach.getId();
     }
-    if (t == 16 || t == 125) {
+    if (t == actionType::withdrawApproach || t == actionType::serverApproachUpdate) {
         const qvActionUpdate* u = later.getUpdate();
         return u && static_cast<uint16_t>(u->getApproachStamp()) == approach.getTurnStamp() &&
                u->getApproachId() == approach.getId();
@@ -282,7 +284,7 @@ bool namesAuction(const qvAction& later, const qvAction& listing)
 {
     int32_t t = later.getType();
     const qvAuctionBid* b = later.getBid();
-    return (t == 8 || t == 122 || t == 123) && b &&
+    return (t == actionType::auctionBid || t == actionType::auctionSold || t == actionType::auctionClosed) && b &&
            static_cast<uint16_t>(b->getAuctionStamp()) == listing.getTurnStamp() &&
            b->getAuctionId() == listing.getId();
 }
@@ -292,18 +294,18 @@ bool namesAuction(const qvAction& later, const qvAction& listing)
 bool collectChain(const qvAction& start, std::vector<qvAction*>& chain)
 {
     chain.clear();
-    bool approach = start.getType() == 1 || start.getType() == 2;
+    bool approach = start.getType() == actionType::approachToBuy || start.getType() == actionType::approachToLoan;
     for (qvAction* a = start.next; a; a = a->next) {
         int32_t t = a->getType();
         if (approach && namesApproach(*a, start)) {
             chain.push_back(a);
-            if (t == 16 || t == 125)
+            if (t == actionType::withdrawApproach || t == actionType::serverApproachUpdate)
                 return false;
             if (a->getResponseKind() == 1 || a->getResponseKind() == 2)
                 return true;
         } else if (!approach && namesAuction(*a, start)) {
             chain.push_back(a);
-            if (t == 122 || t == 123)
+            if (t == actionType::auctionSold || t == actionType::auctionClosed)
                 return true;
         }
     }
@@ -328,7 +330,8 @@ qvAction* pruneActions(qvAction* head, int32_t week, int32_t season, int32_t wee
         bool drop = false;
         if (a->isClosed()) {
             drop = true;
-        } else if (t == 1 || t == 2 || t == 7) {
+        } else if (t == actionType::approachToBuy || t == actionType::approachToLoan ||
+                   t == actionType::putUpForAuction) {
             bool finished = collectChain(*a, chain);
             int32_t age = clock.ageOf(chain.empty() ? *a : *chain.back());
             if ((finished && age > 2) || age > 5) {
@@ -336,20 +339,22 @@ qvAction* pruneActions(qvAction* head, int32_t week, int32_t season, int32_t wee
                 for (qvAction* c : chain)
                     c->setClosed(true);
             }
-        } else if (t == 3) {
+        } else if (t == actionType::setTransferStatus) {
             listings.push_back(a);
-        } else if (t == 4 || t == 5 || t == 6 || t == 111) {
+        } else if (t == actionType::releasePlayer || t == actionType::offerOwnPlayerContract ||
+                   t == actionType::offerFreePlayerContract || t == actionType::reportCheating) {
             drop = a->getTurnStamp() != currentStamp;
-        } else if (t == 120) {
+        } else if (t == actionType::clubNotice) {
             clubNotices.push_back(a);
-        } else if (t == 121 || t == 124 || t == 126) {
+        } else if (t == actionType::playerNotice || t == actionType::playerAuctionEndNotice ||
+                   t == actionType::playerNoticeB) {
             for (qvAction* l : listings)
                 if (l->getPlayerId() == a->getValue())
                     l->setClosed(true);
             drop = clock.ageOf(*a) > 10;
-        } else if (t == 12 || t == 100) {
+        } else if (t == actionType::answerFriendlyRequest || t == actionType::requestFriendly) {
             drop = clock.ageOf(*a) > 2;
-        } else if (t == 119) {
+        } else if (t == actionType::clubClosingNotice) {
             for (qvAction* l : listings)
                 if (l->getClubId() == a->getValue())
                     l->setClosed(true);
@@ -369,7 +374,7 @@ qvAction* pruneActions(qvAction* head, int32_t week, int32_t season, int32_t wee
     link = &head;
     while (*link) {
         qvAction* a = *link;
-        if (a->isClosed() || (a->getType() == 3 && clock.ageOf(*a) > 20)) {
+        if (a->isClosed() || (a->getType() == actionType::setTransferStatus && clock.ageOf(*a) > 20)) {
             *link = a->next;
             delete a;
         } else {
@@ -408,7 +413,7 @@ int32_t qvAction::getChecksum() const
     if (checksum != 0)
         return static_cast<int32_t>(checksum);
     int32_t term = 1;
-    if (type == 3 && transferStatus) {
+    if (type == actionType::setTransferStatus && transferStatus) {
         term = addChecksum(transferStatus->getPlayerId(), transferStatus->getAskingPrice());
         term = addChecksum(term, transferStatus->getStatus());
         if (transferStatus->getMessage())

@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "model/qvAction.h"
 #include "model/qvBaseObject.h"
 
 // ---------------------------------------------------------------- message
@@ -239,7 +240,7 @@ bool qvAuctionBid::read(recordReader& in, int32_t type)
     auctionStamp = in.i16();
     auctionId = in.i32();
     otherClub = in.i32();
-    if (type == 8) {
+    if (type == actionType::auctionBid) {
         firstAmount = in.i32();
         bidAmount = in.i32();
         lateFeePercent = in.u8();
@@ -254,7 +255,7 @@ bool qvAuctionBid::write(recordWriter& out, int32_t type) const
     out.i16(auctionStamp);
     out.i32(auctionId);
     out.i32(otherClub);
-    if (type == 8) {
+    if (type == actionType::auctionBid) {
         out.i32(firstAmount);
         out.i32(bidAmount);
         out.u8(lateFeePercent);
@@ -332,9 +333,9 @@ bool qvActionResponse::read(recordReader& in, int32_t type)
     approachId = in.i32();
     otherClub = in.i32();
     kind = in.u8();
-    if (type == 10 || type == 11)
+    if (type == actionType::answerApproachToBuy || type == actionType::answerApproachToLoan)
         round = in.u8();
-    if (type == 10) {
+    if (type == actionType::answerApproachToBuy) {
         int32_t n = in.u8();
         if (n > contractSlots)
             in.markDamaged();
@@ -344,7 +345,7 @@ bool qvActionResponse::read(recordReader& in, int32_t type)
         }
     }
     message.read(in);
-    if (type == 10 || type == 11) {
+    if (type == actionType::answerApproachToBuy || type == actionType::answerApproachToLoan) {
         player.reset(new qvActInfoPlayer());
         player->read(in);
     }
@@ -357,9 +358,9 @@ bool qvActionResponse::write(recordWriter& out, int32_t type) const
     out.i32(approachId);
     out.i32(otherClub);
     out.u8(kind);
-    if (type == 10 || type == 11)
+    if (type == actionType::answerApproachToBuy || type == actionType::answerApproachToLoan)
         out.u8(round);
-    if (type == 10) {
+    if (type == actionType::answerApproachToBuy) {
         // Only filled slots are written, so their slot positions are not kept.
         out.u8(static_cast<uint8_t>(countContracts()));
         for (const auto& c : contracts)
@@ -367,9 +368,9 @@ bool qvActionResponse::write(recordWriter& out, int32_t type) const
                 c->write(out);
     }
     message.write(out);
-    if ((type == 10 || type == 11) && player)
+    if ((type == actionType::answerApproachToBuy || type == actionType::answerApproachToLoan) && player)
         player->write(out);
-    else if (type == 10 || type == 11)
+    else if (type == actionType::answerApproachToBuy || type == actionType::answerApproachToLoan)
         qvActInfoPlayer().write(out);
     return !out.failed();
 }
@@ -487,10 +488,10 @@ bool qvScoutAct::read(recordReader& in, int32_t type)
     assignment.reset();
     scoutId = in.i32();
     slot = in.u8();
-    if (type == 54) {
+    if (type == actionType::hireScout) {
         contract.reset(new qvContractOffer());
         contract->read(in);
-    } else if (type == 56) {
+    } else if (type == actionType::assignScout) {
         assignment.reset(new qvScoutAssignment());
         assignment->read(in);
     }
@@ -501,13 +502,13 @@ bool qvScoutAct::write(recordWriter& out, int32_t type) const
 {
     out.i32(scoutId);
     out.u8(slot);
-    if (type == 54 && contract)
+    if (type == actionType::hireScout && contract)
         contract->write(out);
-    else if (type == 54)
+    else if (type == actionType::hireScout)
         qvContractOffer().write(out);
-    else if (type == 56 && assignment)
+    else if (type == actionType::assignScout && assignment)
         assignment->write(out);
-    else if (type == 56)
+    else if (type == actionType::assignScout)
         qvScoutAssignment().write(out);
     return !out.failed();
 }

@@ -82,8 +82,9 @@ private:
     qvContractOffer contract;
 };
 
-// An offer to buy a player (type 1), the counter-offer of an answer (type 10, kind 3) and the
-// offer being edited (type 98). Only type 1 carries the contract offered to the player.
+// An offer to buy a player (approachToBuy), the counter-offer of an answer (answerApproachToBuy,
+// kind 3) and the offer being edited (purchaseDraft). Only the approach carries the contract
+// offered to the player.
 class qvApproachToBuy {
 public:
     qvApproachToBuy() = default;
@@ -122,7 +123,7 @@ private:
     actionMessage message;
 };
 
-// An offer to take a player on loan (type 2) and the counter-offer of a type-11 answer.
+// An offer to take a player on loan (approachToLoan) and the counter-offer of an answer to one.
 class qvApproachToLoan {
 public:
     bool read(recordReader& in);
@@ -141,7 +142,7 @@ private:
     actionMessage message;
 };
 
-// The transfer status of an own player (type 3): 0 unspecified, 1 transfer listed, 2 listed for
+// The transfer status of an own player (setTransferStatus): 0 unspecified, 1 transfer listed, 2 listed for
 // loan, 3 not for sale.
 class qvSetTransferStatus {
 public:
@@ -164,7 +165,7 @@ private:
     actionMessage message;
 };
 
-// An auction listing (type 7).
+// An auction listing (putUpForAuction).
 class qvPutUpForAuction {
 public:
     qvPutUpForAuction() = default;
@@ -185,7 +186,8 @@ private:
     actionMessage message;
 };
 
-// A bid (type 8) or an auction's result (122 sold, 123 closed); only a bid carries the bid terms.
+// A bid (auctionBid) or an auction's result (auctionSold, auctionClosed); only a bid carries the
+// bid terms.
 class qvAuctionBid {
 public:
     qvAuctionBid() = default;
@@ -217,7 +219,7 @@ private:
     uint8_t bidFlag = 0;
 };
 
-// An update naming an earlier approach (types 16 and 125).
+// An update naming an earlier approach (withdrawApproach, serverApproachUpdate).
 class qvActionUpdate {
 public:
     qvActionUpdate() = default;
@@ -237,8 +239,9 @@ private:
     int32_t playerId = 0;
 };
 
-// The answer to an approach (types 10, 11) or a friendly request (12). Type 10 carries up to three
-// contracts, one per player changing club; types 10 and 11 name the player after the message.
+// The answer to an approach (answerApproachToBuy, answerApproachToLoan) or a friendly request
+// (answerFriendlyRequest). An answer to an approach to buy carries up to three contracts, one per
+// player changing club; answers to approaches name the player after the message.
 class qvActionResponse {
 public:
     qvActionResponse() = default;
@@ -282,7 +285,7 @@ private:
     std::unique_ptr<qvActInfoPlayer> player;
 };
 
-// A friendly request (type 100).
+// A friendly request (requestFriendly).
 class qvArrangeFriendly {
 public:
     qvArrangeFriendly() = default;
@@ -304,7 +307,7 @@ private:
     int32_t opponent = -1;
 };
 
-// A facility change (types 50, 51).
+// A facility change (raiseFacility, lowerFacility).
 class qvChangeFacLevel {
 public:
     bool read(recordReader& in);
@@ -316,7 +319,7 @@ private:
     uint8_t facility = 0;
 };
 
-// A youth player's release (type 52) or promotion (53).
+// A youth player's release (releaseYouthPlayer) or promotion (promoteYouthPlayer).
 class qvYouthPlayerAct {
 public:
     bool read(recordReader& in);
@@ -364,7 +367,8 @@ private:
     bool skills[32] = {};
 };
 
-// A scout action: hire (type 54, with the contract), release (55), assignment (56).
+// A scout action: hire (hireScout, with the contract), release (releaseScout), assignment
+// (assignScout).
 class qvScoutAct {
 public:
     qvScoutAct() = default;
@@ -389,7 +393,7 @@ private:
     std::unique_ptr<qvScoutAssignment> assignment;
 };
 
-// A report of a suspicious transfer (type 111); the clubs as the transfer record stores them.
+// A report of a suspicious transfer (reportCheating); the clubs as the transfer record stores them.
 class qvActReportCheating {
 public:
     qvActReportCheating() = default;
@@ -431,7 +435,7 @@ qvListClass* removeIdNodeAt(qvListClass* head, int32_t position);
 // Removes and frees every node holding the id; returns the new head.
 qvListClass* removeIdNodes(qvListClass* head, int32_t id);
 
-// Players to add to and remove from the tracker (type 110).
+// Players to add to and remove from the tracker (changeTracker).
 class qvPlTrackerChange {
 public:
     qvPlTrackerChange() = default;

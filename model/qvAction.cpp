@@ -46,90 +46,90 @@ bool qvAction::readBinary(recordReader& in, bool extended)
         return false;
 
     switch (type) {
-    case 1:
+    case actionType::approachToBuy:
         purchase.reset(new qvApproachToBuy());
         purchase->read(in, true);
         break;
-    case 2:
+    case actionType::approachToLoan:
         loan.reset(new qvApproachToLoan());
         loan->read(in);
         break;
-    case 3:
+    case actionType::setTransferStatus:
         transferStatus.reset(new qvSetTransferStatus());
         transferStatus->read(in);
         break;
-    case 4:
-    case 119:
-    case 120:
-    case 121:
-    case 124:
-    case 126:
+    case actionType::releasePlayer:
+    case actionType::clubClosingNotice:
+    case actionType::clubNotice:
+    case actionType::playerNotice:
+    case actionType::playerAuctionEndNotice:
+    case actionType::playerNoticeB:
         value = in.i32();
         break;
-    case 5:
-    case 6:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         contractOffer.reset(new qvOfferPlayerContract());
         contractOffer->read(in);
         break;
-    case 7:
+    case actionType::putUpForAuction:
         auctionListing.reset(new qvPutUpForAuction());
         auctionListing->read(in);
         break;
-    case 8:
-    case 122:
-    case 123:
+    case actionType::auctionBid:
+    case actionType::auctionSold:
+    case actionType::auctionClosed:
         bid.reset(new qvAuctionBid());
         bid->read(in, type);
         break;
-    case 10:
-    case 11:
-    case 12:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest:
         response.reset(new qvActionResponse());
         response->read(in, type);
         // The counter-offer follows only an answer of kind 3.
         if (!in.failed() && response->getKind() == 3) {
-            if (type == 10) {
+            if (type == actionType::answerApproachToBuy) {
                 purchase.reset(new qvApproachToBuy());
                 purchase->read(in, false);
-            } else if (type == 11) {
+            } else if (type == actionType::answerApproachToLoan) {
                 loan.reset(new qvApproachToLoan());
                 loan->read(in);
             }
         }
         break;
-    case 15:
+    case actionType::acceptSponsorOffer:
         value16 = in.i16();
         break;
-    case 16:
-    case 125:
+    case actionType::withdrawApproach:
+    case actionType::serverApproachUpdate:
         update.reset(new qvActionUpdate());
         update->read(in);
         break;
-    case 50:
-    case 51:
+    case actionType::raiseFacility:
+    case actionType::lowerFacility:
         facility.reset(new qvChangeFacLevel());
         facility->read(in);
         break;
-    case 52:
-    case 53:
+    case actionType::releaseYouthPlayer:
+    case actionType::promoteYouthPlayer:
         youth.reset(new qvYouthPlayerAct());
         youth->read(in);
         break;
-    case 54:
-    case 55:
-    case 56:
+    case actionType::hireScout:
+    case actionType::releaseScout:
+    case actionType::assignScout:
         scout.reset(new qvScoutAct());
         scout->read(in, type);
         break;
-    case 100:
+    case actionType::requestFriendly:
         friendly.reset(new qvArrangeFriendly());
         friendly->read(in);
         break;
-    case 110:
+    case actionType::changeTracker:
         trackerChange.reset(new qvPlTrackerChange());
         trackerChange->read(in);
         break;
-    case 111:
+    case actionType::reportCheating:
         cheatingReport.reset(new qvActReportCheating());
         cheatingReport->read(in);
         break;
@@ -150,76 +150,76 @@ bool qvAction::writeBinary(recordWriter& out, bool extended) const
         out.u8(readFlag ? 1 : 0);
 
     switch (type) {
-    case 1:
+    case actionType::approachToBuy:
         writeOrFresh(purchase, out, true);
         break;
-    case 2:
+    case actionType::approachToLoan:
         writeOrFresh(loan, out);
         break;
-    case 3:
+    case actionType::setTransferStatus:
         writeOrFresh(transferStatus, out);
         break;
-    case 4:
-    case 119:
-    case 120:
-    case 121:
-    case 124:
-    case 126:
+    case actionType::releasePlayer:
+    case actionType::clubClosingNotice:
+    case actionType::clubNotice:
+    case actionType::playerNotice:
+    case actionType::playerAuctionEndNotice:
+    case actionType::playerNoticeB:
         out.i32(value);
         break;
-    case 5:
-    case 6:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         writeOrFresh(contractOffer, out);
         break;
-    case 7:
+    case actionType::putUpForAuction:
         writeOrFresh(auctionListing, out);
         break;
-    case 8:
-    case 122:
-    case 123:
+    case actionType::auctionBid:
+    case actionType::auctionSold:
+    case actionType::auctionClosed:
         writeOrFresh(bid, out, type);
         break;
-    case 10:
-    case 11:
-    case 12: {
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest: {
         qvActionResponse fresh;
         const qvActionResponse& r = response ? *response : fresh;
         r.write(out, type);
         if (r.getKind() == 3) {
-            if (type == 10)
+            if (type == actionType::answerApproachToBuy)
                 writeOrFresh(purchase, out, false);
-            else if (type == 11)
+            else if (type == actionType::answerApproachToLoan)
                 writeOrFresh(loan, out);
         }
         break;
     }
-    case 15:
+    case actionType::acceptSponsorOffer:
         out.i16(value16);
         break;
-    case 16:
-    case 125:
+    case actionType::withdrawApproach:
+    case actionType::serverApproachUpdate:
         writeOrFresh(update, out);
         break;
-    case 50:
-    case 51:
+    case actionType::raiseFacility:
+    case actionType::lowerFacility:
         writeOrFresh(facility, out);
         break;
-    case 52:
-    case 53:
+    case actionType::releaseYouthPlayer:
+    case actionType::promoteYouthPlayer:
         writeOrFresh(youth, out);
         break;
-    case 54:
-    case 55:
-    case 56:
+    case actionType::hireScout:
+    case actionType::releaseScout:
+    case actionType::assignScout:
         writeOrFresh(scout, out, type);
         break;
-    case 100:
+    case actionType::requestFriendly:
         writeOrFresh(friendly, out);
         break;
-    case 110:
+    case actionType::changeTracker:
         writeOrFresh(trackerChange, out);
         break;
-    case 111:
+    case actionType::reportCheating:
         writeOrFresh(cheatingReport, out);
         break;
     default:
@@ -241,7 +241,8 @@ bool qvAction::sortsBefore(const qvAction& other) const
 
 bool qvAction::isResponseTo(const qvAction& approach) const
 {
-    bool pair = (type == 10 && approach.type == 1) || (type == 11 && approach.type == 2);
+    bool pair = (type == actionType::answerApproachToBuy && approach.type == actionType::approachToBuy) ||
+                (type == actionType::answerApproachToLoan && approach.type == actionType::approachToLoan);
     return pair && response && response->getApproachId() == approach.id &&
            static_cast<uint16_t>(response->getApproachStamp()) == approach.turnStamp;
 }
@@ -343,15 +344,15 @@ const qvContractOffer* qvAction::contractOfIndex(int32_t index) const
     if (index < 0 || index > 2)
         return nullptr;
     switch (type) {
-    case 1:
+    case actionType::approachToBuy:
         return purchase ? purchase->getContract() : nullptr;
-    case 5:
-    case 6:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         return contractOffer ? &contractOffer->getContract() : nullptr;
-    case 54:
+    case actionType::hireScout:
         return scout ? scout->getContract() : nullptr;
-    case 10:
-    case 98: {
+    case actionType::answerApproachToBuy:
+    case actionType::purchaseDraft: {
         const qvOfferPlayerContract* c = response ? response->getContract(index) : nullptr;
         return c ? &c->getContract() : nullptr;
     }
@@ -390,9 +391,9 @@ int32_t qvAction::getAskingPrice() const
 
 int32_t qvAction::getAuctionAmount() const
 {
-    if (type == 7 && auctionListing)
+    if (type == actionType::putUpForAuction && auctionListing)
         return auctionListing->getMinimumBid();
-    if (type == 8 && bid)
+    if (type == actionType::auctionBid && bid)
         return bid->getBidAmount();
     return -1;
 }
@@ -405,26 +406,26 @@ int32_t qvAction::getAuctionDays() const
 int32_t qvAction::getPlayerId() const
 {
     switch (type) {
-    case 1:
+    case actionType::approachToBuy:
         return purchase ? purchase->getPlayer().getPlayerId() : 0;
-    case 2:
+    case actionType::approachToLoan:
         return loan ? loan->getPlayer().getPlayerId() : 0;
-    case 3:
+    case actionType::setTransferStatus:
         return transferStatus ? transferStatus->getPlayerId() : 0;
-    case 4:
+    case actionType::releasePlayer:
         return value;
-    case 5:
-    case 6:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         return contractOffer ? contractOffer->getPlayerId() : 0;
-    case 7:
+    case actionType::putUpForAuction:
         return auctionListing ? auctionListing->getPlayerId() : 0;
-    case 8:
-    case 122:
+    case actionType::auctionBid:
+    case actionType::auctionSold:
         return bid ? bid->getPlayerId() : 0;
-    case 10:
-    case 11:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
         return response && response->getPlayer() ? response->getPlayer()->getPlayerId() : 0;
-    case 16:
+    case actionType::withdrawApproach:
         return update ? update->getPlayerId() : 0;
     default:
         return 0;
@@ -434,12 +435,12 @@ int32_t qvAction::getPlayerId() const
 int32_t qvAction::getPlayerClubId() const
 {
     switch (type) {
-    case 1:
+    case actionType::approachToBuy:
         return purchase ? purchase->getPlayer().getClubId() : 0;
-    case 2:
+    case actionType::approachToLoan:
         return loan ? loan->getPlayer().getClubId() : 0;
-    case 10:
-    case 11:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
         return response && response->getPlayer() ? response->getPlayer()->getClubId() : 0;
     default:
         return 0;
@@ -449,18 +450,18 @@ int32_t qvAction::getPlayerClubId() const
 const char* qvAction::getMessage() const
 {
     switch (type) {
-    case 3:
+    case actionType::setTransferStatus:
         return transferStatus ? transferStatus->getMessage() : nullptr;
-    case 1:
-    case 98:
+    case actionType::approachToBuy:
+    case actionType::purchaseDraft:
         return purchase ? purchase->getMessage() : nullptr;
-    case 2:
+    case actionType::approachToLoan:
         return loan ? loan->getMessage() : nullptr;
-    case 10:
-    case 11:
-    case 12:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest:
         return response ? response->getMessage() : nullptr;
-    case 7:
+    case actionType::putUpForAuction:
         return auctionListing ? auctionListing->getMessage() : nullptr;
     default:
         return nullptr;
@@ -566,9 +567,9 @@ qvAction* findAction(qvAction* head, int32_t turnStamp, int32_t id)
 int32_t approachTypeOfResponse(int32_t type)
 {
     switch (type) {
-    case 10: return 1;
-    case 11: return 2;
-    case 12: return 100;
+    case actionType::answerApproachToBuy: return actionType::approachToBuy;
+    case actionType::answerApproachToLoan: return actionType::approachToLoan;
+    case actionType::answerFriendlyRequest: return actionType::requestFriendly;
     default: return -1;
     }
 }
@@ -576,9 +577,9 @@ int32_t approachTypeOfResponse(int32_t type)
 int32_t responseTypeOfApproach(int32_t type)
 {
     switch (type) {
-    case 1: return 10;
-    case 2: return 11;
-    case 100: return 12;
+    case actionType::approachToBuy: return actionType::answerApproachToBuy;
+    case actionType::approachToLoan: return actionType::answerApproachToLoan;
+    case actionType::requestFriendly: return actionType::answerFriendlyRequest;
     default: return -1;
     }
 }

@@ -4,15 +4,6 @@
 // type code says which terms (model/actionRecords.h) the action carries; its binary form is the
 // header and those terms. The factories that build actions and the rules that act on whole lists
 // (replacing listings, auction state, pruning, late-bid fee, checksum) are in actionFactories.cpp.
-//
-// Type codes: 1 purchase approach, 2 loan approach, 3 transfer status, 4 release (value = player),
-// 5 contract offer to an own player, 6 to a player without a club, 7 auction listing, 8 bid,
-// 10 / 11 / 12 answers to a purchase approach / loan approach / friendly request, 15 sponsor
-// acceptance (value16 = offer), 16 withdrawal of an approach, 50 / 51 facility raise / lower,
-// 52 youth release, 53 youth promotion, 54 / 55 / 56 scout hire / release / assignment, 98 purchase
-// offer being edited (never stored with its terms), 99 download marker, 100 friendly request,
-// 110 tracker change, 111 cheating report, 119 / 120 club notices, 121 / 124 / 126 player notices,
-// 122 auction sold, 123 auction closed, 125 server update of an approach.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +11,44 @@
 #include <string>
 
 #include "model/actionRecords.h"
+
+// The type codes, the same in the files, the turn sheet and the digit stream. Server notices carry
+// their club or player in the value.
+namespace actionType {
+constexpr int32_t approachToBuy = 1;             // with the contract offered to the player
+constexpr int32_t approachToLoan = 2;
+constexpr int32_t setTransferStatus = 3;         // status and asking price of an own player
+constexpr int32_t releasePlayer = 4;             // value = player
+constexpr int32_t offerOwnPlayerContract = 5;    // a new contract for an own player
+constexpr int32_t offerFreePlayerContract = 6;   // a contract for a player without a club
+constexpr int32_t putUpForAuction = 7;
+constexpr int32_t auctionBid = 8;
+constexpr int32_t answerApproachToBuy = 10;      // with kind 3 also the counter-offer
+constexpr int32_t answerApproachToLoan = 11;     // with kind 3 also the counter-offer
+constexpr int32_t answerFriendlyRequest = 12;
+constexpr int32_t acceptSponsorOffer = 15;       // value16 = the offer
+constexpr int32_t withdrawApproach = 16;
+constexpr int32_t raiseFacility = 50;
+constexpr int32_t lowerFacility = 51;
+constexpr int32_t releaseYouthPlayer = 52;
+constexpr int32_t promoteYouthPlayer = 53;
+constexpr int32_t hireScout = 54;
+constexpr int32_t releaseScout = 55;
+constexpr int32_t assignScout = 56;
+constexpr int32_t purchaseDraft = 98;            // an offer being edited, kept only in the page history
+constexpr int32_t downloadMarker = 99;           // its number stamps the downloaded actions after it; never stored
+constexpr int32_t requestFriendly = 100;
+constexpr int32_t changeTracker = 110;           // players added to or removed from the player tracker
+constexpr int32_t reportCheating = 111;
+constexpr int32_t clubClosingNotice = 119;       // closes the club's listings and the club notices naming it
+constexpr int32_t clubNotice = 120;
+constexpr int32_t playerNotice = 121;            // closes the player's listings and older approaches naming him
+constexpr int32_t auctionSold = 122;             // the club id is the buying club
+constexpr int32_t auctionClosed = 123;
+constexpr int32_t playerAuctionEndNotice = 124;  // as playerNotice, and his auction counts as ended
+constexpr int32_t serverApproachUpdate = 125;
+constexpr int32_t playerNoticeB = 126;           // acted on as playerNotice
+} // namespace actionType
 
 class qvAction {
 public:
@@ -46,11 +75,13 @@ public:
     // The order in which the screens list actions: new local ones first, then the higher stamp,
     // then the higher id.
     bool sortsBefore(const qvAction& other) const;
-    // This is a type-10 answer to the type-1 approach, or a type-11 answer to the type-2 one.
+    // This is an answerApproachToBuy to the approachToBuy, or an answerApproachToLoan to the
+    // approachToLoan.
     bool isResponseTo(const qvAction& approach) const;
-    // For an auction listing (7), bid or result (8, 122, 123): the last bid of the same auction among
-    // list (or, without a list, the actions after this one); state becomes 122 or 123 when a result
-    // follows, 124 when a notice ends the player's auction, else 0.
+    // For an auction listing, bid or result (auctionSold, auctionClosed): the last bid of the same
+    // auction among list (or, without a list, the actions after this one); state becomes the result's
+    // type when a result follows, playerAuctionEndNotice when a notice ends the player's auction,
+    // else 0.
     qvAction* getAuctionState(int32_t& state, qvAction* list) const;
 
     // Completing an answer or an edited purchase offer.
@@ -77,10 +108,10 @@ public:
     // -1 until the list is numbered.
     int32_t getListIndex() const { return listIndex; }
     void setListIndex(int32_t value) { listIndex = value; }
-    // Types 4, 119, 120, 121, 124, 126.
+    // releasePlayer and the club and player notices.
     int32_t getValue() const { return value; }
     void setValue(int32_t v) { value = v; }
-    // Type 15.
+    // acceptSponsorOffer.
     int32_t getValue16() const { return value16; }
     void setValue16(int32_t v) { value16 = static_cast<int16_t>(v); }
     bool isSubmitted() const { return submitted; }
@@ -144,21 +175,23 @@ public:
     int32_t getAddOnAppearances() const;              // (0)
     int32_t getAddOnFee() const;                      // (0)
     int32_t getLoanWeeks() const;                     // (0)
-    // The contract of type 1 (the approach's), 5 and 6 (the offer's), 54 (the scout's), 10 and 98
-    // (the answer's contract in slot index). (0)
+    // The contract of an approach to buy, a contract offer, a scout hire, or (in slot index) of an
+    // answer to an approach to buy or a purchase draft. (0)
     int32_t getContractWage(int32_t index) const;
     int32_t getContractSigningFee(int32_t index) const;
     int32_t getContractEndSeason(int32_t index) const;
     int32_t getTransferStatus() const;                // (0)
     int32_t getAskingPrice() const;                   // (0)
-    // Type 7 the minimum bid, type 8 the bid amount. (-1)
+    // A listing's minimum bid, a bid's amount. (-1)
     int32_t getAuctionAmount() const;
     int32_t getAuctionDays() const;                   // (0)
-    // The player the action is about (types 1-8, 10, 11, 16, 122). (0)
+    // The player the action is about (approaches, listings, releases, contract offers, bids and
+    // auctionSold, answers to approaches, withdrawals). (0)
     int32_t getPlayerId() const;
-    // The player's club of an approach (1, 2) or an answer (10, 11). (0)
+    // The player's club of an approach to buy or loan or an answer to one. (0)
     int32_t getPlayerClubId() const;
-    // The message of a listing (3), approach (1, 98, 2), answer (10-12) or auction listing (7). (null)
+    // The message of a transfer listing, an approach (or purchase draft), an answer or an auction
+    // listing. (null)
     const char* getMessage() const;
 
     qvAction* next = nullptr;
@@ -219,7 +252,7 @@ qvAction* newPurchaseApproach(int32_t clubId, int32_t playerId, int32_t playerCl
                               int32_t nextSalePercent, int32_t exchange1, int32_t exchange2, int32_t exchange3,
                               int32_t addOnAppearances, int32_t addOnFee, int32_t wage, int32_t signingFee,
                               int32_t endSeason, const char* message);
-// Type 98: the terms without player or contract, and an empty answer whose contract slots the
+// purchaseDraft: the terms without player or contract, and an empty answer whose contract slots the
 // caller fills with setResponseContract.
 qvAction* newPurchaseDraft(int32_t fee, int32_t nextSalePercent, int32_t exchange1, int32_t exchange2,
                            int32_t exchange3, int32_t addOnAppearances, int32_t addOnFee, const char* message);
@@ -253,7 +286,7 @@ qvAction* newScoutReleaseAction(int32_t scoutId, int32_t slot);
 qvAction* newScoutAssignmentAction(int32_t scoutId, int32_t slot, int32_t region);
 
 // Lifecycle (actionFactories.cpp) ---------------------------------------------------------------
-// Appends the action at the tail; a new transfer listing (3) or auction listing (7) first frees
+// Appends the action at the tail; a new transfer listing or auction listing first frees
 // every earlier transfer listing of the same player. Returns the new head.
 qvAction* appendReplacingListing(qvAction* head, qvAction* action);
 // Ties approaches and auctions to their answers, bids and results, frees what has aged out of a

@@ -517,7 +517,7 @@ void minne::applyTransferListings(spiller* list) const
     std::unordered_map<int32_t, spiller*> byId;
     for (spiller* p = list; p; p = p->next) byId.emplace(p->getId(), p);
     for (const qvAction* a = listingActions; a; a = a->next) {
-        if (a->getType() != 3) continue;
+        if (a->getType() != actionType::setTransferStatus) continue;
         auto p = byId.find(a->getPlayerId());
         if (p != byId.end()) p->second->setTransferStatus(a->getTransferStatus(), a->getAskingPrice());
     }
@@ -614,13 +614,13 @@ void minne::getShownKitColour(float rgb[3]) const
 int32_t getActionPageCode(int32_t type)
 {
     switch (type) {
-    case 1:
-    case 10: return 301;
-    case 2:
-    case 11: return 302;
-    case 6: return 306;
-    case 7: return 320;
-    case 8: return 321;
+    case actionType::approachToBuy:
+    case actionType::answerApproachToBuy: return 301;
+    case actionType::approachToLoan:
+    case actionType::answerApproachToLoan: return 302;
+    case actionType::offerFreePlayerContract: return 306;
+    case actionType::putUpForAuction: return 320;
+    case actionType::auctionBid: return 321;
     default: return 0;
     }
 }

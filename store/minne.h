@@ -182,7 +182,7 @@ public:
     void updateCommitments();
     // Thousands of euro.
     int32_t getAvailableFunds() const;
-    // State 1-7 of the negotiation the approach (type 1 or 2) opened; returns its latest step.
+    // State 1-7 of the negotiation the approach (to buy or loan) opened; returns its latest step.
     qvAction* getApproachState(qvAction* approach, int32_t& state, bool& open, bool checkAge,
                                int32_t maximumRound) const;
     // Entries: number 1 the type, number 2 the acting club, the action on the table, flag 1 sent.
@@ -274,8 +274,8 @@ public:
     qvAction* turnSheetActions = nullptr;
     qvAction* uploadActions = nullptr;
     qvAction* generalActions = nullptr;
-    qvAction* auctionActions = nullptr;    // types 7, 8, 122, 123, 124
-    qvAction* listingActions = nullptr;    // type 3
+    qvAction* auctionActions = nullptr;    // listings, bids, results, auction-ending notices
+    qvAction* listingActions = nullptr;    // setTransferStatus
     qvAction* receivedActions = nullptr;   // downloaded by the sync worker, not yet sorted
     int32_t nextActionNumber = 1;
     int32_t pendingCount = 0;
@@ -328,8 +328,9 @@ private:
 
 // The first club with that id in the clubs file at path, or null; the caller owns it.
 lag* readClubRecord(const std::string& path, int32_t clubId);
-// The page that edits an action of the type: 1, 10 -> 301; 2, 11 -> 302; 6 -> 306; 7 -> 320;
-// 8 -> 321; else 0.
+// The page that edits an action of the type: approachToBuy and its answer -> 301; approachToLoan and
+// its answer -> 302; offerFreePlayerContract -> 306; putUpForAuction -> 320; auctionBid -> 321;
+// else 0.
 int32_t getActionPageCode(int32_t type);
 // a when there is one and b does not sort before it, else b.
 qvAction* newerAction(qvAction* a, qvAction* b);

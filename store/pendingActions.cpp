@@ -34,7 +34,7 @@ const int32_t staleAfterSeconds = 88200;
 
 bool isFriendlyType(int32_t type)
 {
-    return type == 100 || type == 12;
+    return type == actionType::requestFriendly || type == actionType::answerFriendlyRequest;
 }
 
 bool hasExchangePlayer(const qvAction* step, int32_t playerId)
@@ -147,24 +147,26 @@ bool minne::actionsConflict(const qvAction* newAction, const qvAction* existing)
     const int32_t n = newAction->getType();
     const int32_t e = existing->getType();
     switch (n) {
-    case 12:
-        return e == 12 && newAction->getTurnStamp() == existing->getTurnStamp() &&
+    case actionType::answerFriendlyRequest:
+        return e == actionType::answerFriendlyRequest && newAction->getTurnStamp() == existing->getTurnStamp() &&
                newAction->getId() == existing->getId();
-    case 100:
-        return e == 100 && newAction->getFriendlyWeek() == existing->getFriendlyWeek();
-    case 15:
-    case 110:
+    case actionType::requestFriendly:
+        return e == actionType::requestFriendly && newAction->getFriendlyWeek() == existing->getFriendlyWeek();
+    case actionType::acceptSponsorOffer:
+    case actionType::changeTracker:
         return e == n;
-    case 54:
-    case 55:
-    case 56:
+    case actionType::hireScout:
+    case actionType::releaseScout:
+    case actionType::assignScout:
         return e == n && newAction->getScoutId() == existing->getScoutId();
-    case 52:
-    case 53:
-        return (e == 52 || e == 53) && newAction->getYouthPlayerId() == existing->getYouthPlayerId();
-    case 50:
-    case 51:
-        return (e == 50 || e == 51) && newAction->getFacility() == existing->getFacility();
+    case actionType::releaseYouthPlayer:
+    case actionType::promoteYouthPlayer:
+        return (e == actionType::releaseYouthPlayer || e == actionType::promoteYouthPlayer) &&
+               newAction->getYouthPlayerId() == existing->getYouthPlayerId();
+    case actionType::raiseFacility:
+    case actionType::lowerFacility:
+        return (e == actionType::raiseFacility || e == actionType::lowerFacility) &&
+               newAction->getFacility() == existing->getFacility();
     default:
         return false;
     }
@@ -217,7 +219,8 @@ qvAction* minne::findTurnSheetAction(int32_t type, int32_t slot, int32_t scoutId
 qvAction* minne::findYouthPlayerAction(bool release, bool promote, int32_t youthPlayerId) const
 {
     for (qvAction* a = turnSheetActions; a; a = a->next)
-        if (((release && a->getType() == 52) || (promote && a->getType() == 53)) &&
+        if (((release && a->getType() == actionType::releaseYouthPlayer) ||
+             (promote && a->getType() == actionType::promoteYouthPlayer)) &&
             a->getYouthPlayerId() == youthPlayerId)
             return a;
     return nullptr;
@@ -225,7 +228,7 @@ qvAction* minne::findYouthPlayerAction(bool release, bool promote, int32_t youth
 
 qvPlTrackerChange* minne::findPlTrackerChange() const
 {
-    const qvAction* a = findTurnSheetAction(110, -1, -1);
+    const qvAction* a = findTurnSheetAction(actionType::changeTracker, -1, -1);
     return a ? a->getTrackerChange() : nullptr;
 }
 
@@ -276,11 +279,11 @@ qvAction* minne::findNegotiationStep(int32_t stamp, int32_t id, int32_t round, i
 
 void minne::setPlayerTracked(int32_t playerId, bool add)
 {
-    qvAction* change = findTurnSheetAction(110, -1, -1);
+    qvAction* change = findTurnSheetAction(actionType::changeTracker, -1, -1);
     if (!change || !change->getTrackerChange()) {
         if (!change) {
             change = new qvAction;
-            change->setType(110);
+            change->setType(actionType::changeTracker);
             turnSheetActions = appendAction(turnSheetActions, change);
             if (turnSheet) turnSheet->setActions(turnSheetActions);
         }
@@ -297,8 +300,8 @@ bool minne::isFriendlyDateFree(int32_t week, int32_t season) const
     const int32_t own = ownClub ? ownClub->getId() : -1;
     for (const qvAction* list : {generalActions, uploadActions})
         for (const qvAction* a = list; a; a = a->next) {
-            if (a->getType() != 100 || a->getFriendlyWeek() != week) continue;
-            const qvAction* answer = findResponse(12, a->getId(), a->getTurnStamp());
+            if (a->getType() != actionType::requestFriendly || a->getFriendlyWeek() != week) continue;
+            const qvAction* answer = findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp());
             if (answer ? answer->getResponseKind() == 1 : a->getClubId() == own) return false;
         }
     return !(friendlies && friendlies->find(own, week, season));
@@ -306,7 +309,7 @@ bool minne::isFriendlyDateFree(int32_t week, int32_t season) const
 
 bool minne::hasFacilityChange(int32_t facility, bool upgrade) const
 {
-    const int32_t type = upgrade ? 50 : 51;
+    const int32_t type = upgrade ? actionType::raiseFacility : actionType::lowerFacility;
     for (const qvAction* a = turnSheetActions; a; a = a->next)
         if (a->getType() == type && a->getFacility() == facility) return true;
     const ::facility* f = teamDetails ? teamDetails->getFacilities().findByType(facility) : nullptr;
@@ -316,7 +319,7 @@ bool minne::hasFacilityChange(int32_t facility, bool upgrade) const
 
 int32_t minne::getFacilityChangeDuration(int32_t facility, int32_t level, bool upgrade) const
 {
-    const int32_t type = upgrade ? 50 : 51;
+    const int32_t type = upgrade ? actionType::raiseFacility : actionType::lowerFacility;
     for (const qvAction* a = turnSheetActions; a; a = a->next)
         if (a->getType() == type && a->getFacility() == facility)
             return upgrade ? facilityIncreaseWeeks(facility, level) : facilityDecreaseWeeks(facility);
@@ -330,7 +333,7 @@ int32_t minne::sumFacilityUpgradeCosts()
 {
     int64_t euro = 0;
     for (const qvAction* a = turnSheetActions; a; a = a->next) {
-        if (a->getType() != 50) continue;
+        if (a->getType() != actionType::raiseFacility) continue;
         const ::facility* f = teamDetails ? teamDetails->getFacilities().findByType(a->getFacility()) : nullptr;
         euro += facilityIncreaseCost(a->getFacility(), f ? f->getLevel() : 1);
     }
@@ -340,7 +343,7 @@ int32_t minne::sumFacilityUpgradeCosts()
 
 const qvScoutAssignment* minne::getScoutAssignmentText(int32_t slot) const
 {
-    if (const qvAction* a = findTurnSheetAction(56, slot, -1))
+    if (const qvAction* a = findTurnSheetAction(actionType::assignScout, slot, -1))
         if (a->getScoutAct() && a->getScoutAct()->getAssignment()) return a->getScoutAct()->getAssignment();
     const ::staff* scout = teamDetails ? teamDetails->findStaffBySlot(slot) : nullptr;
     return scout && scout->hasAssignment() ? scout->getAssignment() : nullptr;
@@ -356,7 +359,7 @@ qvAction* minne::getApproachState(qvAction* approach, int32_t& state, bool& open
     if (!approach) return nullptr;
     qvAction* latest = nullptr;
     qvAction* previous = nullptr;
-    const bool purchase = approach->getType() == 1;
+    const bool purchase = approach->getType() == actionType::approachToBuy;
     const uint16_t stamp = uint16_t(approach->getTurnStamp());
     const int32_t own = ownClub ? ownClub->getId() : -1;
     qvAction* lists[3] = {uploadActions, generalActions, auctionActions};
@@ -372,22 +375,26 @@ qvAction* minne::getApproachState(qvAction* approach, int32_t& state, bool& open
                     previous = latest;
                     latest = a;
                 }
-            } else if ((type == 121 || type == 124 || type == 126) && a->sortsBefore(*approach)) {
+            } else if ((type == actionType::playerNotice || type == actionType::playerAuctionEndNotice ||
+                        type == actionType::playerNoticeB) &&
+                       a->sortsBefore(*approach)) {
                 if (a->getValue() == approach->getPlayerId()) {
                     open = false;
                     break;
                 }
                 if (purchase) {
                     const qvAction* step = !latest ? approach
-                                           : latest->getType() == 10 && latest->getResponseKind() != 3
+                                           : latest->getType() == actionType::answerApproachToBuy &&
+                                                     latest->getResponseKind() != 3
                                                ? (previous ? previous : approach)
                                                : latest;
                     if (hasExchangePlayer(step, a->getValue())) open = false;
                 }
-            } else if ((type == 16 || type == 125) && a->getUpdate() &&
+            } else if ((type == actionType::withdrawApproach || type == actionType::serverApproachUpdate) &&
+                       a->getUpdate() &&
                        uint16_t(a->getUpdate()->getApproachStamp()) == stamp &&
                        a->getUpdate()->getApproachId() == approach->getId()) {
-                if (type == 125 || a->getTurnStamp() != 0)
+                if (type == actionType::serverApproachUpdate || a->getTurnStamp() != 0)
                     open = false;
                 else
                     state = 7;
@@ -459,23 +466,26 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
     for (int32_t l = 0; l < 3; ++l) {
         for (qvAction* a = lists[l]; a; a = a->next) {
             const int32_t type = a->getType();
-            if ((type == 1 || type == 2) && (a->getClubId() == own || a->getPlayerClubId() == own)) {
+            if ((type == actionType::approachToBuy || type == actionType::approachToLoan) &&
+                (a->getClubId() == own || a->getPlayerClubId() == own)) {
                 int32_t state;
                 bool open;
                 qvAction* latest = getApproachState(a, state, open, false, -1);
                 if (!open || (latest != a && latest->getResponseKind() == 2)) continue;
                 qvAction* step = stepOnTable(a, latest);
-                if (type == 2) {
+                if (type == actionType::approachToLoan) {
                     if (a->getClubId() == own) ++loanApproachCount;
                     continue;
                 }
                 qvAction* ownOffer = step;
                 if (step->getClubId() != own) {
                     ownOffer = nullptr;
-                    if (step->getType() == 10 || step->getType() == 11) {
+                    if (step->getType() == actionType::answerApproachToBuy ||
+                        step->getType() == actionType::answerApproachToLoan) {
                         const int32_t round = step->getResponseRound() - 1;
-                        qvAction* earlier =
-                            round <= 0 ? a : findNegotiationStep(a->getTurnStamp(), a->getId(), round, 10);
+                        qvAction* earlier = round <= 0 ? a
+                                                       : findNegotiationStep(a->getTurnStamp(), a->getId(), round,
+                                                                             actionType::answerApproachToBuy);
                         if (earlier && earlier->getClubId() == own) ownOffer = earlier;
                     }
                 }
@@ -503,29 +513,32 @@ rfc_liste* minne::computeCommitments(bool recompute, int32_t kind)
                         }
                     receive(a->getPlayerId(), std::max(0, step->getBidFee()), signing);
                 }
-            } else if (type == 8 && a->getClubId() == own && a->getBid()) {
+            } else if (type == actionType::auctionBid && a->getClubId() == own && a->getBid()) {
                 int32_t auctionState;
                 const qvAction* later = a->getAuctionState(auctionState, l == 0 ? auctionActions : nullptr);
-                if ((l != 0 && later) || auctionState == 124) continue;
+                if ((l != 0 && later) || auctionState == actionType::playerAuctionEndNotice) continue;
                 const int32_t amount = a->getAuctionAmount();
                 // Amounts are the actions' own (thousands of euro): the sums are taken wide and cut.
                 const int32_t lateFee = clampToInt32(int64_t(amount) * int8_t(a->getBid()->getLateFeePercent()) / 100);
                 committedFees = clampToInt32(int64_t(committedFees) + amount + lateFee);
                 ++offerCount;
                 fees = appendListEntry(fees, newListEntry(a->getPlayerId(), amount, lateFee));
-            } else if (type == 7 && a->getClubId() == own) {
+            } else if (type == actionType::putUpForAuction && a->getClubId() == own) {
                 int32_t auctionState;
                 const qvAction* lastBid = a->getAuctionState(auctionState, l == 0 ? auctionActions : nullptr);
-                if (auctionState != 123 && auctionState != 124) ++openAuctionCount;
-                if (lastBid && auctionState != 124) receive(a->getPlayerId(), lastBid->getAuctionAmount(), 0);
-            } else if ((type == 5 || type == 6) && a->getClubId() == own) {
-                if (type == 6) ++offerCount;
+                if (auctionState != actionType::auctionClosed && auctionState != actionType::playerAuctionEndNotice)
+                    ++openAuctionCount;
+                if (lastBid && auctionState != actionType::playerAuctionEndNotice)
+                    receive(a->getPlayerId(), lastBid->getAuctionAmount(), 0);
+            } else if ((type == actionType::offerOwnPlayerContract || type == actionType::offerFreePlayerContract) &&
+                       a->getClubId() == own) {
+                if (type == actionType::offerFreePlayerContract) ++offerCount;
                 const int32_t signing = a->getContractSigningFee(0);
                 if (signing > 0) {
                     committedSigningFees = clampToInt32(int64_t(committedSigningFees) + signing);
                     signingFees = appendListEntry(signingFees, newListEntry(a->getPlayerId(), signing, 0));
                 }
-            } else if (type == 120) {
+            } else if (type == actionType::clubNotice) {
                 const int32_t other = a->getClubId() == own ? a->getValue() : a->getClubId();
                 restrictedClubs.relink(appendListEntry(restrictedClubs, newListEntry(other, 0, 0)));
             }
@@ -580,8 +593,9 @@ rfc_liste* minne::listPlayerActions(bool allClubs, int32_t playerId, bool withEx
         for (qvAction* a = lists[l]; a; a = a->next) {
             const int32_t type = a->getType();
             rfc_liste* entry = nullptr;
-            if ((type == 1 || type == 2) && (allClubs || a->getClubId() == own) &&
-                (forPlayer(a) || (withExchanges && type == 1))) {
+            if ((type == actionType::approachToBuy || type == actionType::approachToLoan) &&
+                (allClubs || a->getClubId() == own) &&
+                (forPlayer(a) || (withExchanges && type == actionType::approachToBuy))) {
                 int32_t state;
                 bool open;
                 qvAction* latest = getApproachState(a, state, open, false, -1);
@@ -589,21 +603,24 @@ rfc_liste* minne::listPlayerActions(bool allClubs, int32_t playerId, bool withEx
                 qvAction* step = stepOnTable(a, latest);
                 if (onePlayer && a->getPlayerId() != playerId && !hasExchangePlayer(step, playerId)) continue;
                 entry = newActionListEntry(type, a->getClubId(), step, state != 2);
-            } else if (type == 8 && l == 0 && forPlayer(a)) {
+            } else if (type == actionType::auctionBid && l == 0 && forPlayer(a)) {
                 entry = newActionListEntry(type, a->getClubId(), a, a->isSubmitted());
-            } else if (type == 7 && forPlayer(a)) {
+            } else if (type == actionType::putUpForAuction && forPlayer(a)) {
                 int32_t auctionState;
                 a->getAuctionState(auctionState, l == 0 ? auctionActions : nullptr);
-                if (auctionState == 123 || auctionState == 124) continue;
+                if (auctionState == actionType::auctionClosed || auctionState == actionType::playerAuctionEndNotice)
+                    continue;
                 // The own club's last bid on the auction, else the listing itself.
                 qvAction* shown = a;
                 for (qvAction* b = l == 0 ? auctionActions : a->next; b; b = b->next)
-                    if (b->getType() == 8 && b->getClubId() == own && b->getBid() &&
+                    if (b->getType() == actionType::auctionBid && b->getClubId() == own && b->getBid() &&
                         uint16_t(b->getBid()->getAuctionStamp()) == uint16_t(a->getTurnStamp()) &&
                         b->getBid()->getAuctionId() == a->getId())
                         shown = b;
                 entry = newActionListEntry(type, a->getClubId(), shown, shown->isSubmitted());
-            } else if ((type == 4 || type == 5 || type == 6) && forPlayer(a)) {
+            } else if ((type == actionType::releasePlayer || type == actionType::offerOwnPlayerContract ||
+                        type == actionType::offerFreePlayerContract) &&
+                       forPlayer(a)) {
                 entry = newActionListEntry(type, a->getClubId(), a, a->isSubmitted());
                 playerActionType = type;
                 playerActionId = a->getId();
@@ -613,7 +630,7 @@ rfc_liste* minne::listPlayerActions(bool allClubs, int32_t playerId, bool withEx
             if (!entry) continue;
             entries = appendListEntry(entries, entry);
             if (onePlayer) {
-                if (type != 5) return entries;
+                if (type != actionType::offerOwnPlayerContract) return entries;
                 stopAtListEnd = true;
             }
         }
@@ -634,7 +651,7 @@ void minne::refreshPlayerActionState()
     const int32_t id = shownPlayer->getId();
     rfc_liste* entries = listPlayerActions(false, id, false);
     // Only the kinds below name the player's business; the listing's own note of a contract
-    // offer (type 5) does not.
+    // offer (offerOwnPlayerContract) does not.
     playerActionType = 0;
     playerActionSent = false;
     playerActionId = 0;
@@ -643,16 +660,18 @@ void minne::refreshPlayerActionState()
         const int32_t type = e->getNumber(1);
         const qvAction* a = e->getAction();
         const bool sent = e->getFlag(1) != 0;
-        if (type == 5) {
+        if (type == actionType::offerOwnPlayerContract) {
             contractOfferPending = true;
             contractOfferSent = sent;
-        } else if (type == 1 || type == 2 || type == 4 || type == 6 || type == 7 || type == 8) {
+        } else if (type == actionType::approachToBuy || type == actionType::approachToLoan ||
+                   type == actionType::releasePlayer || type == actionType::offerFreePlayerContract ||
+                   type == actionType::putUpForAuction || type == actionType::auctionBid) {
             playerActionType = type;
             playerActionSent = sent;
-            if (a && a->getType() == 8 && a->getBid()) {
+            if (a && a->getType() == actionType::auctionBid && a->getBid()) {
                 playerActionId = a->getBid()->getAuctionId();
                 playerActionStamp = uint16_t(a->getBid()->getAuctionStamp());
-            } else if (type == 7 && !sent) {
+            } else if (type == actionType::putUpForAuction && !sent) {
                 playerActionId = 0;
                 playerActionStamp = 0;
             } else if (a) {
@@ -663,7 +682,7 @@ void minne::refreshPlayerActionState()
     }
     freeRfcListe(entries);
     for (const qvAction* a = listingActions; a; a = a->next)
-        if (a->getType() == 3 && a->getPlayerId() == id) {
+        if (a->getType() == actionType::setTransferStatus && a->getPlayerId() == id) {
             shownPlayer->setTransferStatus(a->getTransferStatus(), a->getAskingPrice());
             break;
         }

@@ -4,6 +4,7 @@
 #include "gfx/button.h"
 #include "gfx/comboBox.h"
 #include "gfx/displayBox.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
 #include "gfx/grid.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int textPass = 5;
-constexpr int highlightPass = 3;  // hover pass of links
 
 // ---- Labels and links ----------------------------------------------------------------------
 
@@ -21,7 +20,7 @@ public:
     explicit labelItem(const formRow& r) : formItem(r), text(r.caption ? r.caption : "") {}
     void draw(int pass, const formFrame& frame) override
     {
-        if (pass == (row.option ? row.option : textPass) && !text.empty())
+        if (pass == (row.option ? row.option : drawPass::text) && !text.empty())
             drawText(text.c_str(), row.x, frame.windowHeight - row.y, row.font);
     }
     bool press(int, int, const formFrame&, int&) override { return false; }
@@ -40,7 +39,7 @@ public:
     void draw(int, const formFrame&) override {}
     void hover(int which, int px, int py, const formFrame& frame) override
     {
-        if (which == highlightPass) drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
+        if (which == hoverPass::club) drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
     }
     bool press(int px, int py, const formFrame& frame, int&) override
     {
@@ -100,7 +99,7 @@ public:
     void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight); }
     void hover(int which, int px, int py, const formFrame&) override
     {
-        if (which == 1) widget.drawHover(px, py);
+        if (which == hoverPass::tint) widget.drawHover(px, py);
     }
     bool press(int px, int py, const formFrame&, int&) override { return widget.hitTest(px, py); }
     void describe(std::vector<formItemView>& out, const formFrame&) const override
@@ -151,7 +150,7 @@ public:
     void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight); }
     void hover(int which, int px, int py, const formFrame& frame) override
     {
-        if (which == 1) widget.hitTest(frame.windowHeight, px, py);
+        if (which == hoverPass::tint) widget.hitTest(frame.windowHeight, px, py);
     }
     bool press(int px, int py, const formFrame& frame, int&) override
     {
@@ -172,7 +171,7 @@ public:
     void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight); }
     void hover(int which, int px, int py, const formFrame&) override
     {
-        if (which == 2) widget.drawHover(px, py);
+        if (which == hoverPass::neutral) widget.drawHover(px, py);
     }
     bool press(int px, int py, const formFrame&, int& result) override
     {
@@ -201,7 +200,7 @@ public:
     void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight); }
     void hover(int which, int px, int py, const formFrame& frame) override
     {
-        if (which == 1) widget.hover(px, py, frame.windowHeight);
+        if (which == hoverPass::tint) widget.hover(px, py, frame.windowHeight);
     }
     bool press(int px, int py, const formFrame& frame, int& result) override
     {
@@ -222,8 +221,8 @@ public:
     void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseY); }
     void hover(int which, int px, int py, const formFrame& frame) override
     {
-        if (which == 1) widget.drawCellHover(px, py, frame.windowHeight);
-        if (which == 2) widget.drawHeaderHover(px, py, frame.windowHeight);
+        if (which == hoverPass::tint) widget.drawCellHover(px, py, frame.windowHeight);
+        if (which == hoverPass::neutral) widget.drawHeaderHover(px, py, frame.windowHeight);
     }
     bool press(int px, int py, const formFrame& frame, int& result) override
     {
@@ -248,7 +247,7 @@ public:
     void draw(int pass, const formFrame& frame) override { editor->draw(pass, frame.windowHeight); }
     void hover(int which, int px, int py, const formFrame&) override
     {
-        if (which == 2 && editor->getKind() == 2) static_cast<comboBox*>(editor.get())->drawHover(px, py);
+        if (which == hoverPass::neutral && editor->getKind() == 2) static_cast<comboBox*>(editor.get())->drawHover(px, py);
     }
     bool press(int px, int py, const formFrame&, int& result) override
     {

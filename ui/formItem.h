@@ -32,7 +32,7 @@ struct formItemView {
 };
 
 enum class formKind {
-    label,        // a text; option: the pass it is drawn in (text pass when 0)
+    label,        // a text; option: the pass it is drawn in (the text pass when 0)
     textField,    // one-line entry; option: the most characters it takes
     passwordField,
     roundButton,  // the rounded bar with a centred caption; y is its bottom edge
@@ -70,7 +70,7 @@ public:
 
     virtual void draw(int pass, const formFrame& frame) = 0;
     virtual void drawLayer(int, const formFrame&) {}
-    // which: 1-3
+    // which: a hover pass
     virtual void hover(int, int, int, const formFrame&) {}
     // Whether the press was on the item; some items answer a value of their own in result.
     virtual bool press(int px, int py, const formFrame& frame, int& result) = 0;

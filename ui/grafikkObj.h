@@ -17,6 +17,7 @@ public:
     virtual ~grafikkObj();
 
     virtual void activate() {}
+    // pass is one of drawPass (gfx/drawPass.h).
     virtual void draw(int pass) = 0;
     virtual void drawAtHeight(int pass, int windowHeight, int unused) = 0;
     virtual void hoverPass1(int, int) {}

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int recordPass = 5;  // the items are recorded once a frame, in the text pass
+constexpr int recordPass = drawPass::text;  // the items are recorded once a frame
 
 bool recordOn = false;
 std::vector<formItemView> recorded;

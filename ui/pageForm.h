@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "gfx/drawPass.h"
 #include "store/pageCodes.h"
 #include "ui/formItem.h"
 #include "ui/grafikkObj.h"
@@ -25,9 +26,9 @@ class pageForm : public grafikkObj {
 public:
     void draw(int pass) final;
     void drawAtHeight(int pass, int windowHeight, int unused) final;
-    void hoverPass1(int x, int y) final { hover(1, x, y); }
-    void hoverPass2(int x, int y) final { hover(2, x, y); }
-    void hoverPass3(int x, int y) final { hover(3, x, y); }
+    void hoverPass1(int x, int y) final { hover(hoverPass::tint, x, y); }
+    void hoverPass2(int x, int y) final { hover(hoverPass::neutral, x, y); }
+    void hoverPass3(int x, int y) final { hover(hoverPass::club, x, y); }
     int mouseDown(int x, int y) final;
     void mouseUp(int x, int y) final;
     void mouseMove(int x, int y) final;

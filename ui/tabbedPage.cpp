@@ -1,11 +1,11 @@
 #include "ui/tabbedPage.h"
 
 #include "gfx/displayBox.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/panels.h"
 
 namespace {
-constexpr int titlePass = 8;
 constexpr int captionDrop = 35;
 }  // namespace
 
@@ -38,7 +38,7 @@ void tabbedPage::drawPage(int pass)
 {
     drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, headerColour(),
                     headerCaption(), captionDrop);
-    if (pass == titlePass) {
+    if (pass == drawPass::titles) {
         const std::string title = areaTitle();
         if (!title.empty()) drawText(title.c_str(), layout.titleX, height - layout.titleY, 4);
     }

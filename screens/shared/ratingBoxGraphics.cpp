@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/minne.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
@@ -85,14 +86,14 @@ bool ratingBoxGraphics::reachesMark(int32_t skill) const
 void ratingBoxGraphics::draw(int pass, int x, int y) const
 {
     drawPanel(pass, x, width, y, height, 0, "PLAYER SKILLS", rowStep, 10, true, 20, true);
-    if (pass == 1) drawQuad(float(x), float(y - height), float(width), 20.0f, false);
+    if (pass == drawPass::fill) drawQuad(float(x), float(y - height), float(width), 20.0f, false);
     if (!player) return;
 
     int count = 0;
     const skillRow* rows = getRows(count);
     for (int i = 0; i < count; ++i) drawSkillRow(pass, rows[i].column, y + rowTop - rowStep * rows[i].row, rows[i].skill, x);
 
-    if (pass == 5) {
+    if (pass == drawPass::text) {
         const bool keeper = player->isGoalkeeper();
         const char* const* labels = keeper ? keeperAverageLabels : outfieldAverageLabels;
         const int bandY = y + rowTop - height;
@@ -109,7 +110,7 @@ void ratingBoxGraphics::drawSkillRow(int pass, int column, int rowY, int32_t ski
     if (!player) return;
     const int cx = x + columnStep * (column - 1);
     drawRatingPips(pass, cx + pipsX, rowY - pipsDrop, player->getSkill(skill) * 1000, 1, pipsBarWidth, true);
-    if (pass == 103 && reachesMark(skill))
+    if (pass == drawPass::topSprites && reachesMark(skill))
         drawSprite(markerSheet, markerCell, float(cx + markerX), float(rowY - markerDrop), float(markerSize));
-    if (pass == 5) drawText(getSkillName(skill), cx + nameX, rowY - nameDrop, 3);
+    if (pass == drawPass::text) drawText(getSkillName(skill), cx + nameX, rowY - nameDrop, 3);
 }

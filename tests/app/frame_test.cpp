@@ -5,6 +5,7 @@
 #include "app/mainLoop.h"
 #include "app/pageTable.h"
 #include "store/minne.h"
+#include "gfx/drawPass.h"
 #include "model/lag.h"
 #include "harness/storeWorld.h"
 #include "harness/harness.h"
@@ -23,40 +24,45 @@ struct expectedPass {
 
 constexpr float any = -1.0f;
 
-// The frame's passes for the page, in order. Pass 30 goes to the menu alone.
+// The frame's passes for the page, in order. The menu pass goes to the menu alone.
 const expectedPass framePasses[] = {
-    {"layer", 31, false, true, false, {}},    {"draw", 31, false, true, false, {}},
-    {"layer", 1, false, true, false, {}},     {"draw", 1, false, true, false, {}},
-    {"layer", 32, false, true, false, {}},    {"draw", 32, false, true, false, {}},
-    {"layer", 11, false, true, false, {0, 0, 0, any}},
-    {"layer", 21, false, true, false, {1, 1, 1, 0.3f}},
-    {"layer", 2, false, true, false, {}},     {"draw", 2, false, true, false, {}},
-    {"layer", 3, false, true, false, {}},     {"draw", 3, false, true, false, {}},
-    {"draw", 105, false, false, false, {0, 0, 0, any}},
-    {"draw", 101, true, false, false, {30 / 255.0f, 128 / 255.0f, 74 / 255.0f, 1}},
-    {"layer", 4, false, false, false, {0, 0, 0, any}},
-    {"draw", 4, false, false, false, {0, 0, 0, any}},
-    {"layer", 53, false, false, false, {1, 1, 1, 1}},
-    {"layer", 54, false, false, false, {0, 0, 0, any}},
-    {"hover", 1, false, true, false, {0, 0, 0, any}},
-    {"layer", 109, false, false, true, {1, 1, 1, 1}},
-    {"draw", 109, false, false, true, {0, 0, 0, any}},
-    {"layer", 100, false, false, true, {0, 0, 0, any}},
-    {"draw", 100, false, false, true, {0, 0, 0, any}},
-    {"hover", 2, false, false, false, {10 / 255.0f, 95 / 255.0f, 42 / 255.0f, 1}},
-    {"hover", 3, false, false, false, {0, 0, 0, any}},
-    {"draw", 106, false, false, false, {0, 0, 0, any}},
-    {"layer", 102, false, false, false, {0, 0, 0, any}},
-    {"draw", 102, false, false, false, {0, 0, 0, any}},
-    {"layer", 5, false, false, false, {1, 1, 1, 1}},
-    {"draw", 5, false, false, false, {0, 0, 0, any}},
-    {"layer", 8, true, false, false, {0, 0, 0, any}},
-    {"draw", 8, true, false, false, {0, 0, 0, any}},
-    {"draw", 104, false, false, false, {0, 0, 0, any}},
-    {"draw", 108, false, false, true, {1, 1, 1, 1}},
-    {"draw", 107, false, false, false, {0, 0, 0, any}},
-    {"layer", 103, false, false, true, {1, 1, 1, 1}},
-    {"draw", 103, false, false, true, {0, 0, 0, any}},
+    {"layer", drawPass::darkFill, false, true, false, {}},
+    {"draw", drawPass::darkFill, false, true, false, {}},
+    {"layer", drawPass::fill, false, true, false, {}},
+    {"draw", drawPass::fill, false, true, false, {}},
+    {"layer", drawPass::lightFill, false, true, false, {}},
+    {"draw", drawPass::lightFill, false, true, false, {}},
+    {"layer", drawPass::ownState, false, true, false, {0, 0, 0, any}},
+    {"layer", drawPass::whiteShapes, false, true, false, {1, 1, 1, 0.3f}},
+    {"layer", drawPass::band, false, true, false, {}},
+    {"draw", drawPass::band, false, true, false, {}},
+    {"layer", drawPass::lines, false, true, false, {}},
+    {"draw", drawPass::lines, false, true, false, {}},
+    {"draw", drawPass::rowMarks, false, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::clubColour, true, false, false, {30 / 255.0f, 128 / 255.0f, 74 / 255.0f, 1}},
+    {"layer", drawPass::colourFill, false, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::colourFill, false, false, false, {0, 0, 0, any}},
+    {"layer", drawPass::flag, false, false, false, {1, 1, 1, 1}},
+    {"layer", drawPass::smoothFlag, false, false, false, {0, 0, 0, any}},
+    {"hover", hoverPass::tint, false, true, false, {0, 0, 0, any}},
+    {"layer", drawPass::baseSprites, false, false, true, {1, 1, 1, 1}},
+    {"draw", drawPass::baseSprites, false, false, true, {0, 0, 0, any}},
+    {"layer", drawPass::sprites, false, false, true, {0, 0, 0, any}},
+    {"draw", drawPass::sprites, false, false, true, {0, 0, 0, any}},
+    {"hover", hoverPass::neutral, false, false, false, {10 / 255.0f, 95 / 255.0f, 42 / 255.0f, 1}},
+    {"hover", hoverPass::club, false, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::overlayLines, false, false, false, {0, 0, 0, any}},
+    {"layer", drawPass::gradients, false, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::gradients, false, false, false, {0, 0, 0, any}},
+    {"layer", drawPass::text, false, false, false, {1, 1, 1, 1}},
+    {"draw", drawPass::text, false, false, false, {0, 0, 0, any}},
+    {"layer", drawPass::titles, true, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::titles, true, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::colourText, false, false, false, {0, 0, 0, any}},
+    {"draw", drawPass::raisedSprites, false, false, true, {1, 1, 1, 1}},
+    {"draw", drawPass::raisedText, false, false, false, {0, 0, 0, any}},
+    {"layer", drawPass::topSprites, false, false, true, {1, 1, 1, 1}},
+    {"draw", drawPass::topSprites, false, false, true, {0, 0, 0, any}},
 };
 
 std::vector<recordedCall> drawingCalls(const std::vector<recordedCall>& log, const std::string& who)
@@ -119,15 +125,16 @@ TEST_F(frameTest, loggedInTheMenuAndChildGetEveryPassRightAfterThePage)
     checkPasses(drawingCalls(log, "child"), true, false);
     std::vector<recordedCall> menuCalls = drawingCalls(log, "menu");
     ASSERT_FALSE(menuCalls.empty());
-    // The menu alone draws the layer of pass 30, after pass 54.
-    int layer30 = 0;
-    for (const recordedCall& c : menuCalls) layer30 += c.what == "layer" && c.pass == 30;
-    EXPECT_EQ(layer30, 1);
-    for (const recordedCall& c : drawingCalls(log, "page")) EXPECT_NE(c.pass == 30 && c.what == "layer", true);
+    // The menu alone draws the layer of the menu pass, after the smoothed flag pass.
+    int menuLayers = 0;
+    for (const recordedCall& c : menuCalls) menuLayers += c.what == "layer" && c.pass == drawPass::menu;
+    EXPECT_EQ(menuLayers, 1);
+    for (const recordedCall& c : drawingCalls(log, "page"))
+        EXPECT_NE(c.pass == drawPass::menu && c.what == "layer", true);
 
     // Order within a pass: page, child, menu.
     for (size_t i = 0; i + 2 < log.size(); ++i)
-        if (log[i].who == "page" && log[i].what == "draw" && log[i].pass == 105) {
+        if (log[i].who == "page" && log[i].what == "draw" && log[i].pass == drawPass::rowMarks) {
             EXPECT_EQ(log[i + 1].who, "child");
             EXPECT_EQ(log[i + 2].who, "menu");
         }
@@ -154,12 +161,12 @@ TEST_F(frameTest, withoutAPageTheFrameStillDrawsTheBackground)
     harness::saveScreenshot("frame-background");
 }
 
-// Fills a rectangle in pass 4 at page coordinates measured from the top.
+// Fills a rectangle in pass colourFill at page coordinates measured from the top.
 class fillPage : public grafikkObj {
 public:
     void draw(int pass) override
     {
-        if (pass != 4) return;
+        if (pass != drawPass::colourFill) return;
         glColor4f(1, 0, 0, 1);
         const float top = float(height - 100), bottom = float(height - 150);
         glBegin(GL_QUADS);

@@ -7,6 +7,7 @@
 
 #include "screens/shell/gfkMeny.h"
 #include "ui/grafikkObj.h"
+#include "gfx/drawPass.h"
 
 struct recordedCall {
     std::string who;
@@ -31,9 +32,9 @@ public:
 
     void draw(int pass) override { recordDrawing("draw", pass); }
     void drawAtHeight(int pass, int, int) override { recordDrawing("layer", pass); }
-    void hoverPass1(int x, int y) override { recordHover(1, x, y); }
-    void hoverPass2(int x, int y) override { recordHover(2, x, y); }
-    void hoverPass3(int x, int y) override { recordHover(3, x, y); }
+    void hoverPass1(int x, int y) override { recordHover(hoverPass::tint, x, y); }
+    void hoverPass2(int x, int y) override { recordHover(hoverPass::neutral, x, y); }
+    void hoverPass3(int x, int y) override { recordHover(hoverPass::club, x, y); }
     int mouseDown(int x, int y) override
     {
         add("down", 0, x, y);
@@ -58,7 +59,8 @@ public:
     static bool insidePrimitive(const std::string& what, int pass)
     {
         (void)what;
-        return pass == 31 || pass == 1 || pass == 32 || pass == 2 || pass == 3;
+        return pass == drawPass::darkFill || pass == drawPass::fill || pass == drawPass::lightFill ||
+               pass == drawPass::band || pass == drawPass::lines;
     }
 
     bool recordMoves = false;

@@ -35,11 +35,11 @@ TEST(assetPictures, fontsAndSheets)
         for (int s = 1; s <= 24; ++s) {
             float x, top;
             sheetPlace(s, x, top);
-            if (pass == 4) backdrop(x, top, 128, 128);
-            if (pass == 109) drawSprite(s, 0, x, top, 128);
-            if (pass == 5) drawText(std::to_string(s).c_str(), int(x) + 2, int(top) - 126, 6);
+            if (pass == drawPass::colourFill) backdrop(x, top, 128, 128);
+            if (pass == drawPass::baseSprites) drawSprite(s, 0, x, top, 128);
+            if (pass == drawPass::text) drawText(std::to_string(s).c_str(), int(x) + 2, int(top) - 126, 6);
         }
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             int y = H - 540;
             for (int font = 1; font <= 9; ++font) {
                 const int heights[] = {18, 12, 10, 20, 14, 11, 10, 9, 11};
@@ -59,7 +59,7 @@ TEST(assetPictures, fontsAndSheets)
 
 void panelHeader(int pass, int x, int width, int y, bool tall, int colour)
 {
-    if (pass != 109) return;
+    if (pass != drawPass::baseSprites) return;
     setClubColour(colour);
     if (tall) {
         const int m = std::max(0, (width - 256) / 2);
@@ -77,7 +77,7 @@ void panelHeader(int pass, int x, int width, int y, bool tall, int colour)
 void clubBanner(int pass, int x, int width, int y, int colour)
 {
     auto column = [](int sheet, int cell, int cx, int cy) { drawSpriteRun(sheet, cell, 4, cx, cy, 16, 0, -16, 0, 0, 8); };
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         setClubColour(colour);
         int cx = x;
         for (int c = 0; c <= 5; ++c, cx += 16) column(21, c, cx, y);
@@ -85,7 +85,7 @@ void clubBanner(int pass, int x, int width, int y, int colour)
         for (int c = 32; c <= 38; ++c, cx += 16) column(21, c, cx, y);
         glColor4f(1, 1, 1, 1);
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         column(21, 7, x, y);
         int cx = x + 16;
         for (; cx < x + width - 16; cx += 16) {
@@ -98,7 +98,7 @@ void clubBanner(int pass, int x, int width, int y, int colour)
 
 void labelBar(int pass, int x, int length, int y, int colour)
 {
-    if (pass != 109) return;
+    if (pass != drawPass::baseSprites) return;
     setClubColour(colour);
     drawSpriteRun(22, 0, 8, x, y, 32, 32, 0, 2 * length + 480, 0, 1);
     for (int j = 0; j < length; ++j) drawSpriteRun(22, 1087, 12, x + 256 + 2 * j, y, 2, 0, -2, 0, 0, 64);
@@ -107,7 +107,7 @@ void labelBar(int pass, int x, int length, int y, int colour)
 
 void bannerTitle(int pass, int x, int width, int y)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     drawSpriteBlock(4, 0, 8, 2, 3, x, y);
     for (int px = x + 16; px <= x + width - 17; ++px) drawSpriteBlock(4, 2, 8, 2, 3, px, y);
     drawSpriteBlock(4, 4, 8, 2, 3, x + width - 16, y);
@@ -117,12 +117,12 @@ void fieldColumn(int cell, int x, int top) { drawSpriteRun(22, cell, 3, x, top, 
 
 void textField(int pass, int x, int width, int top, bool dropDown)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         fieldColumn(136, x, top + 20);
         for (int px = x + 8; px <= x + width - 8; ++px) fieldColumn(131, px, top + 20);
         fieldColumn(137, x + width - 7, top + 20);
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         fieldColumn(128, x, top);
         fieldColumn(129, x + 8, top);
         for (int px = x + 16; px <= x + width - 16; ++px) fieldColumn(130, px, top);
@@ -133,19 +133,19 @@ void textField(int pass, int x, int width, int top, bool dropDown)
 
 void translucentButton(int pass, int x, int width, int top, int iconSheet, int iconCell)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         glColor4f(1, 1, 1, 0.3f);
         drawSpriteRun(22, 37, 2, x, top, 16, 0, -16, 0, 0, 8);
         for (int px = x + 16; px <= x + width - 16; ++px) drawSpriteRun(22, 38, 2, px, top, 16, 0, -16, 0, 0, 8);
         drawSpriteRun(22, 39, 2, x + width - 15, top, 16, 0, -16, 0, 0, 8);
         glColor4f(1, 1, 1, 1);
     }
-    if (pass == 100) drawSprite(iconSheet, iconCell, x + 8, top - 9, 16);
+    if (pass == drawPass::sprites) drawSprite(iconSheet, iconCell, x + 8, top - 9, 16);
 }
 
 void roundedButton(int pass, int x, int width, int bottom, bool alternate)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     auto column = [bottom](int upper, int lower, int cx) {
         drawSprite(2, upper, cx, bottom + 51, 32);
         drawSprite(2, lower, cx, bottom + 19, 32);
@@ -162,7 +162,7 @@ void roundedButton(int pass, int x, int width, int bottom, bool alternate)
 
 void smallButton(int pass, int first, int x, int top, int tiles)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     drawSprite(1, first, x, top, 16);
     for (int i = 1; i <= tiles - 2; ++i) drawSprite(1, first + 1, x + 16 * i, top, 16);
     drawSprite(1, first + 2, x + tiles * 16 - 16, top, 16);
@@ -170,7 +170,7 @@ void smallButton(int pass, int first, int x, int top, int tiles)
 
 void tabStrip(int pass, int x, int width, int top, int count, int selected)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     const int tabWidth = width / count;
     auto column = [top](int cell, int cx) { drawSpriteRun(14, cell, 2, cx, top + 24, 16, 0, -16, 0, 0, 8); };
     column(selected == 0 ? 36 : 32, x);
@@ -193,7 +193,7 @@ void tabStrip(int pass, int x, int width, int top, int count, int selected)
 
 void splitBar(int pass, int x, int width, int y, int n, int colourA, int colourB)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     auto column = [y](int cell, int cx) { drawSpriteRun(5, cell, 2, cx, y, 16, 0, -16, 0, 0, 8); };
     setClubColour(colourA);
     column(51, x);
@@ -206,7 +206,7 @@ void splitBar(int pass, int x, int width, int y, int n, int colourA, int colourB
 
 void progress(int pass, int x, int width, int top, int filled)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     auto column = [top](int cell, int cx) { drawSpriteRun(5, cell, 2, cx, top + 27, 16, 0, -16, 0, 0, 8); };
     column(filled >= 1 ? 48 : 51, x);
     const int n = std::max(0, filled - 15);
@@ -217,7 +217,7 @@ void progress(int pass, int x, int width, int top, int filled)
 
 void valueBar(int pass, int x, int width, int y, float grey, int pips, bool highlight)
 {
-    if (pass != 100) return;
+    if (pass != drawPass::sprites) return;
     glColor4f(grey, grey, grey, 1);
     drawSprite(14, 7, x, y, 16);
     for (int px = x + 16; px <= x + width - 17; ++px) drawSprite(14, 15, px, y, 16);
@@ -231,7 +231,7 @@ void valueBar(int pass, int x, int width, int y, float grey, int pips, bool high
 
 void scrollBar(int pass, int x, int bottom, int height, int thumbTop, int thumbLength)
 {
-    if (pass != 103) return;
+    if (pass != drawPass::topSprites) return;
     drawSprite(4, 22, x, bottom + height - 15 + 16, 16, true, false, true);  // up arrow
     drawSprite(4, 22, x, bottom + 14, 16);                                    // down arrow
     drawSprite(4, 23, x, thumbTop, 16);
@@ -241,15 +241,15 @@ void scrollBar(int pass, int x, int bottom, int height, int thumbTop, int thumbL
 
 void disc(int pass, float x, float y, const float fill[3], const float ring[3], const char* label)
 {
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         glColor4f(fill[0], fill[1], fill[2], 1);
         drawSprite(12, 12, x, y, 32);
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         glColor4f(ring[0], ring[1], ring[2], 1);
         drawSprite(12, 13, x, y, 32);
     }
-    if (pass == 104) {
+    if (pass == drawPass::colourText) {
         glColor4f(ring[0], ring[1], ring[2], 1);
         drawText(label, int(x + 1 + (20 - measureText(label, 3)) / 2), int(y - 12), 3);
     }
@@ -261,7 +261,7 @@ TEST(assetPictures, widgetPieces)
     drawFrameWith([](int pass, int H) {
         const int x = -120;
         auto text = [pass](const char* t, int tx, int ty, int font, float grey = 1.0f) {
-            if (pass != 104) return;
+            if (pass != drawPass::colourText) return;
             glColor4f(grey, grey, grey, 1);
             drawText(t, tx, ty, font);
             glColor4f(1, 1, 1, 1);
@@ -274,7 +274,7 @@ TEST(assetPictures, widgetPieces)
         text("Club banner", x + 12, H - 220, 4);
         labelBar(pass, x, 10, H - 252, 9);
         text("Label ribbon", x + 220, H - 266, 3);
-        if (pass == 1) {
+        if (pass == drawPass::fill) {
             glColor4f(0.1f, 0.12f, 0.15f, 0.6f);
         }
         bannerTitle(pass, x, 300, H - 290);
@@ -306,11 +306,11 @@ TEST(assetPictures, widgetPieces)
         text("60", x + 10, H - 573, 3);
         text("40", x + 270, H - 573, 3);
         progress(pass, x, 300, H - 617, 120);
-        if (pass == 5) drawText(" 40 % complete ", x + 110, H - 609, 3);
+        if (pass == drawPass::text) drawText(" 40 % complete ", x + 110, H - 609, 3);
         valueBar(pass, x, 200, H - 625, 35 / 255.0f, 13, false);
         valueBar(pass, x, 200, H - 645, 35 / 255.0f, 20, true);
         text("31", x + 170, H - 637, 3);
-        if (pass == 100) {
+        if (pass == drawPass::sprites) {
             setClubColour(4);
             drawSprite(14, 7, x + 220, H - 625, 16);
             for (int px = x + 236; px <= x + 300; ++px) drawSprite(14, 15, px, H - 625, 16);
@@ -321,7 +321,7 @@ TEST(assetPictures, widgetPieces)
         }
 
         // Right column: the line-up pitch, discs, a scroll bar and the menu's header.
-        if (pass == 100) drawSelectionPitch(440, H - 10);
+        if (pass == drawPass::sprites) drawSelectionPitch(440, H - 10);
         const float red[3] = {0.94f, 0.52f, 0.0f}, white[3] = {1, 1, 1}, green[3] = {0.04f, 0.59f, 0.04f};
         const float shirt[3] = {0.19f, 0.33f, 0.64f};
         disc(pass, 580, H - 60, shirt, white, "GK");
@@ -330,17 +330,17 @@ TEST(assetPictures, widgetPieces)
         disc(pass, 800, H - 470, red, white, "D");
         disc(pass, 830, H - 470, green, white, "W");
         scrollBar(pass, 790, H - 440, 200, H - 300, 60);
-        if (pass == 4) backdrop(790, H - 240, 15, 200);
-        if (pass == 100)
+        if (pass == drawPass::colourFill) backdrop(790, H - 240, 15, 200);
+        if (pass == drawPass::sprites)
             for (int i = 0; i < 4; ++i) drawSprite(7, i, 440 + 32 * i, H - 480, 32);
-        if (pass == 100) {
+        if (pass == drawPass::sprites) {
             const int icons[][3] = {{57, 54, 51}, {102, 99, 96}, {147, 144, 105}, {153, 192, 150}};
             for (int i = 0; i < 4; ++i)
                 for (int k = 0; k < 3; ++k) drawSpriteBlock(4, icons[i][k], 8, 3, 3, 440 + 30 * i, H - 520 - 30 * k);
         }
-        if (pass == 100)
+        if (pass == drawPass::sprites)
             for (int c = 0; c < 64; ++c) drawSprite(1, c, 580 + 18 * (c % 16), H - 520 - 18 * (c / 16), 16);
-        if (pass == 100) drawSpriteBlock(23, 3, 16, 3, 4, 760, H - 600);
+        if (pass == drawPass::sprites) drawSpriteBlock(23, 3, 16, 3, 4, 760, H - 600);
     });
     harness::saveScreenshot("asset_widget_pieces");
 }
@@ -354,7 +354,7 @@ void matchPitch(int pass, int H, int originX, int originY)
     auto X = [&](int i) { return cell * i + originX + left; };
     auto Y = [&](int j) { return H - (cell * j + originY + topMargin); };
     const int L = length * cell, W = width * cell;
-    if (pass == 109) {
+    if (pass == drawPass::baseSprites) {
         int c = 64, d = 0;
         for (int e = 0; e < totalH;) {
             while (e + c > totalH && c > 1) {
@@ -377,7 +377,7 @@ void matchPitch(int pass, int H, int originX, int originY)
             e += c;
         }
     }
-    if (pass == 100) {
+    if (pass == drawPass::sprites) {
         fillTilesByRows(13, 4, X(0), Y(0) - 1, 16, 3, W + 1);
         fillTilesByRows(13, 4, X(length), Y(0) - 1, 16, 3, W + 1);
         fillTilesByColumns(13, 5, X(0) + 2, Y(0), 16, L - 1, 3);
@@ -423,7 +423,7 @@ TEST(assetPictures, pitchFlagsAndKits)
         matchPitch(pass, H, -125, 6);
         for (int nation = 1; nation <= 198; ++nation)
             drawNationFlag(pass, -125 + 30 * ((nation - 1) % 33), H - 478 - 20 * ((nation - 1) / 33), nation);
-        if (pass == 100)
+        if (pass == drawPass::sprites)
             for (size_t i = 0; i < kits.size(); ++i) drawSprite(int(kits[i]), 0, -130 + 52.0f * i, H - 596, 52, false);
     });
     harness::saveScreenshot("asset_pitch_flags_kits");

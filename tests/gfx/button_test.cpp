@@ -79,8 +79,11 @@ TEST(button, drawsOnlyOncePlacedAndShown)
     EXPECT_EQ(shown[0].font, 1);
     EXPECT_EQ(shown[0].pageX, 100 + 100 - int(measureText("Make Offer", 1) / 2));
     // The icon: 16 pixels at (x + 8, 10 below the top).
-    EXPECT_GT(pixelsChangedBy([&b](int pass, int h) { if (pass == 100) b->draw(pass, h, 0, 0, false); }, 108,
-                              H - 300 - 10 - 16, 124, H - 300 - 10),
+    EXPECT_GT(pixelsChangedBy(
+                  [&b](int pass, int h) {
+                      if (pass == drawPass::sprites) b->draw(pass, h, 0, 0, false);
+                  },
+                  108, H - 300 - 10 - 16, 124, H - 300 - 10),
               40);
 
     b->shown = false;
@@ -161,7 +164,7 @@ TEST(buttonOld, plainAndRoundedHitBoxes)
     const int H = windowHeight();
     // y is the bottom edge: the box spans bottom-up y from H - 300 to H - 276.
     buttonOld plain(100, 300, "Login", 120, 24);
-    plain.draw(5, H);
+    plain.draw(drawPass::text, H);
     buttonOld rounded(100, 300, "Start", 120, 24);
     rounded.useRoundedStyle();
     rounded.setWindowHeight(H);
@@ -204,7 +207,7 @@ TEST(buttonOld, hoverLooksAndCaptions)
         rounded.draw(pass, h);
     };
     page->hover = [&](int n, int x, int y) {
-        if (n != 3) return;
+        if (n != hoverPass::club) return;
         plain.drawHover(x, y);
         rounded.drawHover(x, y);
     };
@@ -303,7 +306,7 @@ TEST(smallColorButton, stylesHitBoxAndHoverLook)
     auto* page = new widgetPage;
     page->drawer = [&b](int pass, int h, int, int) { b.draw(pass, h); };
     page->hover = [&b](int n, int x, int y) {
-        if (n == 1) b.hitTest(appState.windowHeight, x, y);
+        if (n == hoverPass::tint) b.hitTest(appState.windowHeight, x, y);
     };
     harness::installPage(page, 1000, false);
     std::vector<harness::shownText> texts = harness::textsOfFrame();
@@ -346,9 +349,11 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
 
     // The picture ends at its bottom edge; which cell shows follows the state.
     auto shows = [&art, H](int cell) {
-        drawOneFrame([&art](int pass, int h) { if (pass == 100) art.draw(h); });
+        drawOneFrame([&art](int pass, int h) { if (pass == drawPass::sprites) art.draw(h); });
         const std::vector<harness::rgba> drawn = regionPixels(300, H - 200, 316, H - 184);
-        drawOneFrame([cell, H](int pass, int) { if (pass == 100) drawSprite(1, cell, 300, float(H - 184), 16); });
+        drawOneFrame([cell, H](int pass, int) {
+            if (pass == drawPass::sprites) drawSprite(1, cell, 300, float(H - 184), 16);
+        });
         return samePixels(drawn, regionPixels(300, H - 200, 316, H - 184));
     };
     art.hitTest(H, 305, H - 190);
@@ -366,7 +371,7 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
     art.clickable = true;
     EXPECT_EQ(art.hitTest(H, 305, H - 190), 0);
     auto drawArt = [&art](int pass, int h) {
-        if (pass == 100) art.draw(h);
+        if (pass == drawPass::sprites) art.draw(h);
     };
     EXPECT_EQ(pixelsChangedBy(drawArt, 290, H - 210, 330, H - 170), 0);
 
@@ -374,9 +379,11 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
     clipArt block;
     block.setSprite(4, 8, 57, -1, -1, 3, 3);
     block.setPosition(300, 200, 0, 0);
-    drawOneFrame([&block](int pass, int h) { if (pass == 100) block.draw(h); });
+    drawOneFrame([&block](int pass, int h) { if (pass == drawPass::sprites) block.draw(h); });
     const std::vector<harness::rgba> drawn = regionPixels(300, H - 200, 324, H - 176);
-    drawOneFrame([H](int pass, int) { if (pass == 100) drawSpriteBlock(4, 57, 8, 3, 3, 300, float(H - 176)); });
+    drawOneFrame([H](int pass, int) {
+        if (pass == drawPass::sprites) drawSpriteBlock(4, 57, 8, 3, 3, 300, float(H - 176));
+    });
     EXPECT_TRUE(samePixels(drawn, regionPixels(300, H - 200, 324, H - 176)));
 }
 
@@ -527,7 +534,7 @@ TEST(widgetPicture, everyPanelBarAndButtonKind)
         rounded.draw(pass, H);
         roundedAlt.draw(pass, H);
         bid.draw(pass, H), release.draw(pass, H), view.draw(pass, H), viewHovered.draw(pass, H);
-        if (pass == 100)
+        if (pass == drawPass::sprites)
             for (clipArt* a : {&normal, &lit, &disabled}) a->draw(H);
         team.draw(pass, H);
         team.drawText(pass, club->getName().c_str(), 10, 18, 4);
@@ -547,7 +554,7 @@ TEST(widgetPicture, everyPanelBarAndButtonKind)
         drawTransferFee(pass, 1200, 560, H - 470, 3, true, false);
         drawTransferFee(pass, -103, 700, H - 470, 3, false, true);
         drawTransferFee(pass, 0, 800, H - 470, 3, false, false);
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             glColor4f(1, 1, 1, 1);
             drawScore(1, 1, true, 4, 3, 440, H - 494, 3, false);
             drawRelativeTime(0, 3 * 86400 + 4 * 3600 + 300, 640, H - 494, 3, false, true, false, "Ends in ");
@@ -560,7 +567,7 @@ TEST(widgetPicture, everyPanelBarAndButtonKind)
             drawText(formatPositionText(false, true, true, false, true, true, false, true).c_str(), 440, H - 554, 3);
             drawWrappedText(stripLinkMarkup(news).c_str(), 440, H - 580, 3, 400, 15);
         }
-        if (pass == 4) {
+        if (pass == drawPass::colourFill) {
             glColor4f(0.35f, 0.55f, 0.9f, 1);
             const std::vector<linkBox> boxes = layOutLinks(news, 440, H - 580, 3, 400, 15);
             if (!boxes.empty()) drawLinkedText(boxes[1].x + 4, boxes[1].y + 4, news, 440, H - 580, 3, 400, 15, false);
@@ -568,11 +575,11 @@ TEST(widgetPicture, everyPanelBarAndButtonKind)
     };
     page->hover = [&](int n, int, int) {
         const int H = appState.windowHeight;
-        if (n == 1) {
+        if (n == hoverPass::tint) {
             viewHovered.hitTest(H, 740, H - 225);
             lit.hitTest(H, 470, H - 255);
         }
-        if (n == 3) {
+        if (n == hoverPass::club) {
             plainHover.drawHover(650, H - 118);
             roundedAlt.drawHover(720, H - 180);
         }

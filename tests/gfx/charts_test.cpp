@@ -189,7 +189,7 @@ TEST(pieChart, slicesFollowTheirShareAndAZeroSliceIsSkipped)
         return seen;
     };
     const std::string seen = countColours([drawn](int pass, int h) {
-        if (pass == 102) drawn->draw(300, h - 300, 40, 18);
+        if (pass == drawPass::gradients) drawn->draw(300, h - 300, 40, 18);
     });
     EXPECT_NE(seen.find('g'), std::string::npos);
     EXPECT_NE(seen.find('r'), std::string::npos);
@@ -198,14 +198,17 @@ TEST(pieChart, slicesFollowTheirShareAndAZeroSliceIsSkipped)
     // Nothing to show: an empty pie, and slices without height, draw nothing and divide by nothing.
     auto empty = std::make_shared<pieChart>();
     empty->addSlice(0, 40, 125, 40);
-    EXPECT_EQ(pixelsChangedBy([empty](int pass, int h) { if (pass == 102) empty->draw(300, h - 300, 40, 18); }, 240, 240,
-                              360, 360),
+    EXPECT_EQ(pixelsChangedBy(
+                  [empty](int pass, int h) {
+                      if (pass == drawPass::gradients) empty->draw(300, h - 300, 40, 18);
+                  },
+                  240, 240, 360, 360),
               0);
     auto flat = std::make_shared<pieChart>();
     flat->sliceHeight = 0;
     flat->addSlice(100, 40, 125, 40);
     drawOneFrame([flat](int pass, int h) {
-        if (pass == 102) flat->draw(300, h - 300, 40, 18);
+        if (pass == drawPass::gradients) flat->draw(300, h - 300, 40, 18);
     });
 }
 

@@ -277,7 +277,7 @@ TEST(displayBox, rowsTheirTextsAndTheirHits)
     };
     auto* page = installBoxPage<box>([](box& d, int pass, int h, int, int) {
         d.b.draw(pass, h);
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             d.b.drawRowPair(1, "Manager", "J. Lindqvist", 10, 3, 10, true);
             d.b.drawRowPercent(2, "Morale", 55, 10, 3, 10, false);
             d.b.drawRowNumber(3, "Capacity", 45000, 10, 3, 10, true);

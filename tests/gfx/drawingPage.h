@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/mainLoop.h"
+#include "gfx/drawPass.h"
 #include "harness/harness.h"
 #include "ui/pageForm.h"
 

@@ -97,7 +97,9 @@ TEST(fbPitchGraphic, grassCoversThePitchAreaAndMarkingsLieOnTheirLines)
 
     graphic.setPitch(footballPitch());
     drawFrameWith([&](int pass, int h) {
-        if (pass == 109 || pass == 100) graphic.draw(pass == 109 ? 4 : 5, h);  // other passes draw nothing
+        // other passes draw nothing
+        if (pass == drawPass::baseSprites || pass == drawPass::sprites)
+            graphic.draw(pass == drawPass::baseSprites ? drawPass::colourFill : drawPass::text, h);
     });
     EXPECT_FALSE(isGrass(pixelAt(300, height - 300)));
 
@@ -142,7 +144,7 @@ TEST(fbPitchGraphic, screenshotWithPlayersPlaced)
                              {80, 54}, {62, 14}, {62, 37}, {62, 60}};
     drawFrameWith([&](int pass, int h) {
         graphic.draw(pass, h);
-        if (pass != 102) return;
+        if (pass != drawPass::gradients) return;
         auto marker = [&](const float* p) {
             drawQuad(graphic.toScreenX(p[0]) - 5, float(h) - graphic.toScreenY(p[1]) - 5, 10, 10, true);
         };

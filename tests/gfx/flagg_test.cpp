@@ -22,7 +22,8 @@
 
 namespace {
 
-// The pages draw flag pass 1 in their layer pass 53 and pass 2 (polygon smoothing on) in 54.
+// The pages draw the flag's first part in their layer pass flag and its smoothed part (polygon
+// smoothing on) in smoothFlag.
 class flagPage : public grafikkObj {
 public:
     using drawer = std::function<void(int flagPass, int windowHeight)>;
@@ -33,8 +34,8 @@ public:
     }
     void drawAtHeight(int pass, int windowHeight, int) override
     {
-        if (pass == 53) d(1, windowHeight);
-        if (pass == 54) d(2, windowHeight);
+        if (pass == drawPass::flag) d(flagg::firstPart, windowHeight);
+        if (pass == drawPass::smoothFlag) d(flagg::smoothedPart, windowHeight);
     }
     int mouseDown(int, int) override { return noPageChange; }
 
@@ -162,7 +163,7 @@ TEST(flagg, bandsFieldAndEmblemsWhereTheyBelong)
     const int h = drawFlagFrame([&](int flagPass, int H) {
         placeFlag(france, flagPass, 0, float(H - 200), s);
         placeFlag(germany, flagPass, 250, float(H - 200), s);
-        placeFlag(japan, 2, 500, float(H - 200), s);  // pass 2 alone: no field
+        placeFlag(japan, flagg::smoothedPart, 500, float(H - 200), s);  // the smoothed part alone: no field
         placeFlag(bosnia, flagPass, 0, float(H - 400), s);
     });
     const int row1 = h - 200, row2 = h - 400;
@@ -175,7 +176,7 @@ TEST(flagg, bandsFieldAndEmblemsWhereTheyBelong)
     // The white outline runs round the flag.
     EXPECT_TRUE(near(pixelAt(250 + 100, row1), 255, 255, 255, 40) ||
                 near(pixelAt(250 + 100, row1 - 1), 255, 255, 255, 40));
-    // Japan in pass 2: its disc at full size (radius 70 flag units), no white field.
+    // Japan's smoothed part: its disc at full size (radius 70 flag units), no white field.
     EXPECT_TRUE(near(pixelAt(500 + 110, row1 + 62), 255, 0, 0));
     EXPECT_TRUE(near(pixelAt(500 + 110 + 30, row1 + 62), 255, 0, 0));
     EXPECT_FALSE(near(pixelAt(500 + 110 + 40, row1 + 62), 255, 0, 0));
@@ -272,7 +273,7 @@ TEST(flagg, screenshotsOfEveryNationAndADozenAtTwoScales)
                 placeFlag(*all[i], flagPass, float(-128 + 56 * int(i % 18)), float(H - 32 - 62 * int(i / 18)), 0.1f);
         },
         [&](int pass, int H) {
-            if (pass != 5) return;
+            if (pass != drawPass::text) return;
             glColor4f(1, 1, 1, 1);
             for (size_t i = 0; i < all.size(); ++i)
                 drawText(nationText(int(i) + 1, 2), -128 + 56 * int(i % 18), H - 44 - 62 * int(i / 18), 3);
@@ -290,7 +291,7 @@ TEST(flagg, screenshotsOfEveryNationAndADozenAtTwoScales)
             }
         },
         [&](int pass, int H) {
-            if (pass != 5) return;
+            if (pass != drawPass::text) return;
             glColor4f(1, 1, 1, 1);
             for (size_t i = 0; i < some.size(); ++i)
                 drawText(nationText(dozen[i], 1), -120 + 96 * int(i % 6), H - 84 - 80 * int(i / 6), 3);

@@ -56,7 +56,7 @@ TEST(fonts, bytesAbove127AddNoWidthAndDrawNothing)
     // The string with such bytes draws exactly what the string without them draws.
     auto draw = [](const char* text) {
         drawFrameWith([text](int pass, int) {
-            if (pass != 5) return;
+            if (pass != drawPass::text) return;
             glColor4f(1, 1, 1, 1);
             drawText(text, 40, 300, 1);
             drawText(text, 40, 250, 8);
@@ -85,7 +85,7 @@ TEST(fonts, fontNumbersOutside1To9DrawAndMeasureNothing)
     EXPECT_EQ(measureText(nullptr, 3), -1.0f);
     EXPECT_EQ(measureText("", 3), 0.0f);
     drawFrameWith([](int pass, int) {
-        if (pass != 5) return;
+        if (pass != drawPass::text) return;
         glColor4f(1, 1, 1, 1);
         drawText("WWWW", 40, 300, 0);
         drawText("WWWW", 40, 300, 10);
@@ -109,7 +109,7 @@ TEST(fonts, aMissingFontFileGivesAnEmptyFont)
     EXPECT_FALSE(font.load(junk.c_str(), 12));
     EXPECT_TRUE(font.isEmpty());
     drawFrameWith([&font](int pass, int) {
-        if (pass != 5) return;
+        if (pass != drawPass::text) return;
         glColor4f(1, 1, 1, 1);
         font.print(40, 300, "WWWW");
     });
@@ -122,7 +122,7 @@ TEST(fonts, aWordInFont3LandsOnItsBaselineAtItsPoint)
     // "HH" drawn at (200, 300): the H's stems start at x, stand on the baseline and reach the
     // cap height of a 10-pixel font; nothing lies left of x or below the baseline.
     drawFrameWith([](int pass, int) {
-        if (pass != 5) return;
+        if (pass != drawPass::text) return;
         glColor4f(1, 1, 1, 1);
         drawText("HH", 200, 300, 3);
     });
@@ -138,7 +138,7 @@ TEST(fonts, aWordInFont3LandsOnItsBaselineAtItsPoint)
 TEST(fonts, twoSizesStartAtTheSameBaselinePoint)
 {
     drawFrameWith([](int pass, int) {
-        if (pass != 5) return;
+        if (pass != drawPass::text) return;
         glColor4f(1, 1, 1, 1);
         drawText("L", 100, 200, 2);
         drawText("L", 300, 200, 4);
@@ -155,11 +155,11 @@ TEST(fonts, twoSizesStartAtTheSameBaselinePoint)
 TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)
 {
     harness::installPage(new drawingPage([](int pass, int h) {
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             glColor4f(1, 1, 0, 1);
             drawText("Next Deadline:", 55, h - 120, 8);
         }
-        if (pass == 104) {
+        if (pass == drawPass::colourText) {
             glColor4f(0, 0, 0, 1);
             drawText("\xC9quipe", 10, h - 40, 3);
             drawText("never", 10, h - 40, 10);  // no such font: not drawn, not recorded

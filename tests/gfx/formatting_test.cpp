@@ -29,18 +29,20 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
     harness::openWindow();
     const textCase cases[] = {
         // Grouping, including the sign of negative amounts.
-        {"grouped", in5([] { drawNumber(1234567, X, Y, 3, true); }), {{"1 234 567"}}},
-        {"zero grouped", in5([] { drawNumber(0, X, Y, 3, true); }), {{"0"}}},
-        {"ungrouped", in5([] { drawNumber(1234567, X, Y, 2, false); }), {{"1234567", X, leftAt, 2}}},
-        {"negative grouped", in5([] { drawNumber(-123456, X, Y, 3, true); }), {{"-123 456"}}},
-        {"negative three digits", in5([] { drawNumber(-123, X, Y, 3, true); }), {{"-123"}}},
-        {"negative seven digits", in5([] { drawNumber(-1234567, X, Y, 3, true); }), {{"-1 234 567"}}},
-        {"right-aligned number", in5([] { drawNumberRight(98765, X, Y, 1, true); }), {{"98 765", X, rightAt, 1}}},
-        {"centred number", in5([] { drawNumberCentered(42, 60, Y, 3, X); }), {{"42", X, centredIn, 3, 0, 60}}},
-        {"centred text", in5([] { drawTextCentered("Squad", 101, Y, 5, X); }), {{"Squad", X, centredIn, 5, 0, 101}}},
-        {"right-aligned text", in5([] { drawTextRight("Total", X, Y, 3); }), {{"Total", X, rightAt}}},
+        {"grouped", inTextPass([] { drawNumber(1234567, X, Y, 3, true); }), {{"1 234 567"}}},
+        {"zero grouped", inTextPass([] { drawNumber(0, X, Y, 3, true); }), {{"0"}}},
+        {"ungrouped", inTextPass([] { drawNumber(1234567, X, Y, 2, false); }), {{"1234567", X, leftAt, 2}}},
+        {"negative grouped", inTextPass([] { drawNumber(-123456, X, Y, 3, true); }), {{"-123 456"}}},
+        {"negative three digits", inTextPass([] { drawNumber(-123, X, Y, 3, true); }), {{"-123"}}},
+        {"negative seven digits", inTextPass([] { drawNumber(-1234567, X, Y, 3, true); }), {{"-1 234 567"}}},
+        {"right-aligned number", inTextPass([] { drawNumberRight(98765, X, Y, 1, true); }),
+         {{"98 765", X, rightAt, 1}}},
+        {"centred number", inTextPass([] { drawNumberCentered(42, 60, Y, 3, X); }), {{"42", X, centredIn, 3, 0, 60}}},
+        {"centred text", inTextPass([] { drawTextCentered("Squad", 101, Y, 5, X); }),
+         {{"Squad", X, centredIn, 5, 0, 101}}},
+        {"right-aligned text", inTextPass([] { drawTextRight("Total", X, Y, 3); }), {{"Total", X, rightAt}}},
         {"null texts draw nothing",
-         in5([] {
+         inTextPass([] {
              drawTextRight(nullptr, X, Y, 3);
              drawTextCentered(nullptr, 50, Y, 3, X);
              drawJoinedText("a", nullptr, X, Y, 3, true);
@@ -49,28 +51,28 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
              drawTextClipped("Rovers", X, Y, 3, 0);
          }),
          {}},
-        {"text in pass 5 only", [](int pass) { drawTextInPass(pass, "Fixtures", X, Y, 3); }, {{"Fixtures"}}},
-        {"clipped", in5([] { drawTextClipped("Rovers", X, Y, 3, 3); }), {{"Rov"}}},
-        {"clipped beyond the end", in5([] { drawTextClipped("Rovers", X, Y, 3, 60); }), {{"Rovers"}}},
+        {"text in the text pass only", [](int pass) { drawTextInPass(pass, "Fixtures", X, Y, 3); }, {{"Fixtures"}}},
+        {"clipped", inTextPass([] { drawTextClipped("Rovers", X, Y, 3, 3); }), {{"Rov"}}},
+        {"clipped beyond the end", inTextPass([] { drawTextClipped("Rovers", X, Y, 3, 60); }), {{"Rovers"}}},
         {"yes and no",
-         in5([] {
+         inTextPass([] {
              drawYesNo(true, X, Y, 3);
              drawYesNo(false, X + 50, Y, 3);
          }),
          {{"Yes"}, {"No", X + 50}}},
-        {"clock", in5([] { drawClock(3, 5, X, Y, 3); }), {{"3:05"}}},
+        {"clock", inTextPass([] { drawClock(3, 5, X, Y, 3); }), {{"3:05"}}},
         // The text is as long as the values make it: no fixed room.
-        {"long clock", in5([] { drawClock(-1234567890, 7, X, Y, 3); }), {{"-1234567890:07"}}},
-        {"signed positive", in5([] { drawSignedNumber(5, X, Y, 3, false, 0); }), {{"+5"}}},
+        {"long clock", inTextPass([] { drawClock(-1234567890, 7, X, Y, 3); }), {{"-1234567890:07"}}},
+        {"signed positive", inTextPass([] { drawSignedNumber(5, X, Y, 3, false, 0); }), {{"+5"}}},
         {"signed zero and negative",
-         in5([] {
+         inTextPass([] {
              drawSignedNumber(0, X, Y, 3, true, 0);
              drawSignedNumber(-3, X, Y, 3, false, 40);
          }),
          {{"0", X, rightAt}, {"-3", X, centredIn, 3, 0, 40}}},
         // Thousandths with two decimals, half up.
         {"decimals",
-         in5([] {
+         inTextPass([] {
              drawDecimal(7250, X, Y, 3, false, false, 0);
              drawDecimal(7255, X + 50, Y, 3, false, true, 0);
              drawDecimal(7995, X + 100, Y, 3, false, true, 30);
@@ -87,26 +89,26 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
           {"0.00", X + 300},
           {"0.01", X + 350}}},
         {"joined and spaced",
-         in5([] { drawJoinedText("Week", "12", X, Y, 3, true, "of", "46"); }), {{"Week 12 of 46"}}},
+         inTextPass([] { drawJoinedText("Week", "12", X, Y, 3, true, "of", "46"); }), {{"Week 12 of 46"}}},
         {"joined right-aligned",
-         in5([] { drawJoinedText("Season", "3", X, Y, 3, false, nullptr, nullptr, true, 0); }),
+         inTextPass([] { drawJoinedText("Season", "3", X, Y, 3, false, nullptr, nullptr, true, 0); }),
          {{"Season3", X, rightAt}}},
         {"number after text, grouped",
-         in5([] { drawNumberWithText("Capacity", 45000, X, Y, 3, true, false, true, "seats"); }),
+         inTextPass([] { drawNumberWithText("Capacity", 45000, X, Y, 3, true, false, true, "seats"); }),
          {{"Capacity 45 000 seats"}}},
         {"number first, centred",
-         in5([] { drawNumberWithText("goals", 12, X, Y, 3, true, true, false, nullptr, 80); }),
+         inTextPass([] { drawNumberWithText("goals", 12, X, Y, 3, true, true, false, nullptr, 80); }),
          {{"12 goals", X, centredIn, 3, 0, 80}}},
         {"number and text, right",
-         in5([] { drawNumberTextRight("%", 98, nullptr, X, Y, 3, true); }), {{"98%", X, rightAt}}},
+         inTextPass([] { drawNumberTextRight("%", 98, nullptr, X, Y, 3, true); }), {{"98%", X, rightAt}}},
         {"count pairs",
-         in5([] {
+         inTextPass([] {
              drawCountPair(X, Y, 12, 3, 3, false, -1);
              drawCountPair(X + 50, Y, 12, 3, 3, true, 60);
          }),
          {{"12(3)", X, rightAt}, {"12 (3)", X + 50, centredIn, 3, 0, 60}}},
 
-        // Money: the currency sprite in pass 100, the text in pass 5.
+        // Money: the currency sprite in pass sprites, the text in pass text.
         {"money with thousands", [](int pass) { drawMoney(pass, 2500, X, Y, 3, true, false, true); },
          {{"2 500 000", X + 12}}},
         {"money of 0 has no suffix", [](int pass) { drawMoney(pass, 0, X, Y, 3, true, false, true); },
@@ -127,28 +129,28 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
          {{"0", X, rightAt}}},
 
         // Scores.
-        {"penalties", in5([] { drawScore(1, 1, true, 4, 3, X, Y, 3, false); }), {{"1-1  (4-3 on pens)"}}},
-        {"extra time", in5([] { drawScore(1, 1, true, 0, 0, X, Y, 3, true); }), {{"1-1  (a.e.t)", X, rightAt}}},
-        {"plain score", in5([] { drawScore(3, 0, false, 0, 0, X, Y, 4, false); }), {{"3-0", X, leftAt, 4}}},
+        {"penalties", inTextPass([] { drawScore(1, 1, true, 4, 3, X, Y, 3, false); }), {{"1-1  (4-3 on pens)"}}},
+        {"extra time", inTextPass([] { drawScore(1, 1, true, 0, 0, X, Y, 3, true); }), {{"1-1  (a.e.t)", X, rightAt}}},
+        {"plain score", inTextPass([] { drawScore(3, 0, false, 0, 0, X, Y, 4, false); }), {{"3-0", X, leftAt, 4}}},
 
         // Relative times: countdowns and elapsed times.
         {"days hours minutes",
-         in5([] { drawRelativeTime(1000, 1000 + 3 * 86400 + 4 * 3600 + 5 * 60, X, Y, 3, false, true, false); }),
+         inTextPass([] { drawRelativeTime(1000, 1000 + 3 * 86400 + 4 * 3600 + 5 * 60, X, Y, 3, false, true, false); }),
          {{"3d 04h 05m"}}},
-        {"minutes only", in5([] { drawRelativeTime(0, 50 * 60, X, Y, 3, true, false, false); }),
+        {"minutes only", inTextPass([] { drawRelativeTime(0, 50 * 60, X, Y, 3, true, false, false); }),
          {{"50m", X, rightAt}}},
-        {"whole hours", in5([] { drawRelativeTime(0, 2 * 3600, X, Y, 3, false, true, false); }), {{"2h 00m"}}},
-        {"ending soon", in5([] { drawRelativeTime(0, 14 * 60 + 59, X, Y, 3, false, true, false); }),
+        {"whole hours", inTextPass([] { drawRelativeTime(0, 2 * 3600, X, Y, 3, false, true, false); }), {{"2h 00m"}}},
+        {"ending soon", inTextPass([] { drawRelativeTime(0, 14 * 60 + 59, X, Y, 3, false, true, false); }),
          {{"Ending soon"}}},
-        {"fifteen minutes is not soon", in5([] { drawRelativeTime(0, 15 * 60, X, Y, 3, false, true, false); }),
+        {"fifteen minutes is not soon", inTextPass([] { drawRelativeTime(0, 15 * 60, X, Y, 3, false, true, false); }),
          {{"15m"}}},
-        {"ended", in5([] { drawRelativeTime(100, 99, X, Y, 3, false, true, false); }), {{"Ended"}}},
-        {"with a prefix", in5([] { drawRelativeTime(0, 50 * 60, X, Y, 3, true, true, false, "Ends in "); }),
+        {"ended", inTextPass([] { drawRelativeTime(100, 99, X, Y, 3, false, true, false); }), {{"Ended"}}},
+        {"with a prefix", inTextPass([] { drawRelativeTime(0, 50 * 60, X, Y, 3, true, true, false, "Ends in "); }),
          {{"Ends in 50m", X, rightAt}}},
-        {"elapsed under a minute", in5([] { drawRelativeTime(0, 59, X, Y, 3, false, false, true); }),
+        {"elapsed under a minute", inTextPass([] { drawRelativeTime(0, 59, X, Y, 3, false, false, true); }),
          {{"1 minute ago"}}},
         {"elapsed",
-         in5([] {
+         inTextPass([] {
              drawRelativeTime(0, 2 * 86400 + 5, X, Y, 3, false, false, true);
              drawRelativeTime(0, 86400 + 7200, X, Y - 20, 3, false, false, true);
              drawRelativeTime(0, 3 * 3600 + 59, X, Y - 40, 3, false, false, true);
@@ -160,7 +162,7 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
 
         // League table: header columns and a row's numbers at the same places.
         {"table header",
-         in5([] { drawTableHeader(X, Y, true, false, 10); }),
+         inTextPass([] { drawTableHeader(X, Y, true, false, 10); }),
          {{"POS", X - 3},
           {"TEAM", X + 30},
           {"P", X + 240, rightAt},
@@ -172,7 +174,7 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
           {"GD", X + 485, rightAt},
           {"PTS", X + 530, rightAt}}},
         {"table row",
-         in5([] {
+         inTextPass([] {
              tableRowNumbers row;
              row.played = 38, row.won = 20, row.drawn = 10, row.goalsFor = 1061, row.goalsAgainst = 58;
              drawTableRow(X, Y, false, row);
@@ -186,7 +188,7 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
           {"+1003", X + 475, rightAt},
           {"70", X + 520, rightAt}}},
         {"home and away row",
-         in5([] {
+         inTextPass([] {
              tableRowNumbers row;
              row.homeWon = 1, row.homeDrawn = 2, row.homeLost = 3, row.homeFor = 4, row.homeAgainst = 5;
              row.awayWon = 6, row.awayDrawn = 7, row.awayLost = 8, row.awayFor = 9, row.awayAgainst = 30;
@@ -198,7 +200,7 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
           {"8", X + 550, rightAt}, {"9", X + 590, rightAt}, {"30", X + 630, rightAt}, {"-22", X + 675, rightAt},
           {"30", X + 720, rightAt}}},
         {"row of a club's table row",
-         in5([] {
+         inTextPass([] {
              lsLag row;
              row.setSides({1, 2, 3, 4, 5}, {6, 7, 8, 9, 30}, 6, 21);
              drawTableRow(X, Y, true, row);
@@ -208,13 +210,13 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
           {"8", X + 550, rightAt}, {"9", X + 590, rightAt}, {"30", X + 630, rightAt}, {"-22", X + 675, rightAt},
           {"30", X + 720, rightAt}}},
         {"home and away header",
-         in5([] { drawTableHeader(X, Y, false, true, 0); }),
+         inTextPass([] { drawTableHeader(X, Y, false, true, 0); }),
          {{"P", X + 230, rightAt}, {"HW", X + 270, rightAt}, {"HD", X + 310, rightAt}, {"HL", X + 350, rightAt},
           {"HF", X + 390, rightAt}, {"HA", X + 430, rightAt}, {"AW", X + 470, rightAt}, {"AD", X + 510, rightAt},
           {"AL", X + 550, rightAt}, {"AF", X + 590, rightAt}, {"AA", X + 630, rightAt}, {"GD", X + 675, rightAt},
           {"PTS", X + 720, rightAt}}},
 
-        // A result cell: goals, the disc's letter (pass 104), and the aggregate of a second leg.
+        // A result cell: goals, the disc's letter (pass colourText), and the aggregate of a second leg.
         {"win", [](int pass) { drawResultCell(pass, X, Y, 2, 1, false, false, 0, 0); },
          {{"2", X + 35, rightAt}, {"-", X + 39}, {"1", X + 45}, {"W", X + 1, centredIn, 3, 0, 20}}},
         {"second leg", [](int pass) { drawResultCell(pass, X, Y, 0, 3, false, true, 4, 3); },
@@ -251,13 +253,13 @@ TEST(formatting, positionTexts)
     // Drawn from a player's flags; nothing at all for a player without a role.
     spiller player;
     player.setPositionFlags(false, true, true, false, false, true, true);
-    checkCase({"player", in5([&player] { drawPositionText(X, Y, &player, 3, true); }),
+    checkCase({"player", inTextPass([&player] { drawPositionText(X, Y, &player, 3, true); }),
                {{"Defender/Midfielder (Right/Center)"}}});
     player.setPositionFlags(false, false, false, false, true, true, true);
-    checkCase({"no role", in5([&player] { drawPositionText(X, Y, &player, 3, false); }), {}});
+    checkCase({"no role", inTextPass([&player] { drawPositionText(X, Y, &player, 3, false); }), {}});
     youthPlayer youth;
-    checkCase({"youth without flags", in5([&youth] { drawPositionText(X, Y, nullptr, 3, false, &youth); }), {}});
-    checkCase({"nobody", in5([] { drawPositionText(X, Y, nullptr, 3, false, nullptr); }), {}});
+    checkCase({"youth without flags", inTextPass([&youth] { drawPositionText(X, Y, nullptr, 3, false, &youth); }), {}});
+    checkCase({"nobody", inTextPass([] { drawPositionText(X, Y, nullptr, 3, false, nullptr); }), {}});
 }
 
 TEST(formatting, currencyAndMarkerSpritesAppearOnlyWithTheirValues)
@@ -271,14 +273,14 @@ TEST(formatting, currencyAndMarkerSpritesAppearOnlyWithTheirValues)
     };
     EXPECT_GT(coinPixels([](int pass) { drawMoney(pass, 10, X, Y, 3, false, false, false); }), 20);
     EXPECT_GT(coinPixels([](int pass) {
-                  if (pass == 100) drawMoney(pass, 10, X - 200, Y, 1, false, true, false);
-                  if (pass == 100) drawMoney(pass, 10, X + 9, Y, 1, false, false, false);
+                  if (pass == drawPass::sprites) drawMoney(pass, 10, X - 200, Y, 1, false, true, false);
+                  if (pass == drawPass::sprites) drawMoney(pass, 10, X + 9, Y, 1, false, false, false);
               }),
               20);
     for (int64_t fee : {int64_t(-103), int64_t(-99), int64_t(0)}) {
         SCOPED_TRACE(fee);
         auto feeOnly = [fee](int pass, int) {
-            if (pass == 100) drawTransferFee(pass, fee, X + 60, Y, 3, false, false);
+            if (pass == drawPass::sprites) drawTransferFee(pass, fee, X + 60, Y, 3, false, false);
         };
         EXPECT_EQ(pixelsChangedBy(feeOnly, X - 20, Y - 10, X + 100, Y + 20), 0);
     }
@@ -286,13 +288,13 @@ TEST(formatting, currencyAndMarkerSpritesAppearOnlyWithTheirValues)
     const int feeX = X + 60;
     const int textStart = int(float(feeX) - measureText("1 200 000", 3));
     auto fee = [feeX](int pass, int) {
-        if (pass == 100) drawTransferFee(pass, 1200, feeX, Y, 3, false, false);
+        if (pass == drawPass::sprites) drawTransferFee(pass, 1200, feeX, Y, 3, false, false);
     };
     EXPECT_GT(pixelsChangedBy(fee, textStart - 12, Y - 5, textStart + 4, Y + 11), 20);
     // Markers: two cells right of x, for exchanges and auctions, whatever the fee.
     for (bool exchange : {true, false}) {
         EXPECT_GT(pixelsChangedBy([exchange](int pass, int) {
-                      if (pass == 100) drawTransferFee(pass, -99, X, Y, 3, exchange, !exchange);
+                      if (pass == drawPass::sprites) drawTransferFee(pass, -99, X, Y, 3, exchange, !exchange);
                   },
                                   X + 2, Y - 5, X + 34, Y + 11),
                   40);
@@ -378,7 +380,8 @@ TEST(formatting, wrappedTextDrawsLinesOneStepApartAndStopsAtTheEnd)
         int stopped = -1;
         std::vector<shown> expected;
         for (const auto& l : c.lines) expected.push_back({l.first, X, leftAt, 3, l.second});
-        checkCase({"wrapped", in5([&] { stopped = drawWrappedText(text.c_str(), X, Y, 3, c.width, 15); }), expected});
+        checkCase(
+            {"wrapped", inTextPass([&] { stopped = drawWrappedText(text.c_str(), X, Y, 3, c.width, 15); }), expected});
         EXPECT_EQ(stopped, int(c.text.size()));
     }
     EXPECT_EQ(drawWrappedText(nullptr, X, Y, 3, 100, 15), 0);
@@ -460,7 +463,7 @@ TEST(formatting, theLinkUnderTheMouseIsHighlightedInTheCurrentColour)
     auto highlighted = [&](int mouseX, int mouseY) {
         return pixelsChangedBy(
             [&](int pass, int) {
-                if (pass != 4) return;
+                if (pass != drawPass::colourFill) return;
                 glColor4f(0.9f, 0.2f, 0.2f, 1);
                 drawLinkedText(mouseX, mouseY, text.c_str(), X, Y, 3, 900, 15, false);
             },

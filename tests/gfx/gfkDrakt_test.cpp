@@ -355,7 +355,7 @@ TEST(gfkDrakt, damagedTemplateFilesGiveThePlainKitOrNothing)
         const std::vector<uint8_t> image = textureImageOf(none);
         EXPECT_EQ(image, std::vector<uint8_t>(image.size(), 0));
         drawFrameWith([&none](int pass, int h) {
-            if (pass == 109) none.draw(0.5f, 100, h - 100);
+            if (pass == drawPass::baseSprites) none.draw(0.5f, 100, h - 100);
         });
     }
 }
@@ -435,7 +435,7 @@ TEST(gfkDrakt, drawsScaledBelowItsPointMipmappedOrNot)
     int height = 0;
     drawFrameWith([&](int pass, int h) {
         height = h;
-        if (pass != 109) return;
+        if (pass != drawPass::baseSprites) return;
         plainKit.draw(0.5f, 100, h - 100);
         mipmapped.draw(0.3f, 300, h - 100);
     });
@@ -482,7 +482,7 @@ TEST(gfkDrakt, screenshotOfEveryPatternInThreeColourPairs)
     for (const auto& e : extra)
         others.push_back(std::make_unique<gfkDrakt>(makeKit(7, e[0], e[1], e[2]).get(), false, true));
     drawFrameWith([&](int pass, int h) {
-        if (pass == 109) {
+        if (pass == drawPass::baseSprites) {
             for (size_t i = 0; i < kits.size(); ++i)
                 kits[i]->draw(0.5f, int(-133 + 67 * (i % 15)), int(h - 4 - 82 * (i / 15)));
             const float scales[] = {1.0f, 0.5f, 0.4f, 0.3f, 0.5f, 0.5f};
@@ -492,7 +492,7 @@ TEST(gfkDrakt, screenshotOfEveryPatternInThreeColourPairs)
                 x += int(140 * scales[i]) + 10;
             }
         }
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             glColor4f(1, 1, 1, 1);
             for (int t = 0; t < gfkDrakt::templateCount; ++t)
                 drawText(("T" + std::to_string(t + 1)).c_str(), -133 + 67 * t, h - 260, 3);

@@ -66,7 +66,7 @@ public:
     void drawPage(int pass) override
     {
         if (extraDrawer) extraDrawer(pass, height, mouseX, mouseY);
-        if (pass != 5 || !table.getHeader()) return;
+        if (pass != drawPass::text || !table.getHeader()) return;
         const int first = table.getFirstVisibleRow();
         const int last = std::min(table.getLastVisibleRow(), int(rows.size()) - 1);
         for (int r = first; r >= 0 && r <= last; ++r) {

@@ -361,7 +361,7 @@ struct gallery {
     {
         tabs.draw(pass, H);
         overview.draw(pass, H);
-        if (pass == 5) {
+        if (pass == drawPass::text) {
             overview.drawRowPair(1, "Manager", "J. Lindqvist", 10, 3, 10, true);
             overview.drawRowNumber(2, "Stadium capacity", 45000, 10, 3, 10, true);
             overview.drawRowPercent(3, "Morale", 55, 10, 3, 10, true);
@@ -372,7 +372,7 @@ struct gallery {
         mentality.draw(pass, H, mx, my);
         development.draw(pass, H);
         balance.draw(pass, H);
-        if (pass == 102) share.draw(735, H - 610, 40, 18);
+        if (pass == drawPass::gradients) share.draw(735, H - 610, 40, 18);
         download.draw(pass, H, 0);
         layoutSections(&nameRow, -560, H);
         drawSections(&nameRow, pass, 10, -560, H, mx, my);

@@ -346,7 +346,7 @@ TEST(editorPicture, formWithEveryInputWidget)
         days.draw(pass, h, mx, my);
         contract.draw(pass, h, mx, my);
         list.draw(pass, h, my, 50);
-        if (pass == 5)
+        if (pass == drawPass::text)
             for (int r = list.getFirstVisibleRow(); r <= list.getLastVisibleRow(); ++r)
                 drawText(("Row " + std::to_string(r)).c_str(), 440, h - 320 - 20 * (r - list.getFirstVisibleRow()) + 5,
                          3);

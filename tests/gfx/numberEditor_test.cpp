@@ -31,8 +31,8 @@ editorOnPage showEditor(int x, int y, int digits, int zeros)
     std::shared_ptr<std::vector<int>> results = out.results;
     page->drawer = [e](int pass, int h, int mx, int my) { e->draw(pass, h, mx, my); };
     page->hover = [e](int which, int mx, int my) {
-        if (which == 1) e->drawHover(mx, my);
-        if (which == 2) e->drawChooserHover(mx, my);
+        if (which == hoverPass::tint) e->drawHover(mx, my);
+        if (which == hoverPass::neutral) e->drawChooserHover(mx, my);
     };
     page->press = [e, results](int px, int py) { results->push_back(e->press(px, py)); };
     page->key = [e](int code, bool) { e->keyChar(code); };

@@ -77,7 +77,7 @@ TEST(panels, textsGoToTheirPassesAndPlaces)
         {"button box, centred caption",
          [](int pass) { drawButtonBox(pass, X, 120, Y - 6, 24, true, true, "Pick", false, true, false); },
          {{"Pick", X, centredIn, 3, 0, 120}}},
-        {"panel header caption in pass 8",
+        {"panel header caption in the titles pass",
          [](int pass) { drawPanelHeader(pass, X, 600, Y + 30, true, 7, "SQUAD", 30); },
          {{"SQUAD", X + 10, leftAt, 4}}},
         {"club banner caption in its colour",
@@ -214,14 +214,14 @@ TEST(panels, buttonBoxColoursAndTheirPasses)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected << c.warning << c.dark << c.flat);
-        for (int onlyPass : {4, 102}) {
+        for (int onlyPass : {drawPass::colourFill, drawPass::gradients}) {
             drawOneFrame([&](int pass, int) {
                 if (pass == onlyPass)
                     drawButtonBox(pass, X, 100, Y, 100, c.selected, c.warning, nullptr, c.flat, false, c.dark);
             });
             const harness::rgba bottom = regionPixels(X + 50, Y, X + 51, Y + 1)[0];
             const harness::rgba top = regionPixels(X + 50, Y + 99, X + 51, Y + 100)[0];
-            const bool drawnHere = (onlyPass == 4) == c.flat;
+            const bool drawnHere = (onlyPass == drawPass::colourFill) == c.flat;
             if (!drawnHere) {
                 EXPECT_FALSE(std::abs(bottom.g - c.bottom[1]) <= 2 && std::abs(bottom.r - c.bottom[0]) <= 2);
                 continue;
@@ -264,7 +264,7 @@ TEST(panels, discsPipsAndMarksDrawOnlyInTheirPasses)
     plAddRatings marks;
     readMarks(marks, 6, 0x01, 0x00);
     auto markRow = [&marks](int pass) {
-        if (pass == 103) drawAddedRatings(pass, &marks, X, Y, -1);
+        if (pass == drawPass::topSprites) drawAddedRatings(pass, &marks, X, Y, -1);
     };
     EXPECT_GT(changedAround(markRow, X + 3, Y - 18, X + 3 + 8 * 5 + 16, Y), 30);
     EXPECT_EQ(changedAround(markRow, X + 3 + 8 * 6 + 16, Y - 18, X + 100, Y), 0);

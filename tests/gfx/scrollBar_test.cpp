@@ -14,6 +14,7 @@ namespace {
 
 constexpr int barX = 500;
 constexpr int barY = 100;  // top of the track
+constexpr int noPass = 0;   // lays the bar out and draws nothing
 
 int windowHeight()
 {
@@ -21,8 +22,7 @@ int windowHeight()
     return appState.windowHeight;
 }
 
-// A bar over rows with a given space (the window height less the reserve); laid out once
-// (pass 0 draws nothing).
+// A bar over rows with a given space (the window height less the reserve); laid out once.
 struct bar {
     int H;
     scrollBar b;
@@ -30,7 +30,7 @@ struct bar {
     {
         layout();
     }
-    void layout(int mouseY = 0) { b.draw(0, H, mouseY, -1); }
+    void layout(int mouseY = 0) { b.draw(noPass, H, mouseY, -1); }
     // Window y (bottom-up) of a point so many pixels below the window top.
     int at(float offset) const { return H - int(offset); }
     int first() const { return b.getFirstVisibleRow(); }
@@ -81,7 +81,7 @@ TEST(scrollBar, geometryFromRowsAndSpace)
     // The space follows the window: the reserve is taken from the window height.
     const int H = windowHeight();
     scrollBar fromWindow(barX, barY, H - 200, 20, 100, 15);
-    fromWindow.draw(0, H, 0, -1);
+    fromWindow.draw(noPass, H, 0, -1);
     EXPECT_EQ(fromWindow.getVisibleHeight(), 200);
     EXPECT_EQ(fromWindow.getLastVisibleRow(), 9);
 
@@ -113,10 +113,10 @@ TEST(scrollBar, jumpingToARowAndTheStartRow)
     // The start row of the drawing call is taken once.
     scrollBar started(barX, barY, 0, 20, 100, 15);
     started.setFixedHeight(400);
-    started.draw(0, s.H, 0, 60);
+    started.draw(noPass, s.H, 0, 60);
     EXPECT_EQ(started.getLastVisibleRow(), 60);
     started.scrollToRow(10);
-    started.draw(0, s.H, 0, 60);
+    started.draw(noPass, s.H, 0, 60);
     EXPECT_EQ(started.getLastVisibleRow(), 19);
 
     // A restored offset is limited to the track at the next layout.
@@ -253,15 +253,15 @@ TEST(scrollBar, drawsTrackArrowsAndThumbInTheirPasses)
     b.setFixedHeight(400);
     // Page y 185-585: up arrow 185-200, track 200-570, down arrow 570-585; thumb 200-274.
     auto drawn = [&](int pass, int x0, int top, int bottom) {
-        return pixelsChangedBy([&](int p, int h) { if (p == pass) b.draw(p, h, 0, -1); else b.draw(0, h, 0, -1); }, x0,
-                               H - bottom, x0 + 15, H - top);
+        return pixelsChangedBy([&](int p, int h) { b.draw(p == pass ? p : noPass, h, 0, -1); }, x0, H - bottom, x0 + 15,
+                               H - top);
     };
-    EXPECT_GT(drawn(103, 300, 202, 272), 15 * 60);  // the thumb
-    EXPECT_GT(drawn(103, 300, 186, 199), 40);       // the up arrow
-    EXPECT_GT(drawn(103, 300, 571, 584), 40);       // the down arrow
-    EXPECT_EQ(drawn(103, 300, 300, 560), 0);        // the track shows no sprite
-    EXPECT_GT(drawn(1, 300, 300, 560), 15 * 200);   // but its quad
-    EXPECT_EQ(drawn(103, 330, 150, 600), 0);        // nothing beside the bar
+    EXPECT_GT(drawn(drawPass::topSprites, 300, 202, 272), 15 * 60);  // the thumb
+    EXPECT_GT(drawn(drawPass::topSprites, 300, 186, 199), 40);       // the up arrow
+    EXPECT_GT(drawn(drawPass::topSprites, 300, 571, 584), 40);       // the down arrow
+    EXPECT_EQ(drawn(drawPass::topSprites, 300, 300, 560), 0);        // the track shows no sprite
+    EXPECT_GT(drawn(drawPass::fill, 300, 300, 560), 15 * 200);       // but its quad
+    EXPECT_EQ(drawn(drawPass::topSprites, 330, 150, 600), 0);        // nothing beside the bar
     // A bar whose rows fit draws nothing.
     scrollBar fits(300, 200, 0, 20, 5, 15);
     fits.setFixedHeight(400);

@@ -54,10 +54,10 @@ std::pair<int, int> blockAt(int x, int windowY)
     return {(p.r - 8) / 16, (p.g - 8) / 16};
 }
 
-void drawInPass109(std::function<void()> f)
+void drawInBaseSprites(std::function<void()> f)
 {
     drawFrameWith([f](int pass, int) {
-        if (pass == 109) f();
+        if (pass == drawPass::baseSprites) f();
     });
 }
 
@@ -82,7 +82,7 @@ TEST(sprites, cellsMapToTheirTextureSquareWithFlips)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell " << c.cell << " size " << c.size << " flips " << c.flipH << c.flipV);
         const int x = 200, y = 400;
-        drawInPass109([&] { drawSprite(testSheet, c.cell, x, y, float(c.size), true, c.flipH, c.flipV); });
+        drawInBaseSprites([&] { drawSprite(testSheet, c.cell, x, y, float(c.size), true, c.flipH, c.flipV); });
         const int s = c.size;
         EXPECT_EQ(blockAt(x, y - 1), std::make_pair(c.topLeftColumn, c.topLeftRow));
         EXPECT_EQ(blockAt(x + s - 1, y - s), std::make_pair(c.bottomRightColumn, c.bottomRightRow));
@@ -107,7 +107,7 @@ TEST(sprites, mirroredRunsDrawOneTwoOrFourCopies)
     const int x = 200, y = 400;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mirrorX << " " << c.mirrorY);
-        drawInPass109([&] { drawSpriteRun(testSheet, 0, 2, x, y, 16, 16, 0, c.mirrorX, c.mirrorY, 2); });
+        drawInBaseSprites([&] { drawSpriteRun(testSheet, 0, 2, x, y, 16, 16, 0, c.mirrorX, c.mirrorY, 2); });
         // The run: cells 0 and 2 side by side.
         EXPECT_EQ(blockAt(x, y - 1), std::make_pair(0, 0));
         EXPECT_EQ(blockAt(x + 16, y - 1), std::make_pair(4, 0));
@@ -119,16 +119,16 @@ TEST(sprites, mirroredRunsDrawOneTwoOrFourCopies)
         EXPECT_EQ(blockAt(x + 80, y - 41), c.diagonal ? std::make_pair(1, 1) : std::make_pair(-1, -1));
     }
     // In place: the flipped copy lies over the run itself.
-    drawInPass109([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, 0, 1); });
+    drawInBaseSprites([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, 0, 1); });
     EXPECT_EQ(blockAt(x, y - 1), std::make_pair(1, 0));
-    drawInPass109([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, mirrorInPlace, 1); });
+    drawInBaseSprites([&] { drawSpriteRun(testSheet, 0, 1, x, y, 16, 0, 0, mirrorInPlace, mirrorInPlace, 1); });
     EXPECT_EQ(blockAt(x, y - 1), std::make_pair(1, 1));
 }
 
 TEST(sprites, blocksLayCellsAsOnTheSheet)
 {
     loadBlockSheet();
-    drawInPass109([] { drawSpriteBlock(testSheet, 3, 16, 3, 4, 300, 500); });
+    drawInBaseSprites([] { drawSpriteBlock(testSheet, 3, 16, 3, 4, 300, 500); });
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(blockAt(300 + 16 * c, 499 - 16 * r), std::make_pair(6 + 2 * c, 2 * r));
     EXPECT_EQ(blockAt(300 + 48, 499).first, -1);
@@ -153,7 +153,7 @@ TEST(sprites, tiledFillsCoverExactlyTheirRectangle)
     const int x = 100, y = 500;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.byRows << " " << c.width << " x " << c.height);
-        drawInPass109([&] {
+        drawInBaseSprites([&] {
             if (c.byRows)
                 fillTilesByRows(testSheet, 0, x, y, 16, c.width, c.height);
             else
@@ -169,13 +169,13 @@ TEST(sprites, tiledFillsHalveTheTileAndStepTheCells)
     loadBlockSheet();
     // 20 high by rows of 16 from cell 1: one row of cell 1 at 16 pixels (blocks 2-3), then a
     // 4-pixel row: the cell doubled twice is cell 4 at size 4, pixels 16-20 of the sheet's top row.
-    drawInPass109([] { fillTilesByRows(testSheet, 1, 100, 500, 16, 16, 20); });
+    drawInBaseSprites([] { fillTilesByRows(testSheet, 1, 100, 500, 16, 16, 20); });
     EXPECT_EQ(blockAt(100, 499), std::make_pair(2, 0));
     EXPECT_EQ(blockAt(100, 483), std::make_pair(2, 0));
     EXPECT_EQ(blockAt(108, 483), std::make_pair(3, 0));
     EXPECT_EQ(blockAt(100, 479).first, -1);
     // By columns from cell 1, 20 wide: a 16-pixel column, then a 4-pixel column of cells 4, 36, ...
-    drawInPass109([] { fillTilesByColumns(testSheet, 1, 100, 500, 16, 20, 16); });
+    drawInBaseSprites([] { fillTilesByColumns(testSheet, 1, 100, 500, 16, 20, 16); });
     EXPECT_EQ(blockAt(100, 499), std::make_pair(2, 0));
     EXPECT_EQ(blockAt(116, 499), std::make_pair(2, 0));
     EXPECT_EQ(blockAt(116, 495), std::make_pair(2, 0));
@@ -195,7 +195,7 @@ TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
         drawFrameWith([nation](int pass, int) {
             glColor4f(1, 1, 1, 1);
             drawNationFlag(pass, 300, 400, nation);
-            drawNationFlag(109, 400, 400, nation);  // any other pass draws nothing
+            drawNationFlag(drawPass::baseSprites, 400, 400, nation);  // any other pass draws nothing
         });
         const int sx = 24 * (cell % 5), sy = 16 * (cell / 5);
         int mismatches = 0;
@@ -217,7 +217,7 @@ TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
 TEST(geometry, quadsAndLinesCoverTheirPixels)
 {
     drawFrameWith([](int pass, int) {
-        if (pass != 102) return;
+        if (pass != drawPass::gradients) return;
         glColor4f(1, 1, 1, 1);
         drawQuad(100, 300, 20, -10, true);  // downwards: rows 290-299
         drawRowLines(3, 200, 30, 300, 10, true);
@@ -252,7 +252,7 @@ TEST(geometry, pointsOnAnEdgeAreOutside)
     for (bool inside : {true, false}) {
         const int px = inside ? 115 : 100;
         drawFrameWith([px](int pass, int) {
-            if (pass != 102) return;
+            if (pass != drawPass::gradients) return;
             glColor4f(1, 1, 1, 1);
             drawHoverHighlight(px, 315, 100, 300, 40, 30);
         });

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "drawingPage.h"
+#include "gfx/drawPass.h"
+#include "gfx/flagg.h"
 #include "gfx/symbolShape.h"
 #include "harness/harness.h"
 
@@ -55,12 +57,12 @@ TEST(symbolShape, drawsWhiteInTheCallersFrameWhateverThePass)
     symbolShape star(symbolShape::star);
     symbolShape disc(symbolShape::disc);
     disc.setColour(1.0f, 0.0f, 0.0f);
-    for (int pass : {1, 2, 54}) {
+    for (int pass : {flagg::firstPart, flagg::smoothedPart, drawPass::smoothFlag}) {
         SCOPED_TRACE(pass);
         int height = 0;
         drawFrameWith([&](int framePass, int h) {
             height = h;
-            if (framePass != 4) return;
+            if (framePass != drawPass::colourFill) return;
             glPushMatrix();
             glTranslatef(100, float(h - 200), 0);
             star.draw(pass);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
@@ -53,7 +54,7 @@ inline std::vector<harness::shownText> textsDrawnBy(const std::function<void(int
         glColor4f(1, 1, 1, 1);
         draw(pass);
     };
-    // Not in login mode, so that pass 8 is drawn too.
+    // Not in login mode, so that the titles pass is drawn too.
     harness::installPage(page, 1000, false);
     return harness::textsOfFrame();
 }
@@ -79,11 +80,11 @@ inline void checkCase(const textCase& c)
     }
 }
 
-// Texts drawn outside any pass argument: the case draws in pass 5 only.
-inline std::function<void(int)> in5(std::function<void()> f)
+// Texts drawn outside any pass argument: the case draws in the text pass only.
+inline std::function<void(int)> inTextPass(std::function<void()> f)
 {
     return [f](int pass) {
-        if (pass == 5) f();
+        if (pass == drawPass::text) f();
     };
 }
 

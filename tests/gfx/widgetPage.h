@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "gfx/drawPass.h"
 #include "harness/harness.h"
 #include "ui/pageForm.h"
 
@@ -15,7 +16,7 @@ class widgetPage : public pageForm {
 public:
     // pass, window height, mouse x and y (page x, bottom-up y)
     std::function<void(int, int, int, int)> drawer;
-    // hover pass 1-3, mouse x and y
+    // hover pass (hoverPass), mouse x and y
     std::function<void(int, int, int)> hover;
     std::function<int(int, int)> press;
 

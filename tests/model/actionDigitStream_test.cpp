@@ -38,7 +38,7 @@ std::string encoded(const qvAction& a, bool withTail)
 
 TEST(actionDigitStream, goldenTexts)
 {
-    std::unique_ptr<qvAction> release(newValueAction(4, 42, 1234));
+    std::unique_ptr<qvAction> release(newValueAction(actionType::releasePlayer, 42, 1234));
     release->setId(7);
     release->setTime(1250000000);
     EXPECT_EQ(encoded(*release, true), "0040412340170242" "1250000000");
@@ -55,8 +55,8 @@ TEST(actionDigitStream, goldenTexts)
     EXPECT_EQ(encoded(*approach, false),
               "001" "041001" "017" "03850" "010" "045017" "010" "03100" "03950" "0240" "015" "255" "012" "002Hi");
 
-    // A type-10 answer keeps only its filled contract slots, in slot order.
-    std::unique_ptr<qvAction> answer(newActionResponse(9, 10, 55, 304, 42, 1, 2, nullptr));
+    // An answer to a purchase approach keeps only its filled contract slots, in slot order.
+    std::unique_ptr<qvAction> answer(newActionResponse(9, actionType::answerApproachToBuy, 55, 304, 42, 1, 2, nullptr));
     answer->setResponseContract(2, 1001, 900, 35, 6);
     answer->setResponsePlayer(1001, 9);
     EXPECT_EQ(encoded(*answer, false),
@@ -71,7 +71,7 @@ TEST(actionDigitStream, goldenTexts)
     // The download's stamp marker has no tail, even when the caller reads tails.
     d = decode("0990225" "004", true);
     ASSERT_EQ(d.status, actionDecoded);
-    EXPECT_EQ(d.action->getType(), 99);
+    EXPECT_EQ(d.action->getType(), actionType::downloadMarker);
     EXPECT_EQ(d.action->getTurnStamp(), 25);
     EXPECT_EQ(d.rest, "004");
 }
@@ -96,7 +96,7 @@ TEST(actionDigitStream, everyTypeRoundTrips)
         ASSERT_EQ(d.status, actionDecoded) << *text;
         EXPECT_EQ(d.rest, "tail of the stream");
         qvAction& back = *d.action;
-        if (type == 99) {
+        if (type == actionType::downloadMarker) {
             EXPECT_EQ(back.getTurnStamp(), a->getTurnStamp());
             continue;
         }
@@ -144,10 +144,11 @@ TEST(actionDigitStream, bytesTravelAsUnsignedAndUncarriableValuesAreNotEncoded)
     // A value the stream cannot carry gives no text at all rather than one that shifts the fields after it.
     std::unique_ptr<qvAction> freeAgentsClub(newPurchaseApproach(42, 1001, -1, 850, 0, 0, 0, 0, 0, 0, 950, 40, 5, nullptr));
     std::unique_ptr<qvAction> longAuction(newAuctionListing(42, 1007, 300, 120, nullptr));
-    std::unique_ptr<qvAction> negativeValue(newValueAction(4, 42, -5));
-    std::unique_ptr<qvAction> lateTime(newValueAction(4, 42, 5));
+    std::unique_ptr<qvAction> negativeValue(newValueAction(actionType::releasePlayer, 42, -5));
+    std::unique_ptr<qvAction> lateTime(newValueAction(actionType::releasePlayer, 42, 5));
     lateTime->setTime(-1);
-    std::unique_ptr<qvAction> counterWithoutTerms(newActionResponse(9, 10, 55, 304, 42, 3, 0, nullptr));
+    std::unique_ptr<qvAction> counterWithoutTerms(
+        newActionResponse(9, actionType::answerApproachToBuy, 55, 304, 42, 3, 0, nullptr));
     for (const qvAction* a : {freeAgentsClub.get(), longAuction.get(), negativeValue.get(), counterWithoutTerms.get()})
         EXPECT_FALSE(a->encode(false).has_value()) << describe(*a);
     EXPECT_TRUE(lateTime->encode(false).has_value());

@@ -48,7 +48,9 @@ TEST(actionLifecycle, pruningFreesWhatHasAgedOut)
         return stamped(newPurchaseApproach(9, 1001, 42, 850, 255, 0, 0, 0, 0, 0, 900, 0, 5, nullptr), stamp, id);
     };
     auto answer = [](int32_t stamp, int32_t id, int32_t kind, int32_t approachStamp, int32_t approachId) {
-        return stamped(newActionResponse(42, 10, approachId, approachStamp, 9, kind, 0, nullptr), stamp, id);
+        return stamped(newActionResponse(42, actionType::answerApproachToBuy, approachId, approachStamp, 9, kind, 0,
+                                         nullptr),
+                       stamp, id);
     };
     const scenario scenarios[] = {
         // Answered by a reject in week 6: closed, so it goes once more than 2 weeks have passed.
@@ -63,7 +65,8 @@ TEST(actionLifecycle, pruningFreesWhatHasAgedOut)
         // An update ends the walk without closing the negotiation.
         {"withdrawn",
          [&] {
-             return chain({approach(305, 1), stamped(newActionUpdate(9, 16, 305, 1, 42, 1001), 306, 2),
+             return chain({approach(305, 1),
+                           stamped(newActionUpdate(9, actionType::withdrawApproach, 305, 1, 42, 1001), 306, 2),
                            answer(306, 3, 1, 305, 1)});
          },
          9, 3, {1, 2, 3}},
@@ -72,33 +75,40 @@ TEST(actionLifecycle, pruningFreesWhatHasAgedOut)
          [&] {
              return chain({stamped(newTransferListing(42, 10, 1, 500, nullptr), 305, 1),
                            stamped(newTransferListing(42, 11, 1, 500, nullptr), 305, 2),
-                           stamped(newValueAction(124, 1, 10), 306, 3)});
+                           stamped(newValueAction(actionType::playerAuctionEndNotice, 1, 10), 306, 3)});
          },
          7, 3, {2, 3}},
         {"notices age out after 10 weeks",
-         [&] { return chain({stamped(newValueAction(121, 1, 10), 305, 1), stamped(newValueAction(126, 1, 10), 304, 2)}); },
+         [&] {
+             return chain({stamped(newValueAction(actionType::playerNotice, 1, 10), 305, 1),
+                           stamped(newValueAction(actionType::playerNoticeB, 1, 10), 304, 2)});
+         },
          15, 3, {1}},
-        // Club notice 119 closes the club's listings and the club notices 120 naming it.
+        // A club closing notice closes the club's listings and the club notices naming it.
         {"club notice",
          [&] {
              return chain({stamped(newTransferListing(7, 10, 1, 500, nullptr), 305, 1),
                            stamped(newTransferListing(8, 11, 1, 500, nullptr), 305, 2),
-                           stamped(newValueAction(120, 7, 3), 305, 3), stamped(newValueAction(120, 3, 7), 305, 4),
-                           stamped(newValueAction(120, 5, 6), 305, 5), stamped(newValueAction(119, 1, 7), 306, 6)});
+                           stamped(newValueAction(actionType::clubNotice, 7, 3), 305, 3),
+                           stamped(newValueAction(actionType::clubNotice, 3, 7), 305, 4),
+                           stamped(newValueAction(actionType::clubNotice, 5, 6), 305, 5),
+                           stamped(newValueAction(actionType::clubClosingNotice, 1, 7), 306, 6)});
          },
          7, 3, {2, 5, 6}},
         {"own releases and offers last their week",
          [&] {
-             return chain({stamped(newValueAction(4, 42, 10), 307, 1), stamped(newValueAction(4, 42, 11), 306, 2),
-                           stamped(newContractOffer(5, 42, 12, 1, 1, 5), 307, 3),
-                           stamped(newContractOffer(6, 42, 13, 1, 1, 5), 306, 4),
+             return chain({stamped(newValueAction(actionType::releasePlayer, 42, 10), 307, 1),
+                           stamped(newValueAction(actionType::releasePlayer, 42, 11), 306, 2),
+                           stamped(newContractOffer(actionType::offerOwnPlayerContract, 42, 12, 1, 1, 5), 307, 3),
+                           stamped(newContractOffer(actionType::offerFreePlayerContract, 42, 13, 1, 1, 5), 306, 4),
                            stamped(newCheatingReport(42, 14, 1, 2, nullptr), 306, 5)});
          },
          7, 3, {1, 3}},
         {"friendlies last two weeks",
          [&] {
              return chain({stamped(newFriendlyRequest(9, 8, 3, 1, 42), 305, 1),
-                           stamped(newActionResponse(42, 12, 1, 305, 9, 1, 0, nullptr), 306, 2)});
+                           stamped(newActionResponse(42, actionType::answerFriendlyRequest, 1, 305, 9, 1, 0, nullptr),
+                                   306, 2)});
          },
          8, 3, {2}},
         {"listings last twenty weeks",
@@ -109,12 +119,15 @@ TEST(actionLifecycle, pruningFreesWhatHasAgedOut)
              return chain({stamped(newAuctionListing(7, 10, 300, 5, nullptr), 305, 1),
                            stamped(newAuctionBid(42, 10, 1, 305, 0, 320, 320, 0, 0), 305, 2),
                            stamped(newAuctionBid(43, 10, 1, 305, 0, 330, 330, 0, 0), 305, 3),
-                           stamped(newAuctionResult(122, 43, 10, 1, 305, 7), 306, 4),
+                           stamped(newAuctionResult(actionType::auctionSold, 43, 10, 1, 305, 7), 306, 4),
                            stamped(newAuctionBid(42, 11, 9, 305, 0, 1, 1, 0, 0), 305, 5)});
          },
          9, 3, {5}},
         {"first record goes, later ones stay",
-         [&] { return chain({stamped(newValueAction(4, 42, 10), 301, 1), approach(307, 2), approach(307, 3)}); },
+         [&] {
+             return chain({stamped(newValueAction(actionType::releasePlayer, 42, 10), 301, 1), approach(307, 2),
+                           approach(307, 3)});
+         },
          8, 3, {2, 3}},
     };
     for (const scenario& s : scenarios) {
@@ -126,7 +139,7 @@ TEST(actionLifecycle, pruningFreesWhatHasAgedOut)
     EXPECT_EQ(pruneActions(nullptr, 1, 1, season), nullptr);
 
     // A record marked closed beforehand is freed.
-    qvAction* marked = stamped(newValueAction(120, 1, 2), 305, 1);
+    qvAction* marked = stamped(newValueAction(actionType::clubNotice, 1, 2), 305, 1);
     marked->setClosed(true);
     EXPECT_EQ(pruneActions(marked, 5, 3, season), nullptr);
 }
@@ -137,26 +150,26 @@ TEST(actionLifecycle, auctionStateFollowsTheListing)
     qvAction* first = stamped(newAuctionBid(42, 10, 77, 305, 0, 320, 320, 0, 0), 305, 2);
     qvAction* other = stamped(newAuctionBid(42, 10, 78, 305, 0, 999, 999, 0, 0), 305, 3);
     qvAction* second = stamped(newAuctionBid(43, 10, 77, 305, 0, 330, 330, 0, 0), 306, 4);
-    qvAction* closed = stamped(newAuctionResult(123, 7, 10, 77, 305, 0), 306, 5);
+    qvAction* closed = stamped(newAuctionResult(actionType::auctionClosed, 7, 10, 77, 305, 0), 306, 5);
     qvAction* head = chain({listing, first, other, second, closed});
 
     int32_t state = -1;
     EXPECT_EQ(listing->getAuctionState(state, nullptr), second);
-    EXPECT_EQ(state, 123);
+    EXPECT_EQ(state, actionType::auctionClosed);
     // From a bid, the walk starts after it unless a list is given.
     EXPECT_EQ(first->getAuctionState(state, nullptr), second);
     EXPECT_EQ(second->getAuctionState(state, nullptr), nullptr);
-    EXPECT_EQ(state, 123);
+    EXPECT_EQ(state, actionType::auctionClosed);
     EXPECT_EQ(second->getAuctionState(state, head), second);
 
-    // A type-124 notice for the player ends the auction and the walk.
-    qvAction* notice = stamped(newValueAction(124, 1, 10), 306, 6);
+    // A notice that ends the player's auction ends the walk too.
+    qvAction* notice = stamped(newValueAction(actionType::playerAuctionEndNotice, 1, 10), 306, 6);
     first->next = notice;
     notice->next = other;
     EXPECT_EQ(listing->getAuctionState(state, nullptr), first);
-    EXPECT_EQ(state, 124);
+    EXPECT_EQ(state, actionType::playerAuctionEndNotice);
 
-    qvAction* release = newValueAction(4, 42, 10);
+    qvAction* release = newValueAction(actionType::releasePlayer, 42, 10);
     EXPECT_EQ(release->getAuctionState(state, head), nullptr);
     EXPECT_EQ(state, 0);
     delete release;
@@ -174,7 +187,7 @@ TEST(actionLifecycle, newListingsReplaceEarlierListingsOfThePlayer)
     head = appendReplacingListing(head, stamped(newTransferListing(42, 11, 3, 0, nullptr), 306, 6));
     EXPECT_EQ(idsOf(head), (std::vector<int32_t>{3, 5, 6}));
     // Anything else is simply appended.
-    head = appendReplacingListing(head, stamped(newValueAction(121, 1, 11), 306, 7));
+    head = appendReplacingListing(head, stamped(newValueAction(actionType::playerNotice, 1, 11), 306, 7));
     EXPECT_EQ(idsOf(head), (std::vector<int32_t>{3, 5, 6, 7}));
     freeActions(head);
 
@@ -211,7 +224,8 @@ TEST(actionLifecycle, checksumTerms)
     EXPECT_EQ(silent->getChecksum(), 511);
     std::unique_ptr<qvAction> big(newTransferListing(42, 268435466, 2, 268435956, nullptr));
     EXPECT_EQ(big->getChecksum(), 10 + 500 + 2);
-    for (qvAction* other : {newValueAction(4, 42, 10), newAuctionListing(42, 10, 300, 5, "x"), new qvAction()}) {
+    for (qvAction* other :
+         {newValueAction(actionType::releasePlayer, 42, 10), newAuctionListing(42, 10, 300, 5, "x"), new qvAction()}) {
         EXPECT_EQ(other->getChecksum(), 1);
         delete other;
     }

@@ -291,7 +291,7 @@ TEST(sortPlayers, listFieldsAndAttachments)
     early.setTime(1000);
     late.setTime(5000);
     listing.setTime(900);
-    listing.setType(7);
+    listing.setType(actionType::putUpForAuction);
     listing.setAuctionListing(new qvPutUpForAuction(p[3]->getId(), 10, 3));
     p[0]->pendingAction = &late;
     p[1]->pendingAction = &early;
@@ -312,7 +312,7 @@ TEST(sortPlayers, listFieldsAndAttachments)
 
     // The message of the pending action; players without an action go first.
     qvAction status;
-    status.setType(3);
+    status.setType(actionType::setTransferStatus);
     status.setTransferListing(new qvSetTransferStatus(p[1]->getId(), 1, 100));
     status.getTransferListing()->setMessage("apple");
     listing.getAuctionListing()->setMessage("zebra");

@@ -56,7 +56,7 @@ TEST(qvAction, everyTypeRoundTripsInTheShortAndTheExtendedForm)
             EXPECT_EQ(actionBytes(*copy, ext), data);
             EXPECT_EQ(copy->isRead(), ext && original->isRead());
             EXPECT_FALSE(copy->isSubmitted());
-            if (original->getType() != 98) {
+            if (original->getType() != actionType::purchaseDraft) {
                 EXPECT_EQ(describe(*copy), describe(*original));
             }
         }
@@ -65,7 +65,7 @@ TEST(qvAction, everyTypeRoundTripsInTheShortAndTheExtendedForm)
 
 TEST(qvAction, editedOfferLosesItsTermsAndUnknownTypesKeepOnlyTheHeader)
 {
-    for (int32_t type : {98, 99, 77, 200}) {
+    for (int32_t type : {actionType::purchaseDraft, actionType::downloadMarker, 77, 200}) {
         SCOPED_TRACE(type);
         std::unique_ptr<qvAction> a(newPurchaseDraft(640, 10, 0, 3, 0, 0, 0, "Draft"));
         a->setType(type);
@@ -81,9 +81,9 @@ TEST(qvAction, editedOfferLosesItsTermsAndUnknownTypesKeepOnlyTheHeader)
 
 TEST(qvAction, goldenBytesOfTheLayouts)
 {
-    // An answer of kind 3 to a purchase approach: the answer of type 10, then the counter-offer
+    // An answer of kind 3 to a purchase approach: the answer, then the counter-offer
     // without contract.
-    std::unique_ptr<qvAction> counter(newActionResponse(9, 10, 56, 304, 42, 3, 1, "Hi"));
+    std::unique_ptr<qvAction> counter(newActionResponse(9, actionType::answerApproachToBuy, 56, 304, 42, 3, 1, "Hi"));
     counter->setResponseContract(1, 1009, 500, 20, 7);
     counter->setResponsePlayer(1009, 9);
     counter->attachApproachToBuy(1009, 9, 1200, 15, 0, 4001, 0, 20, 250);
@@ -164,7 +164,7 @@ TEST(qvAction, goldenBytesOfTheLayouts)
 
     // Contract slots (empty, filled, filled) of an answer write the count 2 and both contracts,
     // which come back in slots 0 and 1.
-    std::unique_ptr<qvAction> answer(newActionResponse(42, 10, 55, 304, 9, 1, 0, nullptr));
+    std::unique_ptr<qvAction> answer(newActionResponse(42, actionType::answerApproachToBuy, 55, 304, 9, 1, 0, nullptr));
     answer->setResponseContract(1, 11, 100, 1, 5);
     answer->setResponseContract(2, 12, 200, 2, 6);
     bytes answerBytes = actionBytes(*answer, false);
@@ -220,7 +220,7 @@ TEST(qvAction, goldenBytesOfTheLayouts)
                   w.u8(10);
                   w.u8(1);
               }));
-    std::unique_ptr<qvAction> sold(newAuctionResult(122, 11, 1007, 77, 305, 9));
+    std::unique_ptr<qvAction> sold(newAuctionResult(actionType::auctionSold, 11, 1007, 77, 305, 9));
     EXPECT_EQ(actionBytes(*sold, false).size(), 15u + 14u);
 }
 
@@ -274,7 +274,7 @@ TEST(qvAction, actionsWithoutTheirTermsStillWriteAWholeLayout)
         EXPECT_TRUE(whole);
         EXPECT_EQ(actionBytes(*copy, false), data);
     }
-    std::unique_ptr<qvAction> fresh(newActionResponse(42, 11, 55, 304, 9, 1, 0, nullptr));
+    std::unique_ptr<qvAction> fresh(newActionResponse(42, actionType::answerApproachToLoan, 55, 304, 9, 1, 0, nullptr));
     EXPECT_EQ(fresh->getPlayerId(), 0);
     EXPECT_EQ(fresh->getContractWage(0), 0);
     bool whole = false;
@@ -323,9 +323,9 @@ TEST(qvAction, freshRecordsAndListOperations)
 
     EXPECT_EQ(lastAction(nullptr), nullptr);
     EXPECT_EQ(countActions(nullptr), 0);
-    qvAction* a = newValueAction(4, 42, 1);
-    qvAction* b = newValueAction(4, 42, 2);
-    qvAction* c = newValueAction(4, 42, 3);
+    qvAction* a = newValueAction(actionType::releasePlayer, 42, 1);
+    qvAction* b = newValueAction(actionType::releasePlayer, 42, 2);
+    qvAction* c = newValueAction(actionType::releasePlayer, 42, 3);
     b->setTurnStamp(305);
     b->setId(9);
     qvAction* head = appendAction(nullptr, a);
@@ -351,12 +351,12 @@ TEST(qvAction, freshRecordsAndListOperations)
     EXPECT_EQ(head, c);
     freeActions(head);
 
-    EXPECT_EQ(approachTypeOfResponse(10), 1);
-    EXPECT_EQ(approachTypeOfResponse(12), 100);
-    EXPECT_EQ(approachTypeOfResponse(1), -1);
-    EXPECT_EQ(responseTypeOfApproach(2), 11);
-    EXPECT_EQ(responseTypeOfApproach(100), 12);
-    EXPECT_EQ(responseTypeOfApproach(10), -1);
+    EXPECT_EQ(approachTypeOfResponse(actionType::answerApproachToBuy), actionType::approachToBuy);
+    EXPECT_EQ(approachTypeOfResponse(actionType::answerFriendlyRequest), actionType::requestFriendly);
+    EXPECT_EQ(approachTypeOfResponse(actionType::approachToBuy), -1);
+    EXPECT_EQ(responseTypeOfApproach(actionType::approachToLoan), actionType::answerApproachToLoan);
+    EXPECT_EQ(responseTypeOfApproach(actionType::requestFriendly), actionType::answerFriendlyRequest);
+    EXPECT_EQ(responseTypeOfApproach(actionType::answerApproachToBuy), -1);
 }
 
 TEST(qvAction, displayOrder)
@@ -382,7 +382,7 @@ TEST(qvAction, displayOrder)
 TEST(qvAction, accessorsGiveTheirFallbacksWithoutTerms)
 {
     qvAction bare;
-    bare.setType(1);
+    bare.setType(actionType::approachToBuy);
     EXPECT_NE(describe(bare).find("youth -1 facility -1 scout -1/-1 response -1/-1/-1/-1 friendly -1/-1/-1/-1 "
                                   "fee -1 nextSale -1 addOn 0/0 loan 0 status 0/0 auction -1/0 player 0/0 "
                                   "message (none)"),
@@ -401,16 +401,16 @@ TEST(qvAction, accessorsGiveTheirFallbacksWithoutTerms)
     EXPECT_EQ(approach->getContractWage(0), 950);
     EXPECT_EQ(approach->getMessage(), nullptr);
 
-    std::unique_ptr<qvAction> sold(newAuctionResult(122, 11, 1007, 77, 305, 9));
+    std::unique_ptr<qvAction> sold(newAuctionResult(actionType::auctionSold, 11, 1007, 77, 305, 9));
     EXPECT_EQ(sold->getAuctionAmount(), -1);
     EXPECT_EQ(sold->getPlayerId(), 1007);
-    std::unique_ptr<qvAction> closed(newAuctionResult(123, 11, 1007, 77, 305, 9));
+    std::unique_ptr<qvAction> closed(newAuctionResult(actionType::auctionClosed, 11, 1007, 77, 305, 9));
     EXPECT_EQ(closed->getPlayerId(), 0);
     std::unique_ptr<qvAction> listing(newAuctionListing(42, 10, 300, 5, nullptr));
     EXPECT_EQ(listing->getAuctionAmount(), 300);
     std::unique_ptr<qvAction> bid(newAuctionBid(42, 10, 77, 305, 9, 320, 330, 10, 1));
     EXPECT_EQ(bid->getAuctionAmount(), 330);
-    // The scout's contract answers for type 54; the draft's answer slots for type 98.
+    // The scout's contract answers for a hire; the draft's answer slots for a purchase draft.
     std::unique_ptr<qvAction> hire(newScoutHireAction(700001, 2, 350, 10, 6));
     EXPECT_EQ(hire->getContractWage(0), 350);
     std::unique_ptr<qvAction> draft(newPurchaseDraft(640, 10, 0, 0, 0, 0, 0, nullptr));
@@ -425,18 +425,18 @@ TEST(qvAction, answersFindTheirApproaches)
     qvAction* approach = newPurchaseApproach(9, 1001, 42, 850, 255, 0, 0, 0, 0, 0, 900, 0, 5, nullptr);
     approach->setTurnStamp(304);
     approach->setId(55);
-    qvAction* first = newActionResponse(42, 10, 55, 304, 9, 3, 0, nullptr);
-    qvAction* second = newActionResponse(9, 10, 55, 304, 42, 3, 1, nullptr);
-    qvAction* loanAnswer = newActionResponse(42, 11, 55, 304, 9, 1, 1, nullptr);
+    qvAction* first = newActionResponse(42, actionType::answerApproachToBuy, 55, 304, 9, 3, 0, nullptr);
+    qvAction* second = newActionResponse(9, actionType::answerApproachToBuy, 55, 304, 42, 3, 1, nullptr);
+    qvAction* loanAnswer = newActionResponse(42, actionType::answerApproachToLoan, 55, 304, 9, 1, 1, nullptr);
     qvAction* head = appendAction(appendAction(appendAction(approach, first), second), loanAnswer);
 
     EXPECT_TRUE(first->isResponseTo(*approach));
     EXPECT_FALSE(loanAnswer->isResponseTo(*approach));
     EXPECT_FALSE(approach->isResponseTo(*first));
-    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 0, 10), approach);
-    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 0, 11), nullptr);
-    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 1, 10), second);
-    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 1, 11), loanAnswer);
-    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 2, 10), nullptr);
+    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 0, actionType::answerApproachToBuy), approach);
+    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 0, actionType::answerApproachToLoan), nullptr);
+    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 1, actionType::answerApproachToBuy), second);
+    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 1, actionType::answerApproachToLoan), loanAnswer);
+    EXPECT_EQ(findApproachOrResponse(head, 304, 55, 2, actionType::answerApproachToBuy), nullptr);
     freeActions(head);
 }

@@ -16,27 +16,27 @@ namespace {
 int64_t actionTerm(const qvAction& a)
 {
     switch (a.getType()) {
-    case 15:
+    case actionType::acceptSponsorOffer:
         return a.getValue16();
-    case 50:
-    case 51:
+    case actionType::raiseFacility:
+    case actionType::lowerFacility:
         return a.getFacility();
-    case 52:
-    case 53:
+    case actionType::releaseYouthPlayer:
+    case actionType::promoteYouthPlayer:
         return a.getYouthPlayerId();
-    case 54:
+    case actionType::hireScout:
         return a.getScoutId() + a.getScoutSlot() + a.getContractWage(0) + a.getContractSigningFee(0) +
                a.getContractEndSeason(0);
-    case 55:
+    case actionType::releaseScout:
         return a.getScoutId() + a.getScoutSlot();
-    case 56: {
+    case actionType::assignScout: {
         const qvScoutAssignment* w = a.getScoutAct()->getAssignment();
         int64_t flags = 0;
         for (int32_t i = 0; i < 32; ++i)
             flags += (i < 8 && w->getPositionFlag(i)) + (i < 8 && w->getAgeFlag(i)) + w->getSkillFlag(i);
         return a.getScoutId() + a.getScoutSlot() + w->getRegion() + flags;
     }
-    case 110: {
+    case actionType::changeTracker: {
         int64_t sum = 0;
         for (const qvListClass* n = a.getTrackerChange()->getAdded(); n; n = n->next)
             sum += n->id;
@@ -44,10 +44,10 @@ int64_t actionTerm(const qvAction& a)
             sum -= n->id;
         return sum;
     }
-    case 3:
+    case actionType::setTransferStatus:
         return a.getPlayerId() + a.getTransferStatus() + a.getAskingPrice() +
                (a.getMessage() ? static_cast<int64_t>(std::strlen(a.getMessage())) : 0);
-    case 1:
+    case actionType::approachToBuy:
         return a.getPlayerId() + a.getPlayerClubId() + a.getBidFee() + a.getExchangePlayerId(0) +
                a.getExchangePlayerId(1) + a.getExchangePlayerId(2) + a.getContractWage(0);
     default:

@@ -185,7 +185,7 @@ TEST(turnSheet, aRichSheetRoundTripsByteForByte)
     EXPECT_EQ(countActions(back.getActions()), countActions(sheet.getActions()));
     const qvAction* a = sheet.getActions();
     for (const qvAction* b = back.getActions(); a && b; a = a->next, b = b->next) {
-        if (a->getType() != 98) {
+        if (a->getType() != actionType::purchaseDraft) {
             // The short form does not keep the read flag.
             qvAction* unread = const_cast<qvAction*>(a);
             bool wasRead = unread->isRead();
@@ -202,7 +202,7 @@ TEST(turnSheet, theReaderTakesSectionsInAnyOrderAndSkipsUnknownTags)
     early.setIntensity(0, 1);
     late.setIntensity(0, 6);
     std::unique_ptr<qvAction> sponsor(new qvAction());
-    sponsor->setType(15);
+    sponsor->setType(actionType::acceptSponsorOffer);
     sponsor->setValue16(4);
     bytes file = encode([&](recordWriter& w) {
         w.u8(0);
@@ -394,7 +394,8 @@ TEST(turnSheet, sectionOperationsAndActionOwnership)
     sheet.setTrainingSchedule(second);
     EXPECT_EQ(sheet.getTrainingSchedule()->getIntensity(1), 1);
 
-    qvAction* actions = appendAction(newFacilityAction(50, 2), newYouthPlayerAction(53, 880001));
+    qvAction* actions = appendAction(newFacilityAction(actionType::raiseFacility, 2),
+                                     newYouthPlayerAction(actionType::promoteYouthPlayer, 880001));
     turnSheet::markActionsSubmitted(actions);
     EXPECT_TRUE(actions->isSubmitted());
     EXPECT_TRUE(actions->next->isSubmitted());
@@ -433,7 +434,7 @@ TEST(turnSheet, aFailedSaveLeavesTheOldFile)
     });
     recordReader in(ids.data(), ids.size());
     qvAction* tracker = new qvAction();
-    tracker->setType(110);
+    tracker->setType(actionType::changeTracker);
     tracker->setTrackerChange(new qvPlTrackerChange());
     ASSERT_TRUE(tracker->getTrackerChange()->read(in));
     tracker->getTrackerChange()->addPlayer(70000);

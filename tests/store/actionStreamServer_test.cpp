@@ -132,7 +132,7 @@ download fetch(gameWeek w, int32_t lastId, int32_t lastStamp, int32_t gameNumber
             EXPECT_EQ(status, actionDecoded) << "text " << i << ": " << error;
             if (!a)
                 break;
-            if (a->getType() == 99) {
+            if (a->getType() == actionType::downloadMarker) {
                 stamp = a->getTurnStamp();
                 d.markers.push_back(stamp);
                 delete a;
@@ -176,7 +176,7 @@ TEST_F(actionStreamServer, everyTypeTravelsToTheServerAndBack)
     std::vector<std::unique_ptr<qvAction>> sent;
     std::vector<std::string> texts;
     for (auto& a : actionTest::sampleActions())
-        if (hasDigitStreamForm(a->getType()) && a->getType() != 99) {
+        if (hasDigitStreamForm(a->getType()) && a->getType() != actionType::downloadMarker) {
             texts.push_back(a->encode(false).value_or(""));
             sent.push_back(std::move(a));
         }

@@ -193,7 +193,7 @@ TEST_F(lineupStore, aSheetWithFewerMatchesOrAnUnknownFormationIsMended)
 
 TEST_F(lineupStore, submittingMarksTheWeekAndTheSheetsActions)
 {
-    ASSERT_TRUE(store.addAction(newFacilityAction(50, 2), true));
+    ASSERT_TRUE(store.addAction(newFacilityAction(actionType::raiseFacility, 2), true));
     EXPECT_TRUE(store.gameInfo->hasUnsubmittedChanges());
     EXPECT_TRUE(store.markTurnSheetSubmitted());
     EXPECT_TRUE(store.gameInfo->isSubmitted());

@@ -38,31 +38,32 @@ int64_t termOf(const qvAction& a)
     const int32_t t = a.getType();
     auto messageLength = [&] { return a.getMessage() ? int64_t(std::strlen(a.getMessage())) : 0; };
     switch (t) {
-    case 1:
+    case actionType::approachToBuy:
         return int64_t(a.getPlayerId()) + a.getPlayerClubId() + a.getBidFee() + a.getExchangePlayerId(0) +
                a.getExchangePlayerId(1) + a.getExchangePlayerId(2) + a.getContractWage(0) + a.getContractSigningFee(0);
-    case 2: return int64_t(a.getPlayerId()) + a.getPlayerClubId() + a.getLoanWeeks();
-    case 3: return int64_t(a.getPlayerId()) + a.getTransferStatus() + a.getAskingPrice() + messageLength();
-    case 4:
-    case 119:
-    case 120:
-    case 121:
-    case 124:
-    case 126: return a.getValue();
-    case 5:
-    case 6:
+    case actionType::approachToLoan: return int64_t(a.getPlayerId()) + a.getPlayerClubId() + a.getLoanWeeks();
+    case actionType::setTransferStatus:
+        return int64_t(a.getPlayerId()) + a.getTransferStatus() + a.getAskingPrice() + messageLength();
+    case actionType::releasePlayer:
+    case actionType::clubClosingNotice:
+    case actionType::clubNotice:
+    case actionType::playerNotice:
+    case actionType::playerAuctionEndNotice:
+    case actionType::playerNoticeB: return a.getValue();
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
         return int64_t(a.getPlayerId()) + a.getContractWage(0) + a.getContractSigningFee(0) + a.getContractEndSeason(0);
-    case 7: return int64_t(a.getPlayerId()) + a.getAuctionAmount() + a.getAuctionDays();
-    case 8:
-    case 122:
-    case 123:
+    case actionType::putUpForAuction: return int64_t(a.getPlayerId()) + a.getAuctionAmount() + a.getAuctionDays();
+    case actionType::auctionBid:
+    case actionType::auctionSold:
+    case actionType::auctionClosed:
         return int64_t(a.getBid()->getPlayerId()) + a.getBid()->getAuctionId() +
-               (t == 8 ? a.getBid()->getBidAmount() + a.getBid()->getLateFeePercent() : 0);
-    case 10:
-    case 11:
-    case 12: {
+               (t == actionType::auctionBid ? a.getBid()->getBidAmount() + a.getBid()->getLateFeePercent() : 0);
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+    case actionType::answerFriendlyRequest: {
         int64_t s = int64_t(a.getResponseApproachId()) + a.getResponseKind() + messageLength();
-        if (t == 10) {
+        if (t == actionType::answerApproachToBuy) {
             for (int32_t slot = 0; slot < 3; ++slot)
                 if (const qvOfferPlayerContract* c = a.getResponse()->getContract(slot))
                     s += c->getPlayerId() + c->getContract().getSigningFee();
@@ -70,10 +71,11 @@ int64_t termOf(const qvAction& a)
         }
         return s;
     }
-    case 16:
-    case 125: return int64_t(a.getUpdate()->getApproachId()) + a.getUpdate()->getPlayerId();
-    case 100: return int64_t(a.getFriendlyWeek()) + a.getFriendlyOpponent();
-    case 111:
+    case actionType::withdrawApproach:
+    case actionType::serverApproachUpdate:
+        return int64_t(a.getUpdate()->getApproachId()) + a.getUpdate()->getPlayerId();
+    case actionType::requestFriendly: return int64_t(a.getFriendlyWeek()) + a.getFriendlyOpponent();
+    case actionType::reportCheating:
         return int64_t(a.getCheatingReport()->getPlayerId()) + a.getCheatingReport()->getFirstClub() +
                a.getCheatingReport()->getSecondClub();
     default: return 0;
@@ -376,10 +378,10 @@ TEST(storeLife, aNewStoreHasOnlyTheVersionTextAndAnEmptyHistory)
     EXPECT_EQ(store.nextActionNumber, 1);
     EXPECT_EQ(store.syncInterval, 190000);
     for (const navHistory& entry : store.history) EXPECT_EQ(entry.pageCode, -1);
-    EXPECT_EQ(getActionPageCode(10), 301);
-    EXPECT_EQ(getActionPageCode(11), 302);
-    EXPECT_EQ(getActionPageCode(8), 321);
-    EXPECT_EQ(getActionPageCode(3), 0);
+    EXPECT_EQ(getActionPageCode(actionType::answerApproachToBuy), 301);
+    EXPECT_EQ(getActionPageCode(actionType::answerApproachToLoan), 302);
+    EXPECT_EQ(getActionPageCode(actionType::auctionBid), 321);
+    EXPECT_EQ(getActionPageCode(actionType::setTransferStatus), 0);
 }
 
 }  // namespace

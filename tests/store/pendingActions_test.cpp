@@ -83,16 +83,16 @@ protected:
 TEST_F(actionStore, aSecondSponsorAcceptanceReplacesTheFirstUnsentOne)
 {
     store.gameInfo->save();   // no unsubmitted changes
-    qvAction* first = newValueAction(15, own, 0);
+    qvAction* first = newValueAction(actionType::acceptSponsorOffer, own, 0);
     first->setValue16(3);
     EXPECT_TRUE(store.addAction(first, true));
     EXPECT_TRUE(store.gameInfo->hasUnsubmittedChanges());
     const int32_t before = countActions(store.turnSheetActions);
-    qvAction* second = newValueAction(15, own, 0);
+    qvAction* second = newValueAction(actionType::acceptSponsorOffer, own, 0);
     second->setValue16(4);
     EXPECT_TRUE(store.addAction(second, true));
     EXPECT_EQ(countActions(store.turnSheetActions), before);
-    EXPECT_EQ(store.findTurnSheetAction(15, -1, -1), second);
+    EXPECT_EQ(store.findTurnSheetAction(actionType::acceptSponsorOffer, -1, -1), second);
     EXPECT_EQ(second->getId(), store.nextActionNumber - 1);
     EXPECT_EQ(second->getTurnStamp(), 0);
     EXPECT_EQ(store.turnSheet->getActions(), store.turnSheetActions) << "the sheet saves the store's list";
@@ -106,7 +106,7 @@ TEST_F(actionStore, anOfferForAScoutWhoseOfferIsSentIsRefused)
     const int32_t count = countActions(store.turnSheetActions);
     EXPECT_FALSE(store.addAction(newScoutHireAction(77, 3, 900, 20, 9), true)) << "refused and freed by the store";
     EXPECT_EQ(countActions(store.turnSheetActions), count);
-    EXPECT_EQ(store.findTurnSheetAction(54, -1, 77), sent);
+    EXPECT_EQ(store.findTurnSheetAction(actionType::hireScout, -1, 77), sent);
     EXPECT_TRUE(store.addAction(newScoutHireAction(78, 3, 900, 20, 9), true)) << "another scout";
 }
 
@@ -114,7 +114,7 @@ TEST_F(actionStore, conflictTable)
 {
     auto friendly = [](int32_t week) { return newFriendlyRequest(1, week, 5, 1, 0); };
     auto answer = [](int32_t stamp, int32_t id) {
-        qvAction* a = newActionResponse(1, 12, 9, 500, 2, 1, 0, nullptr);
+        qvAction* a = newActionResponse(1, actionType::answerFriendlyRequest, 9, 500, 2, 1, 0, nullptr);
         a->setTurnStamp(stamp);
         a->setId(id);
         return a;
@@ -131,12 +131,14 @@ TEST_F(actionStore, conflictTable)
         {newScoutReleaseAction(7, 1), newScoutReleaseAction(7, 2), true},
         {newScoutReleaseAction(7, 1), newScoutHireAction(7, 1, 1, 1, 1), false},
         {newScoutAssignmentAction(7, 1, 0), newScoutAssignmentAction(8, 1, 0), false},
-        {newYouthPlayerAction(52, 40), newYouthPlayerAction(53, 40), true},
-        {newYouthPlayerAction(53, 40), newYouthPlayerAction(53, 41), false},
-        {newFacilityAction(50, 3), newFacilityAction(51, 3), true},
-        {newFacilityAction(50, 3), newFacilityAction(50, 4), false},
-        {newValueAction(110, 1, 0), newValueAction(110, 1, 0), true},
-        {newValueAction(4, 1, 7), newValueAction(4, 1, 7), false},
+        {newYouthPlayerAction(actionType::releaseYouthPlayer, 40),
+         newYouthPlayerAction(actionType::promoteYouthPlayer, 40), true},
+        {newYouthPlayerAction(actionType::promoteYouthPlayer, 40),
+         newYouthPlayerAction(actionType::promoteYouthPlayer, 41), false},
+        {newFacilityAction(actionType::raiseFacility, 3), newFacilityAction(actionType::lowerFacility, 3), true},
+        {newFacilityAction(actionType::raiseFacility, 3), newFacilityAction(actionType::raiseFacility, 4), false},
+        {newValueAction(actionType::changeTracker, 1, 0), newValueAction(actionType::changeTracker, 1, 0), true},
+        {newValueAction(actionType::releasePlayer, 1, 7), newValueAction(actionType::releasePlayer, 1, 7), false},
     };
     for (auto& c : cases) {
         EXPECT_EQ(store.actionsConflict(c.fresh, c.existing), c.conflict)
@@ -153,7 +155,7 @@ TEST_F(actionStore, negotiationStates)
                                 thisWeek, 40);
     addGeneral(theirs);
     EXPECT_EQ(state(theirs), 1);
-    qvAction* reply = newActionResponse(own, 10, 40, thisWeek, other, 3, 1, nullptr);
+    qvAction* reply = newActionResponse(own, actionType::answerApproachToBuy, 40, thisWeek, other, 3, 1, nullptr);
     reply->attachApproachToBuy(ownPlayer, own, 1200, 0, 0, 0, 0, 0, 0);
     ASSERT_TRUE(store.addAction(reply, false));
     EXPECT_EQ(state(theirs), 3);
@@ -173,13 +175,16 @@ TEST_F(actionStore, negotiationStates)
     store.uploadActions = nullptr;
     addGeneral(received(mine, thisWeek, 50));
     EXPECT_EQ(state(mine), 4);
-    qvAction* counter = received(newActionResponse(other, 10, 50, thisWeek, own, 3, 1, nullptr), thisWeek, 51);
+    qvAction* counter = received(
+        newActionResponse(other, actionType::answerApproachToBuy, 50, thisWeek, own, 3, 1, nullptr), thisWeek, 51);
     counter->attachApproachToBuy(otherPlayer, other, 900, 0, 0, 0, 0, 0, 0);
     addGeneral(counter);
     EXPECT_EQ(state(mine), 1);
-    addGeneral(received(newActionResponse(other, 10, 50, thisWeek, own, 1, 2, nullptr), thisWeek, 52));
+    addGeneral(received(newActionResponse(other, actionType::answerApproachToBuy, 50, thisWeek, own, 1, 2, nullptr),
+                        thisWeek, 52));
     EXPECT_EQ(state(mine), 6);
-    ASSERT_TRUE(store.addAction(newActionUpdate(own, 16, thisWeek, 50, other, otherPlayer), false));
+    ASSERT_TRUE(
+        store.addAction(newActionUpdate(own, actionType::withdrawApproach, thisWeek, 50, other, otherPlayer), false));
     EXPECT_EQ(state(mine), 7);
     EXPECT_TRUE(isOpen(mine));
 }
@@ -191,14 +196,15 @@ TEST_F(actionStore, negotiationsCloseOnNoticesAndWithdrawals)
     received(mine, thisWeek, 60);
     addGeneral(mine);
     EXPECT_TRUE(isOpen(mine));
-    addGeneral(received(newValueAction(121, 0, 5001), thisWeek + 1, 61));
+    addGeneral(received(newValueAction(actionType::playerNotice, 0, 5001), thisWeek + 1, 61));
     EXPECT_FALSE(isOpen(mine)) << "an exchange player is gone";
 
     qvAction* loan = received(newLoanApproach(own, otherPlayer, other, 8, nullptr), thisWeek, 70);
     store.clearServerActions();
     addGeneral(loan);
     EXPECT_TRUE(isOpen(loan));
-    addGeneral(received(newActionUpdate(own, 16, thisWeek, 70, other, otherPlayer), thisWeek, 71));
+    addGeneral(
+        received(newActionUpdate(own, actionType::withdrawApproach, thisWeek, 70, other, otherPlayer), thisWeek, 71));
     EXPECT_FALSE(isOpen(loan)) << "a sent withdrawal";
 }
 
@@ -210,7 +216,7 @@ TEST_F(actionStore, commitments)
     addGeneral(received(newPurchaseApproach(own, otherPlayer + 1, other, 2000, 0, 0, 0, 0, 0, 0, 300, 45, 8, nullptr),
                         thisWeek, 91));
     // A contract offer to a free player: one more incoming player and its signing-on fee.
-    ASSERT_TRUE(store.addAction(newContractOffer(6, own, 9000, 150, 12, 8), false));
+    ASSERT_TRUE(store.addAction(newContractOffer(actionType::offerFreePlayerContract, own, 9000, 150, 12, 8), false));
     // Two offers for the same own player count once, at the higher fee; another for a second player.
     auto offerFor = [&](int32_t club, int32_t player, int32_t fee) {
         return newPurchaseApproach(club, player, own, fee, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr);
@@ -221,9 +227,10 @@ TEST_F(actionStore, commitments)
     // A rejected approach commits nothing.
     addGeneral(received(newPurchaseApproach(own, otherPlayer + 2, other, 4000, 0, 0, 0, 0, 0, 0, 1, 9, 7, nullptr),
                         thisWeek, 95));
-    addGeneral(received(newActionResponse(other, 10, 95, thisWeek, own, 2, 1, nullptr), thisWeek, 96));
-    addGeneral(received(newValueAction(120, 4, own), thisWeek, 97));
-    addGeneral(received(newValueAction(120, own, 6), thisWeek, 98));
+    addGeneral(received(newActionResponse(other, actionType::answerApproachToBuy, 95, thisWeek, own, 2, 1, nullptr),
+                        thisWeek, 96));
+    addGeneral(received(newValueAction(actionType::clubNotice, 4, own), thisWeek, 97));
+    addGeneral(received(newValueAction(actionType::clubNotice, own, 6), thisWeek, 98));
 
     rfc_liste* fees = store.computeCommitments(true, 1);
     EXPECT_EQ(store.committedFees, 1100 + 2000);
@@ -253,7 +260,8 @@ TEST_F(actionStore, commitments)
 
 TEST_F(actionStore, theShownPlayersBusinessAndTracking)
 {
-    ASSERT_TRUE(store.addAction(newContractOffer(5, own, ownPlayer, 100, 5, 9), false));
+    ASSERT_TRUE(
+        store.addAction(newContractOffer(actionType::offerOwnPlayerContract, own, ownPlayer, 100, 5, 9), false));
     qvAction* theirs = newPurchaseApproach(other, ownPlayer, own, 500, 0, 0, 0, 0, 0, 0, 1, 1, 7, nullptr);
     addGeneral(received(theirs, thisWeek, 30));
     store.showPlayer(ownPlayer);
@@ -261,10 +269,10 @@ TEST_F(actionStore, theShownPlayersBusinessAndTracking)
     EXPECT_FALSE(store.contractOfferSent);
     EXPECT_EQ(store.playerActionType, 0) << "another club's approach is not the own club's business";
 
-    ASSERT_TRUE(store.addAction(newValueAction(4, own, ownPlayer), false));
+    ASSERT_TRUE(store.addAction(newValueAction(actionType::releasePlayer, own, ownPlayer), false));
     store.refreshPlayerActionState();
     EXPECT_TRUE(store.contractOfferPending);
-    EXPECT_EQ(store.playerActionType, 4);
+    EXPECT_EQ(store.playerActionType, actionType::releasePlayer);
     EXPECT_FALSE(store.playerActionSent);
 
     const bool tracked = store.playerTracked;
@@ -281,7 +289,8 @@ TEST_F(actionStore, friendlyDates)
     qvAction* theirs = received(newFriendlyRequest(other, 31, 5, 1, own), thisWeek, 20);
     addGeneral(theirs);
     EXPECT_TRUE(store.isFriendlyDateFree(31, 5)) << "another club's request, unanswered";
-    addGeneral(received(newActionResponse(own, 12, 20, thisWeek, other, 1, 0, nullptr), thisWeek, 21));
+    addGeneral(received(newActionResponse(own, actionType::answerFriendlyRequest, 20, thisWeek, other, 1, 0, nullptr),
+                        thisWeek, 21));
     EXPECT_FALSE(store.isFriendlyDateFree(31, 5)) << "accepted";
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/mainLoop.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/inputEditor.h"
 #include "harness/drawnText.h"
@@ -92,7 +93,7 @@ public:
     std::string areaTitle() const override { return store->shownClub ? store->shownClub->getName() : ""; }
     void drawArea(int pass) override
     {
-        if (pass == 5) drawText("Squad of the week", 60, height - 180, 3);
+        if (pass == drawPass::text) drawText("Squad of the week", 60, height - 180, 3);
     }
 };
 

@@ -5,6 +5,41 @@
  list them). A message is an unsigned 1-byte length and the bytes.
 """
 
+# The action type codes.
+APPROACH_TO_BUY = 1
+APPROACH_TO_LOAN = 2
+SET_TRANSFER_STATUS = 3
+RELEASE_PLAYER = 4
+OFFER_OWN_PLAYER_CONTRACT = 5
+OFFER_FREE_PLAYER_CONTRACT = 6
+PUT_UP_FOR_AUCTION = 7
+AUCTION_BID = 8
+ANSWER_APPROACH_TO_BUY = 10
+ANSWER_APPROACH_TO_LOAN = 11
+ANSWER_FRIENDLY_REQUEST = 12
+ACCEPT_SPONSOR_OFFER = 15
+WITHDRAW_APPROACH = 16
+RAISE_FACILITY = 50
+LOWER_FACILITY = 51
+RELEASE_YOUTH_PLAYER = 52
+PROMOTE_YOUTH_PLAYER = 53
+HIRE_SCOUT = 54
+RELEASE_SCOUT = 55
+ASSIGN_SCOUT = 56
+PURCHASE_DRAFT = 98
+DOWNLOAD_MARKER = 99
+REQUEST_FRIENDLY = 100
+CHANGE_TRACKER = 110
+REPORT_CHEATING = 111
+CLUB_CLOSING_NOTICE = 119
+CLUB_NOTICE = 120
+PLAYER_NOTICE = 121
+AUCTION_SOLD = 122
+AUCTION_CLOSED = 123
+PLAYER_AUCTION_END_NOTICE = 124
+SERVER_APPROACH_UPDATE = 125
+PLAYER_NOTICE_B = 126
+
 
 class Action:
     def __init__(self, code, ident, club, stamp=0, time=0, read=False, **terms):
@@ -50,48 +85,49 @@ def write_action(f, a, extended):
     f.i32(a.time)
     if extended:
         f.u8(1 if a.read else 0)
-    if a.type == 1:
+    if a.type == APPROACH_TO_BUY:
         _buy_terms(f, t, True)
-    elif a.type == 2:
+    elif a.type == APPROACH_TO_LOAN:
         f.i32(t['player'])
         f.i32(t['player_club'])
         f.u8(t['weeks'])
         write_message(f, t['message'])
-    elif a.type == 3:
+    elif a.type == SET_TRANSFER_STATUS:
         f.i32(t['player'])
         f.u8(t['status'])
         f.i32(t['price'])
         write_message(f, t['message'])
-    elif a.type in (4, 119, 120, 121, 124, 126):
+    elif a.type in (RELEASE_PLAYER, CLUB_CLOSING_NOTICE, CLUB_NOTICE, PLAYER_NOTICE, PLAYER_AUCTION_END_NOTICE,
+                    PLAYER_NOTICE_B):
         f.i32(t['value'])
-    elif a.type in (5, 6):
+    elif a.type in (OFFER_OWN_PLAYER_CONTRACT, OFFER_FREE_PLAYER_CONTRACT):
         f.i32(t['player'])
         f.i32(t['wage'])
         f.i32(t['signing'])
         f.i16(t['end'])
-    elif a.type == 7:
+    elif a.type == PUT_UP_FOR_AUCTION:
         f.i32(t['player'])
         f.i32(t['minimum'])
         f.u8(t['days'])
         write_message(f, t['message'])
-    elif a.type in (8, 122, 123):
+    elif a.type in (AUCTION_BID, AUCTION_SOLD, AUCTION_CLOSED):
         f.i32(t['player'])
         f.i16(t['auction_stamp'])
         f.i32(t['auction_id'])
         f.i32(t['other'])
-        if a.type == 8:
+        if a.type == AUCTION_BID:
             f.i32(t['amount'])
             f.i32(t['amount'])
             f.u8(t['late_fee'])
             f.u8(0)
-    elif a.type in (10, 11, 12):
+    elif a.type in (ANSWER_APPROACH_TO_BUY, ANSWER_APPROACH_TO_LOAN, ANSWER_FRIENDLY_REQUEST):
         f.i16(t['approach_stamp'])
         f.i32(t['approach_id'])
         f.i32(t['other'])
         f.u8(t['kind'])
-        if a.type != 12:
+        if a.type != ANSWER_FRIENDLY_REQUEST:
             f.u8(t['round'])
-        if a.type == 10:
+        if a.type == ANSWER_APPROACH_TO_BUY:
             f.count(1, len(t['contracts']), unsigned=True)
             for pid, wage, signing, end in t['contracts']:
                 f.i32(pid)
@@ -99,48 +135,48 @@ def write_action(f, a, extended):
                 f.i32(signing)
                 f.i16(end)
         write_message(f, t['message'])
-        if a.type != 12:
+        if a.type != ANSWER_FRIENDLY_REQUEST:
             f.i32(t['player'])
             f.i32(t['player_club'])
             if t['kind'] == 3:
-                if a.type == 10:
+                if a.type == ANSWER_APPROACH_TO_BUY:
                     _buy_terms(f, t['counter'], False)
                 else:
                     f.i32(t['player'])
                     f.i32(t['player_club'])
                     f.u8(t['counter']['weeks'])
                     write_message(f, t['counter']['message'])
-    elif a.type == 15:
+    elif a.type == ACCEPT_SPONSOR_OFFER:
         f.i16(t['offer'])
-    elif a.type in (16, 125):
+    elif a.type in (WITHDRAW_APPROACH, SERVER_APPROACH_UPDATE):
         f.i16(t['approach_stamp'])
         f.i32(t['approach_id'])
         f.i32(t['other'])
         f.i32(t['player'])
-    elif a.type in (50, 51):
+    elif a.type in (RAISE_FACILITY, LOWER_FACILITY):
         f.u8(t['facility'])
-    elif a.type in (52, 53):
+    elif a.type in (RELEASE_YOUTH_PLAYER, PROMOTE_YOUTH_PLAYER):
         f.i32(t['youth'])
-    elif a.type in (54, 55, 56):
+    elif a.type in (HIRE_SCOUT, RELEASE_SCOUT, ASSIGN_SCOUT):
         f.i32(t['scout'])
         f.u8(t['slot'])
-        if a.type == 54:
+        if a.type == HIRE_SCOUT:
             f.i32(t['wage'])
             f.i32(t['fee'])
             f.i16(t['end'])
-        elif a.type == 56:
+        elif a.type == ASSIGN_SCOUT:
             f.raw(t['assignment'])
-    elif a.type == 100:
+    elif a.type == REQUEST_FRIENDLY:
         f.u8(t['week'])
         f.u8(t['season'])
         f.u8(t['venue'])
         f.i32(t['opponent'])
-    elif a.type == 110:
+    elif a.type == CHANGE_TRACKER:
         for ids in (t['added'], t['removed']):
             f.count(2, len(ids), unsigned=True)
             for pid in ids:
                 f.i32(pid)
-    elif a.type == 111:
+    elif a.type == REPORT_CHEATING:
         f.i32(t['player'])
         f.i32(t['first'])
         f.i32(t['second'])

@@ -65,12 +65,13 @@ class ActionStore:
 
 
 def _checksum(listed):
-    # As the client holds them: a listing (3) or auction listing (7) replaces the earlier listings
+    # As the client holds them: a listing or auction listing replaces the earlier listings
     # of the same player.
     held = []
     for action in listed:
-        if action['type'] in (3, 7):
-            held = [a for a in held if not (a['type'] == 3 and a['player'] == action['player'])]
+        if action['type'] in (actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION):
+            held = [a for a in held
+                    if not (a['type'] == actions.SET_TRANSFER_STATUS and a['player'] == action['player'])]
         held.append(action)
     total = 0
     for action in held:
@@ -123,7 +124,7 @@ def answer_download(request, channel, ctx):
         # The actions of one week follow the marker that gives them its stamp.
         if action['stamp'] != stamp:
             stamp = action['stamp']
-            texts.append(actions.encode({'type': 99, 'marker': stamp}, False))
+            texts.append(actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': stamp}, False))
         texts.append(actions.encode(action, True))
     channel.reply(STATUS_GO_ON + wire.counted_int(len(texts)) + wire.counted_int(checksum) +
                   b'%010d' % int(time.time()) + b''.join(texts))
@@ -152,7 +153,7 @@ def answer_upload(request, channel, ctx):
             continue
         except actions.Malformed as e:
             raise wire.ProtocolError('upload action %d: %s' % (len(received) + 1, e))
-        if action['type'] == 99:
+        if action['type'] == actions.DOWNLOAD_MARKER:
             raise wire.ProtocolError('a stamp marker in an upload')
         reader.take(end)
         received.append(action)

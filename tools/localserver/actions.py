@@ -7,8 +7,44 @@ where a tail is written or read. A record is the type in three digits, then its 
   N16  a counted integer that fills a 16-bit field: 0 to 32767 (stamps, end seasons)
   D1, D2, D3   one, two or three digits; D3 carries a byte, 0 to 255
   M    message: three digits of length, then the bytes (kept as Latin-1 text, at most 255 bytes)
-The tail is N id, N club id and the time in ten digits. The type-99 marker never has a tail.
+The tail is N id, N club id and the time in ten digits. The download marker never has a tail.
 """
+
+# The action type codes.
+APPROACH_TO_BUY = 1
+APPROACH_TO_LOAN = 2
+SET_TRANSFER_STATUS = 3
+RELEASE_PLAYER = 4
+OFFER_OWN_PLAYER_CONTRACT = 5
+OFFER_FREE_PLAYER_CONTRACT = 6
+PUT_UP_FOR_AUCTION = 7
+AUCTION_BID = 8
+ANSWER_APPROACH_TO_BUY = 10
+ANSWER_APPROACH_TO_LOAN = 11
+ANSWER_FRIENDLY_REQUEST = 12
+ACCEPT_SPONSOR_OFFER = 15
+WITHDRAW_APPROACH = 16
+RAISE_FACILITY = 50
+LOWER_FACILITY = 51
+RELEASE_YOUTH_PLAYER = 52
+PROMOTE_YOUTH_PLAYER = 53
+HIRE_SCOUT = 54
+RELEASE_SCOUT = 55
+ASSIGN_SCOUT = 56
+PURCHASE_DRAFT = 98
+DOWNLOAD_MARKER = 99
+REQUEST_FRIENDLY = 100
+CHANGE_TRACKER = 110
+REPORT_CHEATING = 111
+CLUB_CLOSING_NOTICE = 119
+CLUB_NOTICE = 120
+PLAYER_NOTICE = 121
+AUCTION_SOLD = 122
+AUCTION_CLOSED = 123
+PLAYER_AUCTION_END_NOTICE = 124
+SERVER_APPROACH_UPDATE = 125
+PLAYER_NOTICE_B = 126
+ANSWERS = (ANSWER_APPROACH_TO_BUY, ANSWER_APPROACH_TO_LOAN, ANSWER_FRIENDLY_REQUEST)
 
 INT32_MAX = 2 ** 31 - 1
 MAX_COUNTED_DIGITS = 10
@@ -18,28 +54,32 @@ CONTRACT_SLOTS = 3
 _CONTRACT = [('player', 'N'), ('wage', 'N'), ('signing_fee', 'N'), ('end_season', 'N16')]
 
 LAYOUTS = {
-    1: [('player', 'N'), ('player_club', 'N'), ('fee', 'N'), ('exchange1', 'N'), ('exchange2', 'N'),
+    APPROACH_TO_BUY: [
+        ('player', 'N'), ('player_club', 'N'), ('fee', 'N'), ('exchange1', 'N'), ('exchange2', 'N'),
         ('exchange3', 'N'), ('add_on_fee', 'N'), ('wage', 'N'), ('signing_fee', 'N'), ('end_season', 'N16'),
         ('next_sale', 'D3'), ('add_on_appearances', 'D3'), ('message', 'M')],
-    2: [('player', 'N'), ('player_club', 'N'), ('loan_weeks', 'D3'), ('message', 'M')],
-    3: [('player', 'N'), ('status', 'D3'), ('asking_price', 'N'), ('message', 'M')],
-    5: _CONTRACT,
-    6: _CONTRACT,
-    7: [('player', 'N'), ('minimum_bid', 'N'), ('days', 'D2'), ('message', 'M')],
-    8: [('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N'),
+    APPROACH_TO_LOAN: [('player', 'N'), ('player_club', 'N'), ('loan_weeks', 'D3'), ('message', 'M')],
+    SET_TRANSFER_STATUS: [('player', 'N'), ('status', 'D3'), ('asking_price', 'N'), ('message', 'M')],
+    OFFER_OWN_PLAYER_CONTRACT: _CONTRACT,
+    OFFER_FREE_PLAYER_CONTRACT: _CONTRACT,
+    PUT_UP_FOR_AUCTION: [('player', 'N'), ('minimum_bid', 'N'), ('days', 'D2'), ('message', 'M')],
+    AUCTION_BID: [
+        ('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N'),
         ('first_amount', 'N'), ('bid_amount', 'N'), ('late_fee', 'D2'), ('bid_flag', 'D1')],
-    122: [('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N')],
-    123: [('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N')],
-    16: [('approach_stamp', 'N16'), ('approach_id', 'N'), ('other_club', 'N'), ('player', 'N')],
-    125: [('approach_stamp', 'N16'), ('approach_id', 'N'), ('other_club', 'N'), ('player', 'N')],
-    100: [('opponent', 'N'), ('week', 'D3'), ('season', 'D3'), ('venue', 'D1')],
-    111: [('player', 'N'), ('first_club', 'N'), ('second_club', 'N'), ('message', 'M')],
-    99: [('marker', 'N')],
+    AUCTION_SOLD: [('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N')],
+    AUCTION_CLOSED: [('player', 'N'), ('auction_stamp', 'N16'), ('auction_id', 'N'), ('other_club', 'N')],
+    WITHDRAW_APPROACH: [('approach_stamp', 'N16'), ('approach_id', 'N'), ('other_club', 'N'), ('player', 'N')],
+    SERVER_APPROACH_UPDATE: [('approach_stamp', 'N16'), ('approach_id', 'N'), ('other_club', 'N'),
+                             ('player', 'N')],
+    REQUEST_FRIENDLY: [('opponent', 'N'), ('week', 'D3'), ('season', 'D3'), ('venue', 'D1')],
+    REPORT_CHEATING: [('player', 'N'), ('first_club', 'N'), ('second_club', 'N'), ('message', 'M')],
+    DOWNLOAD_MARKER: [('marker', 'N')],
 }
-for _value_type in (4, 119, 120, 121, 124, 126):
+for _value_type in (RELEASE_PLAYER, CLUB_CLOSING_NOTICE, CLUB_NOTICE, PLAYER_NOTICE, PLAYER_AUCTION_END_NOTICE,
+                    PLAYER_NOTICE_B):
     LAYOUTS[_value_type] = [('value', 'N')]
 
-# Answers (10 to 12) have a shape that depends on their own fields; see _response_fields.
+# Answers have a shape that depends on their own fields; see _response_fields.
 _RESPONSE_HEAD = [('approach_stamp', 'N16'), ('approach_id', 'N'), ('other_club', 'N'), ('kind', 'D3')]
 _BUY_COUNTER = [('fee', 'N'), ('exchange1', 'N'), ('exchange2', 'N'), ('exchange3', 'N'), ('add_on_fee', 'N'),
                 ('next_sale', 'D3'), ('add_on_appearances', 'D3')]
@@ -59,7 +99,7 @@ class Malformed(Exception):
 
 
 def has_stream_form(action_type):
-    return action_type in LAYOUTS or 10 <= action_type <= 12
+    return action_type in LAYOUTS or action_type in ANSWERS
 
 
 # Encoding ------------------------------------------------------------------------------------
@@ -87,12 +127,12 @@ def encode(action, with_tail):
     if not has_stream_form(kind):
         raise ValueError('type %d has no stream form' % kind)
     out = b'%03d' % kind
-    if 10 <= kind <= 12:
+    if kind in ANSWERS:
         out += _encode_response(action)
     else:
         for name, form in LAYOUTS[kind]:
-            out += _field(form, action[name], _MARKER_LIMIT if kind == 99 else None)
-    if with_tail and kind != 99:
+            out += _field(form, action[name], _MARKER_LIMIT if kind == DOWNLOAD_MARKER else None)
+    if with_tail and kind != DOWNLOAD_MARKER:
         out += _field('N', action['id']) + _field('N', action['club']) + _tail_time(action['time'])
     return out
 
@@ -112,9 +152,9 @@ def _encode_response(action):
     out += _field('D1', len(contracts)) + _field('D2', action['round']) + _field('M', action.get('message'))
     for contract in contracts:
         out += b''.join(_field(form, contract[name]) for name, form in _CONTRACT)
-    if kind != 12:
+    if kind != ANSWER_FRIENDLY_REQUEST:
         out += _field('N', action['player']) + _field('N', action['player_club'])
-        if action['kind'] == 3 and kind == 10:
+        if action['kind'] == 3 and kind == ANSWER_APPROACH_TO_BUY:
             out += b''.join(_field(form, action[name]) for name, form in _BUY_COUNTER)
         elif action['kind'] == 3:
             out += _field('D3', action['loan_weeks'])
@@ -165,12 +205,12 @@ def decode(data, at=0, with_tail=True):
     if not has_stream_form(kind):
         raise Malformed('type %d has no stream form' % kind)
     action = {'type': kind}
-    if 10 <= kind <= 12:
+    if kind in ANSWERS:
         _decode_response(c, action)
     else:
         for name, form in LAYOUTS[kind]:
-            action[name] = c.field(form, _MARKER_LIMIT if kind == 99 else None)
-    if with_tail and kind != 99:
+            action[name] = c.field(form, _MARKER_LIMIT if kind == DOWNLOAD_MARKER else None)
+    if with_tail and kind != DOWNLOAD_MARKER:
         action['id'] = c.field('N')
         action['club'] = c.field('N')
         action['time'] = c.digits(10)
@@ -188,11 +228,11 @@ def _decode_response(c, action):
     action['round'] = c.field('D2')
     action['message'] = c.field('M')
     action['contracts'] = [{name: c.field(form) for name, form in _CONTRACT} for _ in range(count)]
-    if action['type'] == 12:
+    if action['type'] == ANSWER_FRIENDLY_REQUEST:
         return
     action['player'] = c.field('N')
     action['player_club'] = c.field('N')
-    if action['kind'] == 3 and action['type'] == 10:
+    if action['kind'] == 3 and action['type'] == ANSWER_APPROACH_TO_BUY:
         for name, form in _BUY_COUNTER:
             action[name] = c.field(form)
     elif action['kind'] == 3:
@@ -210,7 +250,7 @@ def add_checksum(a, b):
 
 def checksum_term(action):
     """A transfer listing sums its player, asking price, status and message length; others count 1."""
-    if action['type'] != 3:
+    if action['type'] != SET_TRANSFER_STATUS:
         return 1
     term = add_checksum(add_checksum(action['player'], action['asking_price']), action['status'])
     message = (action.get('message') or '').encode('latin-1')
