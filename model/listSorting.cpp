@@ -27,18 +27,6 @@ const char* nationCode(int32_t nation)
     return nationText(nation, 2);
 }
 
-// The order of a column whose key needs a record that may be missing on either side: a missing
-// left record goes first, then a missing right one; otherwise the column's own test decides.
-template <class Test>
-bool withRecords(bool leftPresent, bool rightPresent, Test test)
-{
-    if (!leftPresent)
-        return true;
-    if (!rightPresent)
-        return false;
-    return test();
-}
-
 // Truncated thousandths of a rating total per rated match, as the pages show it.
 int64_t thousandths(float average)
 {
@@ -141,6 +129,7 @@ T* sortByEntries(T* head, Fill fill, LeftFirst leftFirst)
         s.entries.clear();
         s.items.clear();
         for (T* e = head; e; e = Links::get(e), ++n) {
+            // An entry numbers its record in 32 bits.
             if (n == UINT32_MAX)
                 throw std::bad_alloc();
             s.entries.push_back({0, static_cast<uint32_t>(n)});
@@ -202,15 +191,15 @@ const columnText missingRecord = {nullptr, false};
 // order as textSortsFirst orders texts. A byte -128 also becomes 0: a text holding one is never
 // whole, and equal keys then leave the order to the texts themselves.
 //
-// The ranks: a missing text sorts after every text; a missing record goes first in either
-// direction, so its rank depends on the direction, which reverses the order of the keys.
-enum textRank : uint8_t { missingRecordFirst = 0, hasText = 1, noText = 2, missingRecordReversed = 3 };
+// The ranks: a missing text sorts after every text. A missing record goes first in either
+// direction; a negative code reverses the order of the keys, so its rank depends on the sign.
+enum textRank : uint8_t { missingRecordOnPositive = 0, hasText = 1, noText = 2, missingRecordOnNegative = 3 };
 
 constexpr int prefixBytes = 7;
 
 void setTextKey(sortEntry& e, sortItem& item, const columnText& t, int32_t code)
 {
-    uint64_t rank = t.present ? (t.text ? hasText : noText) : (code > 0 ? missingRecordFirst : missingRecordReversed);
+    uint64_t rank = t.present ? (t.text ? hasText : noText) : (code > 0 ? missingRecordOnPositive : missingRecordOnNegative);
     uint64_t key = rank << (8 * prefixBytes);
     item.text = t.present ? t.text : nullptr;
     if (item.text) {
@@ -238,8 +227,8 @@ T* sortByText(T* head, int32_t code, Text text)
                 first = l.key < r.key;
             } else {
                 switch (static_cast<uint64_t>(l.key) >> (8 * prefixBytes)) {
-                case missingRecordFirst:
-                case missingRecordReversed: return true;
+                case missingRecordOnPositive:
+                case missingRecordOnNegative: return true;
                 case noText: first = false; break;
                 default: {
                     const sortItem& left = items[l.item];
@@ -314,15 +303,15 @@ bool isPlayerTextColumn(int32_t column)
     return column == 100 || column == 110 || column == 111 || column == 150 || column == 156;
 }
 
-const char* playerText(const spiller& p, int32_t column)
+columnText playerText(const spiller& p, int32_t column)
 {
     switch (column) {
-    case 100: return p.getLastName().c_str();
-    case 110: return p.listClubName.c_str();
-    case 111: return nationCode(p.getNationality());
-    case 150: return p.otherClubName.c_str();
-    case 156: return p.pendingAction->getMessage();
-    default: return "";
+    case 100: return textOf(p.getLastName().c_str());
+    case 110: return textOf(p.listClubName.c_str());
+    case 111: return textOf(nationCode(p.getNationality()));
+    case 150: return textOf(p.otherClubName.c_str());
+    case 156: return p.pendingAction ? textOf(p.pendingAction->getMessage()) : missingRecord;
+    default: return textOf("");
     }
 }
 
@@ -387,12 +376,8 @@ spiller* sortPlayers(spiller* head, int32_t code)
     if (code == 0)
         code = 50;
     const int32_t column = code < 0 ? -code : code;
-    if (column == 156)
-        return sortByText<ownNextLink>(head, code, [](const spiller& p) {
-            return p.pendingAction ? textOf(p.pendingAction->getMessage()) : missingRecord;
-        });
     if (isPlayerTextColumn(column))
-        return sortByText<ownNextLink>(head, code, [column](const spiller& p) { return textOf(playerText(p, column)); });
+        return sortByText<ownNextLink>(head, code, [column](const spiller& p) { return playerText(p, column); });
     return sortByNumber<ownNextLink>(head, code, [column](const spiller& p) { return playerKey(p, column); });
 }
 

@@ -241,7 +241,8 @@ private:
     };
     enum seasonSlot { league = 0, cup = 1, nonCompetitive = 2, seasonTotal = 3, fifth = 4 };
     static constexpr int seasonSlots = 5;
-    // The short form of a history entry; the history form is 22.
+    // The shortest history entry (the short form; the history form is 22 bytes) bounds the
+    // history count by the bytes left.
     static constexpr int32_t minHistoryEntryBytes = 16;
 
     // Up to and with the club id; then the rest of the record, read or passed over.
