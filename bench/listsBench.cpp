@@ -1,6 +1,8 @@
-// Sorting the large world's players by a numeric and by a text column, and building a club's season
-// fixture list. The sorts start from the same shuffled order every time, so each run does the same
-// work; the shuffle itself is not timed.
+// Sorting the large world's players by a numeric and by a text column, and how those sorts grow
+// with the list's length; building a club's season fixture list. The sorts start from the same
+// shuffled order every time, so each run does the same work; the shuffle itself is not timed. Past
+// a few thousand players the records no longer fit the caches, so the growth fitted to n log n also
+// holds the walk along the chain and its relinking, which meet a cache miss per record.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,13 +42,16 @@ spiller* chainOf(const std::vector<spiller*>& players)
     return players.empty() ? nullptr : players.front();
 }
 
-void sortPlayersBy(benchmark::State& state, int32_t code)
+// Sorts the first count players of the shuffled world (all of them for 0).
+void sortPlayersBy(benchmark::State& state, int32_t code, std::size_t count = 0)
 {
-    const std::vector<spiller*>& players = worldPlayers();
-    if (players.empty()) {
+    const std::vector<spiller*>& world = worldPlayers();
+    if (world.empty()) {
         state.SkipWithError("no players file");
         return;
     }
+    const std::vector<spiller*> players(world.begin(),
+                                        world.begin() + (count ? std::min(count, world.size()) : world.size()));
     for (auto _ : state) {
         state.PauseTiming();
         spiller* head = chainOf(players);
@@ -56,6 +61,7 @@ void sortPlayersBy(benchmark::State& state, int32_t code)
     }
     state.counters["players"] = static_cast<double>(players.size());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(players.size()));
+    state.SetComplexityN(static_cast<int64_t>(players.size()));
 }
 
 // Average rating, a key computed from the skills on every comparison.
@@ -70,6 +76,21 @@ void sortPlayersByLastName(benchmark::State& state)
     sortPlayersBy(state, 100);
 }
 BENCHMARK(sortPlayersByLastName)->Unit(benchmark::kMillisecond);
+
+// The growth of both sorts with the list's length, fitted to n log n.
+void sortPlayersByAverageRatingGrowth(benchmark::State& state)
+{
+    sortPlayersBy(state, 79, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(sortPlayersByAverageRatingGrowth)
+    ->RangeMultiplier(2)->Range(1 << 10, 1 << 14)->Arg(24000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+
+void sortPlayersByLastNameGrowth(benchmark::State& state)
+{
+    sortPlayersBy(state, 100, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(sortPlayersByLastNameGrowth)
+    ->RangeMultiplier(2)->Range(1 << 10, 1 << 14)->Arg(24000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 
 // One club's season: its league and cup fixtures dated by the schedule, its friendlies and its
 // opponents' records, as the store builds it at login.

@@ -1,4 +1,5 @@
-// Reading the players file, the largest file of a game, against reading its bytes alone.
+// Reading the players file, the largest file of a game, against reading its bytes alone, and
+// loading one club's squad from it.
 //
 // Both read into fresh memory every time, as the client does when it loads a game: fixed malloc
 // thresholds keep glibc from keeping the first iteration's pages for the later ones, so the page
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "benchWorld.h"
+#include "model/listLoaders.h"
 #include "model/spiller.h"
 
 namespace {
@@ -74,6 +76,26 @@ void loadPlayersFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
 }
 BENCHMARK(loadPlayersFile)->Unit(benchmark::kMillisecond);
+
+void loadOwnClubPlayers(benchmark::State& state)
+{
+    // The squad of the club the store loads first: some 25 players kept from the whole file.
+    const std::string path = playersFile();
+    loadReport report;
+    int64_t kept = 0;
+    for (auto _ : state) {
+        spiller* squad = readClubPlayers(path, 1, false, false, &report);
+        state.PauseTiming();
+        kept = countPlayers(squad, false, false);
+        freePlayerList(squad, false);
+        state.ResumeTiming();
+    }
+    if (report.status == loadStatus::missing)
+        state.SkipWithError("no players file");
+    state.counters["records"] = static_cast<double>(report.records);
+    state.counters["kept"] = static_cast<double>(kept);
+}
+BENCHMARK(loadOwnClubPlayers)->Unit(benchmark::kMillisecond);
 
 void scanPlayersFile(benchmark::State& state)
 {

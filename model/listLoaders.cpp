@@ -54,7 +54,9 @@ spiller* readClubPlayers(const std::string& path, int32_t clubId, bool keepNegat
 {
     spiller* head = nullptr;
     spiller* tail = nullptr;
-    storeReport(report, readRecordsFiltered<spiller>(path, readRecord<spiller>, [&](spiller* p) {
+    // Most players are of other clubs: their records are passed over once their club is read.
+    auto readIfOfClub = [clubId](spiller& p, recordReader& in) { return p.readIfOfClub(in, clubId); };
+    storeReport(report, readRecordsFiltered<spiller>(path, readIfOfClub, [&](spiller* p) {
         if (p->getClubId() != clubId || (p->getId() < 0 && !keepNegativeIds))
             return false;
         if (!tail)

@@ -1,6 +1,10 @@
-// Sections: text order - summary rows - players - scorer and table rows - clubs, managers, staff
-// and youth players - transfers - fixtures and list entries - reserve squad rows
+// Sections: text order - keyed sort - summary rows - players - scorer and table rows - clubs,
+// managers, staff and youth players - transfers - fixtures and list entries - reserve squad rows
 #include "model/listSorting.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
 
 #include "model/dataFil.h"
 #include "model/fixtures.h"
@@ -21,18 +25,6 @@ namespace {
 const char* nationCode(int32_t nation)
 {
     return nationText(nation, 2);
-}
-
-// The order of a column whose key needs a record that may be missing on either side: a missing
-// left record goes first, then a missing right one; otherwise the column's own test decides.
-template <class Test>
-bool withRecords(bool leftPresent, bool rightPresent, Test test)
-{
-    if (!leftPresent)
-        return true;
-    if (!rightPresent)
-        return false;
-    return test();
 }
 
 // Truncated thousandths of a rating total per rated match, as the pages show it.
@@ -62,6 +54,194 @@ bool textSortsFirst(const char* left, const char* right)
             return l < r;
     }
 }
+
+// ---------------------------------------------------------------- keyed sort
+
+namespace {
+
+// One record of a sort: its column's key, taken out of the record once, and its place in the
+// chain. The merge compares and moves these small entries in one contiguous array rather than
+// following next links through records spread over the heap; the chain is relinked at the end.
+struct sortEntry {
+    int64_t key;
+    uint32_t item;
+};
+
+// What a sort keeps of each record beside its entry, in chain order; a text column goes to its
+// texts only for two entries of equal keys.
+struct sortItem {
+    void* record = nullptr;
+    const char* text = nullptr;
+    // The key holds the whole text, so equal keys are equal texts.
+    bool whole = false;
+};
+
+// The scratch arrays of the sorts, kept for the next sort: they grow to the longest chain sorted
+// on this thread (the entries to twice its length: the merge writes into the other half).
+struct sortScratch {
+    std::vector<sortEntry> entries;
+    std::vector<sortItem> items;
+};
+
+sortScratch& scratch()
+{
+    thread_local sortScratch kept;
+    return kept;
+}
+
+// The merge of mergeSortChain on an array: the same runs, the same pairs merged in each pass and
+// the same choice at every step, so it yields the order the chain's own merge would. Returns the
+// half that holds the result.
+template <class LeftFirst>
+sortEntry* mergeEntries(sortEntry* from, sortEntry* to, std::size_t n, const sortItem* items, LeftFirst leftFirst)
+{
+    for (std::size_t run = 1; run < n; run *= 2) {
+        for (std::size_t start = 0; start < n; start += 2 * run) {
+            const std::size_t middle = std::min(start + run, n);
+            const std::size_t end = std::min(middle + run, n);
+            std::size_t l = start, r = middle, out = start;
+            // Written without a branch on the choice, which random keys would mispredict half the time.
+            while (l < middle && r < end) {
+                const bool takeLeft = leftFirst(from[l], from[r], items);
+                to[out++] = takeLeft ? from[l] : from[r];
+                l += takeLeft;
+                r += !takeLeft;
+            }
+            out = static_cast<std::size_t>(std::copy(from + l, from + middle, to + out) - to);
+            std::copy(from + r, from + end, to + out);
+        }
+        std::swap(from, to);
+    }
+    return from;
+}
+
+// Sorts a chain by the keys fill(record, entry, item) takes out of each record, leftFirst(left,
+// right, items) deciding between two entries as the column's ordering test does between their
+// records.
+template <class Links, class T, class Fill, class LeftFirst>
+T* sortByEntries(T* head, Fill fill, LeftFirst leftFirst)
+{
+    if (!head || !Links::get(head))
+        return head;
+    sortScratch& s = scratch();
+    std::size_t n = 0;
+    try {
+        s.entries.clear();
+        s.items.clear();
+        for (T* e = head; e; e = Links::get(e), ++n) {
+            // An entry numbers its record in 32 bits.
+            if (n == UINT32_MAX)
+                throw std::bad_alloc();
+            s.entries.push_back({0, static_cast<uint32_t>(n)});
+            s.items.emplace_back();
+            s.items.back().record = e;
+            fill(*static_cast<const T*>(e), s.entries.back(), s.items.back());
+        }
+        s.entries.resize(2 * n);
+    } catch (const std::bad_alloc&) {
+        // No room for the entries: the same merge on the chain itself, the keys taken anew for
+        // every comparison.
+        return mergeSortChain<Links>(head, [&](const T* l, const T* r) {
+            sortEntry left = {0, 0}, right = {0, 1};
+            sortItem pair[2];
+            fill(*l, left, pair[0]);
+            fill(*r, right, pair[1]);
+            return leftFirst(left, right, pair);
+        });
+    }
+    const sortItem* items = s.items.data();
+    const sortEntry* sorted = mergeEntries(s.entries.data(), s.entries.data() + n, n, items, leftFirst);
+    // The records are far apart: ask for the coming ones early, while this one is relinked.
+    constexpr std::size_t lookAhead = 8;
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        if (i + lookAhead < n)
+            __builtin_prefetch(items[sorted[i + lookAhead].item].record, 1);
+        Links::set(static_cast<T*>(items[sorted[i].item].record), static_cast<T*>(items[sorted[i + 1].item].record));
+    }
+    Links::set(static_cast<T*>(items[sorted[n - 1].item].record), static_cast<T*>(nullptr));
+    return static_cast<T*>(items[sorted[0].item].record);
+}
+
+// A numeric column: key(record) -> int64_t.
+template <class Links, class T, class Key>
+T* sortByNumber(T* head, int32_t code, Key key)
+{
+    return sortByEntries<Links>(
+        head, [&](const T& record, sortEntry& e, sortItem&) { e.key = key(record); },
+        [code](const sortEntry& l, const sortEntry& r, const sortItem*) {
+            return numericColumnFirst(l.key, r.key, code);
+        });
+}
+
+// The text of a text column for one record, or a missing record.
+struct columnText {
+    const char* text;
+    bool present;
+};
+
+columnText textOf(const char* text)
+{
+    return {text, true};
+}
+
+const columnText missingRecord = {nullptr, false};
+
+// A text key: a rank in the top byte, then the text's first seven bytes, each as its signed value
+// moved to 0-255 (flipping the top bit does that) and the end of the text as 0, so that keys
+// order as textSortsFirst orders texts. A byte -128 also becomes 0: a text holding one is never
+// whole, and equal keys then leave the order to the texts themselves.
+//
+// The ranks: a missing text sorts after every text. A missing record goes first in either
+// direction; a negative code reverses the order of the keys, so its rank depends on the sign.
+enum textRank : uint8_t { missingRecordOnPositive = 0, hasText = 1, noText = 2, missingRecordOnNegative = 3 };
+
+constexpr int prefixBytes = 7;
+
+void setTextKey(sortEntry& e, sortItem& item, const columnText& t, int32_t code)
+{
+    uint64_t rank = t.present ? (t.text ? hasText : noText) : (code > 0 ? missingRecordOnPositive : missingRecordOnNegative);
+    uint64_t key = rank << (8 * prefixBytes);
+    item.text = t.present ? t.text : nullptr;
+    if (item.text) {
+        int length = 0;
+        bool plain = true;
+        for (; length < prefixBytes && item.text[length]; ++length) {
+            const uint8_t flipped = static_cast<uint8_t>(item.text[length]) ^ 0x80u;
+            plain = plain && flipped != 0;
+            key |= static_cast<uint64_t>(flipped) << (8 * (prefixBytes - 1 - length));
+        }
+        item.whole = plain && item.text[length] == 0;
+    }
+    e.key = static_cast<int64_t>(key);
+}
+
+// A text column: text(record) -> columnText.
+template <class Links, class T, class Text>
+T* sortByText(T* head, int32_t code, Text text)
+{
+    return sortByEntries<Links>(
+        head, [&](const T& record, sortEntry& e, sortItem& item) { setTextKey(e, item, text(record), code); },
+        [code](const sortEntry& l, const sortEntry& r, const sortItem* items) {
+            bool first;
+            if (l.key != r.key) {
+                first = l.key < r.key;
+            } else {
+                switch (static_cast<uint64_t>(l.key) >> (8 * prefixBytes)) {
+                case missingRecordOnPositive:
+                case missingRecordOnNegative: return true;
+                case noText: first = false; break;
+                default: {
+                    const sortItem& left = items[l.item];
+                    const sortItem& right = items[r.item];
+                    first = (left.whole && right.whole) || textSortsFirst(left.text, right.text);
+                }
+                }
+            }
+            return code > 0 ? first : !first;
+        });
+}
+
+} // namespace
 
 // ---------------------------------------------------------------- summary rows
 
@@ -123,15 +303,15 @@ bool isPlayerTextColumn(int32_t column)
     return column == 100 || column == 110 || column == 111 || column == 150 || column == 156;
 }
 
-const char* playerText(const spiller& p, int32_t column)
+columnText playerText(const spiller& p, int32_t column)
 {
     switch (column) {
-    case 100: return p.getLastName().c_str();
-    case 110: return p.listClubName.c_str();
-    case 111: return nationCode(p.getNationality());
-    case 150: return p.otherClubName.c_str();
-    case 156: return p.pendingAction->getMessage();
-    default: return "";
+    case 100: return textOf(p.getLastName().c_str());
+    case 110: return textOf(p.listClubName.c_str());
+    case 111: return textOf(nationCode(p.getNationality()));
+    case 150: return textOf(p.otherClubName.c_str());
+    case 156: return p.pendingAction ? textOf(p.pendingAction->getMessage()) : missingRecord;
+    default: return textOf("");
     }
 }
 
@@ -196,18 +376,9 @@ spiller* sortPlayers(spiller* head, int32_t code)
     if (code == 0)
         code = 50;
     const int32_t column = code < 0 ? -code : code;
-    if (column == 156)
-        return mergeSortChain<ownNextLink>(head, [=](const spiller* l, const spiller* r) {
-            return withRecords(l->pendingAction != nullptr, r->pendingAction != nullptr,
-                               [&] { return textColumnFirst(playerText(*l, column), playerText(*r, column), code); });
-        });
     if (isPlayerTextColumn(column))
-        return mergeSortChain<ownNextLink>(head, [=](const spiller* l, const spiller* r) {
-            return textColumnFirst(playerText(*l, column), playerText(*r, column), code);
-        });
-    return mergeSortChain<ownNextLink>(head, [=](const spiller* l, const spiller* r) {
-        return numericColumnFirst(playerKey(*l, column), playerKey(*r, column), code);
-    });
+        return sortByText<ownNextLink>(head, code, [column](const spiller& p) { return playerText(p, column); });
+    return sortByNumber<ownNextLink>(head, code, [column](const spiller& p) { return playerKey(p, column); });
 }
 
 // ---------------------------------------------------------------- scorer and table rows
@@ -215,24 +386,20 @@ spiller* sortPlayers(spiller* head, int32_t code)
 lsSpiller* sortScorerRows(lsSpiller* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
-    auto key = [column](const lsSpiller* row) -> int64_t {
+    return sortByNumber<ownNextLink>(head, code, [column](const lsSpiller& row) -> int64_t {
         switch (column) {
-        case 1: return row->getGoals();
-        case 2: return row->getAppearances();
-        case 3: return row->getAverageMatchRating();
+        case 1: return row.getGoals();
+        case 2: return row.getAppearances();
+        case 3: return row.getAverageMatchRating();
         default: return 0;
         }
-    };
-    return mergeSortChain<ownNextLink>(head, [=](const lsSpiller* l, const lsSpiller* r) {
-        return numericColumnFirst(key(l), key(r), code);
     });
 }
 
 lsLag* sortClubRowsByPosition(lsLag* head, int32_t)
 {
-    return mergeSortChain<baseNextLink>(head, [](const lsLag* l, const lsLag* r) {
-        return l->position <= r->position;
-    });
+    // Smallest position first.
+    return sortByNumber<baseNextLink>(head, -1, [](const lsLag& row) { return row.position; });
 }
 
 // ---------------------------------------------------------------- clubs, managers, staff and youth players
@@ -241,14 +408,10 @@ lag* sortClubs(lag* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
     if (column == 2)
-        return mergeSortChain<ownNextLink>(head, [=](const lag* l, const lag* r) {
-            return numericColumnFirst(-static_cast<int64_t>(l->getLeaguePosition()),
-                                      -static_cast<int64_t>(r->getLeaguePosition()), code);
-        });
-    return mergeSortChain<ownNextLink>(head, [=](const lag* l, const lag* r) {
-        const std::string& left = column == 3 ? l->getListText() : l->getName();
-        const std::string& right = column == 3 ? r->getListText() : r->getName();
-        return textColumnFirst(left.c_str(), right.c_str(), code);
+        return sortByNumber<ownNextLink>(head, code,
+                                         [](const lag& c) { return -static_cast<int64_t>(c.getLeaguePosition()); });
+    return sortByText<ownNextLink>(head, code, [column](const lag& c) {
+        return textOf(column == 3 ? c.getListText().c_str() : c.getName().c_str());
     });
 }
 
@@ -256,19 +419,14 @@ manager* sortManagers(manager* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
     if (column == 4)
-        return mergeSortChain<ownNextLink>(head, [=](const manager* l, const manager* r) {
-            return numericColumnFirst(l->getWinPercentage(), r->getWinPercentage(), code);
-        });
-    auto text = [column](const manager* m) -> const char* {
+        return sortByNumber<ownNextLink>(head, code, [](const manager& m) { return m.getWinPercentage(); });
+    return sortByText<ownNextLink>(head, code, [column](const manager& m) {
         switch (column) {
-        case 2: return m->listClubName.c_str();
-        case 3: return m->listLeagueName.c_str();
-        case 5: return nationCode(m->getNation());
-        default: return m->getName().c_str();
+        case 2: return textOf(m.listClubName.c_str());
+        case 3: return textOf(m.listLeagueName.c_str());
+        case 5: return textOf(nationCode(m.getNation()));
+        default: return textOf(m.getName().c_str());
         }
-    };
-    return mergeSortChain<ownNextLink>(head, [=](const manager* l, const manager* r) {
-        return textColumnFirst(text(l), text(r), code);
     });
 }
 
@@ -276,21 +434,16 @@ staff* sortStaff(staff* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
     if (column == 1 || column == 3)
-        return mergeSortChain<baseNextLink>(head, [=](const staff* l, const staff* r) {
-            if (column == 1)
-                return textColumnFirst(l->getLastName().c_str(), r->getLastName().c_str(), code);
-            return textColumnFirst(nationCode(l->getNationality()), nationCode(r->getNationality()), code);
+        return sortByText<baseNextLink>(head, code, [column](const staff& s) {
+            return textOf(column == 1 ? s.getLastName().c_str() : nationCode(s.getNationality()));
         });
-    auto key = [column](const staff* s) -> int64_t {
+    return sortByNumber<baseNextLink>(head, code, [column](const staff& s) -> int64_t {
         switch (column) {
-        case 2: return s->getAge();
-        case 4: return s->getRating();
-        case 5: return s->getExtraByte();
+        case 2: return s.getAge();
+        case 4: return s.getRating();
+        case 5: return s.getExtraByte();
         default: return 0;
         }
-    };
-    return mergeSortChain<baseNextLink>(head, [=](const staff* l, const staff* r) {
-        return numericColumnFirst(key(l), key(r), code);
     });
 }
 
@@ -298,25 +451,21 @@ youthPlayer* sortYouthPlayers(youthPlayer* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
     if (column == 1 || column == 3 || column == 7)
-        return mergeSortChain<baseNextLink>(head, [=](const youthPlayer* l, const youthPlayer* r) {
+        return sortByText<baseNextLink>(head, code, [column](const youthPlayer& y) {
             switch (column) {
-            case 1: return textColumnFirst(l->getFullName().c_str(), r->getFullName().c_str(), code);
-            case 3:
-                return textColumnFirst(nationCode(l->getNationality()), nationCode(r->getNationality()), code);
-            default: return textColumnFirst(l->getKeySkillsText().c_str(), r->getKeySkillsText().c_str(), code);
+            case 1: return textOf(y.getFullName().c_str());
+            case 3: return textOf(nationCode(y.getNationality()));
+            default: return textOf(y.getKeySkillsText().c_str());
             }
         });
-    auto key = [column](const youthPlayer* y) -> int64_t {
+    return sortByNumber<baseNextLink>(head, code, [column](const youthPlayer& y) -> int64_t {
         switch (column) {
-        case 2: return y->getAge();
-        case 4: return y->getCurrentRating();
-        case 5: return -static_cast<int64_t>(y->getPositionCategory());
-        case 6: return y->getPotential();
+        case 2: return y.getAge();
+        case 4: return y.getCurrentRating();
+        case 5: return -static_cast<int64_t>(y.getPositionCategory());
+        case 6: return y.getPotential();
         default: return 0;
         }
-    };
-    return mergeSortChain<baseNextLink>(head, [=](const youthPlayer* l, const youthPlayer* r) {
-        return numericColumnFirst(key(l), key(r), code);
     });
 }
 
@@ -327,26 +476,21 @@ transfers* sortTransferRows(transfers* head, int32_t code)
     const int32_t column = code < 0 ? -code : code;
     switch (column) {
     case 1:
-        return mergeSortChain<baseNextLink>(head, [=](const transfers* l, const transfers* r) {
-            return withRecords(l->getPlayer() != nullptr, r->getPlayer() != nullptr, [&] {
-                return textColumnFirst(l->getPlayer()->getLastName().c_str(),
-                                       r->getPlayer()->getLastName().c_str(), code);
-            });
+        return sortByText<baseNextLink>(head, code, [](const transfers& t) {
+            return t.getPlayer() ? textOf(t.getPlayer()->getLastName().c_str()) : missingRecord;
         });
     case 2:
     case 3:
-        return mergeSortChain<baseNextLink>(head, [=](const transfers* l, const transfers* r) {
-            const std::string& left = column == 2 ? l->getFromClubName() : l->getToClubName();
-            const std::string& right = column == 2 ? r->getFromClubName() : r->getToClubName();
-            return textColumnFirst(left.c_str(), right.c_str(), code);
+        return sortByText<baseNextLink>(head, code, [column](const transfers& t) {
+            return textOf(column == 2 ? t.getFromClubName().c_str() : t.getToClubName().c_str());
         });
     default:
         break;
     }
-    auto key = [column](const transfers* t) -> int64_t {
+    return sortByNumber<baseNextLink>(head, code, [column](const transfers& t) -> int64_t {
         if (column == 4)
-            return t->getFee() == 0 && !t->isExchange() ? -1 : t->getFee();
-        const spiller* p = t->getPlayer();
+            return t.getFee() == 0 && !t.isExchange() ? -1 : t.getFee();
+        const spiller* p = t.getPlayer();
         if (!p)
             return 0;
         switch (column) {
@@ -355,9 +499,6 @@ transfers* sortTransferRows(transfers* head, int32_t code)
         case 7: return -static_cast<int64_t>(p->getPositionCategory());
         default: return 0;
         }
-    };
-    return mergeSortChain<baseNextLink>(head, [=](const transfers* l, const transfers* r) {
-        return numericColumnFirst(key(l), key(r), code);
     });
 }
 
@@ -371,36 +512,36 @@ void dataFil::sortTransfers(int32_t column)
 fixtures* sortFixturesByRound(fixtures* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
-    return mergeSortChain<ownNextLink>(head, [=](const fixtures* l, const fixtures* r) {
-        if (column == 2)
-            return numericColumnFirst(l->getWeek(), r->getWeek(), code);
-        return numericColumnFirst(l->getRound(), r->getRound(), code);
-    });
+    return sortByNumber<ownNextLink>(head, code,
+                                     [column](const fixtures& f) { return column == 2 ? f.getWeek() : f.getRound(); });
 }
 
 rfc_liste* sortListEntries(rfc_liste* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
-    return mergeSortChain<ownNextLink>(head, [=](const rfc_liste* l, const rfc_liste* r) {
-        switch (column) {
-        case 1:
-        case 3:
-        case 5: {
-            const int32_t n = (column + 1) / 2;
-            return numericColumnFirst(-static_cast<int64_t>(l->getNumber(n)), -static_cast<int64_t>(r->getNumber(n)),
-                                      code);
-        }
-        case 2: return textColumnFirst(l->getFirstText(), r->getFirstText(), code);
-        case 4: return textColumnFirst(l->getSecondText(), r->getSecondText(), code);
-        case 6: return textColumnFirst(l->getThirdText(), r->getThirdText(), code);
-        case 7: {
-            // The value compares like a text: "sorts first" when it is at most the other.
-            const bool first = l->getValue() <= r->getValue();
-            return code > 0 ? first : !first;
-        }
-        default: return true;
-        }
-    });
+    switch (column) {
+    case 1:
+    case 3:
+    case 5: {
+        const int32_t n = (column + 1) / 2;
+        return sortByNumber<ownNextLink>(head, code,
+                                         [n](const rfc_liste& e) { return -static_cast<int64_t>(e.getNumber(n)); });
+    }
+    case 2: return sortByText<ownNextLink>(head, code, [](const rfc_liste& e) { return textOf(e.getFirstText()); });
+    case 4: return sortByText<ownNextLink>(head, code, [](const rfc_liste& e) { return textOf(e.getSecondText()); });
+    case 6: return sortByText<ownNextLink>(head, code, [](const rfc_liste& e) { return textOf(e.getThirdText()); });
+    case 7:
+        // The value compares like a text: "sorts first" when it is at most the other.
+        return sortByEntries<ownNextLink>(
+            head, [](const rfc_liste& e, sortEntry& entry, sortItem&) { entry.key = e.getValue(); },
+            [code](const sortEntry& l, const sortEntry& r, const sortItem*) {
+                const bool first = l.key <= r.key;
+                return code > 0 ? first : !first;
+            });
+    default:
+        // No such column: the list stays as it is.
+        return head;
+    }
 }
 
 // ---------------------------------------------------------------- reserve squad rows
@@ -409,17 +550,14 @@ qvReservesPlayer* sortPlayerStats(qvReservesPlayer* head, int32_t code)
 {
     const int32_t column = code < 0 ? -code : code;
     if (column == 100 || column == 111)
-        return mergeSortChain<baseNextLink>(head, [=](const qvReservesPlayer* l, const qvReservesPlayer* r) {
-            const spiller* lp = l->getPlayer();
-            const spiller* rp = r->getPlayer();
-            return withRecords(lp != nullptr, rp != nullptr, [&] {
-                if (column == 100)
-                    return textColumnFirst(lp->getLastName().c_str(), rp->getLastName().c_str(), code);
-                return textColumnFirst(nationCode(lp->getNationality()), nationCode(rp->getNationality()), code);
-            });
+        return sortByText<baseNextLink>(head, code, [column](const qvReservesPlayer& row) {
+            const spiller* p = row.getPlayer();
+            if (!p)
+                return missingRecord;
+            return textOf(column == 100 ? p->getLastName().c_str() : nationCode(p->getNationality()));
         });
-    auto key = [column](const qvReservesPlayer* row) -> int64_t {
-        const spiller* p = row->getPlayer();
+    return sortByNumber<baseNextLink>(head, code, [column](const qvReservesPlayer& row) -> int64_t {
+        const spiller* p = row.getPlayer();
         if (column == 79 || column == 101 || column == 102) {
             if (!p)
                 return 0;
@@ -429,7 +567,7 @@ qvReservesPlayer* sortPlayerStats(qvReservesPlayer* head, int32_t code)
                 return -static_cast<int64_t>(p->getPositionCategory());
             return p->getAge();
         }
-        const stats* s = row->getStats();
+        const stats* s = row.getStats();
         if (!s)
             return 0;
         switch (column) {
@@ -442,8 +580,5 @@ qvReservesPlayer* sortPlayerStats(qvReservesPlayer* head, int32_t code)
         case 109: return thousandths(s->getAverageRating());
         default: return 0;
         }
-    };
-    return mergeSortChain<baseNextLink>(head, [=](const qvReservesPlayer* l, const qvReservesPlayer* r) {
-        return numericColumnFirst(key(l), key(r), code);
     });
 }

@@ -6,7 +6,13 @@
 // A column code comes from a grid header: its size picks the column, its sign the direction. For a
 // numeric column a positive code puts the largest key first, a negative one the smallest; for a text
 // column a positive code runs A to Z in byte order, a negative one Z to A. Equal keys keep their
-// order on a positive code. Every sort relinks the chain in place in O(n log n) and allocates nothing.
+// order on a positive code.
+//
+// The sorts take each record's key out once into a scratch array kept per thread (it grows to the
+// longest list sorted and is reused), run the merge there in O(n log n) and relink the chain once:
+// a list of 25,000 players lies in records of 700 bytes spread over 20 MB, and following their
+// next links pass after pass is what made a sort slow. The order is the one mergeSortChain gives
+// on the chain itself, which the sorts fall back to when the scratch array cannot grow.
 
 #include <cstdint>
 #include <string>
@@ -41,7 +47,8 @@ struct baseNextLink {
 
 // Bottom-up merge sort: passes with run length 1, 2, 4, ...; each pass merges neighbouring runs onto
 // the tail of the output, taking the left element whenever leftFirst(left, right) holds. The list is
-// sorted after a pass that merged at most one pair of runs. Returns the new head.
+// sorted after a pass that merged at most one pair of runs. Returns the new head. Relinks in place
+// and allocates nothing.
 template <class Links, class T, class LeftFirst>
 T* mergeSortChain(T* head, LeftFirst leftFirst)
 {

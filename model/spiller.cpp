@@ -82,6 +82,18 @@ void spiller::releaseOwned()
 
 bool spiller::read(recordReader& in)
 {
+    return readIdentity(in) && readRest(in);
+}
+
+bool spiller::readIfOfClub(recordReader& in, int32_t clubId)
+{
+    if (!readIdentity(in))
+        return false;
+    return core.clubId == clubId ? readRest(in) : skipRest(in);
+}
+
+bool spiller::readIdentity(recordReader& in)
+{
     releaseOwned();
     core = fileFields();
     transferStatus = 0;
@@ -91,8 +103,13 @@ bool spiller::read(recordReader& in)
     lastName = in.lengthString(true);
     firstName = in.lengthString(true);
     core.clubId = in.i16();
-    if (in.failed() || core.clubId == retiredClub)
-        return !in.failed();
+    return !in.failed();
+}
+
+bool spiller::readRest(recordReader& in)
+{
+    if (core.clubId == retiredClub)
+        return true;
     in.bytes(core.positions, sizeof core.positions);
     if (in.failed() || core.id < 0)
         return !in.failed();
@@ -123,8 +140,7 @@ bool spiller::read(recordReader& in)
     startSeasonStats();
     for (stats& s : seasonStats)
         s.read(in);
-    // A history entry is at least 16 bytes (the short form is 16, the history form 22).
-    core.historyCount = static_cast<int16_t>(in.count(2, 16));
+    core.historyCount = static_cast<int16_t>(in.count(2, minHistoryEntryBytes));
     stats* tail = nullptr;
     for (int32_t i = 0; i < core.historyCount && !in.failed(); ++i) {
         stats* entry = new stats();
@@ -136,6 +152,32 @@ bool spiller::read(recordReader& in)
         return false;
     }
     return true;
+}
+
+// The bytes readRest would read, passed over with the same checks: the same flags and counts
+// decide what follows, and the reader fails where readRest would have. The fields of the record
+// file have the widths of the fields they are read into.
+bool spiller::skipRest(recordReader& in)
+{
+    if (core.clubId == retiredClub)
+        return true;
+    in.skip(sizeof core.positions);
+    if (in.failed() || core.id < 0)
+        return !in.failed();
+    in.skip(sizeof core.age + sizeof core.nation + sizeof core.skills + sizeof core.form + sizeof core.potential +
+            sizeof core.contractWeeks + sizeof core.wage + sizeof core.contractYearsAsked + sizeof core.wageAsked);
+    if (in.u8()) {
+        in.skip(sizeof core.loanParent + sizeof core.loanWeeks);
+        stats::skip(in);
+    }
+    in.skip(sizeof core.injuryKind + sizeof core.injuryDays + sizeof core.banMatches + sizeof core.unusedByte +
+            sizeof core.scoringRun + sizeof core.blankRun + sizeof core.consecutiveStarts);
+    for (int i = 0; i < seasonSlots; ++i)
+        stats::skip(in);
+    const int32_t historyCount = in.count(2, minHistoryEntryBytes);
+    for (int32_t i = 0; i < historyCount && !in.failed(); ++i)
+        stats::skip(in);
+    return !in.failed();
 }
 
 void spiller::startSeasonStats()

@@ -27,6 +27,10 @@ public:
     // One record of the players file. A retired player (club -5) ends after the club id, a
     // placeholder (negative id) after the position flags; the rest stays as constructed.
     bool read(recordReader& in);
+    // The same record, read only when the player is of the club: a player of another club keeps
+    // his id, names and club id, and the rest of his record is passed over with the checks read
+    // makes, so that a cut or damaged record fails the reader just as it would there.
+    bool readIfOfClub(recordReader& in, int32_t clubId);
 
     // Identity -----------------------------------------------------------------------------
     virtual const std::string& getLastName() const { return lastName; }
@@ -236,6 +240,15 @@ private:
         int16_t historyCount = 0;
     };
     enum seasonSlot { league = 0, cup = 1, nonCompetitive = 2, seasonTotal = 3, fifth = 4 };
+    static constexpr int seasonSlots = 5;
+    // The shortest history entry (the short form; the history form is 22 bytes) bounds the
+    // history count by the bytes left.
+    static constexpr int32_t minHistoryEntryBytes = 16;
+
+    // Up to and with the club id; then the rest of the record, read or passed over.
+    bool readIdentity(recordReader& in);
+    bool readRest(recordReader& in);
+    bool skipRest(recordReader& in);
 
     const stats* seasonSlot(int32_t slot) const { return hasSeasonStats ? &seasonStats[slot] : nullptr; }
     void startSeasonStats();
@@ -254,7 +267,7 @@ private:
     mutable bool shortLastNameBuilt = false;
     mutable bool fullNameBuilt = false;
     // Kept inside the record: the players file holds tens of thousands of players.
-    stats seasonStats[5];
+    stats seasonStats[seasonSlots];
     bool hasSeasonStats = false;
     std::unique_ptr<stats> loanStats;
     stats* history = nullptr;

@@ -30,6 +30,18 @@ bool stats::read(recordReader& in)
     return !in.failed();
 }
 
+void stats::skip(recordReader& in)
+{
+    // The counters are read in the widths of their fields.
+    in.skip(sizeof appearances + sizeof subAppearances + sizeof goals + sizeof assists + sizeof manOfTheMatch +
+            sizeof bookings + sizeof sendingsOff + sizeof ratingTotal + sizeof ratedMatches);
+    // The marker flags are one byte.
+    if (in.u8())
+        in.skip(sizeof transferFee + sizeof season + sizeof clubId + 1);
+    else
+        in.skip(sizeof wins + sizeof draws);
+}
+
 float stats::getAverageRating() const
 {
     if (ratedMatches == 0)

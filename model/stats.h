@@ -16,6 +16,8 @@ public:
     // One record in the layout its own history flag selects: a history entry carries the fee,
     // season, club and markers, a season slot the wins and draws.
     bool read(recordReader& in);
+    // Passes over one record in either layout, with the reads and checks read makes.
+    static void skip(recordReader& in);
     // Back to the constructed record (counters 0, fee and club -1, no links).
     void reset() { *this = stats(); }
 

@@ -11,6 +11,7 @@
 #include "model/stats.h"
 #include "model/turnSheet.h"
 #include "model/turnering.h"
+#include "clubSquads.h"
 #include "playerFiles.h"
 #include "recordDumps.h"
 
@@ -107,6 +108,14 @@ TEST(listLoaders, clubPlayersByClubAndSign)
     EXPECT_EQ(report.status, loadStatus::damaged);
     EXPECT_EQ(idsOf(squad, false), (std::vector<int32_t>{1, -5, 4}));
     freePlayerList(squad, false);
+}
+
+TEST(listLoaders, clubSquadsOfAGeneratedWorldAreTheWholeFileFiltered)
+{
+    const modelTest::generatedWorld& w = loaderWorld();
+    ASSERT_TRUE(w.ok);
+    // Every club of the world, and one without players.
+    modelTest::expectSquadsAsFiltered(w.folder + "PQVF.RFC", {30000}, 1000);
 }
 
 TEST(listLoaders, playerChainHelpers)

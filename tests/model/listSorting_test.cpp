@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -515,4 +517,488 @@ TEST(listSorting, transferRowsAndReserveRows)
     expectTextOrder(rowsBefore, squadOfReserves.getPlayers(), rowNext,
                     [](const qvReservesPlayer* r) { return r->getPlayer()->getLastName().c_str(); });
     freePlayerList(players, false);
+}
+
+// ---------------------------------------------------------------- every column against a reference
+
+namespace {
+
+// A record's key in one column, as the reference order reads it.
+struct referenceKey {
+    int64_t number = 0;
+    const char* text = nullptr;
+    // A text column: false when the record holding the text (a player, a pending action) is missing.
+    bool present = true;
+};
+
+referenceKey numberKey(int64_t number)
+{
+    referenceKey k;
+    k.number = number;
+    return k;
+}
+
+referenceKey textKey(const char* text)
+{
+    referenceKey k;
+    k.text = text;
+    return k;
+}
+
+const referenceKey missingRecordKey = [] {
+    referenceKey k;
+    k.present = false;
+    return k;
+}();
+
+// numeric: largest first on a positive code; text: A to Z; valueLikeText: a number ordered by
+// the text rule (smallest first on a positive code).
+enum class columnKind { numeric, text, valueLikeText };
+
+template <class T>
+struct columnCase {
+    int32_t code;
+    columnKind kind;
+    std::function<referenceKey(const T&)> key;
+};
+
+// The order a sort must give from the order before it, written from the ordering rules rather
+// than as a merge. Numeric: a stable sort, largest first on a positive code, smallest first on a
+// negative one. Text: the texts A to Z with equal texts in their order, then the missing texts
+// with the right one of two first; a negative code reverses that order whole; records that miss
+// the text's record go first, in their order, either way. A value ordered like a text: smallest
+// first in a stable sort, the reverse on a negative code.
+template <class T>
+std::vector<const T*> referenceOrder(const std::vector<const T*>& before, int32_t code, const columnCase<T>& column)
+{
+    struct row {
+        const T* record;
+        referenceKey key;
+    };
+    std::vector<row> rows;
+    for (const T* r : before)
+        rows.push_back({r, column.key(*r)});
+    std::vector<row> missingRecords, texts, missingTexts;
+    switch (column.kind) {
+    case columnKind::numeric:
+        std::stable_sort(rows.begin(), rows.end(), [code](const row& a, const row& b) {
+            return code > 0 ? a.key.number > b.key.number : a.key.number < b.key.number;
+        });
+        break;
+    case columnKind::valueLikeText:
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const row& a, const row& b) { return a.key.number < b.key.number; });
+        if (code < 0)
+            std::reverse(rows.begin(), rows.end());
+        break;
+    case columnKind::text:
+        for (const row& r : rows)
+            (!r.key.present ? missingRecords : r.key.text ? texts : missingTexts).push_back(r);
+        // a before b when b does not sort first: a strict order on texts.
+        std::stable_sort(texts.begin(), texts.end(),
+                         [](const row& a, const row& b) { return !textSortsFirst(b.key.text, a.key.text); });
+        texts.insert(texts.end(), missingTexts.rbegin(), missingTexts.rend());
+        if (code < 0)
+            std::reverse(texts.begin(), texts.end());
+        rows = missingRecords;
+        rows.insert(rows.end(), texts.begin(), texts.end());
+        break;
+    }
+    std::vector<const T*> out;
+    for (const row& r : rows)
+        out.push_back(r.record);
+    return out;
+}
+
+template <class Links, class T>
+T* chainInOrder(const std::vector<T*>& order)
+{
+    for (std::size_t i = 0; i < order.size(); ++i)
+        Links::set(order[i], i + 1 < order.size() ? order[i + 1] : static_cast<T*>(nullptr));
+    return order.empty() ? nullptr : order.front();
+}
+
+// Sorts the records by every column, each code and then its negative, each sort starting from the
+// order the one before left, and compares each result with the reference order. The records are
+// chained in their first order again at the end, so that their owner's head still leads them.
+template <class Links, class T, class Sort>
+void expectReferenceOrders(const char* list, const std::vector<T*>& records, Sort sort,
+                           const std::vector<columnCase<T>>& columns, bool negativeCodes = true)
+{
+    ASSERT_GT(records.size(), 10u) << list;
+    std::vector<T*> order = records;
+    for (const columnCase<T>& column : columns) {
+        for (int32_t code : {column.code, -column.code}) {
+            if (code < 0 && !negativeCodes)
+                continue;
+            SCOPED_TRACE(std::string(list) + " column " + std::to_string(code));
+            const std::vector<const T*> expected =
+                referenceOrder(std::vector<const T*>(order.begin(), order.end()), code, column);
+            std::vector<T*> sorted;
+            for (T* e = sort(chainInOrder<Links>(order), code); e; e = Links::get(e))
+                sorted.push_back(e);
+            ASSERT_EQ(sorted.size(), expected.size());
+            const auto difference = std::mismatch(sorted.begin(), sorted.end(), expected.begin());
+            EXPECT_TRUE(difference.first == sorted.end())
+                << "first difference at " << (difference.first - sorted.begin()) << " of " << sorted.size();
+            order = sorted;
+        }
+    }
+    chainInOrder<Links>(records);
+}
+
+// Texts for the list-view fields: ties, prefixes of one another, texts equal in their first
+// eight bytes, bytes above 127 (signed, they sort first) and the byte 128 itself.
+const char* const listTexts[] = {
+    "",           "Albion",     "albion",      "Athletic",          "Athletic Club North", "Athletic Club South",
+    "Athletic Club", "Ath",     "Ath\x80x",    "Ath\x80",           "\xc3\x85lborg",       "Rovers",
+    "Rovers",     "Zeta Town",  "Zeta Towns",  "Zeta Town Reserves",
+};
+
+const char* anyListText(std::mt19937& random)
+{
+    return listTexts[random() % (sizeof listTexts / sizeof listTexts[0])];
+}
+
+// The team-details ratings of one player, read from their bytes.
+plAddRatings* ratingsOf(int32_t playerId, uint8_t fitness, uint8_t morale, uint8_t adaptation, uint8_t marks)
+{
+    std::vector<uint8_t> bytes;
+    recordWriter w(bytes);
+    w.i32(playerId);
+    for (uint8_t b : {fitness, morale, adaptation, uint8_t(0), uint8_t(0), marks, uint8_t(0), uint8_t(0), uint8_t(0)})
+        w.u8(b);
+    recordReader in(bytes.data(), bytes.size());
+    plAddRatings* ratings = new plAddRatings();
+    EXPECT_TRUE(ratings->read(in));
+    return ratings;
+}
+
+int64_t auctionEndOf(const qvAction* a)
+{
+    if (!a || !a->getAuctionListing())
+        return 0;
+    return a->getTime() + 86400LL * a->getAuctionListing()->getDays();
+}
+
+} // namespace
+
+TEST(listSorting, everyColumnOfEveryListMatchesTheReferenceOrder)
+{
+    const modelTest::generatedWorld& w = sortWorld();
+    ASSERT_TRUE(w.ok);
+    gameInfo info;
+    info.setFolder(w.folder, true);
+    std::mt19937 random(3);
+    using playerCase = columnCase<spiller>;
+    const columnKind numeric = columnKind::numeric, text = columnKind::text;
+
+    // Every player of the world, with list-view fields, pending actions and ratings on some.
+    std::vector<std::unique_ptr<spiller>> owned = modelTest::readAll<spiller>(info.getPlayerFilePath(), nullptr);
+    std::vector<spiller*> players;
+    for (auto& p : owned)
+        players.push_back(p.get());
+    std::vector<std::unique_ptr<qvAction>> actions;
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<qvAction> a(new qvAction());
+        a->setTime(static_cast<int32_t>(1000 * (random() % 10)));
+        switch (i % 4) {
+        case 0:
+            a->setType(7);
+            a->setAuctionListing(new qvPutUpForAuction(1, static_cast<int32_t>(random() % 500), 1 + i % 5));
+            if (i % 8 == 0)
+                a->getAuctionListing()->setMessage(anyListText(random));
+            break;
+        case 1:
+            a->setType(3);
+            a->setTransferListing(new qvSetTransferStatus(1, 1, static_cast<int32_t>(random() % 500)));
+            a->getTransferListing()->setMessage(anyListText(random));
+            break;
+        default:
+            a->setType(3);  // no sub-record: no message, no price
+            break;
+        }
+        actions.push_back(std::move(a));
+    }
+    for (spiller* p : players) {
+        p->listClubName = anyListText(random);
+        p->otherClubName = anyListText(random);
+        for (int32_t& v : p->listValues)
+            v = static_cast<int32_t>(random() % 7) - 2;
+        p->listBid = static_cast<int32_t>(random() % 3) * 100;
+        p->setTransferStatus(static_cast<int32_t>(random() % 4), static_cast<int32_t>(random() % 5) * 50);
+        if (random() % 3 != 0)
+            p->pendingAction = actions[random() % actions.size()].get();
+        if (random() % 2 == 0)
+            p->attachAddedRatings(ratingsOf(p->getId(), static_cast<uint8_t>(random() % 4 * 25),
+                                            static_cast<uint8_t>(random() % 4 * 25), static_cast<uint8_t>(random() % 100),
+                                            static_cast<uint8_t>(random() % 10)),
+                                  true);
+    }
+
+    std::vector<playerCase> playerColumns;
+    for (int32_t skill = 1; skill <= 27; ++skill)
+        playerColumns.push_back({skill, numeric, [skill](const spiller& p) { return numberKey(p.getSkill(skill)); }});
+    auto number = [](int32_t code, std::function<int64_t(const spiller&)> key) {
+        return playerCase{code, columnKind::numeric, [key](const spiller& p) { return numberKey(key(p)); }};
+    };
+    auto words = [](int32_t code, std::function<const char*(const spiller&)> key) {
+        return playerCase{code, columnKind::text, [key](const spiller& p) { return textKey(key(p)); }};
+    };
+    const std::vector<playerCase> otherPlayerColumns = {
+        number(50, [](const spiller& p) { return p.getSkill(0); }),
+        number(70, [](const spiller& p) { return p.getTemperament(); }),
+        number(71, [](const spiller& p) { return p.getKeeperGeneralRating(); }),
+        number(72, [](const spiller& p) { return p.getPhysicalMentalRating(); }),
+        number(73, [](const spiller& p) { return p.getDefensiveRating(); }),
+        number(74, [](const spiller& p) { return p.getOffensiveRating(); }),
+        number(75, [](const spiller& p) { return p.getGoalkeepingRating(); }),
+        number(76, [](const spiller& p) { return p.getFitness(); }),
+        number(77, [](const spiller& p) { return p.getMorale(); }),
+        number(78, [](const spiller& p) { return p.getAdaptation(); }),
+        number(79, [](const spiller& p) { return p.getAverageRating(); }),
+        number(80, [](const spiller& p) { return p.isRetiring() ? -2 : p.getPotential(); }),
+        words(100, [](const spiller& p) { return p.getLastName().c_str(); }),
+        number(101, [](const spiller& p) { return -p.getPositionCategory(); }),
+        number(102, [](const spiller& p) { return p.getAge(); }),
+        number(103, [](const spiller& p) { return p.getAppearances(1) * 1000LL + p.getSubAppearances(1); }),
+        number(104, [](const spiller& p) { return p.getGoals(1); }),
+        number(105, [](const spiller& p) { return p.getAssists(1); }),
+        number(106, [](const spiller& p) { return p.getManOfTheMatch(1); }),
+        number(107, [](const spiller& p) { return p.getBookings(1); }),
+        number(108, [](const spiller& p) { return p.getSendingsOff(1); }),
+        number(109, [](const spiller& p) { return static_cast<int64_t>(p.getAverageMatchRating(1) * 1000.0f); }),
+        words(110, [](const spiller& p) { return p.listClubName.c_str(); }),
+        words(111, [](const spiller& p) { return nationText(p.getNationality(), 2); }),
+        number(112, [](const spiller& p) { return p.getTransferStatus() == 2 ? -100 : p.getValuation(); }),
+        number(120, [](const spiller& p) { return p.getClubId(); }),
+        number(121, [](const spiller& p) { return p.listValues[0]; }),
+        number(122, [](const spiller& p) { return p.getEstimatedValue(); }),
+        number(123, [](const spiller& p) { return p.getTransferStatusSortKey(); }),
+        number(124, [](const spiller& p) { return p.getWage(); }),
+        number(125, [](const spiller& p) { return p.getContractWeeks(); }),
+        number(126, [](const spiller& p) { return p.listValues[1]; }),
+        number(127, [](const spiller& p) { return p.listValues[2]; }),
+        number(128, [](const spiller& p) { return p.getMarkCount(); }),
+        words(150, [](const spiller& p) { return p.otherClubName.c_str(); }),
+        number(151, [](const spiller& p) { return p.getCurrentBid(); }),
+        number(152, [](const spiller& p) { return auctionEndOf(p.pendingAction); }),
+        number(153, [](const spiller& p) { return p.pendingAction ? p.pendingAction->getTime() : 0; }),
+        number(154, [](const spiller& p) { return p.getWageDemand(); }),
+        number(155, [](const spiller& p) { return p.getLoanWeeksLeft(); }),
+        {156, text,
+         [](const spiller& p) { return p.pendingAction ? textKey(p.pendingAction->getMessage()) : missingRecordKey; }},
+    };
+    playerColumns.insert(playerColumns.end(), otherPlayerColumns.begin(), otherPlayerColumns.end());
+    expectReferenceOrders<ownNextLink>("players", players, sortPlayers, playerColumns);
+
+    // Scorer rows of every player.
+    std::vector<lsSpiller*> scorers;
+    for (const spiller* p : players)
+        scorers.push_back(new lsSpiller(*p));
+    expectReferenceOrders<ownNextLink>(
+        "scorer rows", scorers, sortScorerRows,
+        {{1, numeric, [](const lsSpiller& r) { return numberKey(r.getGoals()); }},
+         {2, numeric, [](const lsSpiller& r) { return numberKey(r.getAppearances()); }},
+         {3, numeric, [](const lsSpiller& r) { return numberKey(r.getAverageMatchRating()); }}});
+    freeScorerRows(scorers.front());
+
+    // Clubs and their table rows.
+    lag* clubList = readClubList(info.getClubFilePath());
+    std::vector<lag*> clubs;
+    for (lag* c = clubList; c; c = c->next) {
+        c->setListText(anyListText(random));
+        clubs.push_back(c);
+    }
+    expectReferenceOrders<ownNextLink>(
+        "clubs", clubs, sortClubs,
+        {{1, text, [](const lag& c) { return textKey(c.getName().c_str()); }},
+         {2, numeric, [](const lag& c) { return numberKey(-c.getLeaguePosition()); }},
+         {3, text, [](const lag& c) { return textKey(c.getListText().c_str()); }}});
+    std::vector<lsLag*> tableRows;
+    for (const lag* c : clubs)
+        tableRows.push_back(new lsLag(*c));
+    // Mode 1 only: smallest position first.
+    expectReferenceOrders<baseNextLink>("table rows", tableRows, sortClubRowsByPosition,
+                                        {{1, numeric, [](const lsLag& r) { return numberKey(-r.position); }}}, false);
+    freeList(tableRows.front());
+
+    // Managers, staff, youth players of every club.
+    recordReader managerFile;
+    ASSERT_TRUE(managerFile.open(info.getManagerFilePath()));
+    std::vector<manager*> managers;
+    readRecordsToEnd<manager>(managerFile, [&](manager* m) {
+        m->listClubName = anyListText(random);
+        m->listLeagueName = anyListText(random);
+        managers.push_back(m);
+    });
+    expectReferenceOrders<ownNextLink>(
+        "managers", managers, sortManagers,
+        {{1, text, [](const manager& m) { return textKey(m.getName().c_str()); }},
+         {2, text, [](const manager& m) { return textKey(m.listClubName.c_str()); }},
+         {3, text, [](const manager& m) { return textKey(m.listLeagueName.c_str()); }},
+         {4, numeric, [](const manager& m) { return numberKey(m.getWinPercentage()); }},
+         {5, text, [](const manager& m) { return textKey(nationText(m.getNation(), 2)); }}});
+    freeManagerList(chainInOrder<ownNextLink>(managers));
+
+    staff* staffList = loadStaffFile(info);
+    std::vector<staff*> hire;
+    for (qvBaseObject* e = staffList; e; e = e->next)
+        hire.push_back(static_cast<staff*>(e));
+    expectReferenceOrders<baseNextLink>(
+        "staff", hire, sortStaff,
+        {{1, text, [](const staff& s) { return textKey(s.getLastName().c_str()); }},
+         {2, numeric, [](const staff& s) { return numberKey(s.getAge()); }},
+         {3, text, [](const staff& s) { return textKey(nationText(s.getNationality(), 2)); }},
+         {4, numeric, [](const staff& s) { return numberKey(s.getRating()); }},
+         {5, numeric, [](const staff& s) { return numberKey(s.getExtraByte()); }}});
+    freeList(staffList);
+
+    // Reserve squad rows of every club, each resolved against its club's squad; some rows lose
+    // their player, then go first on the name columns and count 0 on the player's numbers.
+    std::vector<std::unique_ptr<teamDetails>> details;
+    std::vector<std::unique_ptr<reserves>> reserveSquads;
+    std::vector<spiller*> squads;
+    std::vector<qvReservesPlayer*> reserveRows;
+    for (const lag* c : clubs) {
+        details.emplace_back(new teamDetails());
+        ASSERT_TRUE(details.back()->load(c->getId(), w.folder));
+        reserveSquads.emplace_back(new reserves());
+        ASSERT_TRUE(reserveSquads.back()->load(c->getId(), w.folder).ok());
+        squads.push_back(readClubPlayers(info.getPlayerFilePath(), c->getId(), false, false));
+        reserveSquads.back()->resolvePlayers(squads.back(), details.back()->getYouthPlayers());
+        for (qvBaseObject* e = reserveSquads.back()->getPlayers(); e; e = e->next) {
+            qvReservesPlayer* row = static_cast<qvReservesPlayer*>(e);
+            if (!row->ownsPlayer() && random() % 8 == 0)
+                row->setPlayer(nullptr, false);
+            reserveRows.push_back(row);
+        }
+        reserveSquads.back()->setPlayers(nullptr);
+    }
+    auto statsKey = [](int64_t (*get)(const stats&)) {
+        return [get](const qvReservesPlayer& r) { return numberKey(r.getStats() ? get(*r.getStats()) : 0); };
+    };
+    auto playerKey = [](int64_t (*get)(const spiller&)) {
+        return [get](const qvReservesPlayer& r) { return numberKey(r.getPlayer() ? get(*r.getPlayer()) : 0); };
+    };
+    expectReferenceOrders<baseNextLink>(
+        "reserve rows", reserveRows, sortPlayerStats,
+        {{100, text,
+          [](const qvReservesPlayer& r) {
+              return r.getPlayer() ? textKey(r.getPlayer()->getLastName().c_str()) : missingRecordKey;
+          }},
+         {111, text,
+          [](const qvReservesPlayer& r) {
+              return r.getPlayer() ? textKey(nationText(r.getPlayer()->getNationality(), 2)) : missingRecordKey;
+          }},
+         {79, numeric, playerKey([](const spiller& p) -> int64_t { return p.getAverageRating(); })},
+         {101, numeric, playerKey([](const spiller& p) -> int64_t { return -p.getPositionCategory(); })},
+         {102, numeric, playerKey([](const spiller& p) -> int64_t { return p.getAge(); })},
+         {103, numeric,
+          statsKey([](const stats& s) -> int64_t { return s.getAppearances() * 1000LL + s.getSubAppearances(); })},
+         {104, numeric, statsKey([](const stats& s) -> int64_t { return s.getGoals(); })},
+         {105, numeric, statsKey([](const stats& s) -> int64_t { return s.getAssists(); })},
+         {106, numeric, statsKey([](const stats& s) -> int64_t { return s.getManOfTheMatch(); })},
+         {107, numeric, statsKey([](const stats& s) -> int64_t { return s.getBookings(); })},
+         {108, numeric, statsKey([](const stats& s) -> int64_t { return s.getSendingsOff(); })},
+         {109, numeric, statsKey([](const stats& s) -> int64_t {
+              return static_cast<int64_t>(s.getAverageRating() * 1000.0f);
+          })}});
+    freeList(reserveRows.front());
+    for (spiller* squad : squads)
+        freePlayerList(squad, false);
+
+    std::vector<youthPlayer*> youth;
+    for (auto& d : details) {
+        for (qvBaseObject* e = d->getYouthPlayers(); e; e = e->next)
+            youth.push_back(static_cast<youthPlayer*>(e));
+        d->setYouthPlayers(nullptr);
+    }
+    expectReferenceOrders<baseNextLink>(
+        "youth players", youth, sortYouthPlayers,
+        {{1, text, [](const youthPlayer& y) { return textKey(y.getFullName().c_str()); }},
+         {2, numeric, [](const youthPlayer& y) { return numberKey(y.getAge()); }},
+         {3, text, [](const youthPlayer& y) { return textKey(nationText(y.getNationality(), 2)); }},
+         {4, numeric, [](const youthPlayer& y) { return numberKey(y.getCurrentRating()); }},
+         {5, numeric, [](const youthPlayer& y) { return numberKey(-y.getPositionCategory()); }},
+         {6, numeric, [](const youthPlayer& y) { return numberKey(y.getPotential()); }},
+         {7, text, [](const youthPlayer& y) { return textKey(y.getKeySkillsText().c_str()); }}});
+    freeList(youth.front());
+
+    // Transfer rows, some with their player.
+    dataFil data;
+    data.setGameInfo(&info);
+    ASSERT_TRUE(readTransfersFiltered(data, -99, -99, -99).ok());
+    std::vector<transfers*> rows;
+    for (qvBaseObject* e = data.getClubTransfers(); e; e = e->next) {
+        transfers* t = static_cast<transfers*>(e);
+        t->setClubNames(anyListText(random), anyListText(random));
+        if (random() % 4 != 0)
+            t->attachPlayer(players[random() % players.size()]);
+        rows.push_back(t);
+    }
+    auto transferPlayerKey = [](int64_t (*get)(const spiller&)) {
+        return [get](const transfers& t) { return numberKey(t.getPlayer() ? get(*t.getPlayer()) : 0); };
+    };
+    expectReferenceOrders<baseNextLink>(
+        "transfer rows", rows, sortTransferRows,
+        {{1, text,
+          [](const transfers& t) {
+              return t.getPlayer() ? textKey(t.getPlayer()->getLastName().c_str()) : missingRecordKey;
+          }},
+         {2, text, [](const transfers& t) { return textKey(t.getFromClubName().c_str()); }},
+         {3, text, [](const transfers& t) { return textKey(t.getToClubName().c_str()); }},
+         {4, numeric,
+          [](const transfers& t) { return numberKey(t.getFee() == 0 && !t.isExchange() ? -1 : t.getFee()); }},
+         {5, numeric, transferPlayerKey([](const spiller& p) -> int64_t { return p.getAge(); })},
+         {6, numeric, transferPlayerKey([](const spiller& p) -> int64_t { return p.getAverageRating(); })},
+         {7, numeric, transferPlayerKey([](const spiller& p) -> int64_t { return -p.getPositionCategory(); })}});
+    for (transfers* t : rows)
+        t->attachPlayer(nullptr);
+
+    // League fixtures of every league, by round and by a week.
+    std::vector<fixtures*> matches;
+    fixtures* fixtureList = nullptr;
+    for (int32_t competition = 1; competition <= 6; ++competition) {
+        for (fixtures* f = readCompetitionFixtures(info, false, competition, -1); f; f = f->next) {
+            f->setWeek(static_cast<int32_t>(random() % 9));
+            matches.push_back(f);
+        }
+    }
+    fixtureList = chainInOrder<ownNextLink>(matches);
+    expectReferenceOrders<ownNextLink>(
+        "fixtures", matches, sortFixturesByRound,
+        {{1, numeric, [](const fixtures& f) { return numberKey(f.getRound()); }},
+         {2, numeric, [](const fixtures& f) { return numberKey(f.getWeek()); }}});
+    freeFixtureList(fixtureList);
+
+    // List entries with numbers, texts (some missing) and values drawn from small ranges.
+    std::vector<rfc_liste*> entries;
+    for (int i = 0; i < 300; ++i) {
+        rfc_liste* e = newListEntry(static_cast<int32_t>(random() % 9) - 3, static_cast<int32_t>(random() % 5),
+                                    static_cast<int32_t>(random() % 40));
+        auto sometimes = [&random]() -> const char* { return random() % 5 == 0 ? nullptr : anyListText(random); };
+        e->setFirstText(sometimes());
+        e->setSecondText(sometimes());
+        e->setThirdText(sometimes());
+        e->setValue(static_cast<int32_t>(random() % 6));
+        entries.push_back(e);
+    }
+    auto entryText = [](const char* (rfc_liste::*get)() const) {
+        return [get](const rfc_liste& e) { return textKey((e.*get)()); };
+    };
+    expectReferenceOrders<ownNextLink>(
+        "list entries", entries, sortListEntries,
+        {{1, numeric, [](const rfc_liste& e) { return numberKey(-e.getNumber(1)); }},
+         {2, text, entryText(&rfc_liste::getFirstText)},
+         {3, numeric, [](const rfc_liste& e) { return numberKey(-e.getNumber(2)); }},
+         {4, text, entryText(&rfc_liste::getSecondText)},
+         {5, numeric, [](const rfc_liste& e) { return numberKey(-e.getNumber(3)); }},
+         {6, text, entryText(&rfc_liste::getThirdText)},
+         {7, columnKind::valueLikeText, [](const rfc_liste& e) { return numberKey(e.getValue()); }}});
+    freeRfcListe(entries.front());
+
+    for (spiller* p : players)
+        p->pendingAction = nullptr;
+    freeClubList(clubList);
 }

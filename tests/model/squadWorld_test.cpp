@@ -12,6 +12,7 @@
 #include "model/stats.h"
 #include "model/teamDetails.h"
 #include "model/youthPlayer.h"
+#include "clubSquads.h"
 #include "modelTestFiles.h"
 
 namespace {
@@ -221,6 +222,7 @@ loadReport loadPlayersReport(const gameInfo& info)
     playerList players;
     loadReport report = loadPlayers(info.getPlayerFilePath(), players);
     EXPECT_EQ(players.size(), static_cast<std::size_t>(report.records));
+    modelTest::expectSquadsAsFiltered(info.getPlayerFilePath(), {}, 4);
     return report;
 }
 
