@@ -127,6 +127,19 @@ void releaseScorerRows(lsSpiller* head) { freeScorerRows(head); }
 void releaseListEntries(rfc_liste* head) { freeRfcListe(head); }
 void releaseSchedule(kampOppsett* head) { freeList(head); }
 void releaseStaff(staff* head) { freeList(head); }
+void releaseRecord(::reserves* record) { delete record; }
+void releaseRecord(::reserveLeague* record) { delete record; }
+void releaseRecord(termListe* record) { delete record; }
+void releaseRecord(lag* record) { delete record; }
+void releaseRecord(::turnSheet* record) { delete record; }
+void releaseRecord(spiller* record) { delete record; }
+void releaseRecord(manager* record) { delete record; }
+void releaseRecord(::newsReader* record) { delete record; }
+void releaseRecord(::teamDetails* record) { delete record; }
+void releaseRecord(dataFil* record) { delete record; }
+void releaseRecord(::friendlies* record) { delete record; }
+void releaseRecord(plTracker* record) { delete record; }
+void releaseRecord(::gameInfo* record) { delete record; }
 
 // ---------------------------------------------------------------- loading
 
@@ -330,20 +343,20 @@ void minne::buildRankings()
 
 int32_t minne::showClub(int32_t clubId)
 {
-    if (shownClub && shownClub->getId() == clubId) return 101;
-    if (clubId == -1) return 724;
-    if (!gameInfo) return -99;
+    if (shownClub && shownClub->getId() == clubId) return pageCode::clubOverview;
+    if (clubId == -1) return pageCode::freeTransfers;
+    if (!gameInfo) return pageCode::noChange;
     lag* club = ownClub && ownClub->getId() == clubId ? ownClub : readClubRecord(gameInfo->getClubFilePath(), clubId);
     // A club the clubs file does not hold changes nothing: the club pages need a shown club.
-    if (!club) return -99;
+    if (!club) return pageCode::noChange;
     setShownClub(club, false);
-    return 101;
+    return pageCode::clubOverview;
 }
 
 int32_t minne::showClubReload(int32_t clubId)
 {
     const int32_t code = showClub(clubId);
-    return code == 101 ? 191 : code;
+    return code == pageCode::clubOverview ? pageCode::clubOverviewReload : code;
 }
 
 int32_t minne::showPlayer(int32_t playerId)
@@ -367,7 +380,7 @@ int32_t minne::showPlayer(int32_t playerId)
     if (shownPlayer && ownClub && shownPlayer->getClubId() == ownClub->getId() && teamDetails)
         if (plAddRatings* ratings = teamDetails->findAddedRatings(playerId))
             shownPlayer->attachAddedRatings(ratings, false);
-    return 300;
+    return pageCode::playerRatings;
 }
 
 int32_t minne::showManager(int32_t managerId)
@@ -379,21 +392,21 @@ int32_t minne::showManager(int32_t managerId)
                           gameInfo ? gameInfo->getSeason() : 0);
     }
     if (shownManager->getClubId() != -1) showClub(shownManager->getClubId());
-    return 780;
+    return pageCode::managerProfile;
 }
 
 int32_t minne::showLeague(int32_t area, int32_t division)
 {
     currentCompetition = area == europeanArea ? findEuropeanCup(competitions, europeanCupFormat)
                                               : findLeague(competitions, area, division);
-    return currentCompetition ? 400 : -99;
+    return currentCompetition ? pageCode::leagueMain : pageCode::noChange;
 }
 
 int32_t minne::showCompetition(int32_t id)
 {
-    if (id == friendliesCompetition) return 451;
+    if (id == friendliesCompetition) return pageCode::friendlyResults;
     currentCompetition = findTournamentById(competitions, id);
-    return currentCompetition ? 400 : -99;
+    return currentCompetition ? pageCode::leagueMain : pageCode::noChange;
 }
 
 // Stand-in until the played-match record of the match viewer exists: the match facts page finds
@@ -401,7 +414,7 @@ int32_t minne::showCompetition(int32_t id)
 int32_t minne::showMatchFacts(int32_t, bool, bool)
 {
     currentMatch = nullptr;
-    return 700;
+    return pageCode::matchFacts;
 }
 
 void minne::closeMatchReport()
@@ -615,12 +628,12 @@ int32_t getActionPageCode(int32_t type)
 {
     switch (type) {
     case actionType::approachToBuy:
-    case actionType::answerApproachToBuy: return 301;
+    case actionType::answerApproachToBuy: return pageCode::purchaseOffer;
     case actionType::approachToLoan:
-    case actionType::answerApproachToLoan: return 302;
-    case actionType::offerFreePlayerContract: return 306;
-    case actionType::putUpForAuction: return 320;
-    case actionType::auctionBid: return 321;
+    case actionType::answerApproachToLoan: return pageCode::loanOffer;
+    case actionType::offerFreePlayerContract: return pageCode::freeAgentContract;
+    case actionType::putUpForAuction: return pageCode::auctionListing;
+    case actionType::auctionBid: return pageCode::auctionBid;
     default: return 0;
     }
 }

@@ -57,33 +57,46 @@ void releaseScorerRows(lsSpiller* head);
 void releaseListEntries(rfc_liste* head);
 void releaseSchedule(kampOppsett* head);
 void releaseStaff(staff* head);
+void releaseRecord(::reserves* record);
+void releaseRecord(::reserveLeague* record);
+void releaseRecord(termListe* record);
+void releaseRecord(lag* record);
+void releaseRecord(::turnSheet* record);
+void releaseRecord(spiller* record);
+void releaseRecord(manager* record);
+void releaseRecord(::newsReader* record);
+void releaseRecord(::teamDetails* record);
+void releaseRecord(dataFil* record);
+void releaseRecord(::friendlies* record);
+void releaseRecord(plTracker* record);
+void releaseRecord(::gameInfo* record);
 
 // Everything a load reads: the records of the game, freed in this order when the store loads
 // another game or goes. Adding a record is one line here.
 struct loadedGame {
-    owned<::reserves> reserves;  // built on first use
-    owned<::reserveLeague> reserveLeague;
-    owned<termListe> reserveFixtures;
+    owned<::reserves, releaseRecord> reserves;  // built on first use
+    owned<::reserveLeague, releaseRecord> reserveLeague;
+    owned<termListe, releaseRecord> reserveFixtures;
     owned<spiller, releasePlayers> ownPlayers;
-    owned<termListe> ownFixtures;
-    owned<lag> ownClub;
-    owned<::turnSheet> turnSheet;  // never frees turnSheetActions
-    owned<spiller> shownPlayer;
-    owned<manager> shownManager;
-    owned<::newsReader> newsReader;
-    owned<::teamDetails> teamDetails;
-    owned<dataFil> dataFile;
+    owned<termListe, releaseRecord> ownFixtures;
+    owned<lag, releaseRecord> ownClub;
+    owned<::turnSheet, releaseRecord> turnSheet;  // never frees turnSheetActions
+    owned<spiller, releaseRecord> shownPlayer;
+    owned<manager, releaseRecord> shownManager;
+    owned<::newsReader, releaseRecord> newsReader;
+    owned<::teamDetails, releaseRecord> teamDetails;
+    owned<dataFil, releaseRecord> dataFile;
     owned<turnering, releaseTournaments> competitions;
     owned<lag, releaseClubs> clubs;
     owned<kampOppsett, releaseSchedule> schedule;
-    owned<::friendlies> friendlies;
+    owned<::friendlies, releaseRecord> friendlies;
     owned<::staff, releaseStaff> staff;
     owned<lsSpiller, releaseScorerRows> topScorers;
     owned<lsSpiller, releaseScorerRows> mostAppearances;
     owned<lsSpiller, releaseScorerRows> bestRated;
-    owned<plTracker> tracker;
+    owned<plTracker, releaseRecord> tracker;
     owned<rfc_liste, releaseListEntries> restrictedClubs;  // number 1 the club id
-    owned<::gameInfo> gameInfo;
+    owned<::gameInfo, releaseRecord> gameInfo;
 };
 
 class minne : public loadedGame {

@@ -5,13 +5,9 @@
 // assignment can lose a record or free one twice: reset takes the new one.
 #include <utility>
 
-template <typename T>
-void deleteRecord(T* record)
-{
-    delete record;
-}
-
-template <typename T, void (*Release)(T*) = deleteRecord<T>>
+// Release is a function declared beside the owner and defined where T is complete, so that no
+// translation unit ever deletes an incomplete record.
+template <typename T, void (*Release)(T*)>
 class owned {
 public:
     owned() = default;

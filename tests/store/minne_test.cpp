@@ -190,8 +190,8 @@ TEST(storeLoading, anEmptyFolderGivesAnEmptyStoreAndTheChecksCatchIt)
     EXPECT_EQ(store.ownClub, nullptr);
     EXPECT_EQ(store.clubs, nullptr);
     EXPECT_EQ(store.sheetCount, 0);
-    EXPECT_EQ(store.showClub(1), -99);
-    EXPECT_EQ(store.showPlayer(1000), 300);
+    EXPECT_EQ(store.showClub(1), pageCode::noChange);
+    EXPECT_EQ(store.showPlayer(1000), pageCode::playerRatings);
     EXPECT_EQ(store.shownPlayer, nullptr);
 }
 
@@ -211,10 +211,10 @@ protected:
 TEST_F(shownObjects, clubsComeAndGoWithTheirPlayersAndFixtures)
 {
     lag* own = store.ownClub;
-    EXPECT_EQ(store.showClub(1), 101);
+    EXPECT_EQ(store.showClub(1), pageCode::clubOverview);
     EXPECT_EQ(store.shownClub, own) << "showing the own club again reads nothing";
 
-    EXPECT_EQ(store.showClub(5), 101);
+    EXPECT_EQ(store.showClub(5), pageCode::clubOverview);
     ASSERT_NE(store.shownClub, nullptr);
     EXPECT_NE(store.shownClub, own);
     EXPECT_EQ(store.shownClub->getId(), 5);
@@ -235,15 +235,15 @@ TEST_F(shownObjects, clubsComeAndGoWithTheirPlayersAndFixtures)
     for (int32_t r : store.lastResults) results += r == -1 ? 0 : 1;
     EXPECT_EQ(store.wins + store.draws + store.losses, results);
 
-    EXPECT_EQ(store.showClub(6), 101);
+    EXPECT_EQ(store.showClub(6), pageCode::clubOverview);
     EXPECT_EQ(store.shownClub->getId(), 6);
-    EXPECT_EQ(store.showClubReload(6), 191);
-    EXPECT_EQ(store.showClub(-1), 724);
+    EXPECT_EQ(store.showClubReload(6), pageCode::clubOverviewReload);
+    EXPECT_EQ(store.showClub(-1), pageCode::freeTransfers);
     EXPECT_EQ(store.shownClub->getId(), 6);
-    EXPECT_EQ(store.showClub(987654), -99);
+    EXPECT_EQ(store.showClub(987654), pageCode::noChange);
     EXPECT_EQ(store.shownClub->getId(), 6);
 
-    EXPECT_EQ(store.showClub(1), 101);
+    EXPECT_EQ(store.showClub(1), pageCode::clubOverview);
     EXPECT_EQ(store.shownClub, own);
     EXPECT_EQ(store.shownPlayers, store.ownPlayers);
     EXPECT_EQ(store.shownFixtures, store.ownFixtures);
@@ -265,7 +265,7 @@ TEST_F(shownObjects, aPlayerShowsHisClubAndAManagerWithoutRecordIsTheOwnOne)
 {
     const spiller* own = store.ownPlayers;
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(store.showPlayer(own->getId()), 300);
+    EXPECT_EQ(store.showPlayer(own->getId()), pageCode::playerRatings);
     ASSERT_NE(store.shownPlayer, nullptr);
     EXPECT_EQ(store.shownPlayer->getId(), own->getId());
     EXPECT_TRUE(store.shownPlayer->hasAddedRatings());
@@ -273,16 +273,16 @@ TEST_F(shownObjects, aPlayerShowsHisClubAndAManagerWithoutRecordIsTheOwnOne)
     store.showClub(3);
     const int32_t foreign = store.shownPlayers->getId();
     store.showClub(1);
-    EXPECT_EQ(store.showPlayer(foreign), 300);
+    EXPECT_EQ(store.showPlayer(foreign), pageCode::playerRatings);
     ASSERT_NE(store.shownPlayer, nullptr);
     EXPECT_EQ(store.shownClub->getId(), 3);
     EXPECT_FALSE(store.shownPlayer->hasAddedRatings());
 
-    EXPECT_EQ(store.showPlayer(-424242), 300);
+    EXPECT_EQ(store.showPlayer(-424242), pageCode::playerRatings);
     EXPECT_EQ(store.shownPlayer, nullptr);
 
     store.managerName = "Pat Manager";
-    EXPECT_EQ(store.showManager(-424242), 780);
+    EXPECT_EQ(store.showManager(-424242), pageCode::managerProfile);
     ASSERT_NE(store.shownManager, nullptr);
     EXPECT_EQ(store.shownManager->getId(), -1);
     EXPECT_EQ(store.shownManager->getName(), "Pat Manager");
@@ -291,19 +291,19 @@ TEST_F(shownObjects, aPlayerShowsHisClubAndAManagerWithoutRecordIsTheOwnOne)
 
 TEST_F(shownObjects, leaguesAndCompetitions)
 {
-    EXPECT_EQ(store.showLeague(store.ownLeague->getNation(), store.ownLeague->getLevel()), 400);
+    EXPECT_EQ(store.showLeague(store.ownLeague->getNation(), store.ownLeague->getLevel()), pageCode::leagueMain);
     EXPECT_EQ(store.currentCompetition, store.ownLeague);
-    EXPECT_EQ(store.showLeague(2009, 0), 400);
+    EXPECT_EQ(store.showLeague(2009, 0), pageCode::leagueMain);
     EXPECT_EQ(store.currentCompetition->getCupFormat(), 4);
-    EXPECT_EQ(store.showLeague(197, 3), -99);
+    EXPECT_EQ(store.showLeague(197, 3), pageCode::noChange);
     EXPECT_EQ(store.currentCompetition, nullptr);
-    EXPECT_EQ(store.showCompetition(1), 451);
+    EXPECT_EQ(store.showCompetition(1), pageCode::friendlyResults);
     turnering* other = store.competitions;
     while (other && other->getId() == 1) other = other->next;
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(store.showCompetition(other->getId()), 400);
+    EXPECT_EQ(store.showCompetition(other->getId()), pageCode::leagueMain);
     EXPECT_EQ(store.currentCompetition, other);
-    EXPECT_EQ(store.showCompetition(424242), -99);
+    EXPECT_EQ(store.showCompetition(424242), pageCode::noChange);
 }
 
 TEST_F(shownObjects, playersOfAnIdListComeInFileOrderWithTheirActions)
@@ -378,9 +378,9 @@ TEST(storeLife, aNewStoreHasOnlyTheVersionTextAndAnEmptyHistory)
     EXPECT_EQ(store.nextActionNumber, 1);
     EXPECT_EQ(store.syncInterval, 190000);
     for (const navHistory& entry : store.history) EXPECT_EQ(entry.pageCode, -1);
-    EXPECT_EQ(getActionPageCode(actionType::answerApproachToBuy), 301);
-    EXPECT_EQ(getActionPageCode(actionType::answerApproachToLoan), 302);
-    EXPECT_EQ(getActionPageCode(actionType::auctionBid), 321);
+    EXPECT_EQ(getActionPageCode(actionType::answerApproachToBuy), pageCode::purchaseOffer);
+    EXPECT_EQ(getActionPageCode(actionType::answerApproachToLoan), pageCode::loanOffer);
+    EXPECT_EQ(getActionPageCode(actionType::auctionBid), pageCode::auctionBid);
     EXPECT_EQ(getActionPageCode(actionType::setTransferStatus), 0);
 }
 
