@@ -223,6 +223,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no X display: run it under xvfb-run\n");
         return 2;
     }
+    harness::keepWindowLibrariesLoaded();
     harness::openWindow();
     std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s\n",
                 o.rounds * (o.frames / o.rounds), o.rounds, appState.windowWidth, appState.windowHeight,
