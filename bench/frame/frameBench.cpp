@@ -6,6 +6,9 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/qv_framebench
 //       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--list]
 //
+// On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
+// figures than the renderer's thread pool sharing the cores with others.
+//
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store, leaves login mode and routes to the page code; a code the router builds no page for
 // is reported as such. A new scene is one line in the table below.
