@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -64,6 +65,83 @@ void releaseFonts()
 
 // ---- Loading a font -----------------------------------------------------------------------
 
+namespace {
+
+// One glyph rendered by FreeType, before it is placed in the font's texture.
+struct renderedGlyph {
+    bool loaded = false;
+    int width = 0, rows = 0;
+    int left = 0, top = 0;  // the bitmap's offset from the pen: right of it, and up from the baseline
+    float advance = 0.0f;
+    std::vector<unsigned char> grey;  // width x rows, first row at the top
+};
+
+renderedGlyph renderGlyph(FT_Face face, int code)
+{
+    renderedGlyph out;
+    FT_Glyph glyph = nullptr;
+    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(code)), FT_LOAD_DEFAULT) != 0) return out;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return out;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        return out;
+    }
+    const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
+    out.loaded = true;
+    out.left = bitmapGlyph->left;
+    out.top = bitmapGlyph->top;
+    out.advance = float(face->glyph->advance.x >> 6);
+    out.width = int(bitmap.width);
+    out.rows = int(bitmap.rows);
+    out.grey.assign(size_t(out.width) * out.rows, 0);
+    // Rows are read with the bitmap's own pitch, which may be wider than its width (and is
+    // negative for bottom-up rows). A bitmap of another pixel mode is drawn blank.
+    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.buffer) {
+        const int pitch = bitmap.pitch;
+        for (int y = 0; y < out.rows; ++y) {
+            const unsigned char* row = pitch >= 0 ? bitmap.buffer + size_t(y) * pitch
+                                                  : bitmap.buffer + size_t(out.rows - 1 - y) * size_t(-pitch);
+            std::copy_n(row, out.width, out.grey.begin() + size_t(y) * out.width);
+        }
+    }
+    FT_Done_Glyph(glyph);
+    return out;
+}
+
+// Every glyph keeps a transparent texel on each side, so the linear filter at a glyph's edge
+// blends with nothing but transparency, as it did with one texture per glyph.
+constexpr int glyphGap = 1;
+constexpr int largestFontTexture = 2048;
+
+struct textureSpot {
+    int x = 0, y = 0;
+};
+
+// Lays the glyphs out in rows of the given texture width, each row as tall as its tallest
+// glyph; returns the height used, or -1 when a glyph is wider than the texture.
+int placeGlyphs(const std::vector<renderedGlyph>& glyphs, int textureWidth, std::vector<textureSpot>& spots)
+{
+    spots.assign(glyphs.size(), textureSpot());
+    int x = glyphGap, y = glyphGap, rowHeight = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const renderedGlyph& g = glyphs[i];
+        if (g.width == 0 || g.rows == 0) continue;
+        if (g.width + 2 * glyphGap > textureWidth) return -1;
+        if (x + g.width + glyphGap > textureWidth) {
+            x = glyphGap;
+            y += rowHeight + glyphGap;
+            rowHeight = 0;
+        }
+        spots[i] = {x, y};
+        x += g.width + glyphGap;
+        rowHeight = std::max(rowHeight, g.rows);
+    }
+    return y + rowHeight + glyphGap;
+}
+
+}  // namespace
+
 freeTypeFont::~freeTypeFont() { release(); }
 
 bool freeTypeFont::load(const char* path, int pixelHeight)
@@ -76,92 +154,72 @@ bool freeTypeFont::load(const char* path, int pixelHeight)
         FT_Done_FreeType(library);
         return false;
     }
-    bool loaded = false;
+    std::vector<renderedGlyph> glyphs;
     if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelHeight)) == 0) {
-        listBase = glGenLists(fontGlyphCount);
-        if (listBase != 0) {
-            textureNames.assign(fontGlyphCount, 0);
-            glGenTextures(fontGlyphCount, textureNames.data());
-            for (int code = 0; code < fontGlyphCount; ++code) makeGlyphList(face, code);
-            loaded = true;
-        }
+        glyphs.reserve(fontGlyphCount);
+        for (int code = 0; code < fontGlyphCount; ++code) glyphs.push_back(renderGlyph(face, code));
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
-    return loaded;
-}
-
-void freeTypeFont::makeGlyphList(void* openFace, int code)
-{
-    FT_Face face = static_cast<FT_Face>(openFace);
-    FT_Glyph glyph = nullptr;
-    if (FT_Load_Glyph(face, FT_Get_Char_Index(face, FT_ULong(code)), FT_LOAD_DEFAULT) != 0) return;
-    if (FT_Get_Glyph(face->glyph, &glyph) != 0) return;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
-        FT_Done_Glyph(glyph);
-        return;
-    }
-    const FT_Bitmap& bitmap = reinterpret_cast<FT_BitmapGlyph>(glyph)->bitmap;
-    const int left = reinterpret_cast<FT_BitmapGlyph>(glyph)->left;
-    const int top = reinterpret_cast<FT_BitmapGlyph>(glyph)->top;
-    const int width = int(bitmap.width);
-    const int rows = int(bitmap.rows);
-    const int width2 = powerOfTwoAtLeast(width);
-    const int height2 = powerOfTwoAtLeast(rows);
-
-    // Luminance 255 everywhere; the glyph's grey levels become the alpha. Rows are read with the
-    // bitmap's own pitch, which may be wider than its width (and is negative for bottom-up rows).
-    std::vector<unsigned char> expanded(size_t(width2) * height2 * 2, 0);
-    for (size_t i = 0; i < expanded.size(); i += 2) expanded[i] = 255;
-    if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && bitmap.buffer) {
-        const int pitch = bitmap.pitch;
-        for (int y = 0; y < rows; ++y) {
-            const unsigned char* row =
-                pitch >= 0 ? bitmap.buffer + size_t(y) * pitch : bitmap.buffer + size_t(rows - 1 - y) * size_t(-pitch);
-            for (int x = 0; x < width; ++x) expanded[(size_t(y) * width2 + x) * 2 + 1] = row[x];
+    if (glyphs.empty()) return false;
+    // A glyph too big for any texture comes from a damaged file: it keeps its advance and draws
+    // nothing.
+    for (renderedGlyph& g : glyphs)
+        if (g.width + 2 * glyphGap > largestFontTexture || g.rows + 2 * glyphGap > largestFontTexture) {
+            g.width = g.rows = 0;
+            g.grey.clear();
         }
+
+    // The narrowest power-of-two texture that is not taller than wide holds every glyph.
+    std::vector<textureSpot> spots;
+    int textureWidth = 64, usedHeight = placeGlyphs(glyphs, textureWidth, spots);
+    while ((usedHeight < 0 || usedHeight > textureWidth) && textureWidth < largestFontTexture) {
+        textureWidth *= 2;
+        usedHeight = placeGlyphs(glyphs, textureWidth, spots);
+    }
+    const int textureHeight = powerOfTwoAtLeast(std::max(usedHeight, 1));
+    if (usedHeight < 0 || textureHeight > largestFontTexture) return false;
+
+    // Luminance 255 everywhere; the glyphs' grey levels become the alpha.
+    std::vector<unsigned char> image(size_t(textureWidth) * textureHeight * 2, 0);
+    for (size_t i = 0; i < image.size(); i += 2) image[i] = 255;
+    for (int code = 0; code < fontGlyphCount; ++code) {
+        const renderedGlyph& g = glyphs[code];
+        advances[code] = g.loaded ? g.advance : 0.0f;
+        if (g.width == 0 || g.rows == 0) continue;
+        const textureSpot& at = spots[code];
+        for (int y = 0; y < g.rows; ++y)
+            for (int x = 0; x < g.width; ++x)
+                image[(size_t(at.y + y) * textureWidth + at.x + x) * 2 + 1] = g.grey[size_t(y) * g.width + x];
+        glyphQuad& q = quads[code];
+        q.drawn = true;
+        // The bitmap sits at its own offset from the pen: left of it for overhanging letters,
+        // right of it by the letter's side bearing; its first row at the top.
+        q.left = float(g.left);
+        q.right = float(g.left + g.width);
+        q.bottom = float(g.top - g.rows);
+        q.top = float(g.top);
+        q.u0 = float(at.x) / float(textureWidth);
+        q.u1 = float(at.x + g.width) / float(textureWidth);
+        q.v0 = float(at.y) / float(textureHeight);
+        q.v1 = float(at.y + g.rows) / float(textureHeight);
     }
 
-    glBindTexture(GL_TEXTURE_2D, textureNames[code]);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width2, height2, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 expanded.data());
-
-    const float advance = float(face->glyph->advance.x >> 6);
-    const float u = float(width) / float(width2);
-    const float v = float(rows) / float(height2);
-    glNewList(listBase + GLuint(code), GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, textureNames[code]);
-    glPushMatrix();
-    // The bitmap sits at its own offset from the pen: left of it for overhanging letters, right
-    // of it by the letter's side bearing.
-    glTranslatef(float(left), float(top - rows), 0.0f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(0.0f, float(rows));
-    glTexCoord2f(0.0f, v);
-    glVertex2f(0.0f, 0.0f);
-    glTexCoord2f(u, v);
-    glVertex2f(float(width), 0.0f);
-    glTexCoord2f(u, 0.0f);
-    glVertex2f(float(width), float(rows));
-    glEnd();
-    glPopMatrix();
-    glTranslatef(advance, 0.0f, 0.0f);
-    glEndList();
-
-    advances[code] = advance;
-    FT_Done_Glyph(glyph);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, textureWidth, textureHeight, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 image.data());
+    return texture != 0;
 }
 
 void freeTypeFont::release()
 {
-    if (listBase != 0) glDeleteLists(listBase, fontGlyphCount);
-    if (!textureNames.empty()) glDeleteTextures(GLsizei(textureNames.size()), textureNames.data());
-    listBase = 0;
-    textureNames.clear();
+    if (texture != 0) glDeleteTextures(1, &texture);
+    texture = 0;
+    for (glyphQuad& q : quads) q = glyphQuad();
     for (float& a : advances) a = 0.0f;
 }
 
@@ -183,27 +241,37 @@ void freeTypeFont::print(float x, float y, const char* text) const
         glGetFloatv(GL_CURRENT_COLOR, entry.colour);
         record.push_back(std::move(entry));
     }
-    if (listBase == 0) return;
+    if (texture == 0) return;
 
-    glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glListBase(listBase);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
-    // Only codes 0-127 have lists: a byte of 128-255 would name another font's list, so the
-    // string is drawn in runs that leave those bytes out.
-    const unsigned char* run = reinterpret_cast<const unsigned char*>(text);
-    for (const unsigned char* p = run;; ++p) {
-        if (*p == 0 || *p >= fontGlyphCount) {
-            if (p > run) glCallLists(GLsizei(p - run), GL_UNSIGNED_BYTE, run);
-            if (*p == 0) break;
-            run = p + 1;
+    // All glyphs of the string in one draw. Only codes 0-127 have glyphs: a byte of 128-255
+    // draws nothing and does not move the pen.
+    glBegin(GL_QUADS);
+    float pen = 0.0f;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        if (*p >= fontGlyphCount) continue;
+        const glyphQuad& q = quads[*p];
+        if (q.drawn) {
+            glTexCoord2f(q.u0, q.v0);
+            glVertex2f(pen + q.left, q.top);
+            glTexCoord2f(q.u0, q.v1);
+            glVertex2f(pen + q.left, q.bottom);
+            glTexCoord2f(q.u1, q.v1);
+            glVertex2f(pen + q.right, q.bottom);
+            glTexCoord2f(q.u1, q.v0);
+            glVertex2f(pen + q.right, q.top);
         }
+        pen += advances[*p];
     }
+    glEnd();
     glPopMatrix();
     glPopAttrib();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The nine bitmap fonts: character codes 0-127 of two font files rendered once at start-up
-// into one GL texture and one display list per character; a string is drawn with a single
-// call of the lists. Fonts are named by number 1-9; text is drawn in window coordinates with
-// its baseline start at (x, y).
+// into one GL texture per font that holds all its glyphs; a string is drawn in one call, its
+// glyph quads laid out along the baseline. Fonts are named by number 1-9; text is drawn in
+// window coordinates with its baseline start at (x, y).
 #include <GL/gl.h>
 
 #include <string>
@@ -19,7 +19,7 @@ public:
     freeTypeFont& operator=(const freeTypeFont&) = delete;
 
     // Fills the font from face 0 of the file at the pixel height; a file FreeType cannot open
-    // leaves the font empty (no lists, no textures, all advances 0). Returns whether it loaded.
+    // leaves the font empty (no texture, all advances 0). Returns whether it loaded.
     bool load(const char* path, int pixelHeight);
     // Draws a zero-terminated string with its baseline start at window point (x, y) in the
     // current colour. Bytes 128-255 have no glyph and are skipped.
@@ -27,13 +27,19 @@ public:
     void release();
 
     float advance(int code) const { return code >= 0 && code < fontGlyphCount ? advances[code] : 0.0f; }
-    bool isEmpty() const { return listBase == 0; }
+    bool isEmpty() const { return texture == 0; }
 
 private:
-    void makeGlyphList(void* face, int code);
+    // Where a glyph's bitmap lies: its quad in pixels from the pen point on the baseline, and
+    // its corners in the font's texture (v grows downwards through the bitmap's rows).
+    struct glyphQuad {
+        bool drawn = false;  // false for a glyph that failed to load or has an empty bitmap
+        float left = 0, bottom = 0, right = 0, top = 0;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    };
 
-    std::vector<GLuint> textureNames;  // empty while nothing was created
-    GLuint listBase = 0;               // 0: no lists
+    GLuint texture = 0;  // 0: nothing was created
+    glyphQuad quads[fontGlyphCount];
     float advances[fontGlyphCount] = {};
 };
 

@@ -1,10 +1,14 @@
 // SDL2 implementation of the platform layer.
 //
-// Sections: window and context; message pump (key translation); message boxes; clipboard and
-// links; clock; version; input injection for tests.
+// Sections: window and context (and the heap kept for frames); message pump (key translation);
+// message boxes; clipboard and links; clock; version; input injection for tests.
 #include "platform/platform.h"
 
 #include <SDL.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -197,8 +201,19 @@ bool startVideo()
 
 // ---- Window -------------------------------------------------------------------------------
 
+void keepHeapForFrames()
+{
+#if defined(__GLIBC__)
+    // Bytes of free heap top kept before any is trimmed (the library's default is 128 KB):
+    // more than the busiest frame frees at its end.
+    constexpr int keptFreeHeap = 256 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, keptFreeHeap);
+#endif
+}
+
 windowStage openWindow(const windowRequest& request)
 {
+    keepHeapForFrames();
     if (!startVideo()) return windowStage::registerClass;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);

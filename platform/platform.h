@@ -52,12 +52,21 @@ struct windowRequest {
     int depthBits = 16;
 };
 
+// Opens the window and its context; first keeps the heap for frames (below).
 windowStage openWindow(const windowRequest& request);
 void closeWindow();
 bool windowIsOpen();
 void swapBuffers();
 std::string windowTitle();
 void clientSize(int& width, int& height);
+
+// Keeps freed heap memory in the process instead of handing it back to the system at once.
+// Mesa's software renderer takes a 64 KB block per draw call and frees them all when the frame
+// is done; with the C library's default the freed top of the heap goes back to the system at
+// the end of every frame and the next frame faults every page of it in again. Called by
+// openWindow, so every program that opens a window for frames has it; calling it again is
+// harmless.
+void keepHeapForFrames();
 
 // ---- Messages -----------------------------------------------------------------------------
 enum class eventKind {

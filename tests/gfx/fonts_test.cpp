@@ -5,11 +5,14 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "drawingPage.h"
 #include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "widgetPage.h"
 
 namespace {
 
@@ -72,6 +75,39 @@ TEST(fonts, bytesAbove127AddNoWidthAndDrawNothing)
     int differing = 0;
     for (size_t i = 0; i < with.size(); ++i) differing += std::memcmp(&with[i], &without[i], 4) != 0;
     EXPECT_EQ(differing, 0);
+}
+
+TEST(fonts, aStringDrawsWhatItsLettersDrawOneByOneAlongItsAdvances)
+{
+    // Overhanging letters, a space and punctuation; each font on a row of its own.
+    const char* text = "Wavy fjord, (Ty)'s 1-0!";
+    auto draw = [text](bool oneByOne) {
+        drawFrameWith([text, oneByOne](int pass, int) {
+            if (pass != 5) return;
+            glColor4f(1, 1, 1, 1);
+            for (int font = 1; font <= 9; ++font) {
+                const int y = 40 + 60 * font;
+                if (!oneByOne) {
+                    drawText(text, 20, y, font);
+                    continue;
+                }
+                std::string before;
+                for (const char* p = text; *p; before += *p++)
+                    drawText(std::string(1, *p).c_str(), 20 + int(measureText(before.c_str(), font)), y, font);
+            }
+        });
+        return regionPixels(0, 80, 400, 640);
+    };
+    const std::vector<harness::rgba> whole = draw(false);
+    const std::vector<harness::rgba> letters = draw(true);
+    ASSERT_EQ(whole.size(), letters.size());
+    int differing = 0, lit = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+        differing += std::memcmp(&whole[i], &letters[i], 4) != 0;
+        lit += whole[i].r > 100;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(lit, 9 * 100);
 }
 
 TEST(fonts, fontNumbersOutside1To9DrawAndMeasureNothing)

@@ -3,6 +3,7 @@
 // and Tab, and the comment box.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gfx/scrollBar.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "pictureScenes.h"
 #include "platform/platform.h"
 #include "widgetPage.h"
 
@@ -310,74 +312,12 @@ TEST(inputEditor, findByIdWalksTheChain)
 
 TEST(editorPicture, formWithEveryInputWidget)
 {
-    editorPage* page = installEditorPage();
-    textEditor* user = page->add(new textEditor(40, 60, "User name", 240, 24));
-    user->setText("Quorvale manager");
-    textEditor* password = page->add(new textEditor(40, 130, "Password", 240, 24));
-    password->setPasswordMode();
-    password->setText("secret");
-    textEditor* comment = page->add(new textEditor(40, 190, nullptr, 300, 24));
-    comment->commentMode = true;
-    comboBox* nation = page->add(new comboBox(340, 60, "Nation", 200, 20));
-    for (const char* n : {"Albania", "Belgium", "Croatia", "Denmark", "England", "France", "Germany", "Hungary",
-                          "Iceland", "Jordan", "Kenya", "Latvia", "Malta", "Norway", "Oman", "Peru"})
-        nation->addItem(n, -1);
-    nation->addScrollBar(appState.windowHeight - 300);
-    comboBox* speed = page->add(new comboBox(580, 60, nullptr, 160, 20));
-    for (const char* s : {"Slow", "Normal", "Fast"}) speed->addItem(s, -1);
-    speed->useFramedStyle();
-
-    numberEditor fee(40, 300, 9, 3, 140);
-    fee.value = 1500;
-    fee.setArrowGap(40);
-    fee.addNumberChoice(250, nullptr, true, true, false, false);
-    numberEditor days(40, 360, 2, 0, 100);
-    days.setLabelMode(150, "Within", "days", true, true);
-    days.value = 5;
-    days.setArrowGap(125);
-    numberEditor contract(40, 420, 2, 0, 100);
-    contract.setDurationMode(140);
-    contract.value = 8;
-    contract.setArrowGap(115);
-    scrollBar list(560, 320, 0, 20, 100, 15);
-    list.setFixedHeight(300);
-    page->drawer = [&](int pass, int h, int mx, int my) {
-        fee.draw(pass, h, mx, my);
-        days.draw(pass, h, mx, my);
-        contract.draw(pass, h, mx, my);
-        list.draw(pass, h, my, 50);
-        if (pass == drawPass::text)
-            for (int r = list.getFirstVisibleRow(); r <= list.getLastVisibleRow(); ++r)
-                drawText(("Row " + std::to_string(r)).c_str(), 440, h - 320 - 20 * (r - list.getFirstVisibleRow()) + 5,
-                         3);
-    };
-    page->press = [&](int px, int py) { fee.press(px, py); };
-    page->key = [&](int code, bool) { fee.keyChar(code); };
-    harness::frame();
-    harness::click(40 + fee.getDigitsWidth(4) + 9, 308);  // a digit cell of the fee
-    harness::click(400, 70);                               // opens the nation list
-    harness::click(400, 70);
-    harness::click(540 - 11, 70);
-    harness::click(100, 72);  // the user name field takes the focus
-    nation->openList();
-    nation->setFocus();
-    harness::key(platform::vkDown);
-    harness::key(platform::vkDown);
-    harness::mouseMove(600, 650);
-    harness::stepClock(401);
-    harness::frame();
-    harness::stepClock(401);
-    harness::frame();
-    if (!user->isCaretShown()) {
-        harness::stepClock(401);
-        harness::frame();
-    }
+    const std::unique_ptr<pictureScenes::inputWidgets> scene = pictureScenes::showInputWidgets();
     std::vector<harness::shownText> texts = harness::textsOfFrame();
     EXPECT_NE(harness::findText(texts, "Within 5 days"), nullptr);
     EXPECT_NE(harness::findText(texts, " Two months"), nullptr);
     EXPECT_NE(harness::findText(texts, "Row 50"), nullptr);
     EXPECT_NE(harness::findText(texts, "Belgium"), nullptr);
-    EXPECT_EQ(nation->getHighlightedItem(), 2);
+    EXPECT_EQ(scene->nation->getHighlightedItem(), 2);
     harness::saveScreenshot("inputWidgets");
-    harness::installPage(nullptr, -1, true);
 }

@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <png.h>
 
@@ -37,6 +38,15 @@ std::string scratchDir(const std::string& name)
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir);
     return dir.string();
+}
+
+void keepWindowLibrariesLoaded()
+{
+    for (const char* library :
+         {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3",
+          "libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
+          "libXrandr.so.2", "libXss.so.1", "libXfixes.so.3", "libXrender.so.1", "libxkbcommon.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
 }
 
 void openWindow()

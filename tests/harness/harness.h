@@ -21,6 +21,11 @@ std::string assetDir();
 // A fresh, empty scratch folder for one test (under the build folder).
 std::string scratchDir(const std::string& name);
 
+// The GL driver and the X libraries are loaded and unloaded with the window. Kept loaded, the
+// few allocations they never free still name their library, so the leak checker's suppressions
+// find them. Called first thing by a program that opens the window.
+void keepWindowLibrariesLoaded();
+
 // Opens the window and runs the client's start-up (store, start page, textures) once; later
 // calls do nothing while it is open. Message boxes go to the harness (see below) and the
 // millisecond clock is the test clock from then on.

@@ -1,0 +1,240 @@
+// The cost of a frame: times frames of a test scene or of a page against background-only frames
+// (no page, no menu: the tiles and the empty passes) in the same run, and reports the ratio.
+// Rounds of each alternate so that a load the machine picks up part way hits both sides alike;
+// the figure of each side is the median of its rounds.
+//
+//   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/qv_framebench
+//       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--list]
+//
+// On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
+// figures than the renderer's thread pool sharing the cores with others.
+//
+// Without --scene or --page every scene is timed. --page loads the generated large world into
+// the store, leaves login mode and routes to the page code; a code the router builds no page for
+// is reported as such. A new scene is one line in the table below.
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "app/router.h"
+#include "bench/benchWorld.h"
+#include "tests/gfx/pictureScenes.h"
+#include "harness/harness.h"
+#include "store/minne.h"
+#include "ui/grafikkObj.h"
+
+namespace {
+
+// What a scene's set-up hands back: whatever must live while its frames are drawn (null for
+// nothing), or failed with the reason.
+struct shown {
+    std::shared_ptr<void> keep;
+    bool failed = false;
+    std::string why;
+};
+
+struct sceneEntry {
+    const char* name;
+    std::function<shown()> show;
+};
+
+template <class scene>
+shown holding(std::unique_ptr<scene> s, const char* whyNot)
+{
+    shown out;
+    out.failed = s == nullptr;
+    if (out.failed) out.why = whyNot;
+    out.keep = std::shared_ptr<void>(std::move(s));
+    return out;
+}
+
+const sceneEntry sceneTable[] = {
+    {"background", [] { return shown(); }},
+    {"inputWidgets", [] { return holding(pictureScenes::showInputWidgets(), ""); }},
+    {"widgets_every_kind",
+     [] { return holding(pictureScenes::showEveryWidgetKind(), "the world generator failed"); }},
+};
+
+struct options {
+    int frames = 200;
+    int rounds = 10;
+    std::vector<std::string> scenes;
+    std::vector<int> pages;
+};
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: qv_framebench [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--list]\n"
+                 "Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.\n");
+}
+
+bool parse(int argc, char** argv, options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--list") {
+            for (const sceneEntry& s : sceneTable) std::printf("%s\n", s.name);
+            std::exit(0);
+        } else if (a == "--frames" && hasValue) {
+            o.frames = std::atoi(argv[++i]);
+        } else if (a == "--rounds" && hasValue) {
+            o.rounds = std::atoi(argv[++i]);
+        } else if (a == "--scene" && hasValue) {
+            o.scenes.push_back(argv[++i]);
+        } else if (a == "--page" && hasValue) {
+            o.pages.push_back(std::atoi(argv[++i]));
+        } else {
+            return false;
+        }
+    }
+    if (o.rounds < 1 || o.frames < o.rounds) return false;
+    if (o.scenes.empty() && o.pages.empty())
+        for (const sceneEntry& s : sceneTable) o.scenes.push_back(s.name);
+    return true;
+}
+
+// One frame as the main loop draws it between messages (idle tick and drawing passes), waited
+// for to the last pixel; the swap is left out: it copies the same window for every page.
+void drawOneFrame()
+{
+    runIdleWork(false);
+    glFinish();
+}
+
+double millisecondsPerFrame(int frames)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) drawOneFrame();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / frames;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct timing {
+    double scene = 0;
+    double background = 0;
+};
+
+// Times whatever page the application state holds now against the same state with no page and
+// no menu.
+timing timeAgainstBackground(const options& o)
+{
+    const int perRound = o.frames / o.rounds;
+    std::vector<double> sceneRounds, backgroundRounds;
+    grafikkObj* const page = appState.page;
+    gfkMeny* const menu = appState.menu;
+    auto timeSide = [&](bool background) {
+        appState.page = background ? nullptr : page;
+        appState.menu = background ? nullptr : menu;
+        drawOneFrame();
+        (background ? backgroundRounds : sceneRounds).push_back(millisecondsPerFrame(perRound));
+    };
+    // Each side goes first in every other round: the first block after a switch runs colder.
+    for (int r = 0; r < o.rounds; ++r) {
+        harness::pump();
+        timeSide(r % 2 == 0);
+        timeSide(r % 2 != 0);
+    }
+    appState.page = page;
+    appState.menu = menu;
+    return {median(sceneRounds), median(backgroundRounds)};
+}
+
+void printRow(const std::string& name, const timing& t)
+{
+    std::printf("%-24s %10.3f %14.3f %8.2f\n", name.c_str(), t.scene, t.background, t.scene / t.background);
+    std::fflush(stdout);
+}
+
+void printFailure(const std::string& name, const std::string& why)
+{
+    std::printf("%-24s %s\n", name.c_str(), why.c_str());
+    std::fflush(stdout);
+}
+
+bool timeScene(const std::string& name, const options& o)
+{
+    for (const sceneEntry& s : sceneTable) {
+        if (name != s.name) continue;
+        harness::installPage(nullptr, -1, true);
+        shown held = s.show();
+        if (held.failed) {
+            printFailure(name, "NOT TIMED: " + held.why);
+            return false;
+        }
+        printRow(name, timeAgainstBackground(o));
+        held.keep.reset();
+        harness::installPage(nullptr, -1, true);
+        return true;
+    }
+    printFailure(name, "NOT TIMED: no such scene (--list shows them)");
+    return false;
+}
+
+bool worldLoaded = false;
+
+bool timePage(int code, const options& o)
+{
+    const std::string name = "page " + std::to_string(code);
+    harness::installPage(nullptr, -1, true);
+    if (!worldLoaded) {
+        appState.store->loadGame(1, benchWorld::folder());
+        worldLoaded = true;
+    }
+    appState.loginMode = false;
+    grafikkObj* before = appState.page;
+    routePage(code);
+    harness::pump();
+    if (!appState.page || appState.page == before) {
+        printFailure(name, "NOT TIMED: no page came up (the router builds none for this code)");
+        harness::installPage(nullptr, -1, true);
+        return false;
+    }
+    drawOneFrame();  // a page may finish its layout in its first frame
+    printRow(name, timeAgainstBackground(o));
+    harness::installPage(nullptr, -1, true);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    options o;
+    if (!parse(argc, argv, o)) {
+        usage();
+        return 2;
+    }
+    if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "no X display: run it under xvfb-run\n");
+        return 2;
+    }
+    harness::keepWindowLibrariesLoaded();
+    harness::openWindow();
+    std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s\n",
+                o.rounds * (o.frames / o.rounds), o.rounds, appState.windowWidth, appState.windowHeight,
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    std::printf("%-24s %10s %14s %8s\n", "scene", "ms/frame", "background ms", "ratio");
+    bool all = true;
+    for (const std::string& name : o.scenes) all = timeScene(name, o) && all;
+    for (int code : o.pages) all = timePage(code, o) && all;
+    harness::closeWindow();
+    return all ? 0 : 1;
+}
