@@ -1,8 +1,14 @@
+// The page router: the login road, leaving a game, the page history, and building the page of a
+// code from the page table.
+//
+// Sections: history; the page of a code; routePage.
 #include "app/router.h"
 
 #include "app/mainLoop.h"
 #include "app/pageTable.h"
+#include "model/gameInfo.h"
 #include "model/lag.h"
+#include "model/navHistory.h"
 #include "store/minne.h"
 #include "ui/grafikkObj.h"
 
@@ -17,34 +23,189 @@ public:
     int mouseDown(int, int) override { return pageCode::noChange; }
 };
 
-void makeCurrent(grafikkObj* page)
+void deleteCurrentPage()
 {
     delete appState.page;
-    appState.page = page;
-    if (!page) return;
-    page->setGameState(appState.store);
-    page->activate();
+    appState.page = nullptr;
+}
+
+navHistory* entryAt(int32_t index)
+{
+    minne* store = appState.store;
+    return store && index >= 0 && index < minne::historySize ? &store->history[index] : nullptr;
+}
+
+}  // namespace
+
+// ---- History ------------------------------------------------------------------------------
+
+void truncateHistory()
+{
+    minne* store = appState.store;
+    if (!store) return;
+    for (int32_t i = store->historyIndex + 1; i <= store->historyTop && i < minne::historySize; ++i) {
+        if (i < 0) continue;
+        store->history[i].pageCode = -1;
+        store->history[i].clear();
+    }
+}
+
+void shiftHistory()
+{
+    minne* store = appState.store;
+    if (!store) return;
+    store->history[0].clear();
+    for (int32_t i = 0; i < minne::historySize - 1; ++i) store->history[i].copyFrom(store->history[i + 1]);
+    // The last entry's texts and action moved to the one before it with the copy.
+    store->history[minne::historySize - 1].pageCode = -1;
+}
+
+// ---- routePage ----------------------------------------------------------------------------
+
+namespace {
+
+int32_t shownClubId()
+{
+    const minne* store = appState.store;
+    return !appState.loginMode && store && store->shownClub ? store->shownClub->getId() : -1;
+}
+
+bool isHistoryStep(int32_t code)
+{
+    return code == pageCode::back || code == pageCode::backAndDrop || code == pageCode::forward;
+}
+
+// What the page being left hands over to the next one: a player picked on the exchange page, an
+// opponent found for a friendly, a scout and slot chosen for the staff dialog (-1: none).
+struct handOver {
+    int32_t picked = -1;
+    int32_t opponent = -1;
+    int32_t scout = -1;
+    int32_t slot = -1;
+};
+
+handOver leavePage(int32_t old)
+{
+    handOver given;
+    minne* store = appState.store;
+    if (old >= pageCode::purchaseOffer && old <= pageCode::freeAgentContract && store) store->refreshPlayerActionState();
+    return given;
+}
+
+// The page of a code, built from its row of the page table; null for a code of no row.
+grafikkObj* buildPage(const pageRow* row, int32_t code)
+{
+    if (!row) return nullptr;
+    minne* store = appState.store;
+    if (row->ownClubFirst && store && store->ownClub) store->showClub(store->ownClub->getId());
+    return row->make ? row->make(code) : new gfkPlaceholderPage;
 }
 
 }  // namespace
 
 int32_t routePage(int32_t code)
 {
+    minne* store = appState.store;
+    const int32_t old = appState.pageCode;
+    const int32_t entryClub = shownClubId();
+
+    // Leaving the match viewer: the open replay closes; code 1 goes on to the home page.
+    if (appState.viewerMode && (code == pageCode::logIn || code == pageCode::viewerOverviewAfterReplay)) {
+        if (store) store->closeMatchReport();
+        if (code == pageCode::logIn) {
+            if (store && store->gameInfo) store->gameInfo->clearShowViewer();
+            appState.viewerMode = false;
+            deleteCurrentPage();
+            code = pageCode::home;
+        }
+    }
     if (code == pageCode::noChange) return code;
-    // The page shown now, asked for again, stays as it is.
-    if (code == appState.pageCode) return pageCode::noChange;
+    // The page shown now asked for again, with the same club shown, stays as it is.
+    if (code == old && shownClubId() == entryClub) return pageCode::noChange;
     if (code >= pageCode::leagueAliasFirst && code <= pageCode::leagueAliasLast)
         code -= pageCode::leagueAliasFirst - pageCode::leagueMain;
-
-    const pageRow* row = findPageRow(code);
-    if (!row) {
-        makeCurrent(nullptr);
+    const bool historyStep = isHistoryStep(code);
+    if (!historyStep && !findPageRow(code)) {
+        deleteCurrentPage();
         appState.pageCode = 0;
         return code;
     }
-    minne* store = appState.store;
-    if (row->ownClubFirst && store && store->ownClub) store->showClub(store->ownClub->getId());
-    appState.pageCode = canonicalCode(*row, code);
-    makeCurrent(row->make ? row->make(code) : new gfkPlaceholderPage);
+
+    const handOver given = leavePage(old);
+
+    // The page keeps its state in its entry; a step forward or back-and-drop, and a step back
+    // while already moving through the history, leave the entry as it was.
+    if (appState.page && code != pageCode::forward && code != pageCode::backAndDrop &&
+        !(code == pageCode::back && appState.historyMove))
+        if (navHistory* entry = entryAt(store ? store->historyIndex : -1)) appState.page->saveHistory(entry, 2);
+
+    bool dropForward = false, truncateLater = false;
+    if (historyStep) {
+        if (!store) return pageCode::noChange;
+        int32_t index = store->historyIndex;
+        if (code == pageCode::forward) {
+            if (index > minne::historySize - 2) return pageCode::noChange;
+            ++index;
+        } else {
+            if (index < 1) return pageCode::noChange;
+            --index;
+        }
+        if (store->history[index].pageCode == -1) return pageCode::noChange;
+        store->historyIndex = index;
+        dropForward = code == pageCode::backAndDrop;
+        code = store->history[index].pageCode;
+        appState.historyMove = true;
+    } else if (appState.historyMove) {
+        truncateLater = true;
+        appState.historyMove = false;
+    }
+
+    deleteCurrentPage();
+    const pageRow* row = findPageRow(code);
+    grafikkObj* page = buildPage(row, code);
+    appState.pageCode = row ? canonicalCode(*row, code) : 0;
+
+    bool record = true, popped = false;
+    if (store) {
+        if (given.picked > 0 || given.picked == -2 || given.opponent >= 0) {
+            --store->historyIndex;
+            truncateHistory();
+            store->historyTop = store->historyIndex;
+            record = false;
+            popped = true;
+        }
+        if (dropForward) {
+            truncateHistory();
+            store->historyTop = store->historyIndex;
+            record = false;
+        }
+        if (row && !row->recorded) record = false;
+        store->pageCode = appState.pageCode;
+    }
+
+    appState.page = page;
+    if (!page) return code;
+    const bool returning = appState.historyMove || popped;
+    page->setGameState(store);
+    if (returning)
+        if (navHistory* entry = entryAt(store ? store->historyIndex : -1)) page->restoreHistory(entry, 1);
+    page->activate();
+
+    if (!store) return code;
+    if (returning) {
+        if (navHistory* entry = entryAt(store->historyIndex)) page->restoreHistory(entry, 2);
+        return code;
+    }
+    if (truncateLater) truncateHistory();
+    if (record) {
+        if (++store->historyIndex >= minne::historySize) {
+            shiftHistory();
+            store->historyIndex = minne::historySize - 1;
+        }
+        navHistory& entry = store->history[store->historyIndex];
+        entry.pageCode = appState.pageCode;
+        page->saveHistory(&entry, 1);
+    }
+    store->historyTop = store->historyIndex;
     return code;
 }

@@ -9,14 +9,6 @@
 
 namespace {
 
-std::vector<recordedCall> callsOf(const std::vector<recordedCall>& log, const std::string& who, const std::string& what)
-{
-    std::vector<recordedCall> out;
-    for (const recordedCall& c : log)
-        if (c.who == who && c.what == what) out.push_back(c);
-    return out;
-}
-
 class mainLoopTest : public testing::Test {
 protected:
     void SetUp() override { harness::openWindow(); }

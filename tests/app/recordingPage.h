@@ -11,8 +11,8 @@
 
 struct recordedCall {
     std::string who;
-    std::string what;  // "draw", "layer", "hover", "down", "up", "move", "key", "idle"
-    int pass = 0;
+    std::string what;  // "draw", "layer", "hover", "down", "up", "move", "key", "idle", "save", "restore"
+    int pass = 0;  // the pass; the key code; the history mode
     int x = 0, y = 0;
     bool navigation = false;
     bool stateRead = false;  // false inside a primitive begun by the frame (no queries there)
@@ -21,6 +21,15 @@ struct recordedCall {
     bool texturing = false;
     float colour[4] = {};
 };
+
+inline std::vector<recordedCall> callsOf(const std::vector<recordedCall>& log, const std::string& who,
+                                         const std::string& what)
+{
+    std::vector<recordedCall> out;
+    for (const recordedCall& c : log)
+        if (c.who == who && c.what == what) out.push_back(c);
+    return out;
+}
 
 template <typename Base>
 class recorder : public Base {
@@ -54,6 +63,8 @@ public:
         return noPageChange;
     }
     void idleTick() override { add("idle", 0, 0, 0); }
+    void saveHistory(navHistory*, int mode) override { add("save", mode, 0, 0); }
+    void restoreHistory(navHistory*, int mode) override { add("restore", mode, 0, 0); }
 
     // Passes in which the frame has begun a primitive (GL state cannot be read there).
     static bool insidePrimitive(const std::string& what, int pass)
