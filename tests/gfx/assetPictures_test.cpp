@@ -14,6 +14,7 @@
 #include "gfx/geometry.h"
 #include "gfx/sprites.h"
 #include "gfx/textures.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "model/nationTable.h"
 
@@ -53,6 +54,14 @@ TEST(assetPictures, fontsAndSheets)
     });
     std::string path = harness::saveScreenshot("asset_fonts_and_sheets");
     EXPECT_FALSE(path.empty());
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (int font = 1; font <= 9; ++font) {
+        const std::string prefix = "Font " + std::to_string(font) + ": The quick brown fox";
+        bool found = false;
+        for (const harness::shownText& t : texts) found = found || (t.text.rfind(prefix, 0) == 0 && t.font == font);
+        EXPECT_TRUE(found) << "font " << font;
+    }
+    EXPECT_NE(harness::findText(texts, "24"), nullptr) << "every sheet is labelled";
 }
 
 // ---- The widgets' sprite layouts, as their drawing lays them --------------------------------
@@ -343,6 +352,12 @@ TEST(assetPictures, widgetPieces)
         if (pass == drawPass::sprites) drawSpriteBlock(23, 3, 16, 3, 4, 760, H - 600);
     });
     harness::saveScreenshot("asset_widget_pieces");
+    // The tall header in club colour 7 (a blue) under its caption.
+    const harness::rgba header = harness::pagePixel(-120 + 300, 60);
+    EXPECT_GT(header.b, header.r);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (const char* caption : {"TALL PANEL HEADER", "Make Offer", "Start Match", "Respond"})
+        EXPECT_NE(harness::findText(texts, caption), nullptr) << caption;
 }
 
 // ---- The match pitch, the flags and the kits ------------------------------------------------
@@ -427,6 +442,10 @@ TEST(assetPictures, pitchFlagsAndKits)
             for (size_t i = 0; i < kits.size(); ++i) drawSprite(int(kits[i]), 0, -130 + 52.0f * i, H - 596, 52, false);
     });
     harness::saveScreenshot("asset_pitch_flags_kits");
+    // The grass of the pitch, well inside its lines.
+    const harness::rgba grass = harness::pagePixel(-125 + 33 + 6 * 20, 6 + 5 + 6 * 20);
+    EXPECT_GT(grass.g, grass.r);
+    EXPECT_GT(grass.g, grass.b);
     glDeleteTextures(GLsizei(kits.size()), kits.data());
 }
 

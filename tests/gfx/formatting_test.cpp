@@ -130,6 +130,8 @@ TEST(formatting, valuesDrawTheirTextsInPlace)
 
         // Scores.
         {"penalties", inTextPass([] { drawScore(1, 1, true, 4, 3, X, Y, 3, false); }), {{"1-1  (4-3 on pens)"}}},
+        {"penalties the home side all missed", inTextPass([] { drawScore(2, 2, true, 0, 3, X, Y, 3, false); }),
+         {{"2-2  (0-3 on pens)"}}},
         {"extra time", inTextPass([] { drawScore(1, 1, true, 0, 0, X, Y, 3, true); }), {{"1-1  (a.e.t)", X, rightAt}}},
         {"plain score", inTextPass([] { drawScore(3, 0, false, 0, 0, X, Y, 4, false); }), {{"3-0", X, leftAt, 4}}},
 

@@ -133,6 +133,10 @@ TEST(turnering, leaguesCupsAndRecordsWithoutDetails)
     EXPECT_EQ(league->getFewestGoalsConcededSeason(), 5);
     // The form table comes first in the file and is the third list.
     ASSERT_EQ(league->getStatsCount(turnering::formTable), 2);
+    ASSERT_NE(league->getStatsList(turnering::formTable), nullptr);
+    ASSERT_NE(league->getStatsList(turnering::highestGoalAverage), nullptr);
+    ASSERT_NE(league->getStatsList(turnering::allTimeTopScorers), nullptr);
+    ASSERT_NE(league->getStatsList(turnering::allTimeTopScorers)->next, nullptr);
     EXPECT_EQ(league->getStatsList(turnering::formTable)->getId(), 0);
     EXPECT_EQ(league->getStatsList(turnering::highestGoalAverage)->getId(), 100);
     EXPECT_EQ(league->getStatsList(turnering::allTimeTopScorers)->next->getValue(), 51);
@@ -156,11 +160,14 @@ TEST(turnering, leaguesCupsAndRecordsWithoutDetails)
     EXPECT_EQ(cup->getRatingGradients(), nullptr);
     EXPECT_EQ(cup->getStatsList(turnering::formTable), nullptr);
     EXPECT_EQ(cup->getMostPointsClub(), -1);
+    ASSERT_NE(cup->getStatsList(turnering::mostCleanSheets), nullptr);
     EXPECT_EQ(cup->getStatsList(turnering::mostCleanSheets)->getId(), 100);
     const tHistory* aet = cup->getHistory();
+    ASSERT_NE(aet, nullptr);
     EXPECT_TRUE(aet->hasNoScore());
     EXPECT_EQ(aet->getFinalScore(1), 0);
     const tHistory* shootOut = aet->next;
+    ASSERT_NE(shootOut, nullptr);
     EXPECT_FALSE(shootOut->hasNoScore());
     EXPECT_EQ(shootOut->getFinalScore(1), 4);
     EXPECT_EQ(shootOut->getFinalScore(2), 3);

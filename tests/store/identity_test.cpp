@@ -107,8 +107,12 @@ TEST_F(identityTest, damagedOrMissingFilesAreNotLoaded)
         EXPECT_FALSE(damaged.read(folder)) << "cut at " << cut;
         EXPECT_EQ(damaged.getUserName(), "");
     }
+    // One cell more than the lengths call for, with the cell there: every byte the count asks for
+    // is present, so only the count's agreement with the lengths rejects it.
+    const std::size_t cells = 9 + 8;  // "someuser" and "somepass": eight characters each
     std::string garbled = whole;
-    garbled[0] = static_cast<char>(garbled[0] + 40);   // a cell count that does not fit the lengths
+    garbled[0] = static_cast<char>(garbled[0] + 1);
+    garbled.insert(12 + 4 * cells, std::string(4, '\0'));
     writeBytes(folder + identityFileName, garbled);
     EXPECT_FALSE(id.read(folder));
     garbled = whole;

@@ -167,6 +167,7 @@ TEST(mprReaders, countedIntegersAreCheckedBeforeNarrowing)
         {"102147483647", true, 2147483647, ""},
         {"102147483648", false, 0, "102147483648"},    // above int32
         {"1199999999999", false, 0, "1199999999999"},  // eleven digits
+        {"1100000000042", false, 0, "1100000000042"},  // eleven digits of a small value
         {"99" + std::string(99, '9'), false, 0, "99" + std::string(99, '9')},
         {"00", false, 0, "00"},                        // a count of none
         {"0a1", false, 0, "0a1"},

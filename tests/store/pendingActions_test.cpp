@@ -206,6 +206,32 @@ TEST_F(actionStore, negotiationsCloseOnNoticesAndWithdrawals)
     addGeneral(
         received(newActionUpdate(own, actionType::withdrawApproach, thisWeek, 70, other, otherPlayer), thisWeek, 71));
     EXPECT_FALSE(isOpen(loan)) << "a sent withdrawal";
+
+    // A notice about the player closes only negotiations older than it: a player sold earlier
+    // and approached again stays open to the new approach.
+    store.clearServerActions();
+    addGeneral(received(newValueAction(actionType::playerNotice, 0, otherPlayer), thisWeek - 1, 80));
+    qvAction* again = received(newPurchaseApproach(own, otherPlayer, other, 600, 0, 0, 0, 0, 0, 0, 100, 5, 7, nullptr),
+                               thisWeek, 81);
+    addGeneral(again);
+    EXPECT_TRUE(isOpen(again)) << "the notice is older than the approach";
+    addGeneral(received(newValueAction(actionType::playerNotice, 0, otherPlayer), thisWeek + 1, 82));
+    EXPECT_FALSE(isOpen(again)) << "a newer notice";
+}
+
+TEST_F(actionStore, anUnsentAnswerDecidesWithoutTheServerLists)
+{
+    // Another club's approach, the own answer waiting for upload, and a newer notice about the
+    // player among the server's actions: the unsent answer is what the page shows.
+    qvAction* theirs = received(newPurchaseApproach(other, ownPlayer, own, 800, 0, 0, 0, 0, 0, 0, 100, 5, 7, nullptr),
+                                thisWeek, 90);
+    addGeneral(theirs);
+    ASSERT_TRUE(store.addAction(newActionResponse(own, actionType::answerApproachToBuy, 90, thisWeek, other, 1, 1,
+                                                  nullptr),
+                                false));
+    addGeneral(received(newValueAction(actionType::playerNotice, 0, ownPlayer), thisWeek + 1, 91));
+    EXPECT_EQ(state(theirs), 3);
+    EXPECT_TRUE(isOpen(theirs));
 }
 
 TEST_F(actionStore, commitments)

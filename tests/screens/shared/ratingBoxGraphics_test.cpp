@@ -222,6 +222,9 @@ TEST_F(skillsBox, screenshotOfAKeepersAndAnOutfieldPlayersBox)
     harness::frame();
     const std::string path = harness::saveScreenshot("skills-box");
     EXPECT_FALSE(path.empty());
+    int titles = 0;
+    for (const harness::shownText& t : harness::textsOfFrame()) titles += t.text == "PLAYER SKILLS";
+    EXPECT_EQ(titles, 2) << "both boxes are drawn";
 }
 
 }  // namespace
