@@ -115,16 +115,6 @@ constexpr int labelFont = 3;
 constexpr int footerFont = 8, footerX = 55;
 constexpr int footerVersion = 518, footerWeek = 533, footerDeadlineLabel = 548, footerDeadline = 563;
 
-// A label wider than the row leaves room for is cut and ends in dots; the labels are built once.
-std::string fitToWidth(const std::string& text, int font, int maxWidth)
-{
-    if (measureText(text.c_str(), font) <= maxWidth) return text;
-    const float dots = measureText("...", font);
-    std::string cut = text;
-    while (!cut.empty() && (measureText(cut.c_str(), font) + dots > maxWidth || cut.back() == ' ')) cut.pop_back();
-    return cut + "...";
-}
-
 void placeIcon(clipArt& icon, const iconSpec& spec)
 {
     icon.setSprite(iconSheet, iconCellSize, spec.normal, spec.hover, spec.disabled, iconSpan, iconSpan);
@@ -138,6 +128,15 @@ void addLine(float x0, float y, float x1)
 }
 
 }  // namespace
+
+std::string fitToWidth(const std::string& text, int font, int maxWidth)
+{
+    if (measureText(text.c_str(), font) <= maxWidth) return text;
+    const float dots = measureText("...", font);
+    std::string cut = text;
+    while (!cut.empty() && (measureText(cut.c_str(), font) + dots > maxWidth || cut.back() == ' ')) cut.pop_back();
+    return cut + "...";
+}
 
 updateIconLook updateIconFor(int syncResult, bool syncBusy, bool downloadRequired)
 {

@@ -25,18 +25,9 @@
 #include "model/termListe.h"
 #include "model/turnering.h"
 #include "platform/platform.h"
+#include "screens/shell/gfkMeny.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
-
-#ifndef QV_SUPPORT_EMAIL
-#define QV_SUPPORT_EMAIL "support@example.org"
-#endif
-#ifndef QV_WEBSITE_URL
-#define QV_WEBSITE_URL "https://example.org/"
-#endif
-#ifndef QV_FORUM_URL
-#define QV_FORUM_URL "https://example.org/forum/"
-#endif
 
 namespace contactLinks {
 const char* const supportEmail = QV_SUPPORT_EMAIL;
@@ -109,7 +100,7 @@ constexpr int alertTextX = 90, noAlertTextX = 74, alertTextDrop = 318;
 const char* const alertTexts[] = {"", "New sponsor offers available", "Team selection is not complete",
                                   "Tactic selection is not valid"};
 
-// The page's click areas, tested in this order.
+// The page's click areas; addLinks adds them in the order a press tests them.
 enum area {
     clubNameArea = 1, leagueNameArea, managerNameArea, emailArea, websiteArea, forumArea,
     alertAreaFirst,
@@ -121,16 +112,6 @@ enum area {
 wallClock pageClock = nullptr;
 
 int64_t nowUtc() { return pageClock ? pageClock() : int64_t(std::time(nullptr)); }
-
-// A name cut to the width it has, ending in dots when cut.
-std::string fitToWidth(const std::string& text, int font, int maxWidth)
-{
-    if (measureText(text.c_str(), font) <= maxWidth) return text;
-    const float dots = measureText("...", font);
-    std::string cut = text;
-    while (!cut.empty() && (measureText(cut.c_str(), font) + dots > maxWidth || cut.back() == ' ')) cut.pop_back();
-    return cut + "...";
-}
 
 int clampToInt(int64_t v)
 {
