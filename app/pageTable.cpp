@@ -1,5 +1,7 @@
 #include "app/pageTable.h"
 
+#include "screens/shell/gfkStartPage.h"
+
 namespace {
 
 using pa = pageArea;
@@ -10,6 +12,8 @@ constexpr bool recorded = true, notRecorded = false;
 constexpr bool ownFirst = true, asShown = false;
 
 namespace pc = pageCode;
+
+grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
 
 // clang-format off
 const pageRow table[] = {
@@ -70,7 +74,7 @@ const pageRow table[] = {
     {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
     {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
     {pc::submit,                 pc::update,                nullptr, pa::shell,      neutral, recorded,    asShown,  0},
-    {pc::home,                   pc::home,                  nullptr, pa::shell,      own,     recorded,    ownFirst, 0},
+    {pc::home,                   pc::home,                  makeHomePage, pa::shell,      own,     recorded,    ownFirst, 0},
 };
 // clang-format on
 

@@ -10,8 +10,8 @@
 // figures than the renderer's thread pool sharing the cores with others.
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
-// the store, leaves login mode and routes to the page code; a code the router builds no page for
-// is reported as such. A new scene is one line in the table below.
+// the store with the menu a login makes for it, leaves login mode and routes to the page code
+// (the menu is timed with the page); a code the router builds no page for is reported as such. A new scene is one line in the table below.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include "bench/benchWorld.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
+#include "screens/shell/gfkMeny.h"
 #include "store/minne.h"
 #include "ui/grafikkObj.h"
 
@@ -196,6 +197,9 @@ bool timePage(int code, const options& o)
     harness::installPage(nullptr, -1, true);
     if (!worldLoaded) {
         appState.store->loadGame(1, benchWorld::folder());
+        // As after a login: the menu made for the loaded store stands beside every page.
+        delete appState.menu;
+        appState.menu = new gfkMeny(appState.store);
         worldLoaded = true;
     }
     appState.loginMode = false;

@@ -1,0 +1,36 @@
+#pragma once
+// A generated game world loaded into the client's store as a login does, with the left-hand menu
+// made for the loaded store as the router makes it after a login.
+#include <string>
+
+#include "app/mainLoop.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "screens/shell/gfkMeny.h"
+
+namespace loggedIn {
+
+// The tiny world of this test program, generated once; the tests load it afresh and change only
+// the store in memory.
+inline const std::string& world()
+{
+    static const std::string dir = storeWorld::generate("shell-menu-home");
+    return dir;
+}
+
+inline bool logIn()
+{
+    if (world().empty() || !harness::loadWorld(world())) return false;
+    delete appState.menu;
+    appState.menu = new gfkMeny(appState.store);
+    return true;
+}
+
+inline void logOut()
+{
+    delete appState.menu;
+    appState.menu = nullptr;
+    harness::installPage(nullptr, -1, true);
+}
+
+}  // namespace loggedIn
