@@ -99,16 +99,18 @@ TEST_F(menuTest, everyRowLeadsToItsPage)
 TEST_F(menuTest, clubRowsShowTheOwnClubAgainBeforeTheirPage)
 {
     const int own = store->ownClub->getId();
+    for (navHistory& entry : store->history) entry.pageCode = -1;
+    store->historyIndex = store->historyTop = -1;
     harness::openPage(pc::clubSquad);
     store->showClub(own == 2 ? 3 : 2);
     ASSERT_NE(store->shownClub->getId(), own);
 
     // As the user sees it: the squad page of the other club is rebuilt for the own club.
-    grafikkObj* before = appState.page;
+    const int32_t recordedBefore = store->historyIndex;
     ASSERT_TRUE(harness::clickText("Squad"));
     EXPECT_EQ(store->shownClub, store->ownClub.get());
     EXPECT_EQ(appState.pageCode, pc::clubSquad);
-    EXPECT_NE(appState.page, before) << "the page was built again for the own club";
+    EXPECT_EQ(store->historyIndex, recordedBefore + 1) << "the page was built again for the own club";
 
     // What the router gets: the reload code while another club is shown, else the code itself.
     store->showClub(own == 2 ? 3 : 2);
