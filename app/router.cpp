@@ -1,8 +1,12 @@
 #include "app/router.h"
 
+#include <string>
+
 #include "app/mainLoop.h"
 #include "app/pageTable.h"
 #include "model/lag.h"
+#include "screens/shell/gfkLogin.h"
+#include "screens/shell/gfkNewUser.h"
 #include "store/minne.h"
 #include "ui/grafikkObj.h"
 
@@ -26,11 +30,39 @@ void makeCurrent(grafikkObj* page)
     page->activate();
 }
 
+// ---- Account pages before a login --------------------------------------------------------------
+// The sign-up road only: 970 opens the sign-up wizard, 971 returns to a new login page, 972
+// opens one that goes on with the credentials the wizard just created. The rest of the login
+// road (1, 973, 974 and the checks after login) belongs to the full router.
+bool routeAccountPage(int32_t code)
+{
+    if (code != pageCode::signUp && code != pageCode::loginPage && code != pageCode::loginAfterSignUp) return false;
+    std::string userName, password;
+    if (code == pageCode::loginAfterSignUp) {
+        if (auto* signUp = dynamic_cast<gfkNewUser*>(appState.page)) {
+            userName = signUp->getUserName();
+            password = signUp->getPassword();
+        }
+    }
+    appState.loginMode = true;
+    if (code == pageCode::signUp) {
+        appState.pageCode = pageCode::signUp;
+        makeCurrent(new gfkNewUser);
+        return true;
+    }
+    auto* login = new gfkLogin;
+    appState.pageCode = pageCode::loginPage;
+    makeCurrent(login);
+    if (code == pageCode::loginAfterSignUp) login->loginWith(userName, password);
+    return true;
+}
+
 }  // namespace
 
 int32_t routePage(int32_t code)
 {
     if (code == pageCode::noChange) return code;
+    if (routeAccountPage(code)) return code;
     // The page shown now, asked for again, stays as it is.
     if (code == appState.pageCode) return pageCode::noChange;
     if (code >= pageCode::leagueAliasFirst && code <= pageCode::leagueAliasLast)

@@ -109,8 +109,10 @@ void dataTransfer::startDeadline(int ms)
     deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
 }
 
-bool dataTransfer::withinDeadline(const char* tag, std::string* errorText)
+bool dataTransfer::withinDeadline(const char* tag, std::string* errorText, bool* cut)
 {
+    if (cut)
+        *cut = false;
     if (!deadlineSet)
         return true;
     using namespace std::chrono;
@@ -125,7 +127,16 @@ bool dataTransfer::withinDeadline(const char* tag, std::string* errorText)
         return false;
     }
     const int transfer = transferTimeoutMs.load();
+    if (cut)
+        *cut = left < transfer;
     return platform::setTransferTimeout(socket, left < transfer ? static_cast<int>(left) : transfer);
+}
+
+// A wait the deadline cut short is reported as the deadline, not as a silent server.
+void dataTransfer::reportDeadline(const char* tag, std::string* errorText)
+{
+    deadline = std::chrono::steady_clock::now();
+    withinDeadline(tag, errorText, nullptr);
 }
 
 void dataTransfer::close(int stageCode)
@@ -149,7 +160,15 @@ int dataTransfer::sendText(const std::string& text)
 
 bool dataTransfer::receive(const char* tag, std::string* errorText)
 {
-    return withinDeadline(tag, errorText) && receiveMore(socket, buffer, tag, errorText, receiveLimit);
+    bool cut = false;
+    if (!withinDeadline(tag, errorText, &cut))
+        return false;
+    if (receiveMore(socket, buffer, tag, errorText, receiveLimit))
+        return true;
+    const int failure = platform::socketErrorNumber();
+    if (cut && (failure == EAGAIN || failure == EWOULDBLOCK))
+        reportDeadline(tag, errorText);
+    return false;
 }
 
 int32_t dataTransfer::readCountedInt(int32_t width)
@@ -200,9 +219,17 @@ bool dataTransfer::receiveFile(const std::string& folder, const char* localName)
     fileTransferInfo file;
     if (!::receiveFile(buffer, socket, folder, localName, &file))
         return false;
-    while (!file.isComplete())
-        if (!withinDeadline(nullptr, nullptr) || !file.receiveChunk())
+    while (!file.isComplete()) {
+        bool cut = false;
+        if (!withinDeadline(nullptr, nullptr, &cut))
             return false;
+        if (!file.receiveChunk()) {
+            const int failure = platform::socketErrorNumber();
+            if (cut && (failure == EAGAIN || failure == EWOULDBLOCK))
+                reportDeadline(nullptr, nullptr);
+            return false;
+        }
+    }
     return file.save();
 }
 

@@ -99,8 +99,9 @@ public:
 
 private:
     // Before a receive under a deadline: false, with the error text, once it has passed; else the
-    // socket's time-out is cut to the time left.
-    bool withinDeadline(const char* tag, std::string* errorText);
+    // socket's time-out is cut to the time left (cut tells whether that is shorter than usual).
+    bool withinDeadline(const char* tag, std::string* errorText, bool* cut);
+    void reportDeadline(const char* tag, std::string* errorText);
 
     bool connected = false;
     int stage = 0;
