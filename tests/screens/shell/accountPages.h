@@ -1,8 +1,9 @@
 #pragma once
-// What the tests of the login and sign-up pages share: a working folder of their own for the game
-// folders and the sign-up files, the connection settings put back afterwards, the game folders a
-// test finds, and a press on what the screen shows that goes to the page itself (so that a page
-// that answers page code 1, which the router does not build yet, stays for its getters to be read).
+// What the tests of the login and sign-up pages (and the frame benchmark's scenes of them) share: a
+// working folder of their own for the game folders and the sign-up files, the connection settings
+// put back afterwards, the game folders a test finds, a press on what the screen shows that goes to
+// the page itself (so that a page that answers page code 1, which the router does not build yet,
+// stays for its getters to be read), and the sign-up form filled in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +115,29 @@ inline void typeFields(std::initializer_list<std::string> texts)
         harness::type(t);
         harness::key(platform::vkTab);
     }
+}
+
+// Fills the sign-up form as a newcomer would: the fields one after another with Tab, the
+// nationality picked from its list with the mouse and the keys.
+inline void fillForm(const std::string& name, const std::string& email, const std::string& userName,
+                     const std::string& password)
+{
+    EXPECT_TRUE(harness::clickText("Name:"));
+    typeFields({name, email, email});
+    harness::key(platform::vkTab);   // the nationality list opened; Tab closes it
+    harness::type(userName);
+    harness::key(platform::vkTab);
+    harness::type(password);
+    harness::key(platform::vkTab);
+    harness::type(password);
+    // The list's arrow, then the first nation beginning with E ("Ecuadorian"), two rows down to
+    // "English", and Enter.
+    harness::click(347, 260);
+    harness::type("E");
+    harness::key(platform::vkDown);
+    harness::key(platform::vkDown);
+    harness::key(platform::vkEnter);
+    EXPECT_TRUE(harness::showsText("English"));
 }
 
 }  // namespace accountTest

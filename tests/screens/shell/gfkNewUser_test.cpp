@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "accountPages.h"
+#include "model/nationTable.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkNewUser.h"
 #include "store/IDfil.h"
@@ -151,29 +152,6 @@ const char* const takenAccount = R"({"users": [
   "games": [{"game": 2, "club": 8, "value": 3, "kind": "P", "code": "", "expires": 0}]}
 ], "reservations": []})";
 
-// Fills the form as a newcomer would: the fields one after another with Tab, the nationality
-// picked from its list with the mouse.
-void fillForm(const std::string& name, const std::string& email, const std::string& userName,
-              const std::string& password)
-{
-    EXPECT_TRUE(harness::clickText("Name:"));
-    accountTest::typeFields({name, email, email});
-    harness::key(platform::vkTab);   // the nationality list opened; Tab closes it
-    harness::type(userName);
-    harness::key(platform::vkTab);
-    harness::type(password);
-    harness::key(platform::vkTab);
-    harness::type(password);
-    // The list's arrow, then the first nation beginning with E ("Ecuadorian"), two rows down to
-    // "English", and Enter.
-    harness::click(347, 260);
-    harness::type("E");
-    harness::key(platform::vkDown);
-    harness::key(platform::vkDown);
-    harness::key(platform::vkEnter);
-    EXPECT_TRUE(harness::showsText("English"));
-}
-
 // The other player of a test: a request of its own to the same server.
 int otherPlayer(const std::function<int(dataTransfer&, std::string&)>& run)
 {
@@ -230,7 +208,7 @@ TEST_F(signUpWizard, aNewcomerSignsUpActivatesAndLogsIn)
     EXPECT_TRUE(harness::showsText("Please fill in the fields below to sign up for Quorvale"));
     accountTest::screenshot("shell_signup_form");
 
-    fillForm("Nia Newbie", "nia@example.org", "newbie1", "newpass1");
+    accountTest::fillForm("Nia Newbie", "nia@example.org", "newbie1", "newpass1");
     accountTest::screenshot("shell_signup_form_filled");
     EXPECT_TRUE(harness::clickText("Next"));
     ASSERT_EQ(page->getSignUpState(), gfkNewUser::gameChoice) << page->getPageError();
@@ -311,7 +289,7 @@ TEST_F(signUpWizard, formErrorsShowAtOnceAndATakenNameIsRefused)
 
     page = new gfkNewUser;
     harness::installPage(page, pageCode::signUp, true);
-    fillForm("Tina Twice", "tina@example.org", "TAKEN1", "tinapass");
+    accountTest::fillForm("Tina Twice", "tina@example.org", "TAKEN1", "tinapass");
     EXPECT_TRUE(harness::clickText("Next"));
     EXPECT_EQ(page->getSignUpState(), gfkNewUser::form);
     EXPECT_TRUE(harness::showsText("This username is not available"));
@@ -324,7 +302,7 @@ TEST_F(signUpWizard, formErrorsShowAtOnceAndATakenNameIsRefused)
 TEST_F(signUpWizard, backFromTheConfirmationReleasesTheTeamAndATeamTakenMeanwhileIsChosenAgain)
 {
     start("signup-team");
-    fillForm("Rita Reserve", "rita@example.org", "ritar", "ritapass");
+    accountTest::fillForm("Rita Reserve", "rita@example.org", "ritar", "ritapass");
     upToTheConfirmation();
 
     // The team is held for this sign-up: another cannot reserve it; after "Back" it can.
@@ -361,7 +339,7 @@ TEST_F(signUpWizard, backFromTheConfirmationReleasesTheTeamAndATeamTakenMeanwhil
 TEST_F(signUpWizard, aNameTakenMeanwhileGoesBackToTheFormAndStraightOnToTheConfirmation)
 {
     start("signup-name");
-    fillForm("Dora Dupe", "dora@example.org", "dupname", "dorapass");
+    accountTest::fillForm("Dora Dupe", "dora@example.org", "dupname", "dorapass");
     upToTheConfirmation();
     EXPECT_EQ(otherPlayer([](dataTransfer& l, std::string& e) {
                   return addUser(l, "Dan Dupe", "dan@example.org", "dupname", "danpass1", 84, 4, 1, e);
@@ -390,12 +368,49 @@ TEST_F(signUpWizard, aNameTakenMeanwhileGoesBackToTheFormAndStraightOnToTheConfi
 TEST_F(signUpWizard, aSingleGameShowsItsCountriesAndBackLeadsToTheForm)
 {
     start("signup-single", {"1:1:tiny"});
-    fillForm("Sid Single", "sid@example.org", "sidsingle", "sidpass1");
+    accountTest::fillForm("Sid Single", "sid@example.org", "sidsingle", "sidpass1");
     EXPECT_TRUE(harness::clickText("Next"));
     EXPECT_EQ(page->getSignUpState(), gfkNewUser::countryChoice);
     EXPECT_TRUE(harness::clickText("Back"));
     EXPECT_EQ(page->getSignUpState(), gfkNewUser::form);
     EXPECT_TRUE(harness::showsText("New user"));
+}
+
+TEST_F(signUpWizard, manyCountriesAndTeamsScroll)
+{
+    // A large game: sixteen countries (four rows of cells, three shown) of sixty teams each.
+    start("signup-large", {"3:3:large"});
+    accountTest::fillForm("Lars Large", "lars@example.org", "larslarge", "larspass");
+    EXPECT_TRUE(harness::clickText("Next"));
+    ASSERT_EQ(page->getSignUpState(), gfkNewUser::countryChoice) << page->getPageError();
+    const std::string lastCountry = nationText(179, 1);   // the sixteenth country of a large world
+    EXPECT_FALSE(harness::showsText(lastCountry));
+    // The country scroll bar's lower arrow: 15 pixels below its 369-pixel track at (575, 85).
+    harness::click(582, 85 + 369 + 7);
+    harness::frame();
+    accountTest::screenshot("shell_signup_countries_scrolled");
+    EXPECT_TRUE(harness::clickText(lastCountry));
+    ASSERT_EQ(page->getSignUpState(), gfkNewUser::teamChoice) << page->getPageError();
+    accountTest::screenshot("shell_signup_teams_scrolling");
+
+    // Twenty of the sixty rows show; the team scroll bar's lower arrow (below its 370-pixel track at
+    // (560, 85)) brings the last one.
+    std::vector<std::string> shownTeams;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageX == 150 - 185 && t.pageY > 70 && t.pageY < 470) shownTeams.push_back(t.text);
+    EXPECT_EQ(shownTeams.size(), 20u);
+    for (int i = 0; i < 45; ++i) {
+        harness::click(567, 85 + 370 + 7);
+        harness::frame();
+    }
+    std::vector<std::string> lastTeams;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageX == 150 - 185 && t.pageY > 70 && t.pageY < 470) lastTeams.push_back(t.text);
+    ASSERT_EQ(lastTeams.size(), 20u);
+    EXPECT_NE(lastTeams.front(), shownTeams.front());
+    EXPECT_TRUE(harness::clickText(lastTeams.back()));
+    ASSERT_EQ(page->getSignUpState(), gfkNewUser::confirmation) << page->getPageError();
+    EXPECT_TRUE(harness::showsText(lastTeams.back()));
 }
 
 // ---- Faults --------------------------------------------------------------------------------------
@@ -408,7 +423,7 @@ TEST(signUpWizardFaults, anUnreachableServerAtCreateAccountMakesNoFolder)
     ASSERT_TRUE(server->isReady());
     auto* page = new gfkNewUser;
     harness::installPage(page, pageCode::signUp, true);
-    fillForm("Una Reach", "una@example.org", "unareach", "unapass1");
+    accountTest::fillForm("Una Reach", "una@example.org", "unareach", "unapass1");
     EXPECT_TRUE(harness::clickText("Next"));
     EXPECT_TRUE(harness::clickText("Game Generated League 1"));
     EXPECT_TRUE(harness::clickText("England"));
@@ -459,7 +474,7 @@ TEST(signUpWizardFaults, serverFaultsEndInTheErrorStateAndKeepTheFilesThere)
 
         auto* page = new gfkNewUser;
         harness::installPage(page, pageCode::signUp, true);
-        fillForm("Fay Fault", "fay@example.org", "fayfault", "faypass1");
+        accountTest::fillForm("Fay Fault", "fay@example.org", "fayfault", "faypass1");
         const auto begin = std::chrono::steady_clock::now();
         EXPECT_TRUE(harness::clickText("Next"));
         EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5)) << "the window was held";
