@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 #include "gfx/button.h"

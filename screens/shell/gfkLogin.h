@@ -14,6 +14,8 @@
 
 #include "ui/pageForm.h"
 
+class dataTransfer;
+
 class gfkLogin : public pageForm {
 public:
     // loginState
@@ -90,7 +92,7 @@ protected:
 private:
     int logIn();
     // A stage code other than connected puts the page in the error state.
-    int connect(class dataTransfer& link);
+    int connect(dataTransfer& link);
     int runLoginCheck();
     int chooseGame();
     int openSelectedGame();

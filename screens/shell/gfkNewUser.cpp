@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "gfx/comboBox.h"
 #include "gfx/drawPass.h"

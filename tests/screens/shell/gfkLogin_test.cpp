@@ -73,6 +73,16 @@ std::string clubNameIn(const std::string& folder, int club)
     return found ? found->getName() : "";
 }
 
+TEST(loginPageStart, theProgramStartsOnTheLoginPage)
+{
+    harness::closeWindow();
+    harness::openWindow();
+    EXPECT_NE(dynamic_cast<gfkLogin*>(appState.page), nullptr);
+    EXPECT_TRUE(appState.loginMode);
+    EXPECT_TRUE(harness::showsText("Please enter your username and password below."));
+    EXPECT_TRUE(harness::showsText("Log in"));
+}
+
 class loginPage : public ::testing::Test {
 protected:
     void SetUp() override
