@@ -1,7 +1,7 @@
 // The page router: the login road, leaving a game, the page history, and building the page of a
 // code from the page table.
 //
-// Sections: history; the page of a code; routePage.
+// Sections: history; the checks after login; the login road; routePage.
 #include "app/router.h"
 
 #include "app/mainLoop.h"
@@ -9,6 +9,10 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/navHistory.h"
+#include "screens/shell/gfkLogin.h"
+#include "screens/shell/gfkMeny.h"
+#include "screens/shell/gfkNewUser.h"
+#include "store/IDfil.h"
 #include "store/minne.h"
 #include "ui/grafikkObj.h"
 
@@ -60,6 +64,148 @@ void shiftHistory()
     store->history[minne::historySize - 1].pageCode = -1;
 }
 
+// ---- The checks after login ---------------------------------------------------------------
+
+namespace {
+
+void makeCurrent(grafikkObj* page)
+{
+    deleteCurrentPage();
+    appState.page = page;
+    if (!page) return;
+    page->setGameState(appState.store);
+    page->activate();
+}
+
+// A login page that says why the game cannot be played.
+void showLoginError(gfkLogin* login)
+{
+    appState.loginMode = true;
+    appState.pageCode = pageCode::loginPage;
+    makeCurrent(login);
+}
+
+}  // namespace
+
+bool checkGameFiles(const std::string& folder)
+{
+    gameInfo info;
+    info.setFolder(folder, true);
+    std::string message = "ERROR 180127";
+    bool passed = info.load();
+    if (passed) {
+        const struct {
+            const std::string& path;
+            const char* missing;
+        } mainFiles[] = {
+            {info.getClubFilePath(), "File TQVF is missing"},
+            {info.getLeagueFilePath(), "File LQVF is missing"},
+            {info.getPlayerFilePath(), "File PQVF is missing"},
+            {info.getScheduleFilePath(), "File MSCH is missing"},
+        };
+        for (const auto& file : mainFiles) {
+            std::FILE* f = std::fopen(file.path.c_str(), "rb");
+            if (f) {
+                std::fclose(f);
+                continue;
+            }
+            message = file.missing;
+            passed = false;
+            break;
+        }
+    }
+    if (!passed) {
+        auto* login = new gfkLogin;
+        login->setErrorText(message);
+        showLoginError(login);
+        return false;
+    }
+    if (!info.isClientVersionAllowed(programVersion[0], programVersion[1], programVersion[2])) {
+        auto* login = new gfkLogin;
+        login->showOldVersion(programVersion[0], programVersion[1], programVersion[2], info.getMinMajor(),
+                              info.getMinMinor(), info.getMinRelease());
+        showLoginError(login);
+        return false;
+    }
+    return true;
+}
+
+bool needsDataUpdate(const std::string& folder)
+{
+    gameInfo info;
+    info.setFolder(folder, true);
+    return !info.load() || info.isDataBefore172();
+}
+
+// ---- The login road -----------------------------------------------------------------------
+
+namespace {
+
+// The game a login or a login again goes on with.
+struct loginGame {
+    std::string folder, userName, password;
+    int32_t clubId = -1, gameNumber = 0;
+};
+
+// Loads the game into the store, makes the menu and opens the match viewer's welcome page;
+// unless the game asks for the viewer at login, the road goes on to the home page (code 1).
+int32_t enterGame(const loginGame& game)
+{
+    if (!checkGameFiles(game.folder)) return pageCode::noChange;
+    minne* store = appState.store;
+    store->setLogin(game.userName, game.password, game.gameNumber);
+    store->loadGame(game.clubId, game.folder);
+    delete appState.menu;
+    appState.menu = new gfkMeny(store);
+    appState.loginMode = false;
+    appState.viewerMode = true;
+    deleteCurrentPage();
+    appState.pageCode = pageCode::viewerWelcome;
+    const pageRow* welcome = findPageRow(pageCode::viewerWelcome);
+    if (welcome && welcome->make) makeCurrent(welcome->make(pageCode::viewerWelcome));
+    // Until the viewer is there, the road goes straight on to the home page.
+    const bool showViewer = appState.page && store->gameInfo && store->gameInfo->shouldShowViewer();
+    return showViewer ? pageCode::noChange : pageCode::logIn;
+}
+
+// The steps of the road that run before a game is loaded: the sign-up page, a new login page,
+// logging in with the game chosen. Returns the code the router goes on with (-99: done).
+int32_t routeLoginRoad(int32_t code)
+{
+    if (!appState.loginMode) return code;
+    if (code == pageCode::signUp) {
+        appState.pageCode = pageCode::signUp;
+        makeCurrent(new gfkNewUser);
+        return pageCode::noChange;
+    }
+    if (code == pageCode::loginPage || code == pageCode::loginAfterSignUp) {
+        std::string userName, password;
+        if (auto* signUp = dynamic_cast<gfkNewUser*>(appState.page)) {
+            userName = signUp->getUserName();
+            password = signUp->getPassword();
+        }
+        auto* login = new gfkLogin;
+        appState.pageCode = pageCode::loginPage;
+        makeCurrent(login);
+        if (code == pageCode::loginAfterSignUp) login->loginWith(userName, password);
+        return pageCode::noChange;
+    }
+    if (code == pageCode::logIn) {
+        auto* login = dynamic_cast<gfkLogin*>(appState.page);
+        if (!login) return pageCode::noChange;
+        loginGame game;
+        game.folder = login->getSelectedFolder();
+        game.userName = login->getUserName();
+        game.password = login->getPassword();
+        game.clubId = login->getSelectedClubId();
+        game.gameNumber = login->getSelectedGameNumber();
+        return enterGame(game);
+    }
+    return code;
+}
+
+}  // namespace
+
 // ---- routePage ----------------------------------------------------------------------------
 
 namespace {
@@ -105,9 +251,10 @@ grafikkObj* buildPage(const pageRow* row, int32_t code)
 
 int32_t routePage(int32_t code)
 {
-    minne* store = appState.store;
     const int32_t old = appState.pageCode;
     const int32_t entryClub = shownClubId();
+    code = routeLoginRoad(code);
+    minne* store = appState.store;
 
     // Leaving the match viewer: the open replay closes; code 1 goes on to the home page.
     if (appState.viewerMode && (code == pageCode::logIn || code == pageCode::viewerOverviewAfterReplay)) {

@@ -12,21 +12,38 @@ namespace {
 
 // ---------------------------------------------------------------- error texts
 
-// The login page's texts carry "%i" for the run-time library's error number, some "%s" for a tag.
-std::string loginError(const char* format, const char* tag = nullptr)
+// The login page's texts carry "%i" for an error number, some "%s" for a tag. The number is the
+// one of the call that failed, taken right after it (0 when the reply itself was wrong), never
+// whatever an earlier call left in errno.
+std::string loginError(const char* format, int errorNumber, const char* tag = nullptr)
 {
     char line[160];
     if (tag)
-        std::snprintf(line, sizeof line, format, tag, errno);
+        std::snprintf(line, sizeof line, format, tag, errorNumber);
     else
-        std::snprintf(line, sizeof line, format, errno);
+        std::snprintf(line, sizeof line, format, errorNumber);
     return line;
 }
 
 // The sign-up page's texts: the message, "(errno:", the error number and ")".
-std::string signUpError(const char* message)
+std::string signUpError(const char* message, int errorNumber)
 {
-    return std::string(message) + "(errno:" + std::to_string(errno) + ")";
+    return std::string(message) + "(errno:" + std::to_string(errorNumber) + ")";
+}
+
+// Sends a whole request: 0, or the send's error number (never 0 for a failed send).
+int sendRequest(dataTransfer& link, const std::string& request)
+{
+    errno = 0;
+    if (link.sendText(request) >= 0)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+// Every account exchange runs on a fresh connection and ends by the exchange deadline.
+void startExchange(dataTransfer& link)
+{
+    link.startDeadline(exchangeDeadlineMs());
 }
 
 std::string scrambled(const std::string& text)
@@ -42,7 +59,7 @@ bool readLoginReplyHeader(dataTransfer& link, const char* tag, std::string& erro
     link.clearBuffer();
     int status = receiveReplyHeader(link, tag, &errorText);
     if (status == replyMalformed)
-        errorText = loginError("ServerCompFAILED (%s) (ErrNo:%i)", tag);
+        errorText = loginError("ServerCompFAILED (%s) (ErrNo:%i)", 0, tag);
     return status >= 0;
 }
 
@@ -51,7 +68,7 @@ bool readSignUpReplyHeader(dataTransfer& link, const char* tag, std::string& err
     link.clearBuffer();
     int status = receiveReplyHeader(link, tag, &errorText);
     if (status == replyMalformed)
-        errorText = signUpError("ServerCompFAILEDSubmit");
+        errorText = signUpError("ServerCompFAILEDSubmit", 0);
     return status >= 0;
 }
 
@@ -60,8 +77,9 @@ bool receiveSignUpFile(dataTransfer& link, const char* localName, const char* fa
 {
     if (!link.receiveFileHeader("RecvQVfiles", &errorText))
         return false;
+    errno = 0;
     if (!link.receiveFile(folder, localName)) {
-        errorText = signUpError(failure);
+        errorText = signUpError(failure, errno);
         return false;
     }
     return true;
@@ -111,11 +129,15 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
                std::vector<accountGame>& games, std::string& errorText)
 {
     games.clear();
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestCheckLogin);
-    if (!appendCountedText(request, scrambled(userName)) || !appendCountedText(request, scrambled(password)) ||
-        link.sendText(request) < 0) {
-        errorText = loginError("SendComp(ChkLogin) (ErrNo:%i)");
+    if (!appendCountedText(request, scrambled(userName)) || !appendCountedText(request, scrambled(password))) {
+        errorText = loginError("SendComp(ChkLogin) (ErrNo:%i)", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = loginError("SendComp(ChkLogin) (ErrNo:%i)", failure);
         return exchangeFailed;
     }
     if (!readLoginReplyHeader(link, "RecvChkLogin", errorText))
@@ -131,12 +153,15 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
     }
     link.consume(1);
 
+    // The game list is measured whole before it is read, and a manager with many games has a
+    // list longer than the usual buffer: 999 games of the longest fields stay below this.
+    link.setReceiveLimit(maxLoginReplySize);
     int32_t measured;
     while ((measured = measureLoginReply(link.received())) < 0)
         if (!link.receive("RecvCompChkAct2", &errorText))
             return exchangeFailed;
     if (measured == 0) {
-        errorText = loginError("Error MPRLIREPLY 1023117 (ErrNo:%i)");
+        errorText = loginError("Error MPRLIREPLY 1023117 (ErrNo:%i)", 0);
         return exchangeFailed;
     }
 
@@ -148,11 +173,11 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
         int32_t* numbers[3] = {&game.clubId, &game.gameNumber, &game.accountValue};
         for (int32_t* number : numbers) {
             if (parseDigitRange(reply, 0, 1) < 0) {
-                errorText = loginError("Internal Error 1123117 (ErrNo:%i)");
+                errorText = loginError("Internal Error 1123117 (ErrNo:%i)", 0);
                 return exchangeFailed;
             }
             if (!readCountedInt(*number, reply, 2, "login", nullptr)) {
-                errorText = loginError("Internal Error 1123117b (ErrNo:%i)");
+                errorText = loginError("Internal Error 1123117b (ErrNo:%i)", 0);
                 return exchangeFailed;
             }
         }
@@ -161,7 +186,7 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
         bool ok = false;
         game.managerName = readCountedText(ok, reply, 2);
         if (!ok) {
-            errorText = loginError("Internal Error 1922017 (ErrNo:%i)");
+            errorText = loginError("Internal Error 1922017 (ErrNo:%i)", 0);
             return exchangeFailed;
         }
         games.push_back(game);
@@ -169,14 +194,16 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
 
     for (const accountGame& game : games) {
         IDfil identity;
+        errno = 0;
         int created = identity.create(userName, password, game.managerName, game.accountValue, game.kindLetter,
                                       game.clubId, game.gameNumber);
+        const int failure = errno;
         if (created == 1) {
-            errorText = loginError("Can't create game folder (ErrNo:%i)");
+            errorText = loginError("Can't create game folder (ErrNo:%i)", failure);
             return exchangeFailed;
         }
         if (created == 2) {
-            errorText = loginError("Can't write to game folder (ErrNo:%i)");
+            errorText = loginError("Can't write to game folder (ErrNo:%i)", failure);
             return exchangeFailed;
         }
     }
@@ -186,12 +213,16 @@ int checkLogin(dataTransfer& link, const std::string& userName, const std::strin
 int checkActivation(dataTransfer& link, int32_t clubId, int32_t gameNumber, const std::string& code,
                     const std::string& userName, int32_t& accountValue, std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestCheckActivation);
     if (!appendCountedInt(request, clubId) || !appendCountedInt(request, gameNumber) ||
-        !appendShortCountedText(request, code) || !appendShortCountedText(request, scrambled(userName)) ||
-        link.sendText(request) < 0) {
-        errorText = loginError("SendComp(ChkAct) (ErrNo:%i)");
+        !appendShortCountedText(request, code) || !appendShortCountedText(request, scrambled(userName))) {
+        errorText = loginError("SendComp(ChkAct) (ErrNo:%i)", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = loginError("SendComp(ChkAct) (ErrNo:%i)", failure);
         return exchangeFailed;
     }
     if (!readLoginReplyHeader(link, "RecvChkAct", errorText))
@@ -222,15 +253,20 @@ int checkActivation(dataTransfer& link, int32_t clubId, int32_t gameNumber, cons
 int requestPasswordMail(dataTransfer& link, const std::string& userName, const std::string& email,
                         std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestRecoverPassword);
     if (userName.empty() && email.empty()) {
-        errorText = loginError("Internal Error 1522117 (ErrNo:%i)");
+        errorText = loginError("Internal Error 1522117 (ErrNo:%i)", 0);
         return exchangeFailed;
     }
     request += userName.empty() ? 'E' : 'U';
-    if (!appendCountedText(request, userName.empty() ? email : userName) || link.sendText(request) < 0) {
-        errorText = loginError("SendComp(RcPwd) (ErrNo:%i)");
+    if (!appendCountedText(request, userName.empty() ? email : userName)) {
+        errorText = loginError("SendComp(RcPwd) (ErrNo:%i)", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = loginError("SendComp(RcPwd) (ErrNo:%i)", failure);
         return exchangeFailed;
     }
     if (!readLoginReplyHeader(link, "RecvCompPwd", errorText))
@@ -251,10 +287,15 @@ int requestPasswordMail(dataTransfer& link, const std::string& userName, const s
 int checkUsername(dataTransfer& link, const std::string& userName, const std::string& folder,
                   std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestCheckUsername);
-    if (!appendCountedText(request, userName) || link.sendText(request) < 0) {
-        errorText = signUpError("SendComp");
+    if (!appendCountedText(request, userName)) {
+        errorText = signUpError("SendComp", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = signUpError("SendComp", failure);
         return exchangeFailed;
     }
     if (!readSignUpReplyHeader(link, "RecvComp", errorText))
@@ -265,7 +306,7 @@ int checkUsername(dataTransfer& link, const std::string& userName, const std::st
     if (letter == 'B')
         return 'B';
     if (letter != 'A') {
-        errorText = signUpError("unCheck ReturnValue Error");
+        errorText = signUpError("unCheck ReturnValue Error", 0);
         return exchangeFailed;
     }
     link.consume(1);
@@ -277,10 +318,11 @@ int checkUsername(dataTransfer& link, const std::string& userName, const std::st
 
 int refreshAvailableTeams(dataTransfer& link, const std::string& folder, std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestAvailableTeams);
-    if (link.sendText(request) < 0) {
-        errorText = signUpError("SendComp(GetAvaTeams)");
+    if (int failure = sendRequest(link, request)) {
+        errorText = signUpError("SendComp(GetAvaTeams)", failure);
         return exchangeFailed;
     }
     if (!readSignUpReplyHeader(link, "RecvCompQVAVT", errorText))
@@ -297,6 +339,7 @@ int refreshAvailableTeams(dataTransfer& link, const std::string& folder, std::st
 int reserveTeam(dataTransfer& link, int32_t clubId, int32_t gameNumber, char reserveLetter,
                 std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestReserveTeam);
     // The club id's digit count, the letter, then the club id's digits.
@@ -308,8 +351,12 @@ int reserveTeam(dataTransfer& link, int32_t clubId, int32_t gameNumber, char res
         request += club;
         ok = appendCountedInt(request, gameNumber);
     }
-    if (!ok || link.sendText(request) < 0) {
-        errorText = signUpError("SendComp(ReserveTeam)");
+    if (!ok) {
+        errorText = signUpError("SendComp(ReserveTeam)", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = signUpError("SendComp(ReserveTeam)", failure);
         return exchangeFailed;
     }
     if (!readSignUpReplyHeader(link, "RecvCompResTeam", errorText))
@@ -321,7 +368,7 @@ int reserveTeam(dataTransfer& link, int32_t clubId, int32_t gameNumber, char res
         link.consume(1);
         return letter;
     }
-    errorText = signUpError("ResTeam ReturnValue Error");
+    errorText = signUpError("ResTeam ReturnValue Error", 0);
     return exchangeFailed;
 }
 
@@ -329,6 +376,7 @@ int addUser(dataTransfer& link, const std::string& name, const std::string& emai
             const std::string& userName, const std::string& password, int32_t nationality,
             int32_t clubId, int32_t gameNumber, std::string& errorText)
 {
+    startExchange(link);
     std::string request;
     buildRequestHeader(request, requestAddUser);
     bool ok = appendCountedText(request, scrambled(name)) && appendCountedText(request, scrambled(email)) &&
@@ -338,8 +386,12 @@ int addUser(dataTransfer& link, const std::string& name, const std::string& emai
         appendThreeDigits(request, nationality);
         ok = appendCountedInt(request, clubId) && appendCountedInt(request, gameNumber);
     }
-    if (!ok || link.sendText(request) < 0) {
-        errorText = signUpError("SendComp(addUser)");
+    if (!ok) {
+        errorText = signUpError("SendComp(addUser)", 0);
+        return exchangeFailed;
+    }
+    if (int failure = sendRequest(link, request)) {
+        errorText = signUpError("SendComp(addUser)", failure);
         return exchangeFailed;
     }
     if (!readSignUpReplyHeader(link, "RecvCompAddUser", errorText))
@@ -351,6 +403,6 @@ int addUser(dataTransfer& link, const std::string& name, const std::string& emai
         link.consume(1);
         return letter;
     }
-    errorText = signUpError("addUser ReturnValue Error");
+    errorText = signUpError("addUser ReturnValue Error", 0);
     return exchangeFailed;
 }

@@ -5,7 +5,10 @@
 // page). Each runs on a connection the page has opened and closes nothing.
 //
 // Each returns the server's answer letter ('A', 'B' or 'C' as the exchange defines them), or
-// exchangeFailed with the error text the page shows. Credentials never appear in an error text.
+// exchangeFailed with the error text the page shows. Credentials never appear in an error text,
+// and the error number in it is the failing call's own. Each exchange ends by the exchange
+// deadline (dataTransfer.h), however slowly the server answers.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +29,10 @@ struct accountGame {
     char kindLetter = 0;        // 'W' awaiting activation, 'P' active
     std::string managerName;
 };
+
+// The longest game list the login reply is read into whole: 999 games (three digits of count)
+// of the longest fields a reply can carry stay below it.
+constexpr std::size_t maxLoginReplySize = 512 * 1024;
 
 // Length of the game list behind the login reply's 'A': -1 incomplete, 0 malformed.
 int32_t measureLoginReply(const std::string& text);

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 
 #include "model/gameText.h"
 #include "model/utility.h"
@@ -16,6 +17,7 @@ std::atomic<int> redirectedSubmitPort{0};
 std::atomic<int> redirectedSyncPort{0};
 std::atomic<int> connectTimeoutMs{defaultConnectTimeoutMs};
 std::atomic<int> transferTimeoutMs{defaultTransferTimeoutMs};
+std::atomic<int> deadlineMs{defaultExchangeDeadlineMs};
 
 std::atomic<int>* redirectionOf(int port)
 {
@@ -73,6 +75,16 @@ void setConnectionTimeouts(int connectMs, int transferMs)
     transferTimeoutMs.store(transferMs > 0 ? transferMs : defaultTransferTimeoutMs);
 }
 
+void setExchangeDeadline(int ms)
+{
+    deadlineMs.store(ms > 0 ? ms : defaultExchangeDeadlineMs);
+}
+
+int exchangeDeadlineMs()
+{
+    return deadlineMs.load();
+}
+
 // ---------------------------------------------------------------- dataTransfer
 
 dataTransfer::~dataTransfer()
@@ -84,9 +96,47 @@ dataTransfer::~dataTransfer()
 int dataTransfer::connect(int port)
 {
     buffer.clear();
+    receiveLimit = receiveBufferSize;
+    deadlineSet = false;
     connected = true;
     stage = connectToServer(socket, platform::serverAddress(), port);
     return stage;
+}
+
+void dataTransfer::startDeadline(int ms)
+{
+    deadlineSet = true;
+    deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+}
+
+bool dataTransfer::withinDeadline(const char* tag, std::string* errorText, bool* cut)
+{
+    if (cut)
+        *cut = false;
+    if (!deadlineSet)
+        return true;
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+    if (left <= 0) {
+        errno = ETIMEDOUT;
+        if (errorText) {
+            char line[160];
+            std::snprintf(line, sizeof line, "RecvErr (%s) (ErrNo:%i)\n", tag ? tag : "", ETIMEDOUT);
+            *errorText = line;
+        }
+        return false;
+    }
+    const int transfer = transferTimeoutMs.load();
+    if (cut)
+        *cut = left < transfer;
+    return platform::setTransferTimeout(socket, left < transfer ? static_cast<int>(left) : transfer);
+}
+
+// A wait the deadline cut short is reported as the deadline, not as a silent server.
+void dataTransfer::reportDeadline(const char* tag, std::string* errorText)
+{
+    deadline = std::chrono::steady_clock::now();
+    withinDeadline(tag, errorText, nullptr);
 }
 
 void dataTransfer::close(int stageCode)
@@ -110,7 +160,15 @@ int dataTransfer::sendText(const std::string& text)
 
 bool dataTransfer::receive(const char* tag, std::string* errorText)
 {
-    return receiveMore(socket, buffer, tag, errorText);
+    bool cut = false;
+    if (!withinDeadline(tag, errorText, &cut))
+        return false;
+    if (receiveMore(socket, buffer, tag, errorText, receiveLimit))
+        return true;
+    const int failure = platform::socketErrorNumber();
+    if (cut && (failure == EAGAIN || failure == EWOULDBLOCK))
+        reportDeadline(tag, errorText);
+    return false;
 }
 
 int32_t dataTransfer::readCountedInt(int32_t width)
@@ -157,7 +215,22 @@ bool dataTransfer::receiveFileHeader(const char* tag, std::string* errorText)
 
 bool dataTransfer::receiveFile(const std::string& folder, const char* localName)
 {
-    return ::receiveFile(buffer, socket, folder, localName, nullptr);
+    // Sliced, so that every chunk is bounded by the deadline.
+    fileTransferInfo file;
+    if (!::receiveFile(buffer, socket, folder, localName, &file))
+        return false;
+    while (!file.isComplete()) {
+        bool cut = false;
+        if (!withinDeadline(nullptr, nullptr, &cut))
+            return false;
+        if (!file.receiveChunk()) {
+            const int failure = platform::socketErrorNumber();
+            if (cut && (failure == EAGAIN || failure == EWOULDBLOCK))
+                reportDeadline(nullptr, nullptr);
+            return false;
+        }
+    }
+    return file.save();
 }
 
 bool dataTransfer::continueFile(fileTransferInfo& info, const std::string& folder, const char* localName)

@@ -2,6 +2,7 @@
 // One short-lived TCP connection to the game server: the connect and close functions with their
 // stage codes, and the connection object with its receive buffer that the exchanges read replies
 // from. Every exchange opens its own connection, makes one request, reads the reply and closes.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,10 @@ enum connectStage : int {
 // A silent server ends an exchange with an error after these times instead of freezing the window.
 constexpr int defaultConnectTimeoutMs = 10000;
 constexpr int defaultTransferTimeoutMs = 30000;
+// A whole exchange that started a deadline (the account exchanges of the login and sign-up pages)
+// ends by then however the bytes trickle in: the per-receive time-out alone lets a server that
+// sends a byte every few seconds hold the window for as long as it likes.
+constexpr int defaultExchangeDeadlineMs = 30000;
 
 // Connects to the address (dotted IPv4) and port; returns the stage code. A socket whose connect
 // failed is closed here already, so nothing is left open behind stage 3.
@@ -36,6 +41,8 @@ void closeConnection(platform::socketHandle& s, int stage);
 // toPort instead (0 ends the redirection); and shorter time-outs (0 restores the defaults).
 void redirectServerPort(int port, int toPort);
 void setConnectionTimeouts(int connectMs, int transferMs);
+void setExchangeDeadline(int ms);
+int exchangeDeadlineMs();
 
 class dataTransfer {
 public:
@@ -45,15 +52,22 @@ public:
     dataTransfer& operator=(const dataTransfer&) = delete;
 
     // Empties the buffer, marks the object connected and connects to the server address (a build
-    // setting) on the port; returns the stage code.
+    // setting) on the port; returns the stage code. The receive limit and the deadline start
+    // afresh.
     int connect(int port);
     void close(int stage);
     bool isConnected() const { return connected; }
 
     // Sends the whole text, looping over partial sends; the byte count, or -1.
     int sendText(const std::string& text);
-    // One receive into the buffer (receiveMore); true when bytes arrived.
+    // One receive into the buffer (receiveMore); true when bytes arrived. After startDeadline a
+    // receive waits at most until the deadline, and none starts after it.
     bool receive(const char* tag, std::string* errorText);
+    // The buffer may hold up to bytes (receiveBufferSize until the next connect): for a reply part
+    // that must be complete before it is read and can be longer than the usual buffer.
+    void setReceiveLimit(std::size_t bytes) { receiveLimit = bytes; }
+    // Every later receive of this connection, the file bytes included, ends by ms from now.
+    void startDeadline(int ms);
     void consume(std::size_t n) { consumeBuffer(buffer, n); }
     int32_t getFill() const { return static_cast<int32_t>(buffer.size()); }
     void clearBuffer() { buffer.clear(); }
@@ -71,7 +85,7 @@ public:
     int sendFile(const std::string& name, const std::string& folder);
     // Receives until a complete file header is at the front of the buffer.
     bool receiveFileHeader(const char* tag, std::string* errorText);
-    // Receives a whole file whose header is buffered; true when it was saved.
+    // Receives a whole file whose header is buffered, within the deadline; true when it was saved.
     bool receiveFile(const std::string& folder, const char* localName);
     // One step of a file received in slices: the first reads the header and takes the buffered
     // bytes, each later one receives one chunk. True while no step failed.
@@ -84,9 +98,17 @@ public:
                                   const std::string& userName, const std::string& password);
 
 private:
+    // Before a receive under a deadline: false, with the error text, once it has passed; else the
+    // socket's time-out is cut to the time left (cut tells whether that is shorter than usual).
+    bool withinDeadline(const char* tag, std::string* errorText, bool* cut);
+    void reportDeadline(const char* tag, std::string* errorText);
+
     bool connected = false;
     int stage = 0;
     std::string buffer;
+    std::size_t receiveLimit = receiveBufferSize;
+    bool deadlineSet = false;
+    std::chrono::steady_clock::time_point deadline;
     platform::socketHandle socket = platform::noSocket;
 };
 

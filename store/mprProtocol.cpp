@@ -127,9 +127,10 @@ int64_t buildFileHeader(std::string& text, const std::string& name, std::FILE* f
 
 // ---------------------------------------------------------------- buffer readers
 
-bool receiveMore(platform::socketHandle s, std::string& buffer, const char* tag, std::string* errorText)
+bool receiveMore(platform::socketHandle s, std::string& buffer, const char* tag, std::string* errorText,
+                 std::size_t limit)
 {
-    std::size_t room = buffer.size() < receiveBufferSize - 1 ? receiveBufferSize - 1 - buffer.size() : 0;
+    std::size_t room = buffer.size() + 1 < limit ? limit - 1 - buffer.size() : 0;
     if (room == 0) {
         // Nothing a reader waits for is this long: the server is sending something else.
         if (errorText)
@@ -144,8 +145,10 @@ bool receiveMore(platform::socketHandle s, std::string& buffer, const char* tag,
         return false;
     }
     if (got == 0) {
+        // A closed connection sets no error number; the one still in errno belongs to an earlier
+        // call (the connect's "in progress").
         if (errorText)
-            *errorText = errorLine("ConnectionLost (%s) (ErrNo:%i)\n", tag, platform::socketErrorNumber());
+            *errorText = errorLine("ConnectionLost (%s) (ErrNo:%i)\n", tag, 0);
         return false;
     }
     buffer.append(chunk, static_cast<std::size_t>(got));

@@ -79,10 +79,12 @@ void appendEndWord(std::string& text);
 int64_t buildFileHeader(std::string& text, const std::string& name, std::FILE* file);
 
 // ---- Buffer readers -----------------------------------------------------------------------
-// One receive of at most receiveChunkLimit bytes, never past receiveBufferSize. False on a socket
-// error, a time-out, a closed connection or a full buffer, with the error text (when given) set
-// to "RecvErr (tag) (ErrNo:n)\n" or "ConnectionLost (tag) (ErrNo:n)\n".
-bool receiveMore(platform::socketHandle s, std::string& buffer, const char* tag, std::string* errorText);
+// One receive of at most receiveChunkLimit bytes, never filling the buffer past limit bytes. False
+// on a socket error, a time-out, a closed connection or a full buffer, with the error text (when
+// given) set to "RecvErr (tag) (ErrNo:n)\n" or "ConnectionLost (tag) (ErrNo:n)\n"; n is the error
+// of the receive itself (0 for a connection the server closed), never one left by an earlier call.
+bool receiveMore(platform::socketHandle s, std::string& buffer, const char* tag, std::string* errorText,
+                 std::size_t limit = receiveBufferSize);
 
 // Sends all bytes, looping over partial sends; false when the connection failed.
 bool sendAll(platform::socketHandle s, const void* data, std::size_t n);

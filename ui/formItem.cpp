@@ -9,6 +9,7 @@
 #include "gfx/geometry.h"
 #include "gfx/grid.h"
 #include "gfx/inputEditor.h"
+#include "gfx/scrollBar.h"
 
 namespace {
 
@@ -235,6 +236,22 @@ public:
     grid widget;
 };
 
+class scrollerItem : public formItem {
+public:
+    explicit scrollerItem(const formRow& r) : formItem(r), widget(r.x, r.y, 0, r.height, 0, r.width)
+    {
+        if (r.option > 0) widget.setFixedHeight(r.option);
+    }
+    void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseY, -1); }
+    bool press(int px, int py, const formFrame& frame, int& result) override
+    {
+        result = widget.press(px, py, frame.windowHeight);
+        return result != -1;
+    }
+    void release(int, int) override { widget.release(); }
+    scrollBar widget;
+};
+
 // Any editor of the page's own making: a text entry or a drop-down list.
 class editorItem : public formItem {
 public:
@@ -298,6 +315,7 @@ std::unique_ptr<formItem> makeFormItem(const formRow& row)
     case formKind::chooser: return std::make_unique<chooserItem>(row);
     case formKind::tabs: return std::make_unique<tabsItem>(row);
     case formKind::grid: return std::make_unique<gridItem>(row);
+    case formKind::scroller: return std::make_unique<scrollerItem>(row);
     }
     return nullptr;
 }
@@ -344,6 +362,12 @@ grid* gridOf(formItem& item)
 {
     gridItem* g = as<gridItem>(item);
     return g ? &g->widget : nullptr;
+}
+
+scrollBar* scrollBarOf(formItem& item)
+{
+    scrollerItem* b = as<scrollerItem>(item);
+    return b ? &b->widget : nullptr;
 }
 
 inputEditor* editorOf(formItem& item)

@@ -21,6 +21,7 @@ class inputEditor;
 class navHistory;
 class numberEditor;
 class pageMenu;
+class scrollBar;
 class smallColorButton;
 class textEditor;
 
@@ -43,6 +44,8 @@ enum class formKind {
     chooser,      // a drop-down list; height is the row height
     tabs,         // a tab strip; the page adds the tabs
     grid,         // a table frame; height is the row height, option the height of an empty table
+    scroller,     // a scroll bar over a page's own rows; y the top of its track, height the row
+                  // height, option the fixed height it shows; the page sets the row count
 };
 
 // One row of a page's layout table.
@@ -104,6 +107,7 @@ smallColorButton* smallButtonOf(formItem& item);
 comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
 grid* gridOf(formItem& item);
+scrollBar* scrollBarOf(formItem& item);
 inputEditor* editorOf(formItem& item);
 // What the editor's last press answered (-99 before any).
 int lastEditorPress(formItem& item);

@@ -27,6 +27,7 @@
 #include "app/mainLoop.h"
 #include "app/router.h"
 #include "bench/benchWorld.h"
+#include "bench/frame/accountScenes.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
@@ -63,6 +64,11 @@ const sceneEntry sceneTable[] = {
     {"inputWidgets", [] { return holding(pictureScenes::showInputWidgets(), ""); }},
     {"widgets_every_kind",
      [] { return holding(pictureScenes::showEveryWidgetKind(), "the world generator failed"); }},
+    {"login_page", [] { return holding(accountScenes::showLoginPage(), ""); }},
+    {"signup_countries",
+     [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
+    {"signup_teams",
+     [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
 };
 
 struct options {

@@ -1,8 +1,10 @@
 // The MPR protocol: completion check, finders and measures, writers, buffer readers, and file
 // transfer in both directions against a scripted peer.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -343,9 +345,10 @@ TEST(mprReceive, lostConnectionsAndAFullBufferEndTheReceive)
     while (buffer.size() < 3)
         ASSERT_TRUE(receiveMore(link.socket, buffer, "step", &error));
     EXPECT_EQ(buffer, "abc");
+    // The number an earlier call left (a connect's "in progress") is not the closed connection's.
+    errno = EINPROGRESS;
     EXPECT_FALSE(receiveMore(link.socket, buffer, "step", &error));
-    EXPECT_EQ(error.rfind("ConnectionLost (step) (ErrNo:", 0), 0u) << error;
-    EXPECT_EQ(error.back(), '\n');
+    EXPECT_EQ(error, "ConnectionLost (step) (ErrNo:0)\n");
 
     // A buffer that can take nothing more (the server sends what no reader waits for).
     buffer.assign(receiveBufferSize - 1, 'x');

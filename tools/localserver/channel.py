@@ -4,7 +4,9 @@ Faults (command line --fault NAME or NAME:VARIANT, repeatable):
   wrong-peer               reply headers carry another peer-check number
   wrong-status             the status digit of reply headers is 1 instead of 3
   letter-status            a letter stands in place of the status digit
-  trickle                  every reply goes out one byte per send
+  trickle[:fast|slow]      every reply goes out one byte per send; slow waits a quarter of a
+                           second between the bytes (a server that keeps a connection alive
+                           without ever finishing its reply)
   close-mid-reply          the first reply of a connection is cut in half and the connection closed
   close-mid-file           the first file is cut after its header and half its bytes
   silent                   requests are read and never answered
@@ -20,14 +22,16 @@ import time
 from . import wire
 
 KNOWN = {
-    'wrong-peer': None, 'wrong-status': None, 'letter-status': None, 'trickle': None,
+    'wrong-peer': None, 'wrong-status': None, 'letter-status': None, 'trickle': ('fast', 'slow'),
     'close-mid-reply': None, 'close-mid-file': None, 'silent': None,
     'hostile-name': ('parent', 'absolute', 'empty'),
     'hostile-size': ('negative', 'huge', 'letters'),
 }
 
-# A trickled byte waits this long, so that the bytes travel as separate segments.
+# A trickled byte waits this long, so that the bytes travel as separate segments; a slow trickle
+# stays well inside any per-receive time-out and still takes many seconds for a short reply.
 TRICKLE_PAUSE = 0.0005
+SLOW_TRICKLE_PAUSE = 0.25
 
 
 class ConnectionCut(Exception):
@@ -80,9 +84,10 @@ class Channel:
 
     def _send(self, data):
         if self.faults.has('trickle'):
+            pause = SLOW_TRICKLE_PAUSE if self.faults.variant('trickle') == 'slow' else TRICKLE_PAUSE
             for i in range(len(data)):
                 self.sock.sendall(data[i:i + 1])
-                time.sleep(TRICKLE_PAUSE)
+                time.sleep(pause)
         else:
             self.sock.sendall(data)
 
