@@ -19,6 +19,7 @@
 #include "gfx/textures.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "harness/storeWorld.h"
 #include "model/lag.h"
 #include "model/recordReader.h"
 #include "model/stats.h"
@@ -385,13 +386,10 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
 // The clubs of a generated world.
 std::vector<std::unique_ptr<lag>> generatedClubs()
 {
-    const std::string folder = harness::scratchDir("teamBox");
-    const std::string command = std::string("python3 '") + QV_TOOLS_DIR + "/worldgen.py' --out '" + folder +
-                                "' --size tiny --seed 11 >/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string folder = storeWorld::shared("tiny", 11);
     std::vector<std::unique_ptr<lag>> clubs;
     recordReader in;
-    if (!in.open(folder + "/TQVF.RFC")) return clubs;
+    if (!in.open(folder + "TQVF.RFC")) return clubs;
     while (!in.atEnd()) {
         auto club = std::make_unique<lag>();
         if (!club->read(in)) break;
