@@ -1,6 +1,7 @@
 #include "harness/harness.h"
 
 #include <GL/gl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -44,6 +45,18 @@ void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uin
 
 std::string assetDir() { return QV_ASSET_DIR; }
 
+void keepWindowLibrariesLoaded()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    for (const char* library :
+         {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3",
+          "libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
+          "libXrandr.so.2", "libXss.so.1", "libXfixes.so.3", "libXrender.so.1", "libxkbcommon.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
 std::string scratchDir(const std::string& name)
 {
     std::filesystem::path dir = std::filesystem::path(QV_TEST_WORK_DIR) / name;
@@ -56,6 +69,7 @@ std::string scratchDir(const std::string& name)
 void openWindow()
 {
     if (platform::windowIsOpen()) return;
+    keepWindowLibrariesLoaded();
     ensureBoxHandler();
     platform::useTestClock(true, 1000);
     if (chdir(assetDir().c_str()) != 0) std::perror("chdir to the asset folder");
