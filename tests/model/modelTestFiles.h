@@ -56,7 +56,8 @@ inline bool fileExists(const std::string& path)
 // made by the build, see harness/storeWorld.h); true when it succeeded.
 inline bool runWorldgen(const std::string& arguments)
 {
-    std::string command = std::string("'") + QV_PYTHON + "' '" + QV_TOOLS_DIR + "/worldgen.py' " + arguments + " >/dev/null";
+    std::string command =
+        std::string("'") + QV_PYTHON + "' '" + QV_TOOLS_DIR + "/worldgen.py' " + arguments + " >/dev/null";
     return std::system(command.c_str()) == 0;
 }
 
