@@ -1,7 +1,12 @@
 #!/bin/sh
-# Builds the client twice (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer)
-# and runs every test program under a virtual X server with Mesa's software renderer; then runs
-# every fuzz harness briefly.
+# Builds the client twice and runs every test under a virtual X server with Mesa's software
+# renderer, then every fuzz harness briefly:
+#   plain      gcc, -O2 (the benchmarks and the client program too)
+#   sanitizer  clang with AddressSanitizer and UndefinedBehaviorSanitizer: the fuzz configuration
+#              (QV_FUZZ), whose libraries serve the tests and the fuzz harnesses alike, so the
+#              libraries are compiled once for both; -O1, as the sanitizers advise
+# Both keep line tables only (-g1): the full debug information costs more compiling than the
+# optimisation, and CI reads no more than file and line from it.
 set -e
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,13 +15,27 @@ export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Mesa and the X libraries keep a few allocations for the life of the process.
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
-for config in plain asan; do
+started=$(date +%s)
+elapsed() { echo "run-tests: $1 after $(( $(date +%s) - started )) s"; }
+
+for config in plain sanitizer; do
   dir=build-ci-$config
-  if [ "$config" = asan ]; then flags="-DQV_SANITIZE=ON"; else flags=""; fi
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo $flags
-  cmake --build "$dir" -j "$jobs"
+  if [ "$config" = plain ]; then
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+    cmake --build "$dir" -j "$jobs"
+  else
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DQV_FUZZ=ON -DQV_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG"
+    cmake --build "$dir" -j "$jobs" --target all fuzz_all
+  fi
+  elapsed "$config build"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  elapsed "$config tests"
 done
-# Every fuzz harness for a few seconds (its own clang build of the libraries and harnesses), so a
+# Every fuzz harness for a few seconds, one per core, on the sanitizer build's harnesses, so a
 # reader that crashes on damaged bytes again shows here.
-sh scripts/run-fuzz.sh --build build-ci-fuzz --seconds 3 --jobs 2
+sh scripts/run-fuzz.sh --build build-ci-sanitizer --no-build --seconds 3 --jobs "$jobs"
+elapsed "fuzzing"

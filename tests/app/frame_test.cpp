@@ -206,7 +206,7 @@ TEST(pageGeometry, contentWidthIsTheClampedWidthLessTheMargins)
 TEST(frameColour, indexFollowsThePageTable)
 {
     minne store;
-    const std::string folder = storeWorld::generate("frame-colour");
+    const std::string folder = storeWorld::shared();
     ASSERT_FALSE(folder.empty());
     store.loadGame(1, folder);
     ASSERT_NE(store.ownClub, nullptr);

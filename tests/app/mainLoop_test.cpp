@@ -227,6 +227,7 @@ TEST_F(quitPromptTest, closingWithoutChangesOrInLoginModeQuitsWithoutAsking)
 TEST(programEntry, runsAndShutsDownCleanlyWhenAskedToClose)
 {
     harness::closeWindow();
+    harness::keepWindowLibrariesLoaded();
     harness::answerBoxesWith(platform::boxAnswer::yes);
     platform::inject::closeRequest();
     EXPECT_EQ(runMainLoop(), 0);

@@ -16,6 +16,7 @@
 #include "gfx/textures.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "harness/storeWorld.h"
 #include "model/lag.h"
 #include "pictureScenes.h"
 #include "widgetPage.h"

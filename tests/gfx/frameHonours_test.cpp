@@ -58,7 +58,7 @@ class honoursFrame : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string folder = storeWorld::generate("gfx-honours", "tiny", 5);
+        const std::string folder = storeWorld::shared("tiny", 5);
         ASSERT_FALSE(folder.empty());
         store = new minne();
         store->loadGame(1, folder);

@@ -11,6 +11,7 @@
 #include "gfx/formatting.h"
 #include "gfx/panels.h"
 #include "harness/harness.h"
+#include "harness/storeWorld.h"
 #include "model/recordReader.h"
 #include "platform/platform.h"
 #include "widgetPage.h"
@@ -19,13 +20,10 @@ namespace pictureScenes {
 
 std::vector<std::unique_ptr<lag>> generatedClubs()
 {
-    const std::string folder = harness::scratchDir("teamBox");
-    const std::string command = std::string("python3 '") + QV_TOOLS_DIR + "/worldgen.py' --out '" + folder +
-                                "' --size tiny --seed 11 >/dev/null";
+    const std::string folder = storeWorld::shared("tiny", 11);
     std::vector<std::unique_ptr<lag>> clubs;
-    if (std::system(command.c_str()) != 0) return clubs;
     recordReader in;
-    if (!in.open(folder + "/TQVF.RFC")) return clubs;
+    if (!in.open(folder + "TQVF.RFC")) return clubs;
     while (!in.atEnd()) {
         auto club = std::make_unique<lag>();
         if (!club->read(in)) break;

@@ -31,6 +31,18 @@ void ensureBoxHandler()
 
 std::string assetDir() { return QV_ASSET_DIR; }
 
+void keepWindowLibrariesLoaded()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    for (const char* library :
+         {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3",
+          "libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
+          "libXrandr.so.2", "libXss.so.1", "libXfixes.so.3", "libXrender.so.1", "libxkbcommon.so.0"})
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+}
+
 std::string scratchDir(const std::string& name)
 {
     std::filesystem::path dir = std::filesystem::path(QV_TEST_WORK_DIR) / name;
@@ -40,18 +52,10 @@ std::string scratchDir(const std::string& name)
     return dir.string();
 }
 
-void keepWindowLibrariesLoaded()
-{
-    for (const char* library :
-         {"libGL.so.1", "libGLX_mesa.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "libdbus-1.so.3",
-          "libX11.so.6", "libX11-xcb.so.1", "libxcb.so.1", "libXext.so.6", "libXcursor.so.1", "libXi.so.6",
-          "libXrandr.so.2", "libXss.so.1", "libXfixes.so.3", "libXrender.so.1", "libxkbcommon.so.0"})
-        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-}
-
 void openWindow()
 {
     if (platform::windowIsOpen()) return;
+    keepWindowLibrariesLoaded();
     ensureBoxHandler();
     platform::useTestClock(true, 1000);
     platform::inject::ignoreRealPointer();

@@ -23,7 +23,9 @@ std::string scratchDir(const std::string& name);
 
 // The GL driver and the X libraries are loaded and unloaded with the window. Kept loaded, the
 // few allocations they never free still name their library, so the leak checker's suppressions
-// find them. Called first thing by a program that opens the window.
+// find them. openWindow calls it; a test that opens the window another way calls it first. Not
+// done at start: the driver alone takes a fifth of a second to load, and most test processes
+// never open the window.
 void keepWindowLibrariesLoaded();
 
 // Opens the window and runs the client's start-up (store, start page, textures) once; later

@@ -6,7 +6,6 @@
 
 int main(int argc, char** argv)
 {
-    harness::keepWindowLibrariesLoaded();
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
     harness::closeWindow();

@@ -81,8 +81,8 @@ TEST(gameInfo, pathsOfTheGameFolder)
 
 TEST(gameInfo, generatedFileLoadsAndSavesBackByteForByte)
 {
-    std::string folder = modelTest::freshFolder("gameInfoWorld");
-    ASSERT_TRUE(modelTest::runWorldgen("--out '" + folder + "' --seed 3 --size tiny"));
+    std::string folder = storeWorld::copy("gameInfoWorld", "tiny", 3);
+    ASSERT_FALSE(folder.empty());
     std::map<std::string, std::string> facts = modelTest::readFacts(folder);
     const modelTest::bytes original = modelTest::readFile(folder + "QVGI.RFC");
 

@@ -72,8 +72,8 @@ TEST(worldgen, generatedScheduleReadsBackThroughTheReader)
 {
     for (const char* size : {"tiny", "small"}) {
         SCOPED_TRACE(size);
-        std::string folder = modelTest::freshFolder(std::string("world-") + size);
-        ASSERT_TRUE(modelTest::runWorldgen("--out '" + folder + "' --seed 11 --size " + size));
+        std::string folder = storeWorld::shared(size, 11);
+        ASSERT_FALSE(folder.empty());
         std::map<std::string, std::string> facts = modelTest::readFacts(folder);
         gameInfo info;
         info.setFolder(folder, true);
@@ -102,10 +102,9 @@ TEST(worldgen, generatedScheduleReadsBackThroughTheReader)
 
 TEST(worldgen, sameSeedGivesTheSameFiles)
 {
-    std::string first = modelTest::freshFolder("world-seed-a");
-    std::string second = modelTest::freshFolder("world-seed-b");
-    ASSERT_TRUE(modelTest::runWorldgen("--out '" + first + "' --seed 11 --size small"));
-    ASSERT_TRUE(modelTest::runWorldgen("--out '" + second + "' --seed 11 --size small"));
+    std::string first = storeWorld::shared("small", 11);
+    std::string second = storeWorld::named("small-11-again");
+    ASSERT_FALSE(first.empty() || second.empty());
     for (const char* file : {"QVGI.RFC", "MSCH.RFC", "expect.txt"}) {
         SCOPED_TRACE(file);
         EXPECT_FALSE(modelTest::readFile(first + file).empty());
@@ -115,8 +114,8 @@ TEST(worldgen, sameSeedGivesTheSameFiles)
 
 TEST(worldgen, readersSurviveEveryDamagedVariant)
 {
-    std::string folder = modelTest::freshFolder("world-damaged");
-    ASSERT_TRUE(modelTest::runWorldgen("--out '" + folder + "' --seed 5 --size small --damaged"));
+    std::string folder = storeWorld::shared("small", 5, true);
+    ASSERT_FALSE(folder.empty());
     std::ifstream manifest(folder + "damaged/manifest.txt");
     std::string line;
     int variants = 0;

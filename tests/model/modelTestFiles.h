@@ -1,5 +1,5 @@
 #pragma once
-// Scratch folders, whole-file helpers and the world generator for the model tests.
+// Scratch folders, whole-file helpers and the world generator's packer for the model tests.
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "harness/storeWorld.h"
 #include "model/recordReader.h"
 
 class gameInfo;
@@ -51,10 +52,12 @@ inline bool fileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// Runs tools/worldgen.py with the given arguments; true when it succeeded.
+// Runs tools/worldgen.py with the given arguments (its "pack" command: the worlds themselves are
+// made by the build, see harness/storeWorld.h); true when it succeeded.
 inline bool runWorldgen(const std::string& arguments)
 {
-    std::string command = std::string("python3 '") + QV_TOOLS_DIR + "/worldgen.py' " + arguments + " >/dev/null";
+    std::string command =
+        std::string("'") + QV_PYTHON + "' '" + QV_TOOLS_DIR + "/worldgen.py' " + arguments + " >/dev/null";
     return std::system(command.c_str()) == 0;
 }
 

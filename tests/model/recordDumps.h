@@ -21,7 +21,7 @@
 
 namespace modelTest {
 
-// A world generated once per test program and size/seed, shared by the tests that read it.
+// A world the build generated, shared by the tests that read it, with its facts read once.
 struct generatedWorld {
     std::string folder;
     std::map<std::string, std::string> facts;
@@ -36,9 +36,8 @@ inline const generatedWorld& worldOf(const std::string& size, int seed)
     if (found != worlds.end())
         return found->second;
     generatedWorld& w = worlds[key];
-    w.folder = freshFolder("clubs-world-" + key);
-    w.ok = !w.folder.empty() &&
-           runWorldgen("--out '" + w.folder + "' --seed " + std::to_string(seed) + " --size " + size);
+    w.folder = storeWorld::shared(size, seed);
+    w.ok = !w.folder.empty();
     if (w.ok)
         w.facts = readFacts(w.folder);
     return w;

@@ -185,11 +185,12 @@ void checkWorld(const std::string& folder)
         }
     }
 
-    // The packed form inflates to the same bytes.
+    // The packed form inflates to the same bytes (beside, not into, the shared world).
     std::unique_ptr<inflateState> state(new inflateState());
     clearInflateFileState(state.get());
-    ASSERT_EQ(inflateFile(state.get(), folder + "PQVF.ZM", folder + "PQVF-inflated.RFC"), inflateOk);
-    EXPECT_EQ(modelTest::readFile(folder + "PQVF-inflated.RFC"), modelTest::readFile(folder + "PQVF.RFC"));
+    const std::string inflated = modelTest::freshFolder("squads-inflated") + "PQVF.RFC";
+    ASSERT_EQ(inflateFile(state.get(), folder + "PQVF.ZM", inflated), inflateOk);
+    EXPECT_EQ(modelTest::readFile(inflated), modelTest::readFile(folder + "PQVF.RFC"));
 
     staff* hire = loadStaffFile(info, &report);
     EXPECT_TRUE(report.ok());
@@ -262,10 +263,9 @@ struct registerReaders {
 
 TEST(squadWorld, tinyAndLargeWorldsLoadWhole)
 {
-    for (const char* size : {"tiny", "large"}) {
-        SCOPED_TRACE(size);
-        std::string folder = modelTest::freshFolder(std::string("squads-") + size);
-        ASSERT_TRUE(modelTest::runWorldgen("--out '" + folder + "' --seed 4 --size " + size));
+    for (const std::string& folder : {storeWorld::shared("tiny", 4), storeWorld::large()}) {
+        SCOPED_TRACE(folder);
+        ASSERT_FALSE(folder.empty());
         checkWorld(folder);
     }
 }

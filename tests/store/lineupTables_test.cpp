@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = storeWorld::generate("lineup-" + test);
+        folder = storeWorld::copy("lineup-" + test);
         ASSERT_FALSE(folder.empty());
         store.loadGame(1, folder);
         ASSERT_NE(store.ownClub, nullptr);

@@ -20,6 +20,7 @@
 #include "model/spiller.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
+#include "harness/harness.h"
 #include "harness/storeWorld.h"
 
 namespace {
@@ -126,7 +127,7 @@ void expectWholeLoad(const minne& store, const std::string& folder, int32_t club
 
 TEST(storeLoading, aTinyGeneratedWorldLoadsWhole)
 {
-    const std::string folder = storeWorld::generate("load-tiny");
+    const std::string folder = storeWorld::shared();
     ASSERT_FALSE(folder.empty());
     minne store;
     EXPECT_TRUE(store.loadGame(1, folder));
@@ -165,7 +166,7 @@ TEST(storeLoading, aLargeGeneratedWorldLoadsWhole)
 
 TEST(storeLoading, aBrokenCompressedPartIsReportedAndTheGoodPlainFileKept)
 {
-    const std::string folder = storeWorld::generate("load-broken-part");
+    const std::string folder = storeWorld::copy("load-broken-part");
     ASSERT_FALSE(folder.empty());
     ::gameInfo paths;
     paths.setFolder(folder, true);
@@ -184,7 +185,7 @@ TEST(storeLoading, aBrokenCompressedPartIsReportedAndTheGoodPlainFileKept)
 
 TEST(storeLoading, anEmptyFolderGivesAnEmptyStoreAndTheChecksCatchIt)
 {
-    const std::string folder = storeWorld::generate("load-empty") + "nothing/";
+    const std::string folder = harness::scratchDir("load-empty") + "/nothing/";
     minne store;
     EXPECT_TRUE(store.loadGame(1, folder));
     EXPECT_EQ(store.ownClub, nullptr);
@@ -199,7 +200,7 @@ class shownObjects : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = storeWorld::generate("shown-objects");
+        folder = storeWorld::shared();
         ASSERT_FALSE(folder.empty());
         store.loadGame(1, folder);
         ASSERT_NE(store.ownClub, nullptr);

@@ -46,7 +46,7 @@ public:
         if (!settings.accountsJson.empty())
             std::ofstream(state + "/accounts.json") << settings.accountsJson;
 
-        std::vector<std::string> args = {"python3", std::string(QV_TOOLS_DIR) + "/gameserver.py", "--state", state,
+        std::vector<std::string> args = {QV_PYTHON, std::string(QV_TOOLS_DIR) + "/gameserver.py", "--state", state,
                                          "--ports", "0", "--no-demo", "--quiet", "--timeout",
                                          std::to_string(settings.requestTimeoutSeconds)};
         for (const std::string& g : settings.games) {
@@ -69,7 +69,7 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        int spawned = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), environ);
+        int spawned = posix_spawnp(&pid, QV_PYTHON, &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         if (spawned != 0) {

@@ -17,6 +17,7 @@
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/turnSheet.h"
+#include "harness/harness.h"
 #include "harness/storeWorld.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = storeWorld::generate("actions-" + test);
+        folder = storeWorld::copy("actions-" + test);
         ASSERT_FALSE(folder.empty());
         store.loadGame(1, folder);
         ASSERT_NE(store.ownClub, nullptr);
@@ -322,7 +323,7 @@ TEST_F(actionStore, friendlyDates)
 
 TEST(pendingActionsFile, writtenBackByteForByteAndReadBackWithEveryActionSubmitted)
 {
-    const std::string folder = storeWorld::generate("pending-round-trip");
+    const std::string folder = storeWorld::copy("pending-round-trip");
     ASSERT_FALSE(folder.empty());
     const bytes generated = readBytes(folder + "QVACTM.RFC");
     minne store;
@@ -348,7 +349,7 @@ TEST(pendingActionsFile, writtenBackByteForByteAndReadBackWithEveryActionSubmitt
 
 TEST(pendingActionsFile, damagedVariantsKeepTheActionsBeforeTheDamage)
 {
-    const std::string folder = storeWorld::generate("pending-damaged", "tiny", 2, true);
+    const std::string folder = storeWorld::shared("tiny", 2, true);
     ASSERT_FALSE(folder.empty());
     std::ifstream manifest(folder + "damaged/manifest.txt");
     std::string file, variant;
@@ -371,7 +372,7 @@ TEST(pendingActionsFile, damagedVariantsKeepTheActionsBeforeTheDamage)
 
 TEST(pendingActionsFile, aBlockWithAnotherMarkerIsSkippedAndAMissingFileLeavesNoActions)
 {
-    const std::string folder = storeWorld::generate("pending-marker") + "bare/";
+    const std::string folder = harness::scratchDir("pending-marker") + "/bare/";
     ASSERT_EQ(std::system(("mkdir -p '" + folder + "'").c_str()), 0);
     std::vector<uint8_t> data;
     recordWriter out(data);

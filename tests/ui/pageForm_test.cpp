@@ -99,7 +99,7 @@ public:
 
 TEST(tabbedPage, tabsLeadToTheirPagesAndTheAreaShowsItsClub)
 {
-    const std::string folder = storeWorld::generate("tabbed-area");
+    const std::string folder = storeWorld::copy("tabbed-area");
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(harness::loadWorld(folder));
     harness::installPage(new sampleAreaPage, pageCode::clubSquad, false);

@@ -27,7 +27,7 @@ class skillsBox : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const std::string folder = storeWorld::generate("gfx-skills-box", "tiny", 3);
+        const std::string folder = storeWorld::shared("tiny", 3);
         ASSERT_FALSE(folder.empty());
         store = new minne();
         store->loadGame(1, folder);

@@ -54,7 +54,7 @@ int deadPort()
 // The generated world's files in the game folder, as an update would have left them.
 std::string placeWorld(const std::string& workingFolder, int game, int club)
 {
-    const std::string world = storeWorld::generate("login-world");
+    const std::string world = storeWorld::shared();
     const std::string folder = workingFolder + buildGameFolderName(game, club) + "/";
     std::filesystem::create_directories(folder);
     for (const auto& e : std::filesystem::directory_iterator(world))

@@ -14,7 +14,7 @@ namespace loggedIn {
 // the store in memory.
 inline const std::string& world()
 {
-    static const std::string dir = storeWorld::generate("shell-menu-home");
+    static const std::string dir = storeWorld::copy("shell-menu-home");
     return dir;
 }
 
