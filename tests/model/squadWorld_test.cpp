@@ -176,14 +176,15 @@ void checkWorld(const std::string& folder)
     EXPECT_EQ(std::to_string(loans), facts["PQVF.RFC.loan_entries"]);
     EXPECT_EQ(players[0]->getFullName(), facts["PQVF.RFC.first_name"]);
     EXPECT_EQ(std::to_string(playersChecksum(players)), facts["PQVF.RFC.checksum"]);
-    for (const std::unique_ptr<spiller>& p : players) {
-        if (p->isOnLoan()) {
-            EXPECT_EQ(joined({p->getId(), p->getClubId(), p->getLoanParentClubId(),
-                              p->getLoanStats()->getAppearances()}),
-                      facts["PQVF.RFC.loaned"]);
-            break;
-        }
-    }
+    // The generator loans players in every world it makes; the first one is described in full.
+    const spiller* loaned = nullptr;
+    for (const std::unique_ptr<spiller>& p : players)
+        if (!loaned && p->isOnLoan()) loaned = p.get();
+    ASSERT_NE(loaned, nullptr) << "the world has a loaned player";
+    ASSERT_NE(loaned->getLoanStats(), nullptr);
+    EXPECT_EQ(joined({loaned->getId(), loaned->getClubId(), loaned->getLoanParentClubId(),
+                      loaned->getLoanStats()->getAppearances()}),
+              facts["PQVF.RFC.loaned"]);
 
     // The packed form inflates to the same bytes (beside, not into, the shared world).
     std::unique_ptr<inflateState> state(new inflateState());
