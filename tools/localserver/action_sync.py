@@ -120,15 +120,26 @@ def answer_download(request, channel, ctx):
     newer, checksum = _store(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
     texts = []
     stamp = None
+    spoiled = ctx.faults.has('undecodable-action')
     for action in newer:
         # The actions of one week follow the marker that gives them its stamp.
         if action['stamp'] != stamp:
             stamp = action['stamp']
             texts.append(actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': stamp}, False))
+        if spoiled and action['type'] != actions.DOWNLOAD_MARKER:
+            # Laid out as a release of a player whose id has eleven digits: no int32 holds it.
+            spoiled = False
+            texts.append(b'%03d' % actions.RELEASE_PLAYER + b'11' + b'9' * 11 +
+                         actions.encode(action, True)[-_tail_length(action):])
+            continue
         texts.append(actions.encode(action, True))
     channel.reply(STATUS_GO_ON + wire.counted_int(len(texts)) + wire.counted_int(checksum) +
                   b'%010d' % int(time.time()) + b''.join(texts))
     return 'A (%d actions, %d texts)' % (len(newer), len(texts))
+
+
+def _tail_length(action):
+    return len(wire.counted_int(action['id']) + wire.counted_int(action['club'])) + 10
 
 
 # 21 upload actions ---------------------------------------------------------------------------

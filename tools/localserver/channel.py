@@ -12,6 +12,11 @@ Faults (command line --fault NAME or NAME:VARIANT, repeatable):
                            file headers carry "../NAME", "/tmp/NAME" or an empty name
   hostile-size[:negative|huge|letters]
                            file headers announce "-5", 99999999999 or "12a4" bytes
+  undecodable-action       the first action of a download carries a value no field can hold
+  bad-confirmation         a submitted sheet is confirmed with "AAAX" in place of "AAAA"
+  no-files                 the first phase of an update announces no files
+  wrong-marker             the download marker of an update holds 2008 in place of 2009
+  corrupt-part             the packed game data part (QVAT.ZM) of an update is damaged
 """
 
 import socket
@@ -22,6 +27,8 @@ from . import wire
 KNOWN = {
     'wrong-peer': None, 'wrong-status': None, 'letter-status': None, 'trickle': None,
     'close-mid-reply': None, 'close-mid-file': None, 'silent': None,
+    'undecodable-action': None, 'bad-confirmation': None, 'no-files': None, 'wrong-marker': None,
+    'corrupt-part': None,
     'hostile-name': ('parent', 'absolute', 'empty'),
     'hostile-size': ('negative', 'huge', 'letters'),
 }
