@@ -156,6 +156,10 @@ void mergeReceivedActions(minne& store)
     } else {
         store.syncState = syncStates::outOfStep;
         store.syncResult.store(syncCode::checksumMismatch);
+        // Still the newest action held: the periodic runs go on from it instead of downloading
+        // everything again into the lists, where it would stand twice.
+        store.recountPendingActions(nullptr);
+        store.updateLastKnownAction();
     }
 }
 
@@ -394,6 +398,26 @@ std::string uploadTextOf(const qvAction& action)
     return whole ? *text : std::string();
 }
 
+std::vector<std::string> uploadPieces(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const std::string& text : texts) {
+        if (!piece.empty() && piece.size() + text.size() >= static_cast<std::size_t>(uploadPieceLimit)) {
+            pieces.push_back(piece);
+            piece.clear();
+        }
+        piece += text;
+        // A text of a piece's size alone still goes out in pieces below the limit.
+        while (piece.size() >= static_cast<std::size_t>(uploadPieceLimit)) {
+            pieces.push_back(piece.substr(0, uploadPieceLimit - 1));
+            piece.erase(0, uploadPieceLimit - 1);
+        }
+    }
+    if (!piece.empty()) pieces.push_back(piece);
+    return pieces;
+}
+
 int32_t sendActions(dataTransfer& link, const updParameters* p, const std::vector<std::string>& texts)
 {
     std::string request;
@@ -406,20 +430,10 @@ int32_t sendActions(dataTransfer& link, const updParameters* p, const std::vecto
     const int32_t status = readReplyStatus(link);
     if (status != syncCode::ok) return status;
 
-    std::string piece;
-    for (const std::string& text : texts) {
-        if (!piece.empty() && piece.size() + text.size() >= static_cast<std::size_t>(uploadPieceLimit)) {
-            if (link.sendText(piece) < 0) return syncCode::uploadPieceNotSent;
-            piece.clear();
-        }
-        piece += text;
-        // A text of a piece's size alone still goes out in pieces below the limit.
-        while (piece.size() >= static_cast<std::size_t>(uploadPieceLimit)) {
-            if (link.sendText(piece.substr(0, uploadPieceLimit - 1)) < 0) return syncCode::uploadPieceNotSent;
-            piece.erase(0, uploadPieceLimit - 1);
-        }
-    }
-    if (!piece.empty() && link.sendText(piece) < 0) return syncCode::uploadLastPieceNotSent;
+    const std::vector<std::string> pieces = uploadPieces(texts);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (link.sendText(pieces[i]) < 0)
+            return i + 1 == pieces.size() ? syncCode::uploadLastPieceNotSent : syncCode::uploadPieceNotSent;
     return syncCode::ok;
 }
 

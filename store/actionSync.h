@@ -149,6 +149,9 @@ void buildSyncHeader(std::string& text, const updParameters* parameters, int32_t
 // The text of an action for the upload, or empty when the stream cannot carry it: its encoding
 // fails, or the text would not decode back to one whole record.
 std::string uploadTextOf(const qvAction& action);
+// The texts concatenated and cut into the pieces an upload sends, each shorter than
+// uploadPieceLimit: a piece goes out when the next text would make it reach the limit.
+std::vector<std::string> uploadPieces(const std::vector<std::string>& texts);
 // Sends one upload (request 21) of the texts on an open connection; at most uploadBatchLimit.
 int32_t sendActions(dataTransfer& link, const updParameters* parameters, const std::vector<std::string>& texts);
 // Uploads the texts in batches of at most uploadBatchLimit, each on its own connection to port

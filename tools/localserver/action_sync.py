@@ -16,6 +16,7 @@ from . import actions, wire
 STATUS_GO_ON = b'A'
 STATUS_UNKNOWN = b'E'     # no such game, or the club is not in it
 STATUS_UPDATE = b'N'      # the client's week is not the game's: it must update its data first
+FIRST_ID = 1              # the id of a game's first action (the undecodable-action fault spoils it)
 
 
 class ActionStore:
@@ -126,9 +127,8 @@ def answer_download(request, channel, ctx):
         if action['stamp'] != stamp:
             stamp = action['stamp']
             texts.append(actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': stamp}, False))
-        if spoiled and action['type'] != actions.DOWNLOAD_MARKER:
+        if spoiled and action['id'] == FIRST_ID:
             # Laid out as a release of a player whose id has eleven digits: no int32 holds it.
-            spoiled = False
             texts.append(b'%03d' % actions.RELEASE_PLAYER + b'11' + b'9' * 11 +
                          actions.encode(action, True)[-_tail_length(action):])
             continue

@@ -12,7 +12,7 @@ Faults (command line --fault NAME or NAME:VARIANT, repeatable):
                            file headers carry "../NAME", "/tmp/NAME" or an empty name
   hostile-size[:negative|huge|letters]
                            file headers announce "-5", 99999999999 or "12a4" bytes
-  undecodable-action       the first action of a download carries a value no field can hold
+  undecodable-action       the game's first action is always sent with a value no field can hold
   bad-confirmation         a submitted sheet is confirmed with "AAAX" in place of "AAAA"
   no-files                 the first phase of an update announces no files
   wrong-marker             the download marker of an update holds 2008 in place of 2009
