@@ -1,5 +1,7 @@
 #include "app/pageTable.h"
 
+#include "screens/shell/gfkSubmitUpdate.h"
+
 namespace {
 
 using pa = pageArea;
@@ -10,6 +12,14 @@ constexpr bool recorded = true, notRecorded = false;
 constexpr bool ownFirst = true, asShown = false;
 
 namespace pc = pageCode;
+
+// Submit (950) and update (951); the router sets the forced and first-download modes itself.
+grafikkObj* makeSubmitUpdate(int32_t code)
+{
+    gfkSubmitUpdate* page = new gfkSubmitUpdate;
+    if (code == pageCode::update) page->setUpdateMode();
+    return page;
+}
 
 // clang-format off
 const pageRow table[] = {
@@ -69,7 +79,8 @@ const pageRow table[] = {
     {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
     {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
-    {pc::submit,                 pc::update,                nullptr, pa::shell,      neutral, recorded,    asShown,  0},
+    {pc::submit,                 pc::submit,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
+    {pc::update,                 pc::update,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::home,                   pc::home,                  nullptr, pa::shell,      own,     recorded,    ownFirst, 0},
 };
 // clang-format on
