@@ -35,7 +35,8 @@ const formRow controlLayout[] = {
 };
 
 // Texts: font, x, y below the top offset; x -1 centres the text in the 770-pixel band that starts
-// at minus the x offset. Ids name the rows; which are drawn depends on the mode and state.
+// at minus the x offset. The two small lines under the header bar stand at 103, clear of the bar
+// and of the progress bar's top. Ids name the rows; which are drawn depends on the mode and state.
 enum textId {
     welcome, beforePlaying, pleaseUpdate, deadlineExpired, updateTitle, newDataCentred, newDataLeft,
     connected, nextDeadline, submitTitle, pleaseSubmit, deadlinePassedLine, sheetNotSubmitted,
@@ -59,12 +60,12 @@ const textRow textLayout[] = {
     {updateTitle, 4, 60, 55, nullptr},
     {newDataCentred, 8, centred, 85,
      "New data is available on the server. Please click on 'Update' to download the latest data."},
-    {newDataLeft, 8, 65, 85,
+    {newDataLeft, 8, 65, 103,
      "New data is available on the server. Please click on 'Update' to download the latest data."},
     {connected, 3, 100, 108, "Connected to quorvale server!"},
     {nextDeadline, 8, 100, 128, "New updates will be available after the next deadline."},
     {submitTitle, 4, 60, 55, "Submit team selections and player actions"},
-    {pleaseSubmit, 8, 60, 108,
+    {pleaseSubmit, 8, 60, 103,
      "Please click on the 'Submit' button to submit your team selections and player actions/commands"},
     {deadlinePassedLine, 3, 93, 180, "Deadline passed! "},
     {sheetNotSubmitted, 3, 93, 205, "Team selections and tactics could not be submitted"},
@@ -735,8 +736,9 @@ void gfkSubmitUpdate::drawPage(int pass)
 {
     const bool ready = isReady();
     const bool upToDate = isUpToDate();
-    if (!forcedMode) drawPanelHeader(pass, headerX, getClampedWidth() - left - headerX - 20, height - (topOffset + headerY),
-                                     false, 9, "", 0);
+    if (!forcedMode)
+        drawPanelHeader(pass, headerX, getClampedWidth() - left - headerX - 20, height - (topOffset + headerY), false,
+                        neutralColourIndex, "", 0);
     if (!upToDate && syncOk) progress.draw(pass, height, 0);
     // The flat box behind the refusal's explanation.
     if (pass == drawPass::fill && !ready && syncOk && (refusedLogin || oldVersion))
@@ -758,7 +760,7 @@ void gfkSubmitUpdate::drawSprites() const
     }
     if (!ready) {
         if (syncOk)
-            drawSprite(11, 1, 62, y0 - 130, 64);
+            drawSprite(11, 1, 62, y0 - 138, 64);
         else
             drawSprite(11, 1, 55, y0 - 88, 64);
     }
@@ -786,7 +788,7 @@ void gfkSubmitUpdate::drawTexts() const
         }
     } else {
         shown[submitTitle] = true;
-        shown[pleaseSubmit] = syncOk;
+        shown[pleaseSubmit] = syncOk && !busy;
     }
     if (deadlinePassed) shown[deadlinePassedLine] = shown[sheetNotSubmitted] = shown[actionsNotSubmitted] = true;
     if (submitted) {
