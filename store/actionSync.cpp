@@ -135,15 +135,28 @@ void mergeReceivedActions(minne& store)
     qvAction* received = store.receivedActions.takeAll();
     if (!received) return;
     const int32_t stamp = currentStampOf(store);
+    // The lists' tails are found once: a download of thousands of actions appends in one pass,
+    // within the idle step's budget, instead of walking the list for every action.
+    qvAction* tails[3] = {lastAction(store.generalActions), lastAction(store.auctionActions),
+                          lastAction(store.listingActions)};
+    qvAction** heads[3] = {&store.generalActions, &store.auctionActions, &store.listingActions};
     while (received) {
         qvAction* a = received;
         received = a->next;
         a->next = nullptr;
         if (!a->isRead() && stamp != 0 && a->getTurnStamp() < stamp) a->setRead(true);
-        qvAction*& list = isAuctionListType(a->getType())                   ? store.auctionActions
-                          : a->getType() == actionType::setTransferStatus ? store.listingActions
-                                                                            : store.generalActions;
-        list = appendReplacingListing(list, a);
+        const int list = isAuctionListType(a->getType())                   ? 1
+                         : a->getType() == actionType::setTransferStatus ? 2
+                                                                           : 0;
+        if (a->getType() == actionType::setTransferStatus || a->getType() == actionType::putUpForAuction) {
+            // A listing first frees the older listings of the same player.
+            *heads[list] = appendReplacingListing(*heads[list], a);
+        } else if (tails[list]) {
+            tails[list]->next = a;
+        } else {
+            *heads[list] = a;
+        }
+        tails[list] = a;
     }
     if (clientChecksum(store) == store.serverChecksum.load()) {
         store.syncState = syncStates::inStep;
