@@ -316,6 +316,46 @@ TEST_F(submitUpdatePage, aFailedUploadKeepsTheActionsAndSaysSo)
     harness::saveScreenshot("shell_submit_upload_failed");
 }
 
+// Every fault switch on the submit exchange ends in an error shown, with nothing lost: the week
+// stays unsubmitted and the waiting actions stay queued. Byte by byte still goes through.
+TEST_F(submitUpdatePage, faultsOnTheSubmitExchangeShowAnErrorAndLoseNothing)
+{
+    struct faultRow {
+        const char* fault;
+        const char* error;   // the error text begins so; null: the submit goes through
+    } rows[] = {
+        {"trickle", nullptr},
+        {"wrong-peer", "ServerCompFAILEDSubmit(errno:"},
+        {"wrong-status", "ServerComp2Submit FAILED(errno:"},
+        {"close-mid-reply", "ConnectionLost (RecvComp)"},
+        {"silent", "RecvErr (RecvComp)"},
+    };
+    setConnectionTimeouts(2000, 1500);
+    for (const faultRow& row : rows) {
+        SCOPED_TRACE(row.fault);
+        mprTest::localGameServer server(std::string("submit-fault-") + row.fault, withManager({row.fault}));
+        ASSERT_TRUE(server.isReady());
+        minne* store = loadGame(copyOfGame(server, std::string("fault-") + row.fault));
+        store->syncResult.store(syncCode::ok);   // the fault began after the last sync
+        ASSERT_TRUE(store->addAction(newTransferListing(1, firstOwnPlayer(*store), 1, 900, nullptr), false));
+        openSubmit();
+        ASSERT_TRUE(harness::clickText("Submit"));
+        harness::frame();
+        gfkSubmitUpdate* page = shownPage();
+        EXPECT_FALSE(page->isConnected());
+        if (!row.error) {
+            EXPECT_TRUE(page->isSubmitted()) << page->getErrorText();
+            continue;
+        }
+        EXPECT_EQ(page->getErrorText().rfind(row.error, 0), 0u) << page->getErrorText();
+        EXPECT_TRUE(harness::showsText("Error"));
+        EXPECT_FALSE(store->gameInfo->isSubmitted());
+        ASSERT_TRUE(store->uploadActions);
+        EXPECT_EQ(store->uploadActions->getType(), actionType::setTransferStatus);
+        if (std::string(row.fault) == "silent") harness::saveScreenshot("shell_submit_silent_server");
+    }
+}
+
 // ---------------------------------------------------------------- sync states
 
 TEST_F(submitUpdatePage, theLastSyncDecidesWhatThePageOffers)
@@ -522,6 +562,9 @@ TEST_F(submitUpdatePage, quittingWithNoKeepsTheSheetAndTheActionsForTheNextStart
     std::swap(store->lineupIds[0][0], store->lineupIds[0][1]);
     const int32_t keeper = store->lineupIds[0][0];
     harness::openPage(pageCode::home);
+    // A sync at work when the program quits: the shutdown stops it before the store goes.
+    store->syncStartedAt = -1;
+    pollActionSync(store, false);
 
     harness::answerBoxesWith(platform::boxAnswer::no);
     platform::postQuit(0);
