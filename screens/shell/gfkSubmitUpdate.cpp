@@ -758,12 +758,10 @@ void gfkSubmitUpdate::drawSprites() const
         drawSprite(1, 24, 68, y0 - 169, 16);
         if (uploadResult == 0 && unsentActions.empty()) drawSprite(1, 24, 68, y0 - 194, 16);
     }
-    if (!ready) {
-        if (syncOk)
-            drawSprite(11, 1, 62, y0 - 138, 64);
-        else
-            drawSprite(11, 1, 55, y0 - 88, 64);
-    }
+    if (!ready && syncOk)
+        drawSprite(11, 1, 62, y0 - 138, 64);
+    else if (!ready && !submitted)
+        drawSprite(11, 1, 55, y0 - 88, 64);
 }
 
 void gfkSubmitUpdate::drawTexts() const
@@ -811,7 +809,9 @@ void gfkSubmitUpdate::drawTexts() const
         if (oldVersion) shown[oldVersionLine] = shown[oldVersionUpdate] = shown[oldVersionWhere] = true;
         if (serverUpdating) shown[updatingLine] = shown[tryAgainLine] = true;
     }
-    if (!syncOk) {
+    // Once the week went up, its outcome stands where the panel would: a sync that failed with
+    // the upload is told by the actions' line.
+    if (!syncOk && !submitted) {
         shown[notConnected] = shown[noConnection] = shown[errorCodeLine] = shown[contactSupport] = true;
         dynamic[errorCodeLine] = syncErrorLine.c_str();
     }
