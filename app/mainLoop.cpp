@@ -12,6 +12,7 @@
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
 #include "ui/grafikkObj.h"
+#include "store/actionSync.h"
 #include "store/minne.h"
 #include "app/router.h"
 #include "store/pageCodes.h"
@@ -163,6 +164,8 @@ void initApplication()
 void onIdle()
 {
     if (appState.page) appState.page->idleTick();
+    // Merges what a finished worker brought and starts the next one; never waits for a worker.
+    pollActionSync(appState.store, appState.loginMode);
 }
 
 bool hasUnsubmittedChanges()
@@ -335,9 +338,11 @@ int runMainLoop()
 void shutdownApplication()
 {
     minne* store = appState.store;
+    if (store) store->stopSync();
     if (!appState.loginMode && !appState.viewerMode && store) {
         store->saveNewsFlags();
-        store->writePendingActions();
+        // Quitting without submitting keeps the turn sheet and the unsent actions for the next start.
+        store->saveUnsentWork();
         if (store->gameInfo) store->gameInfo->save();
     }
     delete appState.page;

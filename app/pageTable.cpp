@@ -1,6 +1,7 @@
 #include "app/pageTable.h"
 
 #include "screens/shell/gfkStartPage.h"
+#include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
 
@@ -14,6 +15,14 @@ constexpr bool ownFirst = true, asShown = false;
 namespace pc = pageCode;
 
 grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
+
+// Submit (950) and update (951); the router sets the forced and first-download modes itself.
+grafikkObj* makeSubmitUpdate(int32_t code)
+{
+    gfkSubmitUpdate* page = new gfkSubmitUpdate;
+    if (code == pageCode::update) page->setUpdateMode();
+    return page;
+}
 
 // clang-format off
 const pageRow table[] = {
@@ -73,7 +82,8 @@ const pageRow table[] = {
     {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
     {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
-    {pc::submit,                 pc::update,                nullptr, pa::shell,      neutral, recorded,    asShown,  0},
+    {pc::submit,                 pc::submit,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
+    {pc::update,                 pc::update,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::home,                   pc::home,                  makeHomePage, pa::shell,      own,     recorded,    ownFirst, 0},
 };
 // clang-format on

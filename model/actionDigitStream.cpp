@@ -356,6 +356,7 @@ public:
         if (state == 1)
             state = 0;
     }
+    std::size_t end() const { return at; }
 
     int32_t state = 1;
 
@@ -400,8 +401,9 @@ void measureResponse(recordMeasure& m, int32_t type)
     }
 }
 
-// 1 the record (and tail) is whole, -1 more bytes are needed, 0 malformed.
-int32_t measureRecord(const std::string& text, int32_t type, bool withTail)
+// 1 the record (and tail) is whole, -1 more bytes are needed, 0 malformed; length gets the
+// record's length when it is whole.
+int32_t measureRecord(const std::string& text, int32_t type, bool withTail, std::size_t* length = nullptr)
 {
     recordMeasure m(text, 3);
     if (isValueType(type) || type == actionType::downloadMarker) {
@@ -429,6 +431,8 @@ int32_t measureRecord(const std::string& text, int32_t type, bool withTail)
     }
     if (withTail && type != actionType::downloadMarker)
         m.tail();
+    if (length && m.state == 1)
+        *length = m.end();
     return m.state;
 }
 
@@ -664,6 +668,18 @@ qvAction* readRecord(fieldReader& r, int32_t type, int32_t clubId)
 }  // namespace
 
 // ---------------------------------------------------------------- decoder
+
+int32_t measureActionRecord(const std::string& buffer, bool withTail)
+{
+    if (buffer.size() <= 2)
+        return actionNeedsMoreBytes;
+    const int64_t type = parseDigitRange(buffer, 0, 2);
+    if (type < 0 || !hasDigitStreamForm(static_cast<int32_t>(type)))
+        return actionMalformed;
+    std::size_t length = 0;
+    const int32_t measured = measureRecord(buffer, static_cast<int32_t>(type), withTail, &length);
+    return measured == 1 ? static_cast<int32_t>(length) : measured;
+}
 
 qvAction* decodeAction(std::string& buffer, int32_t clubId, bool withTail, int32_t& status, std::string* errorText)
 {

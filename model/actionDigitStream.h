@@ -30,3 +30,9 @@ enum actionDecodeStatus : int32_t {
 // record's bytes are consumed. The download marker has no tail; its number becomes the turn stamp.
 qvAction* decodeAction(std::string& buffer, int32_t clubId, bool withTail, int32_t& status,
                        std::string* errorText);
+
+// The length of the record at the front of the buffer (and its tail, with withTail), found from
+// the lengths and digit counts of its fields without judging their values, so that a record whose
+// values the decoder refuses can be stepped over: above 0 the length, actionNeedsMoreBytes when
+// the record is not yet whole, actionMalformed when its layout is broken or its type unknown.
+int32_t measureActionRecord(const std::string& buffer, bool withTail);

@@ -110,6 +110,12 @@ int receiveSome(socketHandle s, void* out, std::size_t n)
     return static_cast<int>(got);
 }
 
+void shutdownSocket(socketHandle s)
+{
+    if (s >= 0)
+        ::shutdown(s, SHUT_RDWR);
+}
+
 void closeSocket(socketHandle s)
 {
     if (s >= 0)

@@ -28,6 +28,10 @@ int sendSome(socketHandle s, const void* data, std::size_t n);
 // error or when the transfer time-out ran out.
 int receiveSome(socketHandle s, void* out, std::size_t n);
 
+// Ends both directions of the connection without releasing the handle: a receive blocked on it in
+// another thread returns at once. The owner still closes it.
+void shutdownSocket(socketHandle s);
+
 void closeSocket(socketHandle s);
 
 int socketErrorNumber();

@@ -35,6 +35,11 @@ for config in plain sanitizer; do
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
   elapsed "$config tests"
 done
+# The action sync's two threads under ThreadSanitizer: only the store and its sync tests are built.
+cmake -S . -B build-ci-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TSAN=ON -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
+cmake --build build-ci-tsan -j "$jobs" --target test_sync_tsan
+ctest --test-dir build-ci-tsan --output-on-failure
+elapsed "thread sanitizer"
 # Every fuzz harness for a few seconds, one per core, on the sanitizer build's harnesses, so a
 # reader that crashes on damaged bytes again shows here.
 sh scripts/run-fuzz.sh --build build-ci-sanitizer --no-build --seconds 3 --jobs "$jobs"

@@ -67,7 +67,7 @@ bool fileOpens(const std::string& path)
 
 minne::minne() = default;
 
-minne::~minne() { releaseGame(); }
+minne::~minne() { releaseGame(); }  // releaseGame stops the sync worker first
 
 void minne::setLogin(const std::string& user, const std::string& pass, int32_t game)
 {
@@ -103,11 +103,13 @@ void minne::releaseShownClub()
 // Everything a load reads; the login, the version text, the history and the sync fields stay.
 void minne::releaseGame()
 {
+    // The worker writes into the store: it must be gone before the lists are.
+    stopSync();
+    freeActions(receivedActions.takeAll());
     closeMatchReport();
     releaseShownClub();
     freeLineupTables();
-    for (qvAction** list : {&turnSheetActions, &uploadActions, &generalActions, &auctionActions, &listingActions,
-                            &receivedActions}) {
+    for (qvAction** list : {&turnSheetActions, &uploadActions, &generalActions, &auctionActions, &listingActions}) {
         freeActions(*list);
         *list = nullptr;
     }
@@ -215,6 +217,7 @@ bool minne::loadGame(int32_t clubId, const std::string& folder)
     tracker.reset(new plTracker);
     tracker->load(clubId, folder);
     readPendingActions();
+    readUploadActions();
     return true;
 }
 

@@ -15,6 +15,7 @@
 
 #include "model/navHistory.h"
 #include "model/recordReader.h"
+#include "store/actionSync.h"
 #include "store/owned.h"
 #include "store/pageCodes.h"
 
@@ -289,7 +290,6 @@ public:
     qvAction* generalActions = nullptr;
     qvAction* auctionActions = nullptr;    // listings, bids, results, auction-ending notices
     qvAction* listingActions = nullptr;    // setTransferStatus
-    qvAction* receivedActions = nullptr;   // downloaded by the sync worker, not yet sorted
     int32_t nextActionNumber = 1;
     int32_t pendingCount = 0;
     int32_t pendingFriendlyCount = 0;
@@ -313,23 +313,44 @@ public:
     // What "QVACTM.RFC" gave at the last read.
     loadReport pendingActionsReport;
 
-    // Action sync -----------------------------------------------------------------------------------
+    // Action sync (actionSync.cpp) -------------------------------------------------------------
+    // Only the main thread touches the plain members; what the worker writes is atomic or guarded.
     int32_t lastActionId = 0;
     int32_t lastActionStamp = 0;
-    int32_t syncStartedAt = -1;        // millisecond clock of the last worker start, -1 never
+    int64_t syncStartedAt = -1;        // millisecond clock of the last worker start, -1 never
     int32_t syncInterval = 190000;     // milliseconds
-    // Cleared by the sync worker as its last write; the main thread reads what the worker wrote
-    // only after it sees the flag clear.
+    // Cleared by the sync worker as its last write; the main thread merges what the worker
+    // received only after it sees the flag clear.
     std::atomic<bool> syncBusy{false};
-    int32_t syncResult = 0;
-    int32_t serverChecksum = 0;
-    int32_t serverTimeOffset = 0;      // seconds, local minus server
+    std::atomic<int32_t> syncResult{0};
+    std::atomic<int32_t> serverChecksum{0};
+    std::atomic<int32_t> serverTimeOffset{0};   // seconds, local minus server
+    std::atomic<int32_t> syncSkipped{0};        // action texts stepped over in the last run
     int32_t syncState = 1;
     bool syncEnabled = true;
     int32_t syncCount = 0;
+    actionInbox receivedActions;       // downloaded by the sync, not yet sorted
+
+    // Runs the parameters' sync on a thread of the store's own (the scheduler has set the busy
+    // flag); the store waits for it before it goes.
+    void startSyncWorker(updParameters* parameters);
+    // Waits until a running worker has finished.
+    void waitForSync();
+    // Stops a running worker at once (its connection is shut down) and waits for it.
+    void stopSync();
+    bool isSyncRunning() const { return syncBusy.load(); }
+
+    // Keeps what is not yet on the server for the next start: stops the sync, merges what it
+    // brought, and writes the pending actions, the actions waiting for upload and the turn sheet.
+    // Leaving a game and shutting down call it before the store goes.
+    void saveUnsentWork();
+    bool readUploadActions();
+    bool writeUploadActions() const;
 
 private:
     void releaseGame();
+    std::thread syncWorker;
+    syncStopper syncStop;
     void releaseShownClub();
     void computeForm();
     void buildRankings();

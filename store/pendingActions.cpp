@@ -26,6 +26,9 @@
 namespace {
 
 const char* const pendingActionsFileName = "QVACTM.RFC";
+// The actions queued for the upload and not yet sent, kept between two runs of the program (one
+// block as in the pending-actions file).
+const char* const uploadActionsFileName = "QVACTU.RFC";
 const int32_t blockMarker = 1;
 // The extended header: type, turn stamp, id, club id, time, read flag.
 const int32_t smallestActionBytes = 1 + 2 + 4 + 4 + 4 + 1;
@@ -108,6 +111,55 @@ bool minne::writePendingActions() const
         }
         return true;
     });
+}
+
+bool minne::readUploadActions()
+{
+    if (!gameInfo) return false;
+    recordReader in;
+    bool whole = true;
+    if (in.open(gameInfo->getFolder() + uploadActionsFileName) && in.i32() == blockMarker) {
+        const int32_t count = in.count(4, smallestActionBytes);
+        for (int32_t i = 0; i < count && !in.failed(); ++i) {
+            qvAction* a = new qvAction;
+            if (!a->readBinary(in, true) || in.failed()) {
+                delete a;
+                whole = false;
+                break;
+            }
+            a->setSubmitted(false);
+            uploadActions = appendAction(uploadActions, a);
+        }
+        whole = whole && !in.failed();
+    }
+    // New local actions are numbered after every one kept, so the look-ups by id stay unique.
+    for (const qvAction* list : {uploadActions, turnSheetActions})
+        for (const qvAction* a = list; a; a = a->next)
+            if (a->getId() >= nextActionNumber) nextActionNumber = a->getId() + 1;
+    if (uploadActions) gameInfo->markChanged();
+    return whole;
+}
+
+bool minne::writeUploadActions() const
+{
+    if (!gameInfo || gameInfo->getFolder().empty()) return false;
+    return writeRecordFile(gameInfo->getFolder() + uploadActionsFileName, [&](recordWriter& out) {
+        out.i32(blockMarker);
+        out.i32(countActions(uploadActions));
+        for (const qvAction* a = uploadActions; a; a = a->next)
+            if (!a->writeBinary(out, true)) return false;
+        return true;
+    });
+}
+
+void minne::saveUnsentWork()
+{
+    stopSync();
+    mergeReceivedActions(*this);
+    if (!gameInfo) return;
+    writePendingActions();
+    writeUploadActions();
+    saveTurnSheet();
 }
 
 // ---------------------------------------------------------------- queueing and counts

@@ -4,14 +4,20 @@
 // the figure of each side is the median of its rounds.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/qv_framebench
-//       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--list]
+//       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] [--list]
 //
 // On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
 // figures than the renderer's thread pool sharing the cores with others.
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
-// (the menu is timed with the page); a code the router builds no page for is reported as such. A new scene is one line in the table below.
+// (the menu is timed with the page); a code the router builds no page for is reported as such. A
+// new scene is one line in the table below.
+//
+// --idle-sync times the main loop's idle step (the page's idle tick and the sync scheduler, no
+// drawing) while the action sync is at work against the local game server hosting the large
+// world: the step that starts a worker, the steps while it waits on a silent server, and the step
+// that merges a download of a thousand actions.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -31,7 +37,11 @@
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
+#include "model/qvAction.h"
+#include "store/actionSync.h"
 #include "store/minne.h"
+#include "store/pageCodes.h"
+#include "tests/store/mprLocalServer.h"
 #include "ui/grafikkObj.h"
 
 namespace {
@@ -76,12 +86,14 @@ struct options {
     int rounds = 10;
     std::vector<std::string> scenes;
     std::vector<int> pages;
+    bool idleSync = false;
 };
 
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: qv_framebench [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--list]\n"
+                 "usage: qv_framebench [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] "
+                 "[--list]\n"
                  "Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.\n");
 }
 
@@ -101,12 +113,14 @@ bool parse(int argc, char** argv, options& o)
             o.scenes.push_back(argv[++i]);
         } else if (a == "--page" && hasValue) {
             o.pages.push_back(std::atoi(argv[++i]));
+        } else if (a == "--idle-sync") {
+            o.idleSync = true;
         } else {
             return false;
         }
     }
     if (o.rounds < 1 || o.frames < o.rounds) return false;
-    if (o.scenes.empty() && o.pages.empty())
+    if (o.scenes.empty() && o.pages.empty() && !o.idleSync)
         for (const sceneEntry& s : sceneTable) o.scenes.push_back(s.name);
     return true;
 }
@@ -223,6 +237,112 @@ bool timePage(int code, const options& o)
     return true;
 }
 
+// Milliseconds of one idle step of the main loop.
+double idleStepMs()
+{
+    const auto start = std::chrono::steady_clock::now();
+    onIdle();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
+
+void printIdle(const std::string& name, std::vector<double> steps)
+{
+    std::sort(steps.begin(), steps.end());
+    std::printf("%-34s %6zu steps  median %8.4f ms  max %8.4f ms\n", name.c_str(), steps.size(),
+                steps[steps.size() / 2], steps.back());
+    std::fflush(stdout);
+}
+
+// A store logged in to the server's game 1 (the large world) on the submit page, its sync due.
+minne* syncingStore()
+{
+    harness::installPage(nullptr, -1, true);
+    minne* store = appState.store;
+    store->loadGame(1, benchWorld::folder());
+    store->setLogin("manager", "manager1", 1);
+    store->clearServerActions();
+    store->updateLastKnownAction();
+    store->syncStartedAt = -1;
+    store->syncState = syncStates::inStep;
+    appState.loginMode = false;
+    routePage(pageCode::submit);
+    harness::pump();
+    drawOneFrame();
+    store->stopSync();
+    store->syncStartedAt = -1;
+    return store;
+}
+
+bool timeIdleWithSync(const options& o)
+{
+    {
+        mprTest::serverSettings silent;
+        silent.faults = {"silent"};
+        silent.games = {"1:1:large"};
+        mprTest::localGameServer server("framebench-silent", silent);
+        if (!server.isReady()) {
+            printFailure("idle step", "NOT TIMED: the local game server did not start");
+            return false;
+        }
+        minne* store = syncingStore();
+        std::vector<double> start{idleStepMs()};
+        if (!store->isSyncRunning()) {
+            printFailure("idle step", "NOT TIMED: no worker started");
+            return false;
+        }
+        printIdle("idle step starting a worker", start);
+        std::vector<double> waiting;
+        for (int i = 0; i < o.frames * 10; ++i) waiting.push_back(idleStepMs());
+        printIdle("idle step, worker waiting", waiting);
+        store->stopSync();
+        mergeReceivedActions(*store);
+    }
+    mprTest::serverSettings settings;
+    settings.games = {"1:1:large"};
+    mprTest::localGameServer server("framebench-sync", settings);
+    if (!server.isReady()) {
+        printFailure("idle step", "NOT TIMED: the local game server did not start");
+        return false;
+    }
+    minne* store = syncingStore();
+    // A thousand actions of another club are waiting on the server.
+    updParameters* other = newSyncParameters(*store);
+    other->clubId = 2;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1000; ++i) {
+        std::unique_ptr<qvAction> a(newValueAction(actionType::releasePlayer, 2, 100000 + i));
+        texts.push_back(uploadTextOf(*a));
+    }
+    int32_t sent = 0;
+    if (uploadActions(other, texts, sent) != syncCode::ok) {
+        printFailure("idle step", "NOT TIMED: the actions could not be uploaded");
+        return false;
+    }
+    std::vector<double> steps;
+    double mergeStep = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    steps.push_back(idleStepMs());   // starts the worker
+    while (std::chrono::steady_clock::now() < until) {
+        const bool running = store->isSyncRunning();
+        const double ms = idleStepMs();
+        if (!running && store->generalActions) {
+            mergeStep = ms;
+            break;
+        }
+        steps.push_back(ms);
+    }
+    if (countActions(store->generalActions) != 1000) {
+        printFailure("idle step", "NOT TIMED: the download did not arrive (" +
+                                      std::to_string(countActions(store->generalActions)) + " actions)");
+        return false;
+    }
+    printIdle("idle step, worker downloading", steps);
+    printIdle("idle step merging 1000 actions", {mergeStep});
+    harness::installPage(nullptr, -1, true);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -245,6 +365,7 @@ int main(int argc, char** argv)
     bool all = true;
     for (const std::string& name : o.scenes) all = timeScene(name, o) && all;
     for (int code : o.pages) all = timePage(code, o) && all;
+    if (o.idleSync) all = timeIdleWithSync(o) && all;
     harness::closeWindow();
     return all ? 0 : 1;
 }

@@ -205,7 +205,7 @@ void gfkMeny::setHistoryIcons(bool backEnabled, bool forwardEnabled)
 void gfkMeny::refreshIcons()
 {
     const ::gameInfo* info = store ? store->gameInfo.get() : nullptr;
-    updateLook = updateIconFor(store ? store->syncResult : 0, store && store->syncBusy.load(),
+    updateLook = updateIconFor(store ? store->syncResult.load() : 0, store && store->syncBusy.load(),
                                info && info->isDownloadRequired());
     updateIcon.setSprite(iconSheet, iconCellSize, updateLook.normal, updateLook.hover, -1, iconSpan, iconSpan);
     submitIcon.clickable = info && (!info->isSubmitted() || info->hasUnsubmittedChanges());

@@ -30,6 +30,7 @@ struct serverSettings {
     std::vector<std::string> games{"1:1:tiny", "2:2:tiny"};
     std::string accountsJson;   // written as the account list before the start; empty: none
     int requestTimeoutSeconds = 10;
+    std::vector<std::string> options;   // further command-line options (--updating, ...)
 };
 
 class localGameServer {
@@ -39,10 +40,13 @@ public:
         namespace fs = std::filesystem;
         state = std::string(QV_TEST_WORK_DIR) + "/gameserver/" + name;
         std::error_code ignored;
-        // The generated games are kept between runs; accounts and mail start afresh.
+        // The generated games are kept between runs; accounts, mail, actions and sheets start afresh.
         fs::create_directories(state, ignored);
         fs::remove(state + "/accounts.json", ignored);
         fs::remove_all(state + "/mail", ignored);
+        fs::remove(state + "/requests.log", ignored);
+        fs::remove_all(state + "/sheets", ignored);
+        fs::remove_all(state + "/actions", ignored);
         if (!settings.accountsJson.empty())
             std::ofstream(state + "/accounts.json") << settings.accountsJson;
 
@@ -57,6 +61,7 @@ public:
             args.push_back("--fault");
             args.push_back(f);
         }
+        args.insert(args.end(), settings.options.begin(), settings.options.end());
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(&a[0]);
@@ -105,6 +110,17 @@ public:
     bool isReady() const { return ready; }
     int port(int standard) const { return standard == submitPort ? ports[0] : standard == accountPort ? ports[1] : ports[2]; }
     const std::string& stateFolder() const { return state; }
+
+    // The lines the server noted about the submit and update requests it received.
+    std::vector<std::string> requestLog() const
+    {
+        std::ifstream log(state + "/requests.log");
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(log, line))
+            lines.push_back(line);
+        return lines;
+    }
 
     // The last activation code mailed to a user, "" when none.
     std::string activationCode(const std::string& userName) const

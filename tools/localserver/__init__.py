@@ -10,8 +10,10 @@ client's MPR protocol on loopback, for running the client and for its tests.
                        (the two sign-up files come from the world generator's signup family)
   actions.py           the digit stream of manager actions, written from the field table alone
   action_sync.py       port 3494: download (20) and upload (21) of actions, kept per game
+  turn_sheet.py        a reader of the turn-sheet file, written from its layout
+  submit_update.py     port 3492: submit (1) with the returned and kept sheets, update (2) in two
+                       phases
   server.py            the three listeners and the table of request handlers per port
 
-A later exchange (submit, update) is a module of its own that adds its handlers to
-server.HANDLERS for its port.
+Each exchange is a module of its own that adds its handlers to server.HANDLERS for its port.
 """

@@ -16,6 +16,7 @@ from . import actions, wire
 STATUS_GO_ON = b'A'
 STATUS_UNKNOWN = b'E'     # no such game, or the club is not in it
 STATUS_UPDATE = b'N'      # the client's week is not the game's: it must update its data first
+FIRST_ID = 1              # the id of a game's first action (the undecodable-action fault spoils it)
 
 
 class ActionStore:
@@ -120,15 +121,25 @@ def answer_download(request, channel, ctx):
     newer, checksum = _store(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
     texts = []
     stamp = None
+    spoiled = ctx.faults.has('undecodable-action')
     for action in newer:
         # The actions of one week follow the marker that gives them its stamp.
         if action['stamp'] != stamp:
             stamp = action['stamp']
             texts.append(actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': stamp}, False))
+        if spoiled and action['id'] == FIRST_ID:
+            # Laid out as a release of a player whose id has eleven digits: no int32 holds it.
+            texts.append(b'%03d' % actions.RELEASE_PLAYER + b'11' + b'9' * 11 +
+                         actions.encode(action, True)[-_tail_length(action):])
+            continue
         texts.append(actions.encode(action, True))
     channel.reply(STATUS_GO_ON + wire.counted_int(len(texts)) + wire.counted_int(checksum) +
                   b'%010d' % int(time.time()) + b''.join(texts))
     return 'A (%d actions, %d texts)' % (len(newer), len(texts))
+
+
+def _tail_length(action):
+    return len(wire.counted_int(action['id']) + wire.counted_int(action['club'])) + 10
 
 
 # 21 upload actions ---------------------------------------------------------------------------

@@ -14,6 +14,11 @@ Faults (command line --fault NAME or NAME:VARIANT, repeatable):
                            file headers carry "../NAME", "/tmp/NAME" or an empty name
   hostile-size[:negative|huge|letters]
                            file headers announce "-5", 99999999999 or "12a4" bytes
+  undecodable-action       the game's first action is always sent with a value no field can hold
+  bad-confirmation         a submitted sheet is confirmed with "AAAX" in place of "AAAA"
+  no-files                 the first phase of an update announces no files
+  wrong-marker             the download marker of an update holds 2008 in place of 2009
+  corrupt-part             the packed game data part (QVAT.ZM) of an update is damaged
 """
 
 import socket
@@ -24,6 +29,8 @@ from . import wire
 KNOWN = {
     'wrong-peer': None, 'wrong-status': None, 'letter-status': None, 'trickle': ('fast', 'slow'),
     'close-mid-reply': None, 'close-mid-file': None, 'silent': None,
+    'undecodable-action': None, 'bad-confirmation': None, 'no-files': None, 'wrong-marker': None,
+    'corrupt-part': None,
     'hostile-name': ('parent', 'absolute', 'empty'),
     'hostile-size': ('negative', 'huge', 'letters'),
 }

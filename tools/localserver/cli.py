@@ -2,6 +2,7 @@
 
   gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
                 [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
+                [--oldest-protocol N] [--updating]
 
 Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
 sync); --ports 0 picks three free ports. Once listening it prints one line
@@ -49,6 +50,9 @@ def main(argv=None):
     p.add_argument('--timeout', type=float, default=30.0, help='seconds a request may take to arrive')
     p.add_argument('--no-demo', action='store_true', help='no demo account in a fresh state')
     p.add_argument('--quiet', action='store_true', help='no log of the requests')
+    p.add_argument('--oldest-protocol', type=int, default=1,
+                   help='submit and update from an older protocol version are answered "old version"')
+    p.add_argument('--updating', action='store_true', help='submit and update are answered "server updating"')
     a = p.parse_args(argv)
 
     try:
@@ -57,7 +61,7 @@ def main(argv=None):
         hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state)
         accounts = Accounts(a.state, hosted, demo=not a.no_demo)
         ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
-                             a.timeout, a.quiet)
+                             a.timeout, a.quiet, a.oldest_protocol, a.updating)
     except (ValueError, OSError) as e:
         print('gameserver: %s' % e, file=sys.stderr)
         return 2

@@ -9,13 +9,14 @@ import socketserver
 import sys
 import threading
 
-from . import account_requests, action_sync, wire
+from . import account_requests, action_sync, submit_update, wire
 from .channel import Channel, ConnectionCut
 
 PORTS = (('submit', 3492), ('account', 3493), ('sync', 3494))
 HANDLERS = {'submit': {}, 'account': {}, 'sync': {}}
 account_requests.register(HANDLERS['account'])
 action_sync.register(HANDLERS['sync'])
+submit_update.register(HANDLERS['submit'])
 
 # A silent fault holds the connection at most this long.
 SILENCE_LIMIT = 120
@@ -24,8 +25,11 @@ SILENCE_LIMIT = 120
 class Context:
     """What every handler may use: games, accounts, substitution, peer number, faults."""
 
-    def __init__(self, games, accounts, substitution, peer, faults, timeout, quiet):
+    def __init__(self, games, accounts, substitution, peer, faults, timeout, quiet, oldest_protocol=1,
+                 updating=False):
         self.games = games
+        self.oldest_protocol = oldest_protocol
+        self.updating = updating
         self.accounts = accounts
         self.substitution = substitution
         self.peer = peer

@@ -53,6 +53,7 @@ class RequestReader:
     def __init__(self, sock):
         self.sock = sock
         self.buffer = b''
+        self.protocol_version = 0
 
     def _fill(self, n):
         while len(self.buffer) < n:
@@ -96,7 +97,18 @@ class RequestReader:
         h = self.take(REQUEST_HEADER_LENGTH)
         if h[:7] != COMP or h[7:13] != peer or h[13:19] != END or not h[19:24].isdigit():
             raise ProtocolError('bad request header %r' % h)
+        self.protocol_version = int(h[19:22])
         return int(h[22:24])
+
+    def expect(self, word):
+        if self.take(len(word)) != word:
+            raise ProtocolError('%r expected' % word)
+
+    def file_name(self):
+        """A file-name field: two digits of length, the name and "TE"."""
+        name = self.take(self.digits(2))
+        self.expect(NAME_END)
+        return name.decode('latin-1')
 
     def wait_for_close(self, limit):
         """Reads and drops whatever comes until the client closes or limit seconds pass."""

@@ -1,0 +1,377 @@
+// The background action sync against the local game server: the scheduler on a stepped clock,
+// the merge with its stamp markers and checksum, the resync, uploads in batches and pieces, the
+// server's fault switches, records the client cannot read, and stopping a worker while the store
+// goes. Also built alone with ThreadSanitizer (QV_TSAN), so nothing here opens a window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/qvAction.h"
+#include "platform/platform.h"
+#include "store/actionSync.h"
+#include "store/dataTransfer.h"
+#include "store/minne.h"
+#include "mprLocalServer.h"
+
+namespace {
+
+constexpr int32_t game = 1;
+constexpr int32_t ownClub = 1;
+constexpr int32_t otherClub = 2;
+
+// A store logged in to game 1 of the server as the manager of a club: its game info and own club
+// read from the server's game folder, nothing else loaded.
+std::unique_ptr<minne> storeFor(const mprTest::localGameServer& server, int32_t club = ownClub)
+{
+    auto store = std::make_unique<minne>();
+    store->setLogin("manager", "manager1", game);
+    store->gameInfo.reset(new gameInfo);
+    store->gameInfo->setFolder(server.stateFolder() + "/games/G1/", true);
+    EXPECT_TRUE(store->gameInfo->load());
+    store->ownClub.reset(readClubRecord(store->gameInfo->getClubFilePath(), club));
+    EXPECT_TRUE(store->ownClub);
+    return store;
+}
+
+// Waits (bounded) until the store's worker has finished.
+bool settle(minne& store)
+{
+    for (int waited = 0; waited < 20000 && store.syncBusy.load(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return !store.syncBusy.load();
+}
+
+// One periodic run as the scheduler makes it, waited for and merged.
+void syncOnce(minne& store)
+{
+    store.syncStartedAt = -1;
+    pollActionSync(&store, false);
+    ASSERT_TRUE(settle(store));
+    mergeReceivedActions(store);
+}
+
+// Uploads actions as the manager of another club (the store is only used for the parameters).
+int32_t uploadAs(minne& store, const std::vector<qvAction*>& made, int32_t* sent = nullptr)
+{
+    std::vector<std::string> texts;
+    for (qvAction* a : made) {
+        texts.push_back(uploadTextOf(*a));
+        EXPECT_FALSE(texts.back().empty()) << "type " << a->getType();
+        delete a;
+    }
+    int32_t count = 0;
+    const int32_t result = uploadActions(newSyncParameters(store), texts, count);
+    if (sent) *sent = count;
+    return result;
+}
+
+int32_t countAll(const minne& s)
+{
+    return countActions(s.generalActions) + countActions(s.auctionActions) + countActions(s.listingActions);
+}
+
+int32_t stampOf(const minne& s) { return s.gameInfo->getSeason() * 100 + s.gameInfo->getWeek(); }
+
+class actionSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync/actions", ignored);
+        server = std::make_unique<mprTest::localGameServer>("action-sync");
+        ASSERT_TRUE(server->isReady());
+        platform::useTestClock(true, 50000);
+    }
+    void TearDown() override
+    {
+        platform::useTestClock(false);
+        server.reset();
+    }
+    std::unique_ptr<mprTest::localGameServer> server;
+};
+
+TEST_F(actionSyncTest, firstPollAtOnceThenEveryIntervalOnTheClock)
+{
+    auto store = storeFor(*server);
+    pollActionSync(store.get(), true);   // nothing in login mode
+    EXPECT_EQ(store->syncCount, 0);
+
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, 1);
+    EXPECT_EQ(store->syncStartedAt, 50000);
+    ASSERT_TRUE(settle(*store));
+    EXPECT_EQ(store->syncResult.load(), syncCode::ok);
+
+    platform::advanceTestClock(1000);
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, 1);
+    platform::advanceTestClock(189000);   // 190,000 ms after the start: not yet beyond
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, 1);
+    platform::advanceTestClock(1);
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, 2);
+    EXPECT_EQ(store->syncStartedAt, 50000 + 190001);
+    ASSERT_TRUE(settle(*store));
+
+    // Switched off (a submit or the login road runs its own), nothing starts however late.
+    store->syncEnabled = false;
+    platform::advanceTestClock(400000);
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, 2);
+}
+
+TEST_F(actionSyncTest, downloadSortsByTypeStampsByMarkerAndFlagsWhatConcernsTheManager)
+{
+    auto other = storeFor(*server, otherClub);
+    auto store = storeFor(*server);
+    const int32_t week = store->gameInfo->getWeek(), season = store->gameInfo->getSeason();
+    ASSERT_EQ(uploadAs(*other, {newTransferListing(otherClub, 501, 1, 700, "For sale"),
+                                newValueAction(actionType::releasePlayer, otherClub, 502),
+                                newFriendlyRequest(otherClub, week + 1, season, 1, ownClub)}),
+              syncCode::ok);
+
+    store->syncCount = 1;   // the login's first run asks with mode 2
+    runSyncHere(*store);
+    EXPECT_EQ(store->syncResult.load(), syncCode::ok);
+    EXPECT_TRUE(store->syncEnabled);
+    mergeReceivedActions(*store);
+    ASSERT_EQ(countActions(store->listingActions), 1);
+    ASSERT_EQ(countActions(store->generalActions), 2);
+    EXPECT_EQ(store->syncState, syncStates::inStep);
+    // Every action after the marker carries its stamp; the marker itself is never stored.
+    for (const qvAction* a = store->generalActions; a; a = a->next) {
+        EXPECT_EQ(a->getTurnStamp(), stampOf(*store));
+        EXPECT_NE(a->getType(), actionType::downloadMarker);
+        EXPECT_TRUE(a->isSubmitted());
+        EXPECT_EQ(a->getClubId(), otherClub);
+    }
+    // The friendly request of another club needs the manager's answer; the release does not.
+    const qvAction* release = store->generalActions;
+    const qvAction* friendly = release->next;
+    ASSERT_EQ(friendly->getType(), actionType::requestFriendly);
+    EXPECT_FALSE(friendly->isRead());
+    EXPECT_TRUE(release->isRead());
+    EXPECT_EQ(store->pendingFriendlyCount, 1);
+    EXPECT_EQ(store->lastActionStamp, stampOf(*store));
+    EXPECT_EQ(store->lastActionId, friendly->getId());
+
+    // The next run asks only for what is newer: nothing comes twice.
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 503)}), syncCode::ok);
+    syncOnce(*store);
+    EXPECT_EQ(countAll(*store), 4);
+    EXPECT_EQ(store->syncState, syncStates::inStep);
+}
+
+TEST_F(actionSyncTest, checksumMismatchDropsTheListsAndResyncsEverythingAtOnce)
+{
+    auto other = storeFor(*server, otherClub);
+    auto store = storeFor(*server);
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 601)}), syncCode::ok);
+    syncOnce(*store);
+    ASSERT_EQ(countAll(*store), 1);
+
+    // An action the server does not have: the next merge's checksum differs.
+    qvAction* stray = newValueAction(actionType::releasePlayer, otherClub, 999);
+    stray->setTurnStamp(1);
+    stray->setId(1);
+    store->generalActions = appendAction(stray, store->generalActions);
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 602)}), syncCode::ok);
+    syncOnce(*store);
+    EXPECT_EQ(store->syncState, syncStates::resyncRequested);
+    EXPECT_EQ(countAll(*store), 0);
+    EXPECT_EQ(store->lastActionId, 0);
+    EXPECT_EQ(store->lastActionStamp, 0);
+
+    // The resync starts at the next idle pass without waiting for the interval.
+    const int32_t runs = store->syncCount;
+    platform::advanceTestClock(10);
+    pollActionSync(store.get(), false);
+    EXPECT_EQ(store->syncCount, runs + 1);
+    ASSERT_TRUE(settle(*store));
+    mergeReceivedActions(*store);
+    EXPECT_EQ(store->syncState, syncStates::inStep);
+    EXPECT_EQ(countAll(*store), 2);
+}
+
+TEST_F(actionSyncTest, newDataWaitingLeavesTheListsAndSays23)
+{
+    auto other = storeFor(*server, otherClub);
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 701)}), syncCode::ok);
+    auto behind = storeFor(*server);
+    qvAction* held = newValueAction(actionType::releasePlayer, otherClub, 42);
+    held->setTurnStamp(1);
+    behind->generalActions = held;
+    // No game info: week and season 0, not the game's. The server requires an update first.
+    behind->gameInfo.reset(new gameInfo);
+    syncOnce(*behind);
+    EXPECT_EQ(behind->syncResult.load(), syncCode::newDataWaiting);
+    EXPECT_EQ(behind->generalActions, held);
+    EXPECT_EQ(countAll(*behind), 1);
+    EXPECT_TRUE(isSyncResultUsable(syncCode::newDataWaiting));
+}
+
+TEST_F(actionSyncTest, uploadsOfMoreThan999ActionsGoInBatches)
+{
+    auto other = storeFor(*server, otherClub);
+    std::vector<qvAction*> many;
+    for (int32_t i = 0; i < 1001; ++i) many.push_back(newValueAction(actionType::releasePlayer, otherClub, 10000 + i));
+    int32_t sent = 0;
+    ASSERT_EQ(uploadAs(*other, many, &sent), syncCode::ok);
+    EXPECT_EQ(sent, 1001);
+    auto store = storeFor(*server);
+    syncOnce(*store);
+    EXPECT_EQ(store->syncResult.load(), syncCode::ok);
+    EXPECT_EQ(countAll(*store), 1001);
+    EXPECT_EQ(store->syncState, syncStates::inStep);
+}
+
+TEST(actionSyncPieces, piecesStayBelow1024BytesAndKeepEveryByte)
+{
+    const std::string small(100, '1'), large(700, '2'), huge(2500, '3');
+    struct caseRow {
+        std::vector<std::string> texts;
+        std::size_t pieces;
+    } rows[] = {
+        {{small, small, small}, 1},            // three that fit together: one piece
+        {{large, large}, 2},                   // 1,400 bytes: two
+        {std::vector<std::string>(10, small), 1},   // exactly 1,000
+        {std::vector<std::string>(11, small), 2},   // 1,100
+        {{huge}, 3},                           // one text above the limit still goes in pieces
+        {{}, 0},
+    };
+    for (const caseRow& row : rows) {
+        const std::vector<std::string> pieces = uploadPieces(row.texts);
+        EXPECT_EQ(pieces.size(), row.pieces);
+        std::string joined, expected;
+        for (const std::string& p : pieces) {
+            EXPECT_LT(p.size(), 1024u);
+            EXPECT_FALSE(p.empty());
+            joined += p;
+        }
+        for (const std::string& t : row.texts) expected += t;
+        EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST(actionSyncUpload, anActionTheStreamCannotCarryHasNoUploadText)
+{
+    std::unique_ptr<qvAction> fine(newAuctionListing(ownClub, 5, 100, 7, "Going"));
+    std::unique_ptr<qvAction> tooLong(newAuctionListing(ownClub, 5, 100, 255, "Going"));   // days: two digits
+    std::unique_ptr<qvAction> negative(newValueAction(actionType::releasePlayer, ownClub, -4));
+    std::unique_ptr<qvAction> sheetOnly(newFacilityAction(actionType::raiseFacility, 2));
+    EXPECT_FALSE(uploadTextOf(*fine).empty());
+    EXPECT_TRUE(uploadTextOf(*tooLong).empty());
+    EXPECT_TRUE(uploadTextOf(*negative).empty());
+    EXPECT_TRUE(uploadTextOf(*sheetOnly).empty());
+}
+
+// Every fault switch ends the run with an error code, keeps what the store held and never crashes.
+TEST(actionSyncFaults, eachFaultEndsInAnErrorAndLosesNothing)
+{
+    struct faultRow {
+        const char* fault;
+        std::vector<int32_t> results;   // any of these
+    } rows[] = {
+        {"trickle", {syncCode::ok}},
+        {"close-mid-reply", {syncCode::completionCut, syncCode::statusLetterCut, syncCode::countMalformed,
+                             syncCode::checksumMalformed, syncCode::serverTimeMalformed, syncCode::actionTextCut}},
+        {"silent", {syncCode::completionCut}},
+        {"wrong-peer", {syncCode::completionMalformed}},
+        {"wrong-status", {syncCode::completionStatusWrong}},
+    };
+    setConnectionTimeouts(2000, 1500);
+    for (const faultRow& row : rows) {
+        SCOPED_TRACE(row.fault);
+        mprTest::serverSettings settings;
+        settings.faults = {row.fault};
+        mprTest::localGameServer server(std::string("action-sync-") + row.fault, settings);
+        ASSERT_TRUE(server.isReady());
+        auto store = storeFor(server);
+        qvAction* held = newValueAction(actionType::releasePlayer, otherClub, 42);
+        held->setTurnStamp(1);
+        store->generalActions = held;
+        store->updateLastKnownAction();
+        syncOnce(*store);
+        const int32_t result = store->syncResult.load();
+        EXPECT_NE(std::find(row.results.begin(), row.results.end(), result), row.results.end()) << result;
+        if (result != syncCode::ok) {
+            EXPECT_EQ(store->generalActions, held);
+            EXPECT_EQ(countAll(*store), 1);
+        }
+    }
+    setConnectionTimeouts(0, 0);
+}
+
+TEST(actionSyncFaults, anUnreadableRecordIsSkippedReportedAndBlocksNoLaterRun)
+{
+    mprTest::serverSettings settings;
+    settings.faults = {"undecodable-action"};
+    std::error_code ignored;
+    std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync-undecodable/actions",
+                                ignored);
+    mprTest::localGameServer server("action-sync-undecodable", settings);
+    ASSERT_TRUE(server.isReady());
+    auto other = storeFor(server, otherClub);
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 801),
+                                newValueAction(actionType::releasePlayer, otherClub, 802)}),
+              syncCode::ok);
+    auto store = storeFor(server);
+    syncOnce(*store);
+    EXPECT_EQ(store->syncResult.load(), syncCode::actionsSkipped);
+    EXPECT_EQ(store->syncSkipped.load(), 1);
+    EXPECT_TRUE(isSyncResultUsable(syncCode::actionsSkipped));
+    // The checksum notices the gap: the lists go and everything is asked for again.
+    EXPECT_EQ(store->syncState, syncStates::resyncRequested);
+    syncOnce(*store);
+    EXPECT_EQ(store->syncState, syncStates::outOfStep);
+    EXPECT_EQ(store->syncResult.load(), syncCode::checksumMismatch);
+    ASSERT_EQ(countAll(*store), 1);
+    EXPECT_EQ(store->generalActions->getValue(), 802);
+    // Later actions still arrive with the periodic runs.
+    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 803)}), syncCode::ok);
+    syncOnce(*store);
+    EXPECT_EQ(countAll(*store), 2);
+}
+
+// Leaving a game or shutting down while a worker waits on a silent server: the worker is stopped
+// at once and never outlives the store.
+TEST(actionSyncLifetime, theStoreStopsAndWaitsForItsWorker)
+{
+    mprTest::serverSettings settings;
+    settings.faults = {"silent"};
+    mprTest::localGameServer server("action-sync-silent-stop", settings);
+    ASSERT_TRUE(server.isReady());
+    setConnectionTimeouts(2000, 20000);
+    {
+        auto store = storeFor(server);
+        store->syncStartedAt = -1;
+        pollActionSync(store.get(), false);
+        ASSERT_TRUE(store->isSyncRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto begin = std::chrono::steady_clock::now();
+        store->stopSync();
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+        EXPECT_FALSE(store->isSyncRunning());
+        EXPECT_EQ(store->syncResult.load(), syncCode::cancelled);
+    }
+    {
+        auto store = storeFor(server);
+        store->syncStartedAt = -1;
+        pollActionSync(store.get(), false);
+        const auto begin = std::chrono::steady_clock::now();
+        store.reset();   // the destructor stops the worker before the lists go
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(2));
+    }
+    setConnectionTimeouts(0, 0);
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+"""Port 3492: submit (request 1) and update (request 2).
+
+Both requests carry the retry digit and the login fields (club id and game number as counted
+integers, the scrambled user name and password with two-digit lengths); submit adds the client's
+week and season in three digits each. The reply letter after the header:
+  'A'  go on
+  'R'  go on; the server first returns the sheet stored for the club's week (submit only)
+  'B'  the login is refused (no such user, wrong password, or not the user's active club)
+  'D'  the deadline of the client's week has passed (submit only: the game is in another week)
+  'O'  the client speaks an older protocol than --oldest-protocol
+  'U'  the server is being updated (--updating)
+
+Submit, after 'A' or 'R': the client sends its turn sheet as a file; the server reads it with
+turn_sheet.read, keeps it as the club's sheet of the week, and confirms with "AAAA".
+
+Update, after 'A': the client sends a file request. Kind 1 asks for the game's standard files: the
+game folder's record files and packed parts (no plain form of a packed part, no part 5, no other
+club's own files), then the download marker. Kind 2 names files: the server announces a count of
+its own files for the phase (part 5 and the marker) and sends one file more per requested name, an
+empty one when it has none; a name "rfc.X" is the game folder's file X.
+
+Every request is noted in STATE/requests.log, one line each, for the tests.
+"""
+
+import os
+import re
+import struct
+import threading
+
+from gameworld import packing
+
+from . import turn_sheet, wire
+
+GO_ON = b'A'
+RETURNED = b'R'
+REFUSED = b'B'
+DEADLINE = b'D'
+OLD_VERSION = b'O'
+UPDATING = b'U'
+
+CONFIRMATION = b'AAAA'
+REFUSED_SHEET = b'EEEE'
+WRONG_CONFIRMATION = b'AAAX'
+MARKER_NAME = 'DWNLDSTS.DAT'
+MARKER_COMPLETE = 2009
+RETURNED_SHEET_NAME = 'TSTMP.RFC'
+# No turn sheet comes near this; a larger announced size is refused unread.
+SHEET_LIMIT = 1 << 20
+# A phase-2 request names a few dozen files; more is refused.
+NAME_LIMIT = 2000
+
+_PACKED = {'PQVF.RFC', 'TQVF.RFC', 'QVAT.RFC', 'MLF.RFC', 'MRF.RFC'}
+_NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVACTM.RFC', 'QVAVT.RFC', 'QVGO.RFC', MARKER_NAME}
+# Files that belong to one club; only the requesting club's are served.
+_CLUB_FILE = re.compile(r'^(TD|PT|N|R|TS)(\d+)\.RFC$')
+_PLAIN_NAME = re.compile(r'^[A-Za-z0-9._-]{1,99}$')
+
+_log_lock = threading.Lock()
+
+
+def _note(ctx, line):
+    with _log_lock:
+        with open(os.path.join(_state_dir(ctx), 'requests.log'), 'a', encoding='ascii') as f:
+            f.write(line + '\n')
+
+
+def _state_dir(ctx):
+    return os.path.dirname(ctx.accounts.path)
+
+
+def _sheet_path(ctx, game, club, season, week):
+    folder = os.path.join(_state_dir(ctx), 'sheets', 'G%d' % game)
+    return os.path.join(folder, 'TS%d-S%dW%d.RFC' % (club, season, week))
+
+
+def _read_login(reader, ctx):
+    retry = reader.digits(1)
+    club = reader.counted_int()
+    game = reader.counted_int()
+    user = ctx.substitution.unscramble(reader.text(2))
+    password = ctx.substitution.unscramble(reader.text(2))
+    return {'retry': retry, 'club': club, 'game': game, 'user': user, 'password': password,
+            'protocol': reader.protocol_version, 'reader': reader}
+
+
+def _refusal(request, ctx):
+    """The letter that refuses the request, or None."""
+    if request['protocol'] < ctx.oldest_protocol:
+        return OLD_VERSION
+    if ctx.updating:
+        return UPDATING
+    found = ctx.accounts.login(request['user'], request['password'])
+    if found is None:
+        return REFUSED
+    _, games = found
+    if not any(g['game'] == request['game'] and g['club'] == request['club'] and g['kind'] == 'P' for g in games):
+        return REFUSED
+    if request['game'] not in ctx.games:
+        return REFUSED
+    return None
+
+
+# 1 submit ------------------------------------------------------------------------------------
+def read_submit(reader, ctx):
+    request = _read_login(reader, ctx)
+    request.update({'week': reader.digits(3), 'season': reader.digits(3)})
+    return request
+
+
+def _receive_sheet(reader, club):
+    reader.expect(wire.HEAD)
+    name = reader.file_name()
+    size_text = b''
+    while not size_text.endswith(wire.END):
+        size_text += reader.take(1)
+        if len(size_text) > 16:
+            raise wire.ProtocolError('a file size of more than ten digits')
+    size_text = size_text[:-len(wire.END)]
+    if not size_text.isdigit() or int(size_text) > SHEET_LIMIT:
+        raise wire.ProtocolError('a sheet of %r bytes' % size_text)
+    if name != 'TS%d.RFC' % club:
+        raise wire.ProtocolError('a sheet named %r' % name)
+    return reader.take(int(size_text))
+
+
+def answer_submit(request, channel, ctx):
+    game = ctx.games.get(request['game'])
+    letter = _refusal(request, ctx)
+    if letter is None and (request['week'], request['season']) != (game.world.week, game.world.season):
+        letter = DEADLINE
+    stored = _sheet_path(ctx, request['game'], request['club'], request['season'], request['week'])
+    if letter is None:
+        letter = RETURNED if os.path.exists(stored) else GO_ON
+    _note(ctx, 'submit game=%d club=%d retry=%d week=%d season=%d -> %s' % (
+        request['game'], request['club'], request['retry'], request['week'], request['season'], letter.decode()))
+    channel.reply(letter)
+    if letter not in (GO_ON, RETURNED):
+        return letter.decode()
+    if letter == RETURNED:
+        with open(stored, 'rb') as f:
+            channel.send_file(RETURNED_SHEET_NAME, f.read())
+    data = _receive_sheet(request['reader'], request['club'])
+    try:
+        sheet = turn_sheet.read(data)
+    except turn_sheet.Malformed as e:
+        channel.send_raw(REFUSED_SHEET)
+        return '%s, sheet refused: %s' % (letter.decode(), e)
+    if not sheet['short'] and sheet['club'] != request['club']:
+        channel.send_raw(REFUSED_SHEET)
+        return '%s, sheet of club %d refused' % (letter.decode(), sheet['club'])
+    os.makedirs(os.path.dirname(stored), exist_ok=True)
+    tmp = stored + '.tmp'
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, stored)
+    _note(ctx, 'sheet game=%d club=%d matches=%d actions=%s' % (
+        request['game'], request['club'], len(sheet['matches']),
+        ','.join(str(a['type']) for a in sheet['actions'])))
+    channel.send_raw(WRONG_CONFIRMATION if ctx.faults.has('bad-confirmation') else CONFIRMATION)
+    return '%s, sheet of %d bytes kept' % (letter.decode(), len(data))
+
+
+# 2 update ------------------------------------------------------------------------------------
+def read_update(reader, ctx):
+    return _read_login(reader, ctx)
+
+
+def _file_request(reader):
+    """(kind, names) of a file request."""
+    reader.expect(wire.REQUEST)
+    kind = reader.digits(4)
+    names = []
+    while True:
+        head = reader.take(2)
+        if head == wire.END[:2]:
+            reader.expect(wire.END[2:])
+            return kind, names
+        if not head.isdigit():
+            raise wire.ProtocolError('a file name of length %r' % head)
+        name = reader.take(int(head))
+        reader.expect(wire.NAME_END)
+        names.append(name.decode('latin-1'))
+        if len(names) > NAME_LIMIT:
+            raise wire.ProtocolError('more than %d names' % NAME_LIMIT)
+
+
+def _standard_files(game, club):
+    out = []
+    for name in sorted(os.listdir(game.folder)):
+        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp'):
+            continue
+        own = _CLUB_FILE.match(name)
+        if own and int(own.group(2)) != club:
+            continue
+        out.append(name)
+    return out
+
+
+def _marker():
+    return struct.pack('<i', MARKER_COMPLETE)
+
+
+def _folder_file(game, name):
+    """The bytes of a requested name, or b'' when the game has no such file."""
+    plain = name[4:] if name.startswith('rfc.') else name
+    if not _PLAIN_NAME.match(plain) or plain in ('.', '..') or '..' in plain:
+        return plain, b''
+    path = os.path.join(game.folder, plain)
+    if not os.path.isfile(path):
+        return plain, b''
+    with open(path, 'rb') as f:
+        return plain, f.read()
+
+
+def answer_update(request, channel, ctx):
+    game = ctx.games.get(request['game'])
+    letter = _refusal(request, ctx) or GO_ON
+    channel.reply(letter)
+    if letter != GO_ON:
+        _note(ctx, 'update game=%d club=%d retry=%d -> %s' % (request['game'], request['club'], request['retry'],
+                                                             letter.decode()))
+        return letter.decode()
+    kind, names = _file_request(request['reader'])
+    _note(ctx, 'update game=%d club=%d retry=%d kind=%d names=%s' % (
+        request['game'], request['club'], request['retry'], kind, ','.join(names)))
+    if kind == 1:
+        files = []
+        for name in _standard_files(game, request['club']):
+            with open(os.path.join(game.folder, name), 'rb') as f:
+                data = f.read()
+            if name == 'QVAT.ZM' and ctx.faults.has('corrupt-part'):
+                with open(os.path.join(game.folder, 'QVAT.RFC'), 'rb') as f:
+                    data = packing.pack(f.read(), 'corrupt')
+            files.append((name, data))
+        if not ctx.faults.has('no-files'):
+            files.append((MARKER_NAME, _marker()))
+        else:
+            files = []
+        channel.send_raw(wire.file_count(len(files)))
+    elif kind == 2:
+        own = []
+        with open(os.path.join(game.folder, 'MRF.ZM'), 'rb') as f:
+            own.append(('MRF.ZM', f.read()))
+        own.append((MARKER_NAME, _marker()))
+        channel.send_raw(wire.file_count(len(own)))
+        # The marker goes last, so that a cut download never leaves it complete.
+        files = [_folder_file(game, name) for name in names] + own
+    else:
+        raise wire.ProtocolError('file request kind %d' % kind)
+    for name, data in files:
+        if name == MARKER_NAME and ctx.faults.has('wrong-marker'):
+            data = struct.pack('<i', 2008)
+        channel.send_file(name, data)
+    return 'A (kind %d, %d files)' % (kind, len(files))
+
+
+def register(handlers):
+    handlers.update({
+        1: (read_submit, answer_submit),
+        2: (read_update, answer_update),
+    })
