@@ -12,7 +12,9 @@
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
+#include "screens/shell/gfkSubmitUpdate.h"
 #include "store/IDfil.h"
+#include "store/actionSync.h"
 #include "store/minne.h"
 #include "ui/grafikkObj.h"
 
@@ -77,12 +79,15 @@ void makeCurrent(grafikkObj* page)
     page->activate();
 }
 
-// A login page that says why the game cannot be played.
-void showLoginError(gfkLogin* login)
+// A new login page, current; the caller says on it why the game cannot be played (the page takes
+// messages once its form is built).
+gfkLogin* showLoginPage()
 {
     appState.loginMode = true;
     appState.pageCode = pageCode::loginPage;
+    auto* login = new gfkLogin;
     makeCurrent(login);
+    return login;
 }
 
 }  // namespace
@@ -115,16 +120,12 @@ bool checkGameFiles(const std::string& folder)
         }
     }
     if (!passed) {
-        auto* login = new gfkLogin;
-        login->setErrorText(message);
-        showLoginError(login);
+        showLoginPage()->setErrorText(message);
         return false;
     }
     if (!info.isClientVersionAllowed(programVersion[0], programVersion[1], programVersion[2])) {
-        auto* login = new gfkLogin;
-        login->showOldVersion(programVersion[0], programVersion[1], programVersion[2], info.getMinMajor(),
-                              info.getMinMinor(), info.getMinRelease());
-        showLoginError(login);
+        showLoginPage()->showOldVersion(programVersion[0], programVersion[1], programVersion[2], info.getMinMajor(),
+                                        info.getMinMinor(), info.getMinRelease());
         return false;
     }
     return true;
@@ -168,10 +169,87 @@ int32_t enterGame(const loginGame& game)
     return showViewer ? pageCode::noChange : pageCode::logIn;
 }
 
-// The steps of the road that run before a game is loaded: the sign-up page, a new login page,
-// logging in with the game chosen. Returns the code the router goes on with (-99: done).
+// The update page, current in place of the login page, for a game that must be downloaded first.
+void openUpdatePage(gfkSubmitUpdate* update, bool bindStore)
+{
+    deleteCurrentPage();
+    appState.page = update;
+    appState.pageCode = pageCode::update;
+    if (bindStore) update->setGameState(appState.store);
+    update->activate();
+}
+
+// Logging in with the game the login page chose: a game whose data are not all there goes to the
+// update page first; else the game is loaded, one sync runs at once, and the checks follow.
+int32_t logIn(gfkLogin& login)
+{
+    loginGame game;
+    game.folder = login.getSelectedFolder();
+    game.userName = login.getUserName();
+    game.password = login.getPassword();
+    game.clubId = login.getSelectedClubId();
+    game.gameNumber = login.getSelectedGameNumber();
+    if (!isDownloadComplete(game.folder) || login.isSelectedDataMissing() || login.isJustActivated() ||
+        needsDataUpdate(game.folder)) {
+        auto* update = new gfkSubmitUpdate;
+        update->setCredentials(game.userName, game.password);
+        update->setGame(game.folder, game.clubId, game.gameNumber);
+        update->setFirstDownload();
+        openUpdatePage(update, false);
+        return pageCode::noChange;
+    }
+    minne* store = appState.store;
+    store->setLogin(game.userName, game.password, game.gameNumber);
+    store->loadGame(game.clubId, game.folder);
+    store->syncEnabled = false;
+    store->syncCount = 1;
+    const int32_t result = runSyncHere(*store);
+    store->writePendingActions();
+    store->syncEnabled = true;
+    if (result == syncCode::newDataWaiting || (store->gameInfo && store->gameInfo->isDownloadRequired())) {
+        auto* update = new gfkSubmitUpdate;
+        update->setForcedUpdate();
+        openUpdatePage(update, true);
+        return pageCode::noChange;
+    }
+    return enterGame(game);
+}
+
+// Leaving the game: the store's unsent work is kept on disk, the store replaced by an empty one
+// that keeps only the program's version text, and the submit and update page (current) keeps the
+// login for a login again.
+void leaveGame()
+{
+    delete appState.menu;
+    appState.menu = nullptr;
+    minne* old = appState.store;
+    auto* page = dynamic_cast<gfkSubmitUpdate*>(appState.page);
+    if (page && old) {
+        page->setCredentials(old->userName, old->password);
+        page->setGame(old->gameInfo ? old->gameInfo->getFolder() : page->getFolder(),
+                      old->ownClub ? old->ownClub->getId() : page->getClubId(), old->gameNumber);
+    }
+    auto* fresh = new minne;
+    if (old) {
+        old->saveUnsentWork();
+        fresh->copyVersionText(old->versionText);
+    }
+    delete old;
+    appState.store = fresh;
+    if (appState.page) appState.page->setGameState(nullptr);
+    appState.loginMode = true;
+    appState.viewerMode = false;
+    appState.pageCode = -1;
+}
+
+// The steps of the road that run before a game is loaded, and leaving one. Returns the code the
+// router goes on with (-99: done).
 int32_t routeLoginRoad(int32_t code)
 {
+    if (code == pageCode::leaveGame || code == pageCode::leaveAndLogInAgain) {
+        leaveGame();
+        if (code == pageCode::leaveGame) return pageCode::noChange;
+    }
     if (!appState.loginMode) return code;
     if (code == pageCode::signUp) {
         appState.pageCode = pageCode::signUp;
@@ -184,21 +262,24 @@ int32_t routeLoginRoad(int32_t code)
             userName = signUp->getUserName();
             password = signUp->getPassword();
         }
-        auto* login = new gfkLogin;
-        appState.pageCode = pageCode::loginPage;
-        makeCurrent(login);
+        gfkLogin* login = showLoginPage();
         if (code == pageCode::loginAfterSignUp) login->loginWith(userName, password);
         return pageCode::noChange;
     }
     if (code == pageCode::logIn) {
         auto* login = dynamic_cast<gfkLogin*>(appState.page);
-        if (!login) return pageCode::noChange;
+        return login ? logIn(*login) : pageCode::noChange;
+    }
+    if (code == pageCode::logInAgain || code == pageCode::leaveAndLogInAgain) {
+        auto* update = dynamic_cast<gfkSubmitUpdate*>(appState.page);
+        if (!update) return pageCode::noChange;
         loginGame game;
-        game.folder = login->getSelectedFolder();
-        game.userName = login->getUserName();
-        game.password = login->getPassword();
-        game.clubId = login->getSelectedClubId();
-        game.gameNumber = login->getSelectedGameNumber();
+        game.folder = update->getFolder();
+        game.userName = update->getUserName();
+        game.password = update->getPassword();
+        game.clubId = update->getClubId();
+        game.gameNumber = update->getGameNumber();
+        deleteCurrentPage();
         return enterGame(game);
     }
     return code;

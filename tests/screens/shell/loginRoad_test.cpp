@@ -1,0 +1,153 @@
+// The whole road as a newcomer's client walks it against the local game server: log in, the first
+// download, the home page with the menu, moving through the menu and the history, submitting, and
+// leaving the game for the login page again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "accountPages.h"
+#include "app/mainLoop.h"
+#include "app/router.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "screens/shell/gfkLogin.h"
+#include "screens/shell/gfkMeny.h"
+#include "screens/shell/gfkStartPage.h"
+#include "screens/shell/gfkSubmitUpdate.h"
+#include "store/IDfil.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+#include "../../store/mprLocalServer.h"
+
+namespace {
+
+const char* const demoAccount =
+    R"({"users": [{"user": "manager", "password": "manager1", "name": "Demo Manager",
+        "email": "manager@example.org", "nationality": 55,
+        "games": [{"game": 1, "club": 1, "value": 1, "kind": "P", "code": "", "expires": 0}]}],
+        "reservations": []})";
+
+// Frames (the download's idle slices) until the page asks to be left, bounded.
+void downloadToTheEnd()
+{
+    for (int i = 0; i < 600; ++i) {
+        auto* page = dynamic_cast<gfkSubmitUpdate*>(appState.page);
+        if (!page || page->isFinished() || page->getStatusCode() != gfkSubmitUpdate::statusReady) return;
+        harness::frame();
+    }
+}
+
+class loginRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness::closeWindow();
+        harness::openWindow();
+    }
+    void TearDown() override
+    {
+        if (!appState.loginMode) routePage(pageCode::leaveGame);
+        harness::installPage(nullptr, -1, true);
+    }
+    accountTest::workingFolderScope work{"road/newcomer"};
+};
+
+TEST_F(loginRoad, logInDownloadPlayAndLeave)
+{
+    mprTest::serverSettings settings;
+    settings.accountsJson = demoAccount;
+    mprTest::localGameServer server("login-road", settings);
+    ASSERT_TRUE(server.isReady());
+
+    // The program opens on the login page.
+    ASSERT_NE(dynamic_cast<gfkLogin*>(appState.page), nullptr);
+    harness::type("manager");
+    harness::key(platform::vkTab);
+    harness::type("manager1");
+    ASSERT_TRUE(harness::clickText("Log in"));
+
+    // A game never downloaded goes to the update page first.
+    ASSERT_NE(dynamic_cast<gfkSubmitUpdate*>(appState.page), nullptr);
+    EXPECT_EQ(appState.pageCode, pageCode::update);
+    EXPECT_TRUE(appState.loginMode);
+    EXPECT_TRUE(harness::showsText("Before you can start playing, you need to download the latest data."));
+    ASSERT_TRUE(harness::clickText("Update"));
+    downloadToTheEnd();
+    harness::saveScreenshot("road_first_download");
+    const std::string folder = work.folder + buildGameFolderName(1, 1) + "/";
+    EXPECT_TRUE(isDownloadComplete(folder));
+    ASSERT_TRUE(harness::clickText("Continue"));
+
+    // The game is loaded, the menu made and, with no viewer wanted, the home page opens.
+    EXPECT_FALSE(appState.loginMode);
+    EXPECT_FALSE(appState.viewerMode);
+    ASSERT_NE(appState.menu, nullptr);
+    ASSERT_NE(dynamic_cast<gfkStartPage*>(appState.page), nullptr);
+    EXPECT_EQ(appState.pageCode, pageCode::home);
+    ASSERT_NE(appState.store->ownClub, nullptr);
+    EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName()));
+    harness::saveScreenshot("road_home");
+
+    // Through the menu and back again.
+    ASSERT_TRUE(harness::clickText("Squad"));
+    EXPECT_EQ(appState.pageCode, pageCode::clubSquad);
+    ASSERT_TRUE(harness::clickText("Overview"));
+    EXPECT_EQ(appState.pageCode, pageCode::home);
+    routePage(pageCode::back);
+    EXPECT_EQ(appState.pageCode, pageCode::clubSquad);
+    routePage(pageCode::forward);
+    EXPECT_EQ(appState.pageCode, pageCode::home);
+
+    // Submitting the week's sheet.
+    routePage(pageCode::submit);
+    ASSERT_NE(dynamic_cast<gfkSubmitUpdate*>(appState.page), nullptr);
+    ASSERT_TRUE(harness::clickText("Submit"));
+    harness::frame();
+    EXPECT_TRUE(harness::showsText("Team selections and tactics submitted"));
+    EXPECT_TRUE(appState.store->gameInfo->isSubmitted());
+
+    // Leaving the game: an empty store, login mode, the page keeping the login for a new start.
+    routePage(pageCode::leaveGame);
+    EXPECT_TRUE(appState.loginMode);
+    EXPECT_EQ(appState.menu, nullptr);
+    EXPECT_EQ(appState.store->ownClub, nullptr);
+    EXPECT_FALSE(appState.store->versionText.empty());
+    auto* page = dynamic_cast<gfkSubmitUpdate*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getUserName(), "manager");
+    EXPECT_EQ(page->getFolder(), folder);
+
+    // Logging in again from it goes straight to the home page: the data are all there.
+    routePage(pageCode::logInAgain);
+    EXPECT_FALSE(appState.loginMode);
+    EXPECT_EQ(appState.pageCode, pageCode::home);
+}
+
+TEST_F(loginRoad, missingGameFilesEndOnTheLoginPage)
+{
+    const std::string world = storeWorld::shared();
+    const struct {
+        const char* removed;
+        const char* message;
+    } cases[] = {{"QVGI.RFC", "ERROR 180127"}, {"TQVF.RFC", "File TQVF is missing"}, {"MSCH.RFC", "File MSCH is missing"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.removed);
+        const std::string folder = harness::scratchDir(std::string("road/checks-") + c.removed) + "/";
+        for (const auto& e : std::filesystem::directory_iterator(world))
+            if (e.is_regular_file()) std::filesystem::copy_file(e.path(), folder + e.path().filename().string());
+        std::filesystem::remove(folder + c.removed);
+        // The clubs file also comes packed; without both it is gone.
+        if (std::string(c.removed) == "TQVF.RFC") std::filesystem::remove(folder + "TQVF.ZM");
+        EXPECT_FALSE(checkGameFiles(folder));
+        auto* login = dynamic_cast<gfkLogin*>(appState.page);
+        ASSERT_NE(login, nullptr);
+        EXPECT_TRUE(appState.loginMode);
+        EXPECT_TRUE(harness::showsText(c.message));
+    }
+    EXPECT_TRUE(checkGameFiles(world));
+}
+
+}  // namespace
