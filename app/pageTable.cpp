@@ -1,5 +1,8 @@
 #include "app/pageTable.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "screens/shell/gfkStartPage.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
@@ -103,6 +106,43 @@ frameColour frameColourOf(int32_t code)
 {
     const pageRow* row = findPageRow(code);
     return row ? row->colour : frameColour::shownClub;
+}
+
+namespace {
+
+struct replacedFactory {
+    int32_t first, last;
+    pageFactory make;
+};
+std::vector<replacedFactory> replaced;
+
+}  // namespace
+
+namespace {
+
+pageFactory factoryOf(const pageRow& row, int32_t code)
+{
+    for (const replacedFactory& r : replaced)
+        if (code >= r.first && code <= r.last) return r.make;
+    return row.make;
+}
+
+}  // namespace
+
+bool isPageBuilt(const pageRow& row, int32_t code) { return factoryOf(row, code) != nullptr; }
+
+grafikkObj* makePage(const pageRow& row, int32_t code)
+{
+    const pageFactory make = factoryOf(row, code);
+    return make ? make(code) : nullptr;
+}
+
+void replacePageFactory(int32_t first, int32_t last, pageFactory make)
+{
+    replaced.erase(std::remove_if(replaced.begin(), replaced.end(),
+                                  [&](const replacedFactory& r) { return r.first == first && r.last == last; }),
+                   replaced.end());
+    if (make) replaced.push_back({first, last, make});
 }
 
 const pageRow* pageRows(std::size_t& count)

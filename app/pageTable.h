@@ -24,9 +24,11 @@ enum class pageArea {
     viewer,
 };
 
+using pageFactory = grafikkObj* (*)(int32_t code);
+
 struct pageRow {
     int32_t first, last;                 // the codes the row builds
-    grafikkObj* (*make)(int32_t code);   // null while the page is not built yet
+    pageFactory make;                    // null while the page is not built yet
     pageArea area;
     frameColour colour;
     bool recorded;                       // kept in the navigation history
@@ -40,5 +42,12 @@ int32_t canonicalCode(const pageRow& row, int32_t code);
 // The frame colour of a code; codes of no row take the shown club's.
 frameColour frameColourOf(int32_t code);
 
+// Whether the page of a code of the row is built yet.
+bool isPageBuilt(const pageRow& row, int32_t code);
+// The page of a code of the row, or null while the page is not built yet.
+grafikkObj* makePage(const pageRow& row, int32_t code);
+
 // The whole table, for tests.
 const pageRow* pageRows(std::size_t& count);
+// For tests: the codes first to last build their pages with make (null: as the table says again).
+void replacePageFactory(int32_t first, int32_t last, pageFactory make);

@@ -20,15 +20,6 @@
 
 namespace {
 
-// Stands for the pages of the table that are not built yet: the code is routed and recorded, and
-// the page shows nothing.
-class gfkPlaceholderPage : public grafikkObj {
-public:
-    void draw(int) override {}
-    void drawAtHeight(int, int, int) override {}
-    int mouseDown(int, int) override { return pageCode::noChange; }
-};
-
 void deleteCurrentPage()
 {
     delete appState.page;
@@ -163,7 +154,7 @@ int32_t enterGame(const loginGame& game)
     deleteCurrentPage();
     appState.pageCode = pageCode::viewerWelcome;
     const pageRow* welcome = findPageRow(pageCode::viewerWelcome);
-    if (welcome && welcome->make) makeCurrent(welcome->make(pageCode::viewerWelcome));
+    if (welcome) makeCurrent(makePage(*welcome, pageCode::viewerWelcome));
     // Until the viewer is there, the road goes straight on to the home page.
     const bool showViewer = appState.page && store->gameInfo && store->gameInfo->shouldShowViewer();
     return showViewer ? pageCode::noChange : pageCode::logIn;
@@ -325,8 +316,9 @@ grafikkObj* buildPage(const pageRow* row, int32_t code)
     if (!row) return nullptr;
     minne* store = appState.store;
     if (row->ownClubFirst && store && store->ownClub) store->showClub(store->ownClub->getId());
-    return row->make ? row->make(code) : new gfkPlaceholderPage;
+    return makePage(*row, code);
 }
+
 
 }  // namespace
 
@@ -353,10 +345,15 @@ int32_t routePage(int32_t code)
     if (code >= pageCode::leagueAliasFirst && code <= pageCode::leagueAliasLast)
         code -= pageCode::leagueAliasFirst - pageCode::leagueMain;
     const bool historyStep = isHistoryStep(code);
-    if (!historyStep && !findPageRow(code)) {
-        deleteCurrentPage();
-        appState.pageCode = 0;
-        return code;
+    if (!historyStep) {
+        const pageRow* row = findPageRow(code);
+        if (!row) {
+            deleteCurrentPage();
+            appState.pageCode = 0;
+            return code;
+        }
+        // A page not built yet changes nothing.
+        if (!isPageBuilt(*row, code)) return pageCode::noChange;
     }
 
     const handOver given = leavePage(old);

@@ -75,6 +75,21 @@ TEST(router, buildsThePageOfACodeAndKnowsItByItsCanonicalCode)
     routePage(810);
     EXPECT_EQ(appState.page, nullptr) << "a code of no page leaves none";
     EXPECT_EQ(appState.pageCode, 0);
+
+    // Without the tests' stand-ins, as the program runs: a page not built yet changes nothing.
+    std::size_t count = 0;
+    const pageRow* rows = pageRows(count);
+    const pageRow* unbuilt = nullptr;
+    for (std::size_t i = 0; i < count && !unbuilt; ++i)
+        if (!rows[i].make) unbuilt = &rows[i];
+    if (!unbuilt) return;  // every page is built
+    routePage(pageCode::home);
+    grafikkObj* shown = appState.page;
+    harness::tablePagesOnly(true);
+    EXPECT_EQ(routePage(unbuilt->first), pageCode::noChange) << unbuilt->first;
+    EXPECT_EQ(appState.page, shown);
+    EXPECT_EQ(appState.pageCode, pageCode::home);
+    harness::standInUnbuiltPages();
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void openWindow()
     ensureBoxHandler();
     platform::useTestClock(true, 1000);
     platform::inject::ignoreRealPointer();
+    standInUnbuiltPages();
     if (chdir(assetDir().c_str()) != 0) std::perror("chdir to the asset folder");
     readProgramVersion();
     std::string title = "Quorvale Football Manager v";

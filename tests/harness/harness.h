@@ -76,6 +76,11 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 // Loads the game world of a folder into the client's store as a login would (own club clubId),
 // and leaves login mode so that the menu and every pass take part. False when the load failed.
 bool loadWorld(const std::string& folder, int clubId = 1);
+// Every page of the page table that is not built yet is built as an empty stand-in page, so that
+// tests can move to and through such codes; openWindow does it. tablePagesOnly(true) takes the
+// stand-ins away again (the router then refuses those codes, as the program does).
+void standInUnbuiltPages();
+void tablePagesOnly(bool only);
 // Routes the code through the client's router and draws a frame.
 void openPage(int pageCode);
 // Draws a frame and returns what the page forms showed: every control with its caption and hit

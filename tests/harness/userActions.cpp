@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/mainLoop.h"
+#include "app/pageTable.h"
 #include "app/router.h"
 #include "gfx/fonts.h"
 #include "harness/harness.h"
@@ -22,6 +23,25 @@ bool loadWorld(const std::string& folder, int clubId)
     appState.loginMode = false;
     appState.viewerMode = false;
     return true;
+}
+
+namespace {
+
+// An empty page in place of one not built yet.
+class standInPage : public pageForm {};
+
+grafikkObj* makeStandIn(int32_t) { return new standInPage; }
+
+}  // namespace
+
+void standInUnbuiltPages() { tablePagesOnly(false); }
+
+void tablePagesOnly(bool only)
+{
+    std::size_t count = 0;
+    const pageRow* rows = pageRows(count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!rows[i].make) replacePageFactory(rows[i].first, rows[i].last, only ? nullptr : makeStandIn);
 }
 
 void openPage(int pageCode)
