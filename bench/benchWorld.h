@@ -1,9 +1,17 @@
 #pragma once
 // The large generated world the benchmarks read, made once per build folder.
 
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
+
+#include "model/gameInfo.h"
+#include "model/inflateFile.h"
+#include "store/minne.h"
 
 namespace benchWorld {
 
@@ -22,6 +30,47 @@ inline const std::string& folder()
         return dir;
     }();
     return path;
+}
+
+// Reads every file the store reads when it loads club 1's game, after inflating the packed parts
+// as a load does: the bytes alone, without the records' parsing. Returns the bytes read, or -1
+// with the missing file's path in missing when one of the world's own files is not there.
+inline int64_t readAndInflateFiles(const std::string& folder, std::string& missing)
+{
+    gameInfo info;
+    info.setFolder(folder, true);
+    std::unique_ptr<inflateState> inflater(new inflateState);
+    clearInflateFileState(inflater.get());
+    for (int32_t kind = 1; kind <= minne::inflatedParts; ++kind)
+        inflateFile(inflater.get(), info.getPackedFilePath(kind), info.getPlainFilePath(kind));
+    struct worldFile {
+        std::string path;
+        bool optional;  // a game may lack it: the pending actions and the turn sheet
+    };
+    std::vector<worldFile> files;
+    for (const std::string& path :
+         {info.getInfoFilePath(), info.getLeagueFilePath(), info.getClubFilePath(), info.getScheduleFilePath(),
+          info.getFriendliesFilePath(), info.getStaffFilePath(), info.getPlayerFilePath(),
+          info.getLeagueFixturesPath(), info.getCupFixturesPath(), info.getDataFilePath(), folder + "N1.RFC",
+          folder + "TD1.RFC", folder + "PT1.RFC"})
+        files.push_back({path, false});
+    files.push_back({folder + "QVACTM.RFC", true});
+    files.push_back({info.buildTurnSheetPath(1), true});
+    int64_t bytes = 0;
+    for (const worldFile& file : files) {
+        std::FILE* f = std::fopen(file.path.c_str(), "rb");
+        if (!f) {
+            if (file.optional) continue;
+            missing = file.path;
+            return -1;
+        }
+        std::fseek(f, 0, SEEK_END);
+        std::vector<char> data(static_cast<std::size_t>(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        bytes += static_cast<int64_t>(std::fread(data.data(), 1, data.size(), f));
+        std::fclose(f);
+    }
+    return bytes;
 }
 
 } // namespace benchWorld

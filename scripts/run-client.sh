@@ -6,12 +6,12 @@
 # the server keeps its games and accounts under work/server.
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF
-cmake --build build -j "$(nproc)"
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
+cmake --build build-run -j "$(nproc)"
 top=$(pwd)
 work=$top/work
 mkdir -p "$work/client" "$work/server"
-cp build/assets/*.dat "$work/client"/
+cp build-run/assets/*.dat "$work/client"/
 
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
@@ -46,7 +46,7 @@ echo "Log in with the user name \"manager\" and the password \"manager1\", or si
 cd "$work/client"
 if [ -z "$DISPLAY" ]; then
   echo "No display: starting the client under a virtual X server." >&2
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$top/build/quorvaleClient"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$top/build-run/quorvaleClient"
 else
-  "$top/build/quorvaleClient"
+  "$top/build-run/quorvaleClient"
 fi

@@ -4,7 +4,8 @@
 // the figure of each side is the median of its rounds.
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/qv_framebench
-//       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] [--list]
+//       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] [--login-road]
+//       [--list]
 //
 // On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
 // figures than the renderer's thread pool sharing the cores with others.
@@ -18,6 +19,11 @@
 // drawing) while the action sync is at work against the local game server hosting the large
 // world: the step that starts a worker, the steps while it waits on a silent server, and the step
 // that merges a download of a thousand actions.
+//
+// --login-road times the road from a chosen game to the home page on the large world (the checks
+// after login, the load into the store, the menu, the home page built and its first frame; the
+// sync at login is left out, it waits on the server) against reading and inflating the same files
+// raw, alternating, and reports both medians and their ratio.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -87,13 +93,14 @@ struct options {
     std::vector<std::string> scenes;
     std::vector<int> pages;
     bool idleSync = false;
+    bool loginRoad = false;
 };
 
 void usage()
 {
     std::fprintf(stderr,
                  "usage: qv_framebench [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] "
-                 "[--list]\n"
+                 "[--login-road] [--list]\n"
                  "Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.\n");
 }
 
@@ -113,6 +120,8 @@ bool parse(int argc, char** argv, options& o)
             o.scenes.push_back(argv[++i]);
         } else if (a == "--page" && hasValue) {
             o.pages.push_back(std::atoi(argv[++i]));
+        } else if (a == "--login-road") {
+            o.loginRoad = true;
         } else if (a == "--idle-sync") {
             o.idleSync = true;
         } else {
@@ -120,7 +129,7 @@ bool parse(int argc, char** argv, options& o)
         }
     }
     if (o.rounds < 1 || o.frames < o.rounds) return false;
-    if (o.scenes.empty() && o.pages.empty() && !o.idleSync)
+    if (o.scenes.empty() && o.pages.empty() && !o.idleSync && !o.loginRoad)
         for (const sceneEntry& s : sceneTable) o.scenes.push_back(s.name);
     return true;
 }
@@ -343,6 +352,60 @@ bool timeIdleWithSync(const options& o)
     return true;
 }
 
+double millisecondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    return spent.count();
+}
+
+bool timeLoginRoad(const options& o)
+{
+    const std::string folder = benchWorld::folder();
+    std::vector<double> raw, road;
+    for (int round = 0; round < std::max(3, o.rounds / 2); ++round) {
+        std::string missing;
+        int64_t bytes = 0;
+        raw.push_back(millisecondsOf([&] { bytes = benchWorld::readAndInflateFiles(folder, missing); }));
+        if (bytes < 0) {
+            printFailure("login road", "NOT TIMED: missing " + missing);
+            return false;
+        }
+        harness::installPage(nullptr, -1, true);
+        delete appState.menu;
+        appState.menu = nullptr;
+        delete appState.store;
+        appState.store = new minne;
+        bool home = false;
+        road.push_back(millisecondsOf([&] {
+            if (!checkGameFiles(folder)) return;
+            minne* store = appState.store;
+            store->setLogin("manager", "manager1", 1);
+            store->loadGame(1, folder);
+            appState.menu = new gfkMeny(store);
+            appState.loginMode = false;
+            routePage(pageCode::home);
+            home = appState.pageCode == pageCode::home;
+            drawOneFrame();
+        }));
+        if (!home) {
+            printFailure("login road", "NOT TIMED: the home page did not come up");
+            return false;
+        }
+    }
+    std::sort(raw.begin(), raw.end());
+    std::sort(road.begin(), road.end());
+    const double r = raw[raw.size() / 2], l = road[road.size() / 2];
+    std::printf("login road: %zu rounds, median ms: read and inflate the files %.1f, login to home page %.1f, "
+                "ratio %.2f\n",
+                road.size(), r, l, l / r);
+    std::fflush(stdout);
+    harness::installPage(nullptr, -1, true);
+    worldLoaded = false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -358,6 +421,8 @@ int main(int argc, char** argv)
     }
     harness::keepWindowLibrariesLoaded();
     harness::openWindow();
+    // Only the pages the program has: no stand-ins for those not built yet.
+    harness::tablePagesOnly(true);
     std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s\n",
                 o.rounds * (o.frames / o.rounds), o.rounds, appState.windowWidth, appState.windowHeight,
                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -366,6 +431,7 @@ int main(int argc, char** argv)
     for (const std::string& name : o.scenes) all = timeScene(name, o) && all;
     for (int code : o.pages) all = timePage(code, o) && all;
     if (o.idleSync) all = timeIdleWithSync(o) && all;
+    if (o.loginRoad) all = timeLoginRoad(o) && all;
     harness::closeWindow();
     return all ? 0 : 1;
 }
