@@ -202,13 +202,13 @@ int8_t matchReport::readEvent(bool preScanMode)
     if (streamEnded || !stream || stream->atEnd()) return -1;
     const int64_t at = stream->offset();
     const uint8_t op = stream->u8();
+    if (op == opEnd) {
+        streamEnded = true;
+        return -1;
+    }
     if (stream->failed() || (op == opHeader) == headerRead) {
         // Before the header nothing is taken, and a match has one header only.
         refuse(at);
-        return -1;
-    }
-    if (op == opEnd) {
-        streamEnded = true;
         return -1;
     }
     applyEvent(op, preScanMode, at);
@@ -286,7 +286,7 @@ void matchReport::applyEvent(uint8_t op, bool preScanMode, int64_t at)
         const uint8_t x = stream->u8(), y = stream->u8();
         const int8_t speedByte = op == opRunAtSpeed ? stream->i8() : 0;
         if (refused(slot != -1)) return;
-        runPlayer(slot, x, y, op == opRunAtSpeed ? static_cast<float>(speedByte) * 0.01f : defaultRunSpeed);
+        runPlayer(slot, x, y, op == opRunAtSpeed ? static_cast<float>(speedByte) / 100.0f : defaultRunSpeed);
         return;
     }
     case opShot:
@@ -636,6 +636,8 @@ int32_t matchReport::slideDelay() const { return bySpeed(slideWait, speed); }
 // The waits of the presentation; false when the step ends here.
 bool matchReport::presentationWait(bool skipWaits)
 {
+    // The clock is read only while a wait is under way: a step of play reads no clock.
+    if (state == lookForCommentary || state == play) return true;
     const int64_t t = now();
     switch (state) {
     case showingLine:

@@ -133,8 +133,8 @@ def _stream_variants(data, events):
         body = bytearray(data)
         struct.pack_into('<h', body, item[0] + 2, -1)
         out.append(('negative-text', bytes(body), item[0]))
-        body = bytearray(data)
-        struct.pack_into('<h', body, item[0] + 2, min(32767, len(data) - item[0] - 4 + 10))
+        body = bytearray(data[:item[0] + 4 + 100])
+        struct.pack_into('<h', body, item[0] + 2, 32767)
         out.append(('text-past-end', bytes(body), item[0]))
     run = [o for o, c in events if c == 4]
     if run:
