@@ -76,6 +76,12 @@ void qvMotionObject::setMotionTarget(int32_t tx, int32_t ty, bool runOnPast)
 
 float qvMotionObject::stepMotion(int32_t n)
 {
+    // Standing on its target: nothing moves. Most players stand most sub-steps, and a replay
+    // runs 23 objects through about 135,000 sub-steps when it goes to its end.
+    if (x == targetX && y == targetY && !runOn) {
+        if (action != -1) updateBallHeight(n);
+        return 0.0f;
+    }
     const float sub = static_cast<float>(n > 0 ? n : 1);
     float ex = 0.0f;
     float ey = 0.0f;
@@ -119,7 +125,7 @@ float qvMotionObject::stepMotion(int32_t n)
     }
     const float d = planarDistance(ex, ey);
     travelled += d;
-    updateBallHeight(n);
+    if (action != -1) updateBallHeight(n);
     return d;
 }
 
