@@ -869,7 +869,8 @@ void matchReport::loadPlayers(const std::string& playerFilePath)
 
 void matchReport::loadOtherMatches(const gameInfo& info, lag* clubs)
 {
-    if (!fixture || isFriendly || fixture->isFriendly() || fixture->getCompetitionId() == 1) return;
+    // A friendly is known by its record, not by competition id 1 alone: a league may carry that id.
+    if (!fixture || isFriendly || fixture->isFriendly()) return;
     const bool cup = tournament && tournament->isCup();
     fixtures* round = readCompetitionFixtures(info, cup, fixture->getCompetitionId(), fixture->getRound());
     matchBox* tail = otherMatches;
