@@ -60,6 +60,21 @@ def own_week_fixtures(world, club, week):
     return mine + friendlies
 
 
+def club_streams(world, club):
+    """[(file name, bytes, fixture, Account, events)] of the club's replay streams of last week,
+    numbered as its game folder holds them: what a server hands the club with the week's update.
+    events are (offset, opcode) of the stream."""
+    week = replay_week(world)
+    if week < 1:
+        return []
+    clubs = {c.id: c for c in world.clubs}
+    out = []
+    for n, fx in enumerate(own_week_fixtures(world, club, week), 1):
+        data, acc, events = replaystream.stream_of(world, matchplay.plan_of(world, fx, clubs), clubs)
+        out.append(('MM%d.TQV' % n, data, fx, acc, events))
+    return out
+
+
 def _facts_of_account(acc):
     return {
         'shots_on': acc.shots_on, 'shots_off': acc.shots_off, 'woodwork': acc.woodwork, 'corners': acc.corners,
@@ -153,15 +168,12 @@ def build(world):
     youth_of = lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
     own = world.clubs[0] if world.clubs else None
     week = replay_week(world)
-    replayed = own_week_fixtures(world, own, week) if own and week >= 1 else []
 
     streams = []
     accounts = {}
-    for n, fx in enumerate(replayed, 1):
-        plan = matchplay.plan_of(world, fx, clubs)
-        data, acc, events = replaystream.stream_of(world, plan, clubs)
+    for name, data, fx, acc, events in club_streams(world, own) if own else []:
         accounts[fx.number] = acc
-        rf = RecordFile('MM%d.TQV' % n)
+        rf = RecordFile(name)
         rf.raw(data)
         rf.replay_variants = _stream_variants(data, events)
         goals = ','.join('%d:%d:%d:%d' % (m, side, scorer, assist) for m, side, scorer, assist in acc.goal_lines)
