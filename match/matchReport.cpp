@@ -80,7 +80,6 @@ enum : uint8_t {
 const int32_t sidePlayers = 16;
 const int32_t onField = 11;
 const float defaultRunSpeed = 3.0f;
-const float slowestRun = 0.1f;
 const int32_t flashMs = 100;
 const int32_t slideEnd = 143;
 
