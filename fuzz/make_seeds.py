@@ -40,6 +40,8 @@ RECORD_FILES = {
     'newsFile': ['N[0-9]*.RFC'],
     'trackerFile': ['PT[0-9]*.RFC'],
     'roundGoalsFile': ['LSCM.RFC'],
+    # The replay streams of the first club's matches, and their damaged forms.
+    'replayStream': ['MM[0-9]*.TQV'],
     'pendingActions': ['QVACTM.RFC'],
 }
 # Harness -> {file pattern: the selector byte (or bytes, one seed each) put in front}.
@@ -96,6 +98,10 @@ def world_seeds(out, work):
                                   bytes([selector]) + data)
             if name.endswith('.ZM'):
                 write(os.path.join(out, 'inflater', '%s-%s' % (tag, name)), data)
+            if matches(name, 'MM[0-9]*.TQV') and tag == 'w%d' % seed:
+                # The first minutes of a match and its end: short inputs run many times a second.
+                for cut in (1024, 4096, 16384):
+                    write(os.path.join(out, 'replayStream', '%s-%d-%s' % (tag, cut, name)), data[:cut] + b'\xff')
         packed_seeds(out, folder, 'w%d' % seed)
 
 

@@ -18,6 +18,7 @@ footballPitch::footballPitch() : footballPitch(112, 74) {}
 footballPitch::footballPitch(int32_t length, int32_t width)
     : length(length),
       width(width),
+      halfWidth(width / 2),
       centreX(length / 2),
       centreY(width / 2),
       goalPostYLow(centreY - halfGoal),

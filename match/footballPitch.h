@@ -27,6 +27,8 @@ public:
     // In this order; every mark follows from length and width (halves truncated).
     int32_t length;
     int32_t width;
+    // Half the width: the line across the pitch on which the penalty spots lie.
+    int32_t halfWidth;
     int32_t centreX;
     int32_t centreY;
     int32_t goalPostYLow;

@@ -16,6 +16,7 @@ TEST(footballPitch, marksFollowFromLengthAndWidth)
     } cases[] = {
         {"length", &footballPitch::length, 112, 101},
         {"width", &footballPitch::width, 74, 63},
+        {"half width", &footballPitch::halfWidth, 37, 31},
         {"centre x", &footballPitch::centreX, 56, 50},
         {"centre y", &footballPitch::centreY, 37, 31},
         {"goal post low", &footballPitch::goalPostYLow, 33, 27},

@@ -4,7 +4,9 @@
       writes a game folder into DIR: the record files of every family, the ".ZM" form of each
       compressed part present, and expect.txt (one "FILE.key value" line per fact the tests
       compare). --damaged also writes DIR/damaged/<file>-<variant>/<file> and a manifest
-      DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>".
+      DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>";
+      the damaged replay streams are listed apart, in DIR/damaged/replays.txt, as lines
+      "<file> <folder> <offset of the event to refuse, -1 for a clean end>".
 
   worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt] ...
       writes the ".ZM" form of a plain file (or a damaged form of it); the three options may be
@@ -35,6 +37,9 @@ def generate(out, seed, size, damaged=False):
     files = []
     for family in FAMILIES:
         for rf, family_facts in family.build(world):
+            if getattr(rf, 'facts_only', False):
+                facts += ['%s.%s %s' % (rf.name, k, v) for k, v in family_facts.items()]
+                continue
             _write(os.path.join(out, rf.name), rf.bytes())
             files.append(rf)
             facts += ['%s.%s %s' % (rf.name, k, v) for k, v in family_facts.items()]
@@ -54,6 +59,14 @@ def generate(out, seed, size, damaged=False):
                 _write(os.path.join(base, folder, rf.name), data)
                 manifest.append('%s %s %d' % (rf.name, folder, before))
         _write(os.path.join(base, 'manifest.txt'), ('\n'.join(manifest) + '\n').encode())
+        replays = []
+        for rf in files:
+            for name, data, offset in getattr(rf, 'replay_variants', ()):
+                folder = '%s-%s' % (rf.name.split('.')[0], name)
+                os.makedirs(os.path.join(base, folder), exist_ok=True)
+                _write(os.path.join(base, folder, rf.name), data)
+                replays.append('%s %s %d' % (rf.name, folder, offset))
+        _write(os.path.join(base, 'replays.txt'), ('\n'.join(replays) + '\n').encode())
     return world
 
 

@@ -1,5 +1,6 @@
 """The goals of the week's matches, "LSCM.RFC": one record per goal of the league, cup and friendly
-matches played in the last week that had matches, in the order of their minutes.
+matches played in the last week that had matches, in the order of their minutes. Scorers and
+minutes are the matches' own (matchplay.py), as the played-match files and the replays have them.
 
 Goal: int32 match number; int8 occurrence (the match's running count within its competition among
 each club's fixtures of the week, 1 = first); int8 side (0 home, 1 away; plus 10 in a friendly);
@@ -11,7 +12,7 @@ first goal) and "checksum", a position-weighted sum of match number, occurrence,
 scores and name lengths.
 """
 
-from .. import rng
+from .. import matchplay
 from ..encoding import RecordFile
 from ..season import season_of
 
@@ -31,7 +32,7 @@ def _week_matches(world):
     return weeks[max(weeks)]
 
 
-def _goals(r, world, matches):
+def _goals(world, matches):
     clubs = {c.id: c for c in world.clubs}
     seen = {}
     goals = []
@@ -44,26 +45,19 @@ def _goals(r, world, matches):
         home, away = clubs.get(f.home), clubs.get(f.away)
         if home is None or away is None:
             continue
-        sides = [0] * f.home_goals + [1] * f.away_goals
-        r.shuffle(sides)
-        minutes = sorted(r.randrange(1, 91) for _ in sides)
-        h = a = 0
-        for side, minute in zip(sides, minutes):
-            if side == 0:
-                h += 1
-            else:
-                a += 1
-            team = home if side == 0 else away
-            scorer = r.choice(team.players).name if team.players else 'Own goal'
-            goals.append((minute, f.number, occurrence, side + (10 if friendly else 0), scorer, h, a, home.name,
-                          away.name))
+        plan = matchplay.plan_of(world, f, clubs)
+        score = [0, 0]
+        for g in plan.goals:
+            score[g.side] += 1
+            scorer = plan.sides[g.side].names.get(g.scorer, 'Own goal')
+            goals.append((g.minute, f.number, occurrence, g.side + (10 if friendly else 0), scorer, score[0], score[1],
+                          home.name, away.name))
     goals.sort(key=lambda g: g[0])
     return goals
 
 
 def build(world):
-    r = rng.make(world.seed, 'lscm')
-    goals = _goals(r, world, _week_matches(world))
+    goals = _goals(world, _week_matches(world))
     f = RecordFile('LSCM.RFC')
     checksum = 0
     for n, (minute, number, occurrence, side, scorer, h, a, home, away) in enumerate(goals, 1):

@@ -1,0 +1,131 @@
+// The other matches of the round while the club's match is replayed: their score boxes end on
+// their results, the ticker types a row for each goal of the related matches, and a box that
+// scores slides out and back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/storeWorld.h"
+#include "match/matchBox.h"
+#include "match/matchReport.h"
+#include "model/fixtures.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/listLoaders.h"
+#include "model/turnering.h"
+#include "platform/platform.h"
+#include "replayStreams.h"
+
+namespace {
+
+// The first club's league match of the generated tiny world 1 (10401, round 4 of league 1) with
+// the round's other match 10402.
+class roundOfWorld1 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = storeWorld::generate("replays-round", "tiny", 1);
+        ASSERT_FALSE(folder.empty());
+        ASSERT_EQ(storeWorld::facts(folder).at("MM1.TQV.match"), "10401|4|1");
+        info.setFolder(folder, true);
+        tournaments = readTournamentList(info.getLeagueFilePath());
+        clubs = readClubList(info.getClubFilePath());
+        round = readCompetitionFixtures(info, false, 1, 4);
+        for (fixtures* f = round; f; f = f->next) {
+            if (f->getMatchNumber() == 10401) replayed = f;
+            if (f->getMatchNumber() == 10402) other = f;
+        }
+        ASSERT_NE(replayed, nullptr);
+        ASSERT_NE(other, nullptr);
+        platform::useTestClock(true, 5000);
+    }
+    void TearDown() override
+    {
+        platform::useTestClock(false);
+        freeFixtureList(round);
+        freeClubList(clubs);
+        freeTournamentList(tournaments);
+    }
+    void open(matchReport& r)
+    {
+        r.tournaments = tournaments;
+        r.tournament = findTournamentById(tournaments, 1);
+        r.fixture = replayed;
+        r.competitionOccurrence = 1;
+        ASSERT_TRUE(r.openFile(folder + "MM1.TQV", true));
+        r.loadOtherMatches(info, clubs);
+        ASSERT_TRUE(r.readToHeader());
+        r.readOpeningEvents();
+    }
+
+    std::string folder;
+    gameInfo info;
+    turnering* tournaments = nullptr;
+    lag* clubs = nullptr;
+    fixtures* round = nullptr;
+    fixtures* replayed = nullptr;
+    fixtures* other = nullptr;
+};
+
+TEST_F(roundOfWorld1, theBoxesEndOnTheResultsAndTheTickerOnTheGoals)
+{
+    matchReport r;
+    open(r);
+    const matchBox* box = r.getOtherMatches();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->matchNumber, 10402);
+    EXPECT_EQ(box->nextBox(), nullptr);
+    EXPECT_EQ(box->homeName, findClubById(clubs, other->getHomeClubId())->getName());
+    replayTest::playToEnd(r);
+    EXPECT_EQ(r.getPhase(), matchReport::ended);
+    EXPECT_EQ(box->shownHomeGoals, other->getHomeGoals());
+    EXPECT_EQ(box->shownAwayGoals, other->getAwayGoals());
+    // Both matches of the round are of the same league: every goal of both is a ticker row.
+    const int32_t goals = replayed->getHomeGoals() + replayed->getAwayGoals() + other->getHomeGoals() +
+                          other->getAwayGoals();
+    EXPECT_EQ(r.getTickerCount(), goals < 21 ? goals : 21);
+    ASSERT_GT(r.getTickerCount(), 0);
+    const std::string last = r.getTickerText(3, r.getTickerCount() - 1);
+    EXPECT_EQ(last.substr(last.size() - 2), ") ");
+    EXPECT_EQ(r.getTickerText(0, 0), findTournamentById(tournaments, 1)->getAbbreviation() + "  ");
+    EXPECT_EQ(r.getTickerTyped(), r.getTickerRowLength());
+}
+
+TEST_F(roundOfWorld1, aBoxThatScoresSlidesOutAndBackWhileTheLiveScoresAreShown)
+{
+    ASSERT_GT(other->getHomeGoals() + other->getAwayGoals(), 0) << "the other match must score";
+    matchReport r;
+    open(r);
+    r.liveScoresShown = 1;
+    r.speed = 5;
+    const matchBox* box = r.getOtherMatches();
+    ASSERT_NE(box, nullptr);
+    int32_t subStep = 0, widest = 0;
+    bool scored = false, typed = false;
+    for (int64_t steps = 0; r.getPhase() != matchReport::ended && steps < 2000000; ++steps) {
+        r.step(subStep, 25, false);
+        if (subStep >= 25) subStep = 0;
+        platform::advanceTestClock(r.getState() == matchReport::showingGoalLine ? 200 : 20);
+        if (r.getState() == matchReport::boxScored) scored = scored || box->flash;
+        if (r.getState() == matchReport::typingTickerRow) typed = typed || r.getTickerTyped() < r.getTickerRowLength();
+        if (r.getBoxSlide() > widest) widest = r.getBoxSlide();
+    }
+    EXPECT_EQ(r.getPhase(), matchReport::ended);
+    EXPECT_TRUE(scored);
+    EXPECT_GT(widest, 143);
+    EXPECT_TRUE(typed);
+    EXPECT_EQ(box->shownHomeGoals, other->getHomeGoals());
+    EXPECT_EQ(box->highlight, 0);
+}
+
+TEST_F(roundOfWorld1, aFriendlyHasNoOtherMatches)
+{
+    matchReport r;
+    r.isFriendly = 1;
+    r.fixture = replayed;
+    r.loadOtherMatches(info, clubs);
+    EXPECT_EQ(r.getOtherMatches(), nullptr);
+    EXPECT_EQ(r.getOtherGoals(), nullptr);
+}
+
+}  // namespace
