@@ -136,7 +136,7 @@ TEST(generatedMatches, everyStreamReplaysToItsFixture)
     // after extra time and a shoot-out.
     int32_t played = 0;
     for (int seed : {1, 4, 5, 10, 20}) {
-        const std::string folder = storeWorld::generate("replays-" + std::to_string(seed), "tiny", seed);
+        const std::string folder = storeWorld::shared("tiny", seed);
         ASSERT_FALSE(folder.empty()) << seed;
         played += checkWorld(folder);
     }
@@ -145,7 +145,7 @@ TEST(generatedMatches, everyStreamReplaysToItsFixture)
 
 TEST(generatedMatches, damagedStreamsEndAtTheDamage)
 {
-    const std::string folder = storeWorld::generate("replays-damaged", "tiny", 1, true);
+    const std::string folder = storeWorld::shared("tiny", 1, true);
     ASSERT_FALSE(folder.empty());
     gameInfo info;
     info.setFolder(folder, true);

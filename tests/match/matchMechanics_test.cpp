@@ -12,6 +12,12 @@
 #include "model/smallRecords.h"
 #include "replayStreams.h"
 
+// A replaced operator new hands out malloc's memory, which its operator delete frees: the pairing
+// GCC cannot see.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 // Every allocation of this test program is counted, so a test can show that a piece of code
 // makes none.
 namespace {

@@ -24,7 +24,7 @@ class roundOfWorld1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = storeWorld::generate("replays-round", "tiny", 1);
+        folder = storeWorld::shared("tiny", 1);
         ASSERT_FALSE(folder.empty());
         ASSERT_EQ(storeWorld::facts(folder).at("MM1.TQV.match"), "10401|4|1");
         info.setFolder(folder, true);

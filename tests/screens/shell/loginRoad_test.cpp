@@ -81,8 +81,13 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     EXPECT_TRUE(isDownloadComplete(folder));
     ASSERT_TRUE(harness::clickText("Continue"));
 
-    // The game is loaded, the menu made and, with no viewer wanted, the home page opens.
+    // The game is loaded and the menu made; the match viewer's welcome page comes first when the
+    // game asks for it, and leaving it (code 1) opens the home page.
     EXPECT_FALSE(appState.loginMode);
+    if (appState.viewerMode) {
+        EXPECT_EQ(appState.pageCode, pageCode::viewerWelcome);
+        routePage(pageCode::logIn);
+    }
     EXPECT_FALSE(appState.viewerMode);
     ASSERT_NE(appState.menu, nullptr);
     ASSERT_NE(dynamic_cast<gfkStartPage*>(appState.page), nullptr);
