@@ -34,6 +34,48 @@ void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, 
                       0, 1);
 }
 
+namespace {
+
+constexpr float texel = 1.0f / float(spriteSheetSize);
+
+// One quad over (x, top)-(right, bottom) with texture coordinates in texels of a sprite sheet.
+void drawSheetQuad(int sheet, float x, float top, float right, float bottom, float u0, float v0, float u1, float v1)
+{
+    glBindTexture(GL_TEXTURE_2D, textureName(sheet, spriteTexture));
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0 * texel, v0 * texel);
+    glVertex2f(x, top);
+    glTexCoord2f(u1 * texel, v0 * texel);
+    glVertex2f(right, top);
+    glTexCoord2f(u1 * texel, v1 * texel);
+    glVertex2f(right, bottom);
+    glTexCoord2f(u0 * texel, v1 * texel);
+    glVertex2f(x, bottom);
+    glEnd();
+}
+
+}  // namespace
+
+void drawRepeatedColumn(int sheet, int firstCell, int size, int rows, float x, float top, int count, int step)
+{
+    if (size <= 0 || rows <= 0 || count <= 0) return;
+    const int perRow = spriteSheetSize / size;
+    // Every pixel takes the first column's texel at its centre, where the filter weighs no
+    // neighbour: the value each copy put there.
+    const float u = float(firstCell % perRow * size) + 0.5f;
+    const float v = float(firstCell / perRow * size);
+    drawSheetQuad(sheet, x, top, x + float(count * step), top - float(rows * size), u, v, u, v + float(rows * size));
+}
+
+void drawRepeatedRow(int sheet, int cell, int size, float x, float top, int count, int step)
+{
+    if (size <= 0 || count <= 0) return;
+    const int perRow = spriteSheetSize / size;
+    const float u = float(cell % perRow * size);
+    const float v = float(cell / perRow * size) + 0.5f;
+    drawSheetQuad(sheet, x, top, x + float(size), top - float(count * step), u, v, u + float(size), v);
+}
+
 void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width, int height)
 {
     if (tileSize <= 0) return;

@@ -135,6 +135,75 @@ TEST(sprites, blocksLayCellsAsOnTheSheet)
     EXPECT_EQ(blockAt(300, 499 - 64).first, -1);
 }
 
+// The RGBA bytes of a page-coordinate rectangle of the last frame, y from the window's bottom.
+std::vector<uint8_t> areaPixels(int x, int y, int width, int height)
+{
+    std::vector<uint8_t> bytes(size_t(width) * size_t(height) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x + appState.pageLeft, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+}
+
+TEST(sprites, repeatedColumnsShowWhatTheirCopiesShowed)
+{
+    harness::openWindow();
+    // The stretchable middles of the generated sheets, as their widgets repeat them: a column of
+    // cells drawn again every step pixels (the translucent button's at alpha 0.3, where copies
+    // drawn over each other would show).
+    struct {
+        const char* piece;
+        int sheet, cell, size, rows, step, count;
+        float alpha;
+    } cases[] = {
+        {"tall panel header", 24, 63, 2, 48, 2, 37, 1.0f},
+        {"short panel header", 23, 2095, 2, 32, 2, 20, 1.0f},
+        {"ribbon", 22, 1087, 2, 12, 2, 41, 1.0f},
+        {"club banner", 21, 6, 16, 4, 16, 5, 1.0f},
+        {"banner stripe", 15, 41, 16, 1, 16, 4, 1.0f},
+        {"small button", 1, 47, 16, 1, 16, 3, 1.0f},
+        {"title strip", 4, 2, 8, 3, 1, 57, 1.0f},
+        {"button body", 22, 38, 16, 2, 1, 75, 0.3f},
+        {"comparison bar", 5, 52, 16, 2, 1, 40, 1.0f},
+        {"value bar", 14, 15, 16, 1, 1, 33, 1.0f},
+        {"tab", 14, 37, 16, 2, 1, 60, 1.0f},
+        {"text field", 22, 130, 8, 3, 1, 44, 1.0f},
+        {"rounded button steps", 2, 10, 32, 2, 10, 6, 1.0f},
+        {"rounded button", 2, 3, 32, 2, 1, 9, 1.0f},
+    };
+    const int x = 100, top = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        const int width = c.count * c.step + c.size + 2, height = c.rows * c.size + 2;
+        auto draw = [&](bool stretched) {
+            drawInBaseSprites([&] {
+                glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
+                if (stretched)
+                    drawRepeatedColumn(c.sheet, c.cell, c.size, c.rows, x, top, c.count, c.step);
+                else
+                    for (int i = 0; i < c.count; ++i)
+                        drawSpriteRun(c.sheet, c.cell, c.rows, float(x + i * c.step), top, float(c.size), 0,
+                                      -float(c.size), 0, 0, spriteSheetSize / c.size);
+                glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+            });
+            return areaPixels(x - 1, top - height + 1, width, height);
+        };
+        const std::vector<uint8_t> copies = draw(false);
+        EXPECT_TRUE(copies == draw(true));
+    }
+    // The scroll thumb's middle repeats its first row downwards at every pixel.
+    auto thumb = [&](bool stretched) {
+        drawInBaseSprites([&] {
+            if (stretched)
+                drawRepeatedRow(4, 30, 16, x, top, 30, 1);
+            else
+                for (int i = 0; i < 30; ++i) drawSprite(4, 30, x, float(top - i), 16);
+        });
+        return areaPixels(x - 1, top - 48, 18, 50);
+    };
+    EXPECT_TRUE(thumb(false) == thumb(true));
+}
+
 int litCount(int x0, int y0, int x1, int y1)
 {
     int n = 0;
