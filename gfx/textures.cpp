@@ -106,10 +106,8 @@ bool fileExists(const std::string& path)
     return true;
 }
 
-void drawSprite(int texture, int cell, float x, float y, float size, bool mapped, bool flipH, bool flipV,
-                int sheetSize, int kind)
+void addSpriteQuad(int cell, float x, float y, float size, bool flipH, bool flipV, int sheetSize)
 {
-    glBindTexture(GL_TEXTURE_2D, mapped ? textureName(texture, kind) : GLuint(texture));
     int cellSize = size > 0 ? int(size) : 1;
     int n = sheetSize / cellSize;
     if (n < 1) n = 1;
@@ -118,7 +116,6 @@ void drawSprite(int texture, int cell, float x, float y, float size, bool mapped
     float v = float(cell / n) / float(n);
     float u0 = flipH ? u + c : u, u1 = flipH ? u : u + c;
     float v0 = flipV ? v + c : v, v1 = flipV ? v : v + c;
-    glBegin(GL_QUADS);
     glTexCoord2f(u0, v0);
     glVertex2f(x, y);
     glTexCoord2f(u1, v0);
@@ -127,5 +124,13 @@ void drawSprite(int texture, int cell, float x, float y, float size, bool mapped
     glVertex2f(x + size, y - size);
     glTexCoord2f(u0, v1);
     glVertex2f(x, y - size);
+}
+
+void drawSprite(int texture, int cell, float x, float y, float size, bool mapped, bool flipH, bool flipV,
+                int sheetSize, int kind)
+{
+    glBindTexture(GL_TEXTURE_2D, mapped ? textureName(texture, kind) : GLuint(texture));
+    glBegin(GL_QUADS);
+    addSpriteQuad(cell, x, y, size, flipH, flipV, sheetSize);
     glEnd();
 }

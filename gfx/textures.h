@@ -53,3 +53,7 @@ bool fileExists(const std::string& path);
 // otherwise it is a GL texture name.
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
                 bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);
+// drawSprite's quad alone (texture coordinates and vertices), for a caller that has bound the
+// sheet and begun GL_QUADS to draw many cells of it at once.
+void addSpriteQuad(int cell, float x, float y, float size, bool flipH = false, bool flipV = false,
+                   int sheetSize = spriteSheetSize);
