@@ -75,11 +75,15 @@ void drawRepeatedColumn(int sheet, int firstCell, int size, int rows, float x, f
 {
     if (size <= 0 || rows <= 0 || count <= 0) return;
     const int perRow = spriteSheetSize / size;
+    const int u = firstCell % perRow * size, v = firstCell / perRow * size;
+    // Rows clear of ink would change no pixel: the quad spans the inked ones only.
+    const texelRows ink = inkedRows(sheet, u, v, v + rows * size);
+    if (ink.first >= ink.end) return;
     // Every pixel takes the first column's texel at its centre, where the filter weighs no
     // neighbour: the value each copy put there.
-    const float u = float(firstCell % perRow * size) + 0.5f;
-    const float v = float(firstCell / perRow * size);
-    drawSheetQuad(sheet, x, top, x + float(count * step), top - float(rows * size), u, v, u, v + float(rows * size));
+    const float centre = float(u) + 0.5f;
+    drawSheetQuad(sheet, x, top - float(ink.first - v), x + float(count * step), top - float(ink.end - v), centre,
+                  float(ink.first), centre, float(ink.end));
 }
 
 void drawRepeatedRow(int sheet, int cell, int size, float x, float top, int count, int step)

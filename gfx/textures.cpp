@@ -5,6 +5,30 @@
 GLuint textureNames[textureNameCount] = {};
 bool textureNamesCreated = false;
 
+namespace {
+
+constexpr int spriteSheetCount = 32;
+
+// Per texel column, its rows with ink as two 64-bit masks (row r is bit r % 64 of word r / 64).
+struct sheetInk {
+    bool noted = false;
+    uint64_t rows[spriteSheetSize][2] = {};
+};
+
+sheetInk inkOfSheets[spriteSheetCount];
+
+// Bits [from, to) of a word whose bit 0 is row base.
+uint64_t rowBits(int base, int from, int to)
+{
+    from = std::max(from - base, 0);
+    to = std::min(to - base, 64);
+    if (from >= to) return 0;
+    const uint64_t upTo = to == 64 ? ~uint64_t(0) : (uint64_t(1) << to) - 1;
+    return upTo & ~((uint64_t(1) << from) - 1);
+}
+
+}  // namespace
+
 void createTextureNames()
 {
     if (textureNamesCreated) return;
@@ -18,6 +42,32 @@ void deleteTextureNames()
     // The names are given back; the sheets' images go with the context.
     for (GLuint& name : textureNames) name = 0;
     textureNamesCreated = false;
+    for (sheetInk& ink : inkOfSheets) ink.noted = false;
+}
+
+void noteSheetInk(int sheet, const uint8_t* rgba)
+{
+    if (sheet < 1 || sheet > spriteSheetCount) return;
+    sheetInk& ink = inkOfSheets[sheet - 1];
+    ink.noted = rgba != nullptr;
+    if (!rgba) return;
+    for (int u = 0; u < spriteSheetSize; ++u) {
+        ink.rows[u][0] = ink.rows[u][1] = 0;
+        for (int v = 0; v < spriteSheetSize; ++v)
+            if (rgba[(size_t(v) * spriteSheetSize + u) * 4 + 3] != 0) ink.rows[u][v / 64] |= uint64_t(1) << (v % 64);
+    }
+}
+
+texelRows inkedRows(int sheet, int u, int from, int to)
+{
+    if (sheet < 1 || sheet > spriteSheetCount || !inkOfSheets[sheet - 1].noted || u < 0 || u >= spriteSheetSize)
+        return {from, to};
+    const uint64_t* column = inkOfSheets[sheet - 1].rows[u];
+    const uint64_t low = column[0] & rowBits(0, from, to), high = column[1] & rowBits(64, from, to);
+    if (!low && !high) return {from, from};
+    const int first = low ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high);
+    const int last = high ? 64 + 63 - __builtin_clzll(high) : 63 - __builtin_clzll(low);
+    return {first, last + 1};
 }
 
 GLuint textureName(int number, int kind)

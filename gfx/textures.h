@@ -21,6 +21,7 @@ extern GLuint textureNames[textureNameCount];
 extern bool textureNamesCreated;
 
 void createTextureNames();
+// Also forgets the sheets' ink (below): the images go with the names.
 void deleteTextureNames();
 GLuint textureName(int number, int kind);
 void setTextureParameters();
@@ -43,6 +44,18 @@ textureImage readSpriteFile(const std::string& path);
 // and returns the byte offset at which the stored pixels start (4 x N, N clamped to 0-16384).
 // The image must hold 4 x 16384 bytes.
 size_t readSpriteLeader(std::FILE* file, uint8_t* image, bool* countWasBad = nullptr);
+
+// Which texels of a sprite sheet (1-32) hold ink (alpha above 0), noted from the 128 x 128 RGBA
+// image uploaded for it; null for a sheet left without an image. A sheet not noted counts as
+// inked everywhere.
+void noteSheetInk(int sheet, const uint8_t* rgba);
+// Texel rows [first, end) of a sheet.
+struct texelRows {
+    int first, end;
+};
+// The inked rows of texel column u of the sheet within rows [from, to): from its first inked
+// row to its last (first == end when none is inked).
+texelRows inkedRows(int sheet, int u, int from, int to);
 
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);

@@ -204,6 +204,38 @@ TEST(sprites, repeatedColumnsShowWhatTheirCopiesShowed)
     EXPECT_TRUE(thumb(false) == thumb(true));
 }
 
+TEST(sprites, inkedRowsRunFromTheFirstToTheLastInkedTexel)
+{
+    // Column 5 has ink in rows 3, 63, 64 and 100; column 6 in row 127 only; the rest is clear.
+    constexpr int sheet = 31;
+    std::vector<uint8_t> image(size_t(spriteSheetPixels) * 4, 0);
+    auto ink = [&](int u, int v) { image[(size_t(v) * spriteSheetSize + u) * 4 + 3] = 1; };
+    for (int v : {3, 63, 64, 100}) ink(5, v);
+    ink(6, 127);
+    noteSheetInk(sheet, image.data());
+    struct {
+        int u, from, to, first, end;
+    } cases[] = {
+        {5, 0, 128, 3, 101}, {5, 4, 64, 63, 64}, {5, 64, 100, 64, 65}, {5, 4, 63, 4, 4},
+        {5, 101, 128, 101, 101}, {6, 0, 128, 127, 128}, {6, 96, 128, 127, 128}, {7, 0, 128, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.u << " rows " << c.from << "-" << c.to);
+        const texelRows rows = inkedRows(sheet, c.u, c.from, c.to);
+        if (c.first == c.end) {
+            EXPECT_EQ(rows.first, rows.end);
+        } else {
+            EXPECT_EQ(rows.first, c.first);
+            EXPECT_EQ(rows.end, c.end);
+        }
+    }
+    // A sheet without a noted image counts as inked all through.
+    noteSheetInk(sheet, nullptr);
+    const texelRows whole = inkedRows(sheet, 7, 16, 48);
+    EXPECT_EQ(whole.first, 16);
+    EXPECT_EQ(whole.end, 48);
+}
+
 int litCount(int x0, int y0, int x1, int y1)
 {
     int n = 0;
