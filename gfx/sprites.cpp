@@ -29,21 +29,22 @@ void drawSheetQuad(int sheet, float x, float top, float right, float bottom, flo
 }
 
 // The run and its mirror copies as quads of a begun GL_QUADS.
-void addRunQuads(int firstCell, int count, float x, float y, float size, float xStep, float yStep, int mirrorX,
-                 int mirrorY, int cellStep)
+void addRunQuads(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
+                 int mirrorX, int mirrorY, int cellStep)
 {
-    for (int i = 0; i < count; ++i) addSpriteQuad(firstCell + i * cellStep, x + i * xStep, y + i * yStep, size);
+    for (int i = 0; i < count; ++i) addSpriteQuad(sheet, firstCell + i * cellStep, x + i * xStep, y + i * yStep, size);
     const float offsetX = mirrorX == mirrorInPlace ? 0.0f : float(mirrorX);
     const float offsetY = mirrorY == mirrorInPlace ? 0.0f : float(mirrorY);
     if (mirrorX != 0)
         for (int i = 0; i < count; ++i)
-            addSpriteQuad(firstCell + i * cellStep, x + offsetX - i * xStep, y + i * yStep, size, true, false);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + i * yStep, size, true, false);
     if (mirrorY != 0)
         for (int i = 0; i < count; ++i)
-            addSpriteQuad(firstCell + i * cellStep, x + i * xStep, y + offsetY - i * yStep, size, false, true);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + i * xStep, y + offsetY - i * yStep, size, false, true);
     if (mirrorX != 0 && mirrorY != 0)
         for (int i = 0; i < count; ++i)
-            addSpriteQuad(firstCell + i * cellStep, x + offsetX - i * xStep, y + offsetY - i * yStep, size, true, true);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + offsetY - i * yStep, size, true,
+                          true);
 }
 
 }  // namespace
@@ -56,7 +57,7 @@ void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float 
     if (count <= 0) return;
     bindSheet(sheet);
     glBegin(GL_QUADS);
-    addRunQuads(firstCell, count, x, y, size, xStep, yStep, mirrorX, mirrorY, cellStep);
+    addRunQuads(sheet, firstCell, count, x, y, size, xStep, yStep, mirrorX, mirrorY, cellStep);
     glEnd();
 }
 
@@ -67,7 +68,8 @@ void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, 
     bindSheet(sheet);
     glBegin(GL_QUADS);
     for (int r = 0; r < rows; ++r)
-        addRunQuads(firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0, 0, 1);
+        addRunQuads(sheet, firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0, 0,
+                    1);
     glEnd();
 }
 
@@ -108,7 +110,7 @@ void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width,
         }
         int c = cell;
         for (int across = 0; across < width; across += size)
-            addSpriteQuad(c++, float(x + across), float(y - covered), float(size));
+            addSpriteQuad(sheet, c++, float(x + across), float(y - covered), float(size));
         if (size < tileSize) cell += spriteSheetSize / size;
     }
     glEnd();
@@ -127,7 +129,7 @@ void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int wid
         }
         int c = cell;
         for (int down = 0; down < height; down += size) {
-            addSpriteQuad(c, float(x + covered), float(y - down), float(size));
+            addSpriteQuad(sheet, c, float(x + covered), float(y - down), float(size));
             c += spriteSheetSize / size;
         }
         if (size < tileSize) cell += 1;

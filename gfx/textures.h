@@ -56,6 +56,13 @@ struct texelRows {
 // The inked rows of texel column u of the sheet within rows [from, to): from its first inked
 // row to its last (first == end when none is inked).
 texelRows inkedRows(int sheet, int u, int from, int to);
+// Texels [left, right) x [top, bottom) from a cell's top-left corner.
+struct texelBox {
+    int left, top, right, bottom;
+};
+// The box around the ink of a cell of size 8-128 of a noted sheet (empty when the cell is clear);
+// false when the sheet is not noted or no such cell is kept.
+bool inkedBox(int sheet, int size, int cell, texelBox& box);
 
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);
@@ -66,7 +73,6 @@ bool fileExists(const std::string& path);
 // otherwise it is a GL texture name.
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
                 bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);
-// drawSprite's quad alone (texture coordinates and vertices), for a caller that has bound the
-// sheet and begun GL_QUADS to draw many cells of it at once.
-void addSpriteQuad(int cell, float x, float y, float size, bool flipH = false, bool flipV = false,
-                   int sheetSize = spriteSheetSize);
+// drawSprite's quad of a cell of sprite sheet sheet alone (texture coordinates and vertices),
+// for a caller that has bound the sheet and begun GL_QUADS to draw many of its cells at once.
+void addSpriteQuad(int sheet, int cell, float x, float y, float size, bool flipH = false, bool flipV = false);

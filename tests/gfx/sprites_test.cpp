@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "drawingPage.h"
@@ -145,6 +147,24 @@ std::vector<uint8_t> areaPixels(int x, int y, int width, int height)
     return bytes;
 }
 
+struct area {
+    int x, y, width, height;  // y of the bottom row, from the window's bottom
+};
+
+// Draws f in pass baseSprites and returns the pixels of the area. Drawn whole, the sheet's ink is
+// forgotten for the frame, so that every cell is drawn as its whole square: the reference for
+// what drawing around the ink must show.
+std::vector<uint8_t> drawnArea(int sheet, bool whole, const area& a, const std::function<void()>& f)
+{
+    if (whole) noteSheetInk(sheet, nullptr);
+    drawInBaseSprites(f);
+    if (whole) {
+        const textureImage image = readSpriteFile(harness::assetDir() + "/qvg" + std::to_string(sheet) + ".dat");
+        noteSheetInk(sheet, image.pixels.data());
+    }
+    return areaPixels(a.x, a.y, a.width, a.height);
+}
+
 TEST(sprites, repeatedColumnsShowWhatTheirCopiesShowed)
 {
     harness::openWindow();
@@ -174,34 +194,61 @@ TEST(sprites, repeatedColumnsShowWhatTheirCopiesShowed)
     const int x = 100, top = 500;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.piece);
-        const int width = c.count * c.step + c.size + 2, height = c.rows * c.size + 2;
-        auto draw = [&](bool stretched) {
-            drawInBaseSprites([&] {
-                glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
-                if (stretched)
-                    drawRepeatedColumn(c.sheet, c.cell, c.size, c.rows, x, top, c.count, c.step);
-                else
-                    for (int i = 0; i < c.count; ++i)
-                        drawSpriteRun(c.sheet, c.cell, c.rows, float(x + i * c.step), top, float(c.size), 0,
-                                      -float(c.size), 0, 0, spriteSheetSize / c.size);
-                glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-            });
-            return areaPixels(x - 1, top - height + 1, width, height);
-        };
-        const std::vector<uint8_t> copies = draw(false);
-        EXPECT_TRUE(copies == draw(true));
+        const area a = {x - 1, top - c.rows * c.size - 1, c.count * c.step + c.size + 2, c.rows * c.size + 2};
+        const std::vector<uint8_t> copies = drawnArea(c.sheet, true, a, [&] {
+            glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
+            for (int i = 0; i < c.count; ++i)
+                drawSpriteRun(c.sheet, c.cell, c.rows, float(x + i * c.step), top, float(c.size), 0, -float(c.size), 0,
+                              0, spriteSheetSize / c.size);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        const std::vector<uint8_t> stretched = drawnArea(c.sheet, false, a, [&] {
+            glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
+            drawRepeatedColumn(c.sheet, c.cell, c.size, c.rows, x, top, c.count, c.step);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        EXPECT_TRUE(copies == stretched);
     }
     // The scroll thumb's middle repeats its first row downwards at every pixel.
-    auto thumb = [&](bool stretched) {
-        drawInBaseSprites([&] {
-            if (stretched)
-                drawRepeatedRow(4, 30, 16, x, top, 30, 1);
-            else
-                for (int i = 0; i < 30; ++i) drawSprite(4, 30, x, float(top - i), 16);
-        });
-        return areaPixels(x - 1, top - 48, 18, 50);
+    const area thumb = {x - 1, top - 48, 18, 50};
+    const std::vector<uint8_t> copies = drawnArea(4, true, thumb, [&] {
+        for (int i = 0; i < 30; ++i) drawSprite(4, 30, x, float(top - i), 16);
+    });
+    EXPECT_TRUE(copies == drawnArea(4, false, thumb, [&] { drawRepeatedRow(4, 30, 16, x, top, 30, 1); }));
+}
+
+TEST(sprites, cellsDrawnAroundTheirInkShowWhatTheWholeCellsShowed)
+{
+    harness::openWindow();
+    // Cells of the generated sheets with clear margins, drawn plain, flipped and mirrored.
+    struct {
+        const char* picture;
+        int sheet;
+        std::function<void(int x, int top)> draw;
+    } cases[] = {
+        {"label ribbon and its mirror", 22,
+         [](int x, int top) { drawSpriteRun(22, 0, 8, x, top, 32, 32, 0, 420, 0, 1); }},
+        {"tall header end, mirrored", 24,
+         [](int x, int top) { drawSpriteRun(24, 3, 6, x, top, 16, 0, -16, 40, 0, 8); }},
+        {"rounded button end, flipped four ways", 2,
+         [](int x, int top) { drawSpriteRun(2, 8, 2, x, top, 32, 0, -32, 40, -80, 4); }},
+        {"disc", 12, [](int x, int top) { drawSprite(12, 12, x, top, 32); }},
+        {"icons flipped", 1,
+         [](int x, int top) {
+             drawSprite(1, 35, x, top, 16, true, true, false);
+             drawSprite(1, 18, x + 20, top, 16, true, false, true);
+             drawSprite(1, 63, x + 40, top, 16, true, true, true);
+         }},
+        {"small pitch block", 14, [](int x, int top) { drawSpriteBlock(14, 0, 16, 7, 4, x, top); }},
+        {"pips of 4-pixel cells", 14, [](int x, int top) { drawSpriteRun(14, 768, 3, x, top, 4, 0, -4, 0, 0, 32); }},
     };
-    EXPECT_TRUE(thumb(false) == thumb(true));
+    const int x = 100, top = 600;
+    const area a = {x - 2, top - 130, 470, 134};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::vector<uint8_t> whole = drawnArea(c.sheet, true, a, [&] { c.draw(x, top); });
+        EXPECT_TRUE(whole == drawnArea(c.sheet, false, a, [&] { c.draw(x, top); }));
+    }
 }
 
 TEST(sprites, inkedRowsRunFromTheFirstToTheLastInkedTexel)
