@@ -138,9 +138,13 @@ void loadTexture(int number, int kind)
                      image.pixels.data());
     } else {
         textureImage image = readSpriteFile(name);
-        if (image.status == textureFileStatus::missing) return;
+        if (image.status == textureFileStatus::missing) {
+            noteSheetInk(number, nullptr);
+            return;
+        }
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, spriteSheetSize, spriteSheetSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.pixels.data());
+        noteSheetInk(number, image.pixels.data());
     }
 }
 

@@ -41,8 +41,8 @@ void button::draw(int pass, int windowHeight, int mouseX, int mouseY, bool hover
         glColor4f(1.0f, 1.0f, 1.0f, over ? buttonHoverAlpha : buttonAlpha);
         const int top = H - y - 1;
         bodyColumn(37, x, top);
-        // One middle column at every pixel: the overlapping columns make a body of any width.
-        for (int px = x + 16; px <= x + width - 16; ++px) bodyColumn(38, px, top);
+        // The middle's one inked column at every pixel makes a body of any width.
+        drawRepeatedColumn(22, 38, 16, 2, float(x + 16), float(top), width - 31, 1);
         bodyColumn(39, x + width - 15, top);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
@@ -111,8 +111,9 @@ void buttonOld::draw(int pass, int windowHeight)
         };
         column(8, 12, x - 22);
         int rest = width - 25, k = 0;
-        for (; rest > 9; rest -= 10, ++k) column(10, 14, x + 10 + 10 * k);
-        for (int i = 0; i < rest; ++i) column(3, 7, x + 10 + 10 * k + i);
+        for (; rest > 9; rest -= 10) ++k;
+        drawRepeatedColumn(2, 10, 32, 2, float(x + 10), float(H - y + 51), k, 10);
+        drawRepeatedColumn(2, 3, 32, 2, float(x + 10 + 10 * k), float(H - y + 51), rest, 1);
         if (alternateEnd)
             column(9, 13, x + 10 + 10 * k + rest);
         else
@@ -167,7 +168,7 @@ void smallColorButton::draw(int pass, int windowHeight) const
         else
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         drawSprite(1, firstCell, float(x), float(top), 16);
-        for (int i = 1; i <= width - 2; ++i) drawSprite(1, firstCell + 1, float(x + 16 * i), float(top), 16);
+        drawRepeatedColumn(1, firstCell + 1, 16, 1, float(x + 16), float(top), width - 2, 16);
         drawSprite(1, firstCell + 2, float(x + width * 16 - 16), float(top), 16);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }

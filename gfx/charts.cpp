@@ -387,8 +387,9 @@ void progressBar::draw(int pass, int windowHeight, int) const
         barColumn(filled >= 1.0f ? 48 : 51, x, top);
         int n = int(filled - 15.0f);
         if (n < 0) n = 0;
-        for (int j = 0; j < n && j < width - 32; ++j) barColumn(49, x + 16 + j, top);
-        for (int j = n; j <= width - 33; ++j) barColumn(52, x + 16 + j, top);
+        const int filledColumns = std::min(n, width - 32);
+        drawRepeatedColumn(barSheet, 49, 16, 2, float(x + 16), float(top), filledColumns, 1);
+        drawRepeatedColumn(barSheet, 52, 16, 2, float(x + 16 + n), float(top), width - 32 - n, 1);
         barColumn(float(width - 1) > filled ? 53 : 50, x + width - 16, top);
     }
     if (pass == drawPass::text) {

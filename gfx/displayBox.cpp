@@ -264,27 +264,37 @@ void pageMenu::draw(int pass, int windowHeight) const
     if (pass == drawPass::sprites) {
         const int top = windowHeight - y + 24;
         tabColumn(isTabLit(0) ? 36 : 32, x, top);
+        // A middle column at every pixel; neighbouring columns of one cell are drawn as one run.
+        int runStart = 0, runLength = 0, runCell = 33;
+        auto endRun = [&] {
+            drawRepeatedColumn(tabSheet, runCell, 16, 2, float(runStart), float(top), runLength, 1);
+            runLength = 0;
+        };
         int j = 0;
         int i = 1;  // the next tab boundary
         int nextBoundary = count > 1 ? getTabX(1) : -1;
         while (j < totalWidth - 32) {
             int d = x + j + 16;
             if (i < count && nextBoundary == j + 18) {
-                if (isTabLit(i - 1)) {
-                    tabBoundary(133, d, top);
-                    d += 2;
-                    j += 2;
-                } else if (isTabLit(i)) {
-                    tabBoundary(132, d, top);
+                if (isTabLit(i - 1) || isTabLit(i)) {
+                    endRun();
+                    tabBoundary(isTabLit(i - 1) ? 133 : 132, d, top);
                     d += 2;
                     j += 2;
                 }
                 nextBoundary += getTabWidth(i);
                 ++i;
             }
-            tabColumn(isTabLit(i - 1) ? 37 : 33, d, top);
+            const int cell = isTabLit(i - 1) ? 37 : 33;
+            if (runLength > 0 && (cell != runCell || d != runStart + runLength)) endRun();
+            if (runLength == 0) {
+                runStart = d;
+                runCell = cell;
+            }
+            ++runLength;
             ++j;
         }
+        endRun();
         tabColumn(isTabLit(count - 1) ? 38 : 35, x + j + 16, top);
     }
     if (pass == drawPass::colourText) {

@@ -44,7 +44,7 @@ void fieldColumn(int cell, int x, int top) { drawSpriteRun(22, cell, 3, float(x)
 void drawCaptionTab(int x, int top, int width)
 {
     fieldColumn(136, x, top + 20);
-    for (int px = x + 8; px <= x + width - 8; ++px) fieldColumn(131, px, top + 20);
+    drawRepeatedColumn(22, 131, 8, 3, float(x + 8), float(top + 20), width - 15, 1);
     fieldColumn(137, x + width - 7, top + 20);
 }
 
@@ -52,7 +52,7 @@ void drawFieldBody(int x, int top, int width, int endCell1, int endCell2)
 {
     fieldColumn(128, x, top);
     fieldColumn(129, x + 8, top);
-    for (int px = x + 16; px <= x + width - 16; ++px) fieldColumn(130, px, top);
+    drawRepeatedColumn(22, 130, 8, 3, float(x + 16), float(top), width - 31, 1);
     fieldColumn(endCell1, x + width - 15, top);
     fieldColumn(endCell2, x + width - 7, top);
 }

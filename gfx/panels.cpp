@@ -148,13 +148,12 @@ void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourInd
             const int m = std::max(0, (width - 256) / 2);
             for (int i = 0; i < 8; ++i)
                 drawSpriteRun(24, i, 6, float(x + 16 * i), float(y), 16, 0, -16, 2 * m - 32 * i + 240, 0, 8);
-            for (int j = 0; j < m; ++j) drawSpriteRun(24, 63, 48, float(x + 128 + 2 * j), float(y), 2, 0, -2, 0, 0, 64);
+            drawRepeatedColumn(24, 63, 2, 48, float(x + 128), float(y), m, 2);
         } else {
             const int m = std::max(0, (width - 192) / 2);
             for (int i = 0; i < 3; ++i)
                 drawSpriteRun(23, 8 + i, 2, float(x + 32 * i), float(y), 32, 0, -32, 2 * m - 64 * i + 160, 0, 4);
-            for (int j = 0; j < m; ++j)
-                drawSpriteRun(23, 2095, 32, float(x + 96 + 2 * j), float(y), 2, 0, -2, 0, 0, 64);
+            drawRepeatedColumn(23, 2095, 2, 32, float(x + 96), float(y), m, 2);
         }
         setWhite();
     }
@@ -178,18 +177,18 @@ void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const ch
         setClubColour(colourIndex);
         int cx = x;
         for (int cell = 0; cell <= 5; ++cell, cx += 16) bannerColumn(21, cell, cx, y);
-        for (; cx < x + width - 112; cx += 16) bannerColumn(21, 6, cx, y);
+        const int middles = std::max(0, (x + width - 112 - cx + 15) / 16);
+        drawRepeatedColumn(21, 6, 16, 4, float(cx), float(y), middles, 16);
+        cx += 16 * middles;
         for (int cell = 32; cell <= 38; ++cell, cx += 16) bannerColumn(21, cell, cx, y);
         setWhite();
     }
     if (pass == drawPass::sprites && stripe) {
         bannerColumn(21, 7, x, y);
-        int cx = x + 16;
-        for (; cx < x + width - 16; cx += 16) {
-            drawSprite(15, 41, float(cx), float(y), 16);
-            drawSprite(15, 42, float(cx), float(y - 48), 16);
-        }
-        bannerColumn(21, 39, cx, y);
+        const int stripes = std::max(0, (width - 32 + 15) / 16);
+        drawRepeatedColumn(15, 41, 16, 1, float(x + 16), float(y), stripes, 16);
+        drawRepeatedColumn(15, 42, 16, 1, float(x + 16), float(y - 48), stripes, 16);
+        bannerColumn(21, 39, x + 16 + 16 * stripes, y);
     }
     if (pass == drawPass::colourText) {
         setColour255(r, g, b);
@@ -202,7 +201,7 @@ void drawBannerTitle(int pass, int x, int width, int y, int yOffset, const char*
     y += yOffset;
     if (pass == drawPass::sprites) {
         drawSpriteBlock(4, 0, 8, 2, 3, float(x), float(y));
-        for (int px = x + 16; px <= x + width - 17; ++px) drawSpriteBlock(4, 2, 8, 2, 3, float(px), float(y));
+        drawRepeatedColumn(4, 2, 8, 3, float(x + 16), float(y), width - 32, 1);
         drawSpriteBlock(4, 4, 8, 2, 3, float(x + width - 16), float(y));
     }
     if (pass == drawPass::text) drawText(caption, x + 12, y - 15, 3);
@@ -218,10 +217,7 @@ constexpr int noColour = -1;
 float textLevelOf(int colourIndex) { return colourIndex == noColour ? 0.0f : getTextLevel(colourIndex); }
 
 // The ribbon's middle: 2-pixel columns of twelve 2-pixel cells.
-void ribbonMiddle(int x, int y, int columns)
-{
-    for (int j = 0; j < columns; ++j) drawSpriteRun(22, 1087, 12, float(x + 2 * j), float(y), 2, 0, -2, 0, 0, 64);
-}
+void ribbonMiddle(int x, int y, int columns) { drawRepeatedColumn(22, 1087, 2, 12, float(x), float(y), columns, 2); }
 
 }  // namespace
 
@@ -304,9 +300,9 @@ void drawComparisonBar(int pass, int x, int width, int y, int colourA, int colou
         const int n = comparisonSplit(width, a, b);
         setClubColour(colourA);
         column16x2(5, 51, x, y);
-        for (int px = x + 16; px < x + n; ++px) column16x2(5, 52, px, y);
+        drawRepeatedColumn(5, 52, 16, 2, float(x + 16), float(y), n - 16, 1);
         setClubColour(colourB);
-        for (int px = x + n; px <= x + width - 17; ++px) column16x2(5, 52, px, y);
+        drawRepeatedColumn(5, 52, 16, 2, float(x + n), float(y), width - 16 - n, 1);
         column16x2(5, 53, x + width - 16, y);
         setWhite();
     }
@@ -332,9 +328,9 @@ void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int
         if (maximum > 0 && value != 0 && value == maximum) std::copy(first, first + 3, second);
         setColour255(first[0], first[1], first[2]);
         drawSprite(14, 7, float(x), float(y), 16);
-        for (int px = x + 16; px < x + n; ++px) drawSprite(14, 15, float(px), float(y), 16);
+        drawRepeatedColumn(14, 15, 16, 1, float(x + 16), float(y), n - 16, 1);
         setColour255(second[0], second[1], second[2]);
-        for (int px = x + n; px <= x + width - 17; ++px) drawSprite(14, 15, float(px), float(y), 16);
+        drawRepeatedColumn(14, 15, 16, 1, float(x + n), float(y), width - 16 - n, 1);
         drawSprite(14, 23, float(x + width - 16), float(y), 16);
         setWhite();
     }
@@ -388,7 +384,7 @@ void greyBar(int x, int y, int barWidth)
 {
     setGrey(35.0f / 255.0f);
     drawSprite(14, 7, float(x), float(y), 16);
-    for (int px = x + 16; px <= x + barWidth - 17; ++px) drawSprite(14, 15, float(px), float(y), 16);
+    drawRepeatedColumn(14, 15, 16, 1, float(x + 16), float(y), barWidth - 32, 1);
     drawSprite(14, 23, float(x + barWidth - 16), float(y), 16);
     setWhite();
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "gfx/drawPass.h"
+#include "gfx/sprites.h"
 #include "gfx/textures.h"
 #include "platform/platform.h"
 
@@ -53,7 +54,7 @@ void scrollBox::draw(int pass, int windowHeight) const
         const float top = std::round(base + height);
         drawSprite(partSheet, thumbEndCell, float(x), top, 16);
         const int copies = int(height) - 7;
-        for (int i = 0; i < copies; ++i) drawSprite(partSheet, thumbMiddleCell, float(x), top - float(i + 4), 16);
+        drawRepeatedRow(partSheet, thumbMiddleCell, 16, float(x), top - 4, copies, 1);
         drawSprite(partSheet, thumbEndCell, float(x), base + 15, 16, true, false, true);
     }
 }

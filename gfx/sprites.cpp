@@ -6,37 +6,102 @@
 #include "gfx/textures.h"
 #include "model/nationTable.h"
 
-void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
-                   int mirrorX, int mirrorY, int cellStep)
+namespace {
+
+constexpr float texel = 1.0f / float(spriteSheetSize);
+
+void bindSheet(int sheet) { glBindTexture(GL_TEXTURE_2D, textureName(sheet, spriteTexture)); }
+
+// One quad over (x, top)-(right, bottom) with texture coordinates in texels of a sprite sheet.
+void drawSheetQuad(int sheet, float x, float top, float right, float bottom, float u0, float v0, float u1, float v1)
 {
-    for (int i = 0; i < count; ++i)
-        drawSprite(sheet, firstCell + i * cellStep, x + i * xStep, y + i * yStep, size);
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0 * texel, v0 * texel);
+    glVertex2f(x, top);
+    glTexCoord2f(u1 * texel, v0 * texel);
+    glVertex2f(right, top);
+    glTexCoord2f(u1 * texel, v1 * texel);
+    glVertex2f(right, bottom);
+    glTexCoord2f(u0 * texel, v1 * texel);
+    glVertex2f(x, bottom);
+    glEnd();
+}
+
+// The run and its mirror copies as quads of a begun GL_QUADS.
+void addRunQuads(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
+                 int mirrorX, int mirrorY, int cellStep)
+{
+    for (int i = 0; i < count; ++i) addSpriteQuad(sheet, firstCell + i * cellStep, x + i * xStep, y + i * yStep, size);
     const float offsetX = mirrorX == mirrorInPlace ? 0.0f : float(mirrorX);
     const float offsetY = mirrorY == mirrorInPlace ? 0.0f : float(mirrorY);
     if (mirrorX != 0)
         for (int i = 0; i < count; ++i)
-            drawSprite(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + i * yStep, size, true, true, false);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + i * yStep, size, true, false);
     if (mirrorY != 0)
         for (int i = 0; i < count; ++i)
-            drawSprite(sheet, firstCell + i * cellStep, x + i * xStep, y + offsetY - i * yStep, size, true, false, true);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + i * xStep, y + offsetY - i * yStep, size, false, true);
     if (mirrorX != 0 && mirrorY != 0)
         for (int i = 0; i < count; ++i)
-            drawSprite(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + offsetY - i * yStep, size, true,
-                       true, true);
+            addSpriteQuad(sheet, firstCell + i * cellStep, x + offsetX - i * xStep, y + offsetY - i * yStep, size, true,
+                          true);
+}
+
+}  // namespace
+
+// Each picture below binds its sheet once and draws all its cells in one primitive.
+
+void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
+                   int mirrorX, int mirrorY, int cellStep)
+{
+    if (count <= 0) return;
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
+    addRunQuads(sheet, firstCell, count, x, y, size, xStep, yStep, mirrorX, mirrorY, cellStep);
+    glEnd();
 }
 
 void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, float x, float y)
 {
-    if (size <= 0) return;
+    if (size <= 0 || columns <= 0 || rows <= 0) return;
     const int perRow = spriteSheetSize / size;
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     for (int r = 0; r < rows; ++r)
-        drawSpriteRun(sheet, firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0,
-                      0, 1);
+        addRunQuads(sheet, firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0, 0,
+                    1);
+    glEnd();
+}
+
+void drawRepeatedColumn(int sheet, int firstCell, int size, int rows, float x, float top, int count, int step)
+{
+    if (size <= 0 || rows <= 0 || count <= 0) return;
+    const int perRow = spriteSheetSize / size;
+    const int u = firstCell % perRow * size, v = firstCell / perRow * size;
+    // Rows clear of ink would change no pixel: the quad spans the inked ones only.
+    const texelRows ink = inkedRows(sheet, u, v, v + rows * size);
+    if (ink.first >= ink.end) return;
+    // Every pixel takes the first column's texel at its centre, where the filter weighs no
+    // neighbour: the value each copy put there.
+    const float centre = float(u) + 0.5f;
+    drawSheetQuad(sheet, x, top - float(ink.first - v), x + float(count * step), top - float(ink.end - v), centre,
+                  float(ink.first), centre, float(ink.end));
+}
+
+void drawRepeatedRow(int sheet, int cell, int size, float x, float top, int count, int step)
+{
+    if (size <= 0 || count <= 0) return;
+    const int perRow = spriteSheetSize / size;
+    const float u = float(cell % perRow * size);
+    const float v = float(cell / perRow * size) + 0.5f;
+    drawSheetQuad(sheet, x, top, x + float(size), top - float(count * step), u, v, u + float(size), v);
 }
 
 void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width, int height)
 {
-    if (tileSize <= 0) return;
+    if (tileSize <= 0 || width <= 0 || height <= 0) return;
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     int size = tileSize;
     for (int covered = 0; covered < height; covered += size) {
         while (covered + size > height && size > 1) {
@@ -44,14 +109,18 @@ void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width,
             cell *= 2;
         }
         int c = cell;
-        for (int across = 0; across < width; across += size) drawSprite(sheet, c++, float(x + across), float(y - covered), float(size));
+        for (int across = 0; across < width; across += size)
+            addSpriteQuad(sheet, c++, float(x + across), float(y - covered), float(size));
         if (size < tileSize) cell += spriteSheetSize / size;
     }
+    glEnd();
 }
 
 void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int width, int height)
 {
-    if (tileSize <= 0) return;
+    if (tileSize <= 0 || width <= 0 || height <= 0) return;
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     int size = tileSize;
     for (int covered = 0; covered < width; covered += size) {
         while (covered + size > width && size > 1) {
@@ -60,11 +129,12 @@ void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int wid
         }
         int c = cell;
         for (int down = 0; down < height; down += size) {
-            drawSprite(sheet, c, float(x + covered), float(y - down), float(size));
+            addSpriteQuad(sheet, c, float(x + covered), float(y - down), float(size));
             c += spriteSheetSize / size;
         }
         if (size < tileSize) cell += 1;
     }
+    glEnd();
 }
 
 void drawNationFlag(int pass, int x, int y, int nation)

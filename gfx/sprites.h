@@ -15,6 +15,15 @@ void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float 
 // columns x rows cells of one size from firstCell as they lie on the sheet.
 void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, float x, float y);
 
+// The pixels of count copies, step pixels apart from x, of a column of rows cells of one size
+// (firstCell and the cells below it on the sheet) with their top at top, for a piece whose first
+// step texel columns are alike and whose other columns are clear, as the art keeps the middles
+// of stretchable bars: one quad of the first texel column stretched over count * step pixels.
+void drawRepeatedColumn(int sheet, int firstCell, int size, int rows, float x, float top, int count, int step);
+// The same for a single cell repeated downwards: count copies step pixels apart from top, the
+// piece's first step texel rows alike and its others clear.
+void drawRepeatedRow(int sheet, int cell, int size, float x, float top, int count, int step);
+
 // Fill a width x height rectangle downwards from its top-left (x, y) with tiles of consecutive
 // cells. By rows: each row repeats the cells from cell on; a row that would pass the bottom
 // uses tiles halved (cell numbers doubled) until it fits. By columns: the same with rows and

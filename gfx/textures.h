@@ -21,6 +21,7 @@ extern GLuint textureNames[textureNameCount];
 extern bool textureNamesCreated;
 
 void createTextureNames();
+// Also forgets the sheets' ink (below): the images go with the names.
 void deleteTextureNames();
 GLuint textureName(int number, int kind);
 void setTextureParameters();
@@ -44,6 +45,25 @@ textureImage readSpriteFile(const std::string& path);
 // The image must hold 4 x 16384 bytes.
 size_t readSpriteLeader(std::FILE* file, uint8_t* image, bool* countWasBad = nullptr);
 
+// Which texels of a sprite sheet (1-32) hold ink (alpha above 0), noted from the 128 x 128 RGBA
+// image uploaded for it; null for a sheet left without an image. A sheet not noted counts as
+// inked everywhere.
+void noteSheetInk(int sheet, const uint8_t* rgba);
+// Texel rows [first, end) of a sheet.
+struct texelRows {
+    int first, end;
+};
+// The inked rows of texel column u of the sheet within rows [from, to): from its first inked
+// row to its last (first == end when none is inked).
+texelRows inkedRows(int sheet, int u, int from, int to);
+// Texels [left, right) x [top, bottom) from a cell's top-left corner.
+struct texelBox {
+    int left, top, right, bottom;
+};
+// The box around the ink of a cell of size 8-128 of a noted sheet (empty when the cell is clear);
+// false when the sheet is not noted or no such cell is kept.
+bool inkedBox(int sheet, int size, int cell, texelBox& box);
+
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);
 
@@ -53,3 +73,6 @@ bool fileExists(const std::string& path);
 // otherwise it is a GL texture name.
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
                 bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);
+// drawSprite's quad of a cell of sprite sheet sheet alone (texture coordinates and vertices),
+// for a caller that has bound the sheet and begun GL_QUADS to draw many of its cells at once.
+void addSpriteQuad(int sheet, int cell, float x, float y, float size, bool flipH = false, bool flipV = false);

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "drawingPage.h"
@@ -133,6 +135,152 @@ TEST(sprites, blocksLayCellsAsOnTheSheet)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(blockAt(300 + 16 * c, 499 - 16 * r), std::make_pair(6 + 2 * c, 2 * r));
     EXPECT_EQ(blockAt(300 + 48, 499).first, -1);
     EXPECT_EQ(blockAt(300, 499 - 64).first, -1);
+}
+
+// The RGBA bytes of a page-coordinate rectangle of the last frame, y from the window's bottom.
+std::vector<uint8_t> areaPixels(int x, int y, int width, int height)
+{
+    std::vector<uint8_t> bytes(size_t(width) * size_t(height) * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x + appState.pageLeft, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+}
+
+struct area {
+    int x, y, width, height;  // y of the bottom row, from the window's bottom
+};
+
+// Draws f in pass baseSprites and returns the pixels of the area. Drawn whole, the sheet's ink is
+// forgotten for the frame, so that every cell is drawn as its whole square: the reference for
+// what drawing around the ink must show.
+std::vector<uint8_t> drawnArea(int sheet, bool whole, const area& a, const std::function<void()>& f)
+{
+    if (whole) noteSheetInk(sheet, nullptr);
+    drawInBaseSprites(f);
+    if (whole) {
+        const textureImage image = readSpriteFile(harness::assetDir() + "/qvg" + std::to_string(sheet) + ".dat");
+        noteSheetInk(sheet, image.pixels.data());
+    }
+    return areaPixels(a.x, a.y, a.width, a.height);
+}
+
+TEST(sprites, repeatedColumnsShowWhatTheirCopiesShowed)
+{
+    harness::openWindow();
+    // The stretchable middles of the generated sheets, as their widgets repeat them: a column of
+    // cells drawn again every step pixels (the translucent button's at alpha 0.3, where copies
+    // drawn over each other would show).
+    struct {
+        const char* piece;
+        int sheet, cell, size, rows, step, count;
+        float alpha;
+    } cases[] = {
+        {"tall panel header", 24, 63, 2, 48, 2, 37, 1.0f},
+        {"short panel header", 23, 2095, 2, 32, 2, 20, 1.0f},
+        {"ribbon", 22, 1087, 2, 12, 2, 41, 1.0f},
+        {"club banner", 21, 6, 16, 4, 16, 5, 1.0f},
+        {"banner stripe", 15, 41, 16, 1, 16, 4, 1.0f},
+        {"small button", 1, 47, 16, 1, 16, 3, 1.0f},
+        {"title strip", 4, 2, 8, 3, 1, 57, 1.0f},
+        {"button body", 22, 38, 16, 2, 1, 75, 0.3f},
+        {"comparison bar", 5, 52, 16, 2, 1, 40, 1.0f},
+        {"value bar", 14, 15, 16, 1, 1, 33, 1.0f},
+        {"tab", 14, 37, 16, 2, 1, 60, 1.0f},
+        {"text field", 22, 130, 8, 3, 1, 44, 1.0f},
+        {"rounded button steps", 2, 10, 32, 2, 10, 6, 1.0f},
+        {"rounded button", 2, 3, 32, 2, 1, 9, 1.0f},
+    };
+    const int x = 100, top = 500;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        const area a = {x - 1, top - c.rows * c.size - 1, c.count * c.step + c.size + 2, c.rows * c.size + 2};
+        const std::vector<uint8_t> copies = drawnArea(c.sheet, true, a, [&] {
+            glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
+            for (int i = 0; i < c.count; ++i)
+                drawSpriteRun(c.sheet, c.cell, c.rows, float(x + i * c.step), top, float(c.size), 0, -float(c.size), 0,
+                              0, spriteSheetSize / c.size);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        const std::vector<uint8_t> stretched = drawnArea(c.sheet, false, a, [&] {
+            glColor4f(1.0f, 1.0f, 1.0f, c.alpha);
+            drawRepeatedColumn(c.sheet, c.cell, c.size, c.rows, x, top, c.count, c.step);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        EXPECT_TRUE(copies == stretched);
+    }
+    // The scroll thumb's middle repeats its first row downwards at every pixel.
+    const area thumb = {x - 1, top - 48, 18, 50};
+    const std::vector<uint8_t> copies = drawnArea(4, true, thumb, [&] {
+        for (int i = 0; i < 30; ++i) drawSprite(4, 30, x, float(top - i), 16);
+    });
+    EXPECT_TRUE(copies == drawnArea(4, false, thumb, [&] { drawRepeatedRow(4, 30, 16, x, top, 30, 1); }));
+}
+
+TEST(sprites, cellsDrawnAroundTheirInkShowWhatTheWholeCellsShowed)
+{
+    harness::openWindow();
+    // Cells of the generated sheets with clear margins, drawn plain, flipped and mirrored.
+    struct {
+        const char* picture;
+        int sheet;
+        std::function<void(int x, int top)> draw;
+    } cases[] = {
+        {"label ribbon and its mirror", 22,
+         [](int x, int top) { drawSpriteRun(22, 0, 8, x, top, 32, 32, 0, 420, 0, 1); }},
+        {"tall header end, mirrored", 24,
+         [](int x, int top) { drawSpriteRun(24, 3, 6, x, top, 16, 0, -16, 40, 0, 8); }},
+        {"rounded button end, flipped four ways", 2,
+         [](int x, int top) { drawSpriteRun(2, 8, 2, x, top, 32, 0, -32, 40, -80, 4); }},
+        {"disc", 12, [](int x, int top) { drawSprite(12, 12, x, top, 32); }},
+        {"icons flipped", 1,
+         [](int x, int top) {
+             drawSprite(1, 35, x, top, 16, true, true, false);
+             drawSprite(1, 18, x + 20, top, 16, true, false, true);
+             drawSprite(1, 63, x + 40, top, 16, true, true, true);
+         }},
+        {"small pitch block", 14, [](int x, int top) { drawSpriteBlock(14, 0, 16, 7, 4, x, top); }},
+        {"pips of 4-pixel cells", 14, [](int x, int top) { drawSpriteRun(14, 768, 3, x, top, 4, 0, -4, 0, 0, 32); }},
+    };
+    const int x = 100, top = 600;
+    const area a = {x - 2, top - 130, 470, 134};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const std::vector<uint8_t> whole = drawnArea(c.sheet, true, a, [&] { c.draw(x, top); });
+        EXPECT_TRUE(whole == drawnArea(c.sheet, false, a, [&] { c.draw(x, top); }));
+    }
+}
+
+TEST(sprites, inkedRowsRunFromTheFirstToTheLastInkedTexel)
+{
+    // Column 5 has ink in rows 3, 63, 64 and 100; column 6 in row 127 only; the rest is clear.
+    constexpr int sheet = 31;
+    std::vector<uint8_t> image(size_t(spriteSheetPixels) * 4, 0);
+    auto ink = [&](int u, int v) { image[(size_t(v) * spriteSheetSize + u) * 4 + 3] = 1; };
+    for (int v : {3, 63, 64, 100}) ink(5, v);
+    ink(6, 127);
+    noteSheetInk(sheet, image.data());
+    struct {
+        int u, from, to, first, end;
+    } cases[] = {
+        {5, 0, 128, 3, 101}, {5, 4, 64, 63, 64}, {5, 64, 100, 64, 65}, {5, 4, 63, 4, 4},
+        {5, 101, 128, 101, 101}, {6, 0, 128, 127, 128}, {6, 96, 128, 127, 128}, {7, 0, 128, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.u << " rows " << c.from << "-" << c.to);
+        const texelRows rows = inkedRows(sheet, c.u, c.from, c.to);
+        if (c.first == c.end) {
+            EXPECT_EQ(rows.first, rows.end);
+        } else {
+            EXPECT_EQ(rows.first, c.first);
+            EXPECT_EQ(rows.end, c.end);
+        }
+    }
+    // A sheet without a noted image counts as inked all through.
+    noteSheetInk(sheet, nullptr);
+    const texelRows whole = inkedRows(sheet, 7, 16, 48);
+    EXPECT_EQ(whole.first, 16);
+    EXPECT_EQ(whole.end, 48);
 }
 
 int litCount(int x0, int y0, int x1, int y1)
