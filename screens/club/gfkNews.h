@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "gfx/formatting.h"
 #include "ui/pageForm.h"
 
 class news;
-struct linkBox;
+
 
 class gfkNews : public pageForm {
 public:
