@@ -140,6 +140,7 @@ TEST_F(friendliesTest, myFriendliesListEveryStatusByWeekAndHideAgreedWeeks)
     for (const char* shown : {"Played", "Confirmed", "Accepted", "Rejected", "Proposed", "TBA", "Respond"})
         EXPECT_NE(harness::findText(texts, shown), nullptr) << shown;
     EXPECT_TRUE(harness::showsText(store->ownClub->getName() + " Friendlies"));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_mine");
 }
 
@@ -161,6 +162,7 @@ TEST_F(friendliesTest, respondAnswersOnceWithTheVenueFromTheOwnSide)
     // The proposer plays at home (venue 1): the own club is away.
     EXPECT_TRUE(harness::showsText("Away"));
     EXPECT_TRUE(harness::showsText("Week " + std::to_string(proposal.week)));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_answer");
 
     ASSERT_TRUE(harness::clickText("Accept"));
@@ -178,6 +180,7 @@ TEST_F(friendliesTest, respondAnswersOnceWithTheVenueFromTheOwnSide)
     EXPECT_EQ(answered->status, gfkFriendlies::accepted);
     EXPECT_FALSE(answered->submitted);
     EXPECT_TRUE(answered->canRespond) << "until the answer is submitted";
+    harness::frame();
     harness::saveScreenshot("club_friendlies_answered");
 
     ASSERT_TRUE(harness::clickText("Respond"));
@@ -204,6 +207,7 @@ TEST_F(friendliesTest, aTakenWeekLeavesOnlyRejectAndARefusedAnswerIsReported)
     EXPECT_FALSE(harness::showsText("Accept"));
     EXPECT_TRUE(harness::showsText("Home")) << "the proposer is away (venue 2)";
     EXPECT_TRUE(harness::showsText(store->ownClub->getName() + " are unavailable for a friendly"));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_answer_unavailable");
 
     // An answer already sent to the server for this proposal: the new one is refused, reported and
@@ -240,10 +244,12 @@ TEST_F(friendliesTest, proposingQueuesTheExactActionOnAFreeWeek)
         shown.insert(shown.end(), expected.begin(), expected.end());
         return shown;
     }()) << "the chooser shows its selection, then the list";
+    harness::frame();
     harness::saveScreenshot("club_friendlies_arrange_weeks");
     ASSERT_TRUE(harness::clickText("Week 20"));
     choose("Home", "Away");
     EXPECT_TRUE(harness::showsText("Any available opponent"));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_arrange");
     ASSERT_TRUE(harness::clickText("Propose friendly"));
     EXPECT_EQ(appState.pageCode, pc::myFriendlies);
@@ -275,6 +281,7 @@ TEST_F(friendliesTest, cancellingRemovesOnlyARequestNotYetSent)
         int(std::find_if(rows.begin(), rows.end(), [&](const row& r) { return r.week == 10; }) - rows.begin());
     ASSERT_TRUE(rows[index].canCancel);
     EXPECT_TRUE(harness::showsText("Unsubmitted"));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_cancellable");
     // Sent by the sync after the page was built: the action stays, and so does its row.
     mine->setSubmitted(true);
@@ -286,6 +293,7 @@ TEST_F(friendliesTest, cancellingRemovesOnlyARequestNotYetSent)
     clickLastCell(page, index, 6);
     EXPECT_EQ(rowOfWeek(page, 10), nullptr);
     EXPECT_EQ(uploadsOfType(actionType::requestFriendly), 0);
+    harness::frame();
     harness::frame();
     harness::saveScreenshot("club_friendlies_cancelled");
 }
@@ -315,6 +323,7 @@ TEST_F(friendliesTest, theFoundOpponentComesBackWithWeekAndVenueKept)
     const int32_t pickedId = search->getClubResults()->getId();
     const std::string pickedName = search->getClubResults()->getName();
     harness::frame();
+    harness::frame();
     harness::saveScreenshot("club_friendlies_find_opponent");
     harness::click(60, search->getResultsY() + 30);
     EXPECT_EQ(appState.pageCode, pc::arrangeFriendly);
@@ -324,6 +333,7 @@ TEST_F(friendliesTest, theFoundOpponentComesBackWithWeekAndVenueKept)
     EXPECT_TRUE(harness::showsText("Week 19"));
     EXPECT_TRUE(harness::showsText("Away"));
     EXPECT_TRUE(harness::showsText(pickedName));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_opponent_picked");
 }
 
@@ -338,6 +348,7 @@ TEST_F(friendliesWeeksTest, onlyWeeksOfTheSeasonAreOfferedAndNoneLeavesAMessage)
     open(pc::arrangeFriendly);
     openChooser("Week 6");
     EXPECT_EQ(weekItems(), (std::vector<std::string>{"Week 6", "Week 6", "Week 9", "Week 10"}));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_arrange_season_end");
 
     load("tiny", 5);  // week 10 of 11: nothing left
@@ -346,6 +357,7 @@ TEST_F(friendliesWeeksTest, onlyWeeksOfTheSeasonAreOfferedAndNoneLeavesAMessage)
     EXPECT_TRUE(page->hasNoWeeks());
     EXPECT_TRUE(harness::showsText("You currently have no available weeks for another friendly match"));
     EXPECT_FALSE(harness::showsText("Propose friendly"));
+    harness::frame();
     harness::saveScreenshot("club_friendlies_no_weeks");
 }
 

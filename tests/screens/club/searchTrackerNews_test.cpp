@@ -122,6 +122,7 @@ TEST_F(clubPagesTest, aTeamSearchFindsNamesBeginningWithTheTextInAnyCase)
     EXPECT_EQ(found, expected);
     EXPECT_TRUE(harness::showsText(page->getClubResults()->getName()));
     EXPECT_TRUE(harness::showsText("Team Search"));
+    harness::frame();
     harness::saveScreenshot("club_search_teams");
 }
 
@@ -146,6 +147,7 @@ TEST_F(clubPagesTest, aPlayerSearchByAgeBandListsActivePlayersBelowTwentyAndCome
     std::set<int32_t> found;
     for (const spiller* p = page->getPlayerResults(); p; p = p->next) found.insert(p->getId());
     EXPECT_EQ(found, young);
+    harness::frame();
     harness::saveScreenshot("club_search_players_under_20");
 
     const spiller* first = page->getPlayerResults();
@@ -160,6 +162,7 @@ TEST_F(clubPagesTest, aPlayerSearchByAgeBandListsActivePlayersBelowTwentyAndCome
     for (const spiller* p = page->getPlayerResults(); p; p = p->next) found.insert(p->getId());
     EXPECT_EQ(found, young);
     EXPECT_TRUE(harness::showsText("<20"));
+    harness::frame();
     harness::saveScreenshot("club_search_players_back");
 }
 
@@ -169,6 +172,7 @@ TEST_F(clubPagesTest, aManagerSearchWithoutANameListsEveryManager)
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(harness::clickText("Search"));
     EXPECT_GT(page->getResultCount(), 0);
+    harness::frame();
     harness::saveScreenshot("club_search_managers");
 }
 
@@ -198,6 +202,7 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ids(page), tracked);
     EXPECT_TRUE(harness::showsText(" Player Tracker"));
+    harness::frame();
     harness::saveScreenshot("club_tracker");
 
     const int32_t removed = *tracked.begin();
@@ -207,6 +212,7 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
     tracked.insert(untracked);
     page = open<gfkPlTracker>(pc::playerTracker);
     EXPECT_EQ(ids(page), tracked);
+    harness::frame();
     harness::saveScreenshot("club_tracker_pending");
 }
 
@@ -241,6 +247,7 @@ TEST_F(clubPagesTest, newsRowsReadFlagsAndLinks)
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->pageY, 115 + 1) << "the file's last item is the top row, one pixel low";
     EXPECT_TRUE(harness::showsText("NEWS STORY"));
+    harness::frame();
     harness::saveScreenshot("club_news");
 
     EXPECT_EQ(page->followLink("S"), pc::noChange);
@@ -273,6 +280,7 @@ TEST_F(clubPagesTest, nextNewsItemStepsOnAndReadsIt)
     harness::frame();
     EXPECT_EQ(store->currentNewsIndex, 1);
     EXPECT_FALSE(store->currentNews->isUnread());
+    harness::frame();
     harness::saveScreenshot("club_news_next");
 }
 
