@@ -386,6 +386,9 @@ def _build(world):
         next_extra += 1
         _fill_player(rec, r, world, r.choice((1, 3, 13, 23)), r.randrange(20, 36), r.randrange(1, 199))
         rec.contract_weeks = 0
+        # Without a club he has played no match this season (the draws stay, so the rest of the
+        # world comes out as before).
+        rec.seasons = [Stats() for _ in rec.seasons]
         rec.history = _career(r, world, rec, clubs, with_loan=False)
         records.append(rec)
     sq.records = records
