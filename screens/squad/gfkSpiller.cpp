@@ -277,6 +277,9 @@ void gfkSpiller::activate()
         buildActionChooser();
         addItem(std::make_unique<statusBoxItem>(statusBoxId, *this));
         buildTabs();
+    }
+    // A youth player without a full record still names his club; a retired player has none.
+    if (!player->isRetired()) {
         const int clubWidth = int(measureText(clubName.c_str(), clubPlace.font)) + clubLinkExtra;
         addItem(std::make_unique<bandItem>(clubLinkId, clubName, clubLinkX, clubLinkBottom - clubLinkHeight, clubWidth,
                                            clubLinkHeight));
@@ -459,7 +462,7 @@ void gfkSpiller::drawArea(int pass)
     if (!player) return;
     const int H = height;
     if (pass == drawPass::titles) drawText(player->getFullName().c_str(), namePlace.x, H - namePlace.y, namePlace.font);
-    if (isUnavailable()) return;
+    if (player->isRetired()) return;
     if (pass == drawPass::sprites) drawStatusIcons();
     if (pass == drawPass::titles) {
         drawText(clubName.c_str(), clubPlace.x, H - clubPlace.y, clubPlace.font);

@@ -486,6 +486,15 @@ TEST_F(playerPages, anUnavailablePlayerShowsWhyAndNothingToPress)
         EXPECT_FALSE(harness::showsText("Ratings")) << "no tabs";
         EXPECT_EQ(page->getActionCount(), 0);
         if (code == pc::playerRatings) harness::saveScreenshot("squad_player_youth");
+        // He still names his club, and the name leads there.
+        const lag* club = findClubById(store->clubs, store->shownPlayer->getClubId());
+        ASSERT_NE(club, nullptr);
+        EXPECT_TRUE(harness::showsText(club->getName()));
+        if (code == pc::playerRatings) {
+            ASSERT_TRUE(harness::clickText(club->getName()));
+            EXPECT_EQ(appState.pageCode, pc::clubOverview);
+            EXPECT_EQ(store->shownClub->getId(), club->getId());
+        }
 
         page = open(retired, code);
         const std::string name = store->shownPlayer->getFullName();
