@@ -298,6 +298,21 @@ TEST_F(playerPages, theChooserOffersWhatTheManagerMayDoForEachPlayerAndState)
     ASSERT_TRUE(harness::clickText("Player Actions"));
     harness::frame();
     harness::saveScreenshot("squad_player_chooser_open");
+
+    // An own player's list reaches over the tabs: the entry under the mouse lights, the tab
+    // beneath it does not.
+    open(ownId);
+    ASSERT_TRUE(harness::clickText("Player Actions"));
+    harness::frame();
+    const texts shown = harness::textsOfFrame();
+    const harness::shownText* last = harness::findText(shown, "Put up for auction");
+    ASSERT_NE(last, nullptr);
+    const int x = last->pageX + 20, y = last->pageY - 4;
+    harness::mouseMove(x, y);
+    harness::frame();
+    harness::saveScreenshot("squad_player_chooser_over_tabs");
+    harness::click(x, y);
+    EXPECT_EQ(appState.pageCode, pc::auctionListing) << "the entry, not the tab beneath it";
 }
 
 TEST_F(playerPages, addingToTheTrackerRenamesTheEntryAndMarksTheGameChanged)
