@@ -343,6 +343,8 @@ def _details(r, world, club, index, players_by_club):
 
 def _build(world):
     r = rng.make(world.seed, 'squads')
+    # Its own stream: the loans out and back this season leave the rest of the world as it was.
+    loans_back = rng.make(world.seed, 'squads-loan-return')
     sq = Squads()
     clubs = world.clubs
     records = []
@@ -367,6 +369,14 @@ def _build(world):
             elif special == 3:
                 rec.potential = RETIRING_POTENTIAL
             rec.history = _career(r, world, rec, clubs, with_loan=special == 4)
+            if special == 5 and len(clubs) > 1:
+                # Lent out earlier this season and back at his club: this season's games count
+                # for the spell he came back to.
+                borrower = clubs[(ci + 2) % len(clubs)].id
+                if borrower == club.id:
+                    borrower = clubs[(ci + 1) % len(clubs)].id
+                rec.history.append(_history_entry(loans_back, borrower, LOAN_FEE, world.season))
+                rec.history.append(_history_entry(loans_back, club.id, NO_TRANSFER_FEE, world.season))
             records.append(rec)
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)

@@ -727,6 +727,44 @@ TEST_F(playerPages, theCareerRowsComeFromTheHistoryReadAndTabsLeaveTheRecordAlon
     }
 }
 
+// Whether the season gets a row of its own follows the loans: a player lent out earlier this
+// season and back at his club has this season's games in the spell he came back to; a player on
+// loan now has a current row for the club he plays for.
+TEST_F(playerPages, theCurrentSeasonRowFollowsTheLoans)
+{
+    const int32_t season = store->gameInfo->getSeason();
+    const int32_t backId = worldPlayerWhere(
+        [&](const spiller& p) { return p.getId() > 0 && !p.isOnLoan() && p.wasLoanedInSeason(season); });
+    const int32_t onLoanId = worldPlayerWhere([](const spiller& p) { return p.getId() > 0 && p.isOnLoan(); });
+    ASSERT_GT(backId, 0) << "the world has a player back from a loan this season";
+    ASSERT_GT(onLoanId, 0);
+
+    auto* career = dynamic_cast<gfkSpCareer*>(open(backId, pc::playerCareer));
+    ASSERT_NE(career, nullptr);
+    const spiller* back = store->shownPlayer;
+    EXPECT_FALSE(career->hasCurrentSeasonRow());
+    int entries = 0;
+    for (const stats* e = back->getHistory(); e; e = e->next) ++entries;
+    ASSERT_EQ(int(career->getRows().size()), entries);
+    // Newest first: the spell he came back to holds this season's league and cup games.
+    const gfkSpCareer::careerRow& latest = career->getRows().front();
+    EXPECT_EQ(latest.clubId, back->getClubId());
+    EXPECT_EQ(latest.season, season);
+    EXPECT_EQ(latest.appearances, back->getAppearances(5));
+    EXPECT_EQ(latest.goals, back->getGoals(5));
+    EXPECT_EQ(latest.fee, stats::loanFee) << "each spell shows the fee of the entry before it";
+    EXPECT_FALSE(harness::showsText("Season " + std::to_string(season + 1)));
+    harness::saveScreenshot("squad_player_career_back_from_loan");
+
+    career = dynamic_cast<gfkSpCareer*>(open(onLoanId, pc::playerCareer));
+    ASSERT_NE(career, nullptr);
+    const spiller* onLoan = store->shownPlayer;
+    ASSERT_TRUE(career->hasCurrentSeasonRow());
+    EXPECT_EQ(career->getRows().front().season, season);
+    EXPECT_EQ(career->getRows().front().clubId, onLoan->getClubId());
+    EXPECT_EQ(career->getRows().front().appearances, onLoan->getAppearances(5));
+}
+
 TEST_F(playerPages, aCareerWithoutHistoryShowsTheSeasonAndTheTotals)
 {
     const int32_t id = worldPlayerWhere([](const spiller& p) { return p.getId() > 0 && !p.isRetired() && !p.getHistory(); });
