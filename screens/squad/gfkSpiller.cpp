@@ -391,8 +391,25 @@ const char* gfkSpiller::statusBoxTextFor(bool& clickable) const
     }
 }
 
+// The business the chooser and the box were built on may have gone since (a sync merged the
+// server's answer, a dialog was left without saving): the state is read again and, when it
+// changed, the chooser is built anew and the press changes nothing else.
+bool gfkSpiller::businessStillStands()
+{
+    const int kind = store->playerActionType;
+    const bool sent = store->playerActionSent;
+    const int32_t id = store->playerActionId, stamp = store->playerActionStamp;
+    store->refreshPlayerActionState();
+    if (kind == store->playerActionType && sent == store->playerActionSent && id == store->playerActionId &&
+        stamp == store->playerActionStamp)
+        return true;
+    buildActionChooser();
+    return false;
+}
+
 int gfkSpiller::statusBoxPressed()
 {
+    if (!businessStillStands()) return pc::noChange;
     const int kind = store->playerActionType;
     store->selectedActionId = store->playerActionId;
     store->selectedActionStamp = store->playerActionStamp;
@@ -406,16 +423,17 @@ int gfkSpiller::pickAction(int code)
 {
     store->selectedActionId = 0;
     store->selectedActionStamp = 0;
-    const int kind = store->playerActionType;
-    if (code == pc::releasePlayer && kind == actionType::releasePlayer) {
-        cancelRelease();
-        return pc::noChange;
-    }
     if (code == pc::trackerToggle) {
         store->setPlayerTracked(player->getId(), !store->playerTracked);
         store->refreshPlayerActionState();
         if (store->gameInfo) store->gameInfo->markChanged();
         buildActionChooser();
+        return pc::noChange;
+    }
+    if (!businessStillStands()) return pc::noChange;
+    const int kind = store->playerActionType;
+    if (code == pc::releasePlayer && kind == actionType::releasePlayer) {
+        cancelRelease();
         return pc::noChange;
     }
     if (code == pc::auctionBid || kind == actionType::approachToBuy || kind == actionType::approachToLoan) {

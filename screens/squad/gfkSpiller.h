@@ -74,6 +74,7 @@ private:
     int pickAction(int code);
     void cancelRelease();
     int statusBoxPressed();
+    bool businessStillStands();
     void drawStatusIcons() const;
 
     std::string injuryText, banText, statusLine, clubName;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -408,13 +409,42 @@ TEST_F(playerPages, picksAndTheStatusBoxOpenTheDialogWithThePendingActionHandedO
     EXPECT_EQ(appState.pageCode, pc::freeAgentContract);
     EXPECT_EQ(store->selectedActionId, 0);
 
-    // A sent auction's box opens the bid history.
-    open(otherId);
-    store->playerActionType = actionType::putUpForAuction;
-    store->playerActionSent = true;
-    store->playerActionId = 321;
-    store->playerActionStamp = 104;
-    page = reopen(pc::playerRatings);
+    // The offer went meanwhile (the server's answer merged by a sync): neither the entry nor the
+    // box hands over an action that is gone; the page shows the state as it is now.
+    page = open(otherId);
+    numberActions(store->uploadActions);
+    store->uploadActions = removeActionAt(store->uploadActions, approach->getListIndex(), false);
+    appState.pageCode = pc::playerRatings;
+    ASSERT_TRUE(harness::clickText("Bid to be submitted"));
+    EXPECT_EQ(appState.page, page);
+    EXPECT_EQ(store->selectedActionId, 0);
+    EXPECT_NE(store->playerActionType, actionType::approachToBuy);
+    const std::vector<std::string> now = actionsOf(*page);
+    EXPECT_EQ(std::count(now.begin(), now.end(), "Change transfer offer"), 0);
+    EXPECT_FALSE(harness::showsText("Bid to be submitted"));
+
+    // Another club's player on the auction list: "Make bid" hands the listing over, and the box,
+    // the listing being the server's, opens the bid history.
+    const int32_t listedId =
+        worldPlayerWhere([&](const spiller& p) { return p.getClubId() == 5 && !p.isOnLoan() && p.getId() > 0; });
+    ASSERT_GT(listedId, 0);
+    qvAction* listing = newAuctionListing(5, listedId, 800, 3, "Going cheap");
+    listing->setId(321);
+    listing->setTurnStamp(104);
+    listing->setTime(int32_t(std::time(nullptr)));
+    listing->setSubmitted(true);
+    store->auctionActions = appendAction(store->auctionActions, listing);
+    page = open(listedId);
+    ASSERT_EQ(store->playerActionType, actionType::putUpForAuction);
+    ASSERT_TRUE(store->playerActionSent);
+    ASSERT_TRUE(harness::clickText("Player Actions"));
+    ASSERT_TRUE(harness::clickText("Make bid"));
+    EXPECT_EQ(appState.pageCode, pc::auctionBid);
+    EXPECT_EQ(store->selectedActionId, 321);
+    EXPECT_EQ(store->selectedActionStamp, 104);
+
+    store->selectedActionId = 0;
+    open(listedId);
     ASSERT_TRUE(harness::clickText("On auction list"));
     EXPECT_EQ(appState.pageCode, pc::bidHistory);
     EXPECT_EQ(store->selectedActionId, 321);
