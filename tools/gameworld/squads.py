@@ -217,8 +217,11 @@ def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
 def _career(r, world, rec, clubs, with_loan):
     """Past seasons oldest first; the last entry is the spell at the current club."""
     history = []
-    season = max(1, world.season - r.randrange(0, 5))
+    back = r.randrange(0, 5)
     steps = r.randrange(0, 4)
+    # The past spells end by the current season (the draws stay as they were).
+    last_offset = steps - 1 + (2 if with_loan else 0)
+    season = max(1, world.season - max(back, last_offset))
     for _ in range(steps):
         other = r.choice(clubs).id
         history.append(_history_entry(r, other, r.choice((0, r.randrange(1, 5000), NO_TRANSFER_FEE)),
