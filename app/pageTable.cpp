@@ -8,6 +8,8 @@
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
 #include "screens/shell/gfkStartPage.h"
+#include "screens/squad/gfkSpCareer.h"
+#include "screens/squad/gfkSpView.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
@@ -22,6 +24,21 @@ constexpr bool ownFirst = true, asShown = false;
 namespace pc = pageCode;
 
 grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
+
+// The player pages: ratings (300) and general info (308), career stats (309).
+grafikkObj* makePlayerView(int32_t code)
+{
+    gfkSpView* page = new gfkSpView;
+    page->setPageCode(code);
+    return page;
+}
+
+grafikkObj* makePlayerCareer(int32_t code)
+{
+    gfkSpCareer* page = new gfkSpCareer;
+    page->setPageCode(code);
+    return page;
+}
 
 // Submit (950) and update (951); the router sets the forced and first-download modes itself.
 grafikkObj* makeSubmitUpdate(int32_t code)
@@ -73,12 +90,12 @@ const pageRow table[] = {
     {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
     {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
     {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
-    {pc::playerRatings,          pc::playerRatings,         nullptr, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::playerInfo,             pc::playerInfo,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
-    {pc::playerCareer,           pc::playerCareer,          nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
     {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
     {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::leagueMain,             pc::leagueMainPage,        nullptr, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},

@@ -48,6 +48,6 @@ void tabbedPage::drawPage(int pass)
 int tabbedPage::pressed(int id, int value)
 {
     if (id == tabStripId)
-        return value >= 0 && std::size_t(value) < layout.tabCount ? layout.tabs[value].pageCode : pageCode::noChange;
+        return value >= 0 && std::size_t(value) < layout.tabCount ? tabPressed(value) : pageCode::noChange;
     return pressedInArea(id, value);
 }

@@ -48,6 +48,9 @@ protected:
     // The area's own drawing and presses below the frame's.
     virtual void drawArea(int) {}
     virtual int pressedInArea(int id, int value) { return pageForm::pressed(id, value); }
+    // A press on a tab answers its page code; an area whose own tab rebuilds the page in place
+    // (the router keeps the page shown when its own code comes again) answers it here.
+    virtual int tabPressed(int tab) { return layout.tabs[tab].pageCode; }
 
     void drawPage(int pass) final;
     int pressed(int id, int value) final;

@@ -40,6 +40,7 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/playerScenes.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
@@ -85,6 +86,15 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    {"player_list_40_general",
+     [] { return holding(playerScenes::showFortyRowList("General Info"), "the large world or the view failed"); }},
+    {"player_list_40_stats",
+     [] { return holding(playerScenes::showFortyRowList("Stats"), "the large world or the view failed"); }},
+    {"player_list_40_keeper",
+     [] { return holding(playerScenes::showFortyRowList("Goalkeeping Ratings"), "the large world or the view failed"); }},
+    {"player_page_300", [] { return holding(playerScenes::showPlayerPage(pageCode::playerRatings), "no player page"); }},
+    {"player_page_308", [] { return holding(playerScenes::showPlayerPage(pageCode::playerInfo), "no player page"); }},
+    {"player_page_309", [] { return holding(playerScenes::showPlayerPage(pageCode::playerCareer), "no player page"); }},
 };
 
 struct options {
