@@ -98,7 +98,9 @@ class World:
         self.players = []
 
         nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
-        next_league = 1
+        # Competition id 1 names the friendlies in the game's links: the medium world's leagues
+        # take ids from 11.
+        next_league = 11 if size == 'medium' else 1
         for nation in nations:
             for level in range(divisions):
                 if len(self.leagues) >= league_count:
