@@ -1,0 +1,128 @@
+#pragma once
+// The medium generated world (leagues of 20 and 16 clubs, play-offs, a national cup of eight
+// rounds, the European cups' groups and two-legged ties) loaded into the client's store as a
+// login does, with the menu beside the pages, and the steps a test of the league area takes:
+// showing a competition and opening a page of it through the router, reading what a frame shows.
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "app/router.h"
+#include "harness/drawnText.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/listLoaders.h"
+#include "model/turnering.h"
+#include "screens/shell/gfkMeny.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+#include "ui/tabbedPage.h"
+
+namespace leagueWorld {
+
+// The world of this test program, copied once; the tests load it afresh and change only the
+// store in memory.
+inline const std::string& folder()
+{
+    static const std::string dir = storeWorld::copy("league-pages", "medium", 1);
+    return dir;
+}
+
+inline bool logIn()
+{
+    if (folder().empty() || !harness::loadWorld(folder())) return false;
+    delete appState.menu;
+    appState.menu = new gfkMeny(appState.store);
+    return true;
+}
+
+inline void logOut()
+{
+    delete appState.menu;
+    appState.menu = nullptr;
+    harness::installPage(nullptr, -1, true);
+}
+
+inline minne& store() { return *appState.store; }
+
+// The competitions of the world by what they are.
+inline turnering* league(int32_t nation, int32_t level) { return findLeague(store().competitions, nation, level); }
+inline turnering* europeanCup(int32_t format) { return findEuropeanCup(store().competitions, format); }
+inline turnering* nationalCup(int32_t nation)
+{
+    for (turnering* t = store().competitions; t; t = t->next)
+        if (t->isCup() && t->getNation() == nation) return t;
+    return nullptr;
+}
+
+// Makes the competition current and opens the page (built anew even when it is the page shown).
+inline void open(const turnering* competition, int32_t code)
+{
+    store().currentCompetition = const_cast<turnering*>(competition);
+    appState.pageCode = -1;
+    harness::openPage(code);
+}
+
+// Clicks the start of the nth text the page drew that reads so (not a control's caption, nor a
+// row of the menu left of the page).
+inline bool clickShown(const std::string& text, int nth = 0)
+{
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (const harness::shownText& t : texts) {
+        if (t.text != text || t.pageX < 0 || nth-- > 0) continue;
+        harness::click(t.pageX + 3, t.pageY - 5);
+        return true;
+    }
+    return false;
+}
+
+// The texts the page drew (the menu's left out) with their baselines in the rows [top, bottom) below the window top, in
+// drawing order.
+inline std::vector<harness::shownText> textsInBand(int top, int bottom)
+{
+    std::vector<harness::shownText> out;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageX >= 0 && t.pageY >= top && t.pageY < bottom) out.push_back(t);
+    return out;
+}
+
+}  // namespace leagueWorld
+
+namespace leagueWorld {
+
+// The page's texts in drawing order, the menu's left out.
+inline std::vector<std::string> pageTexts()
+{
+    std::vector<std::string> out;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageX >= 0) out.push_back(t.text);
+    return out;
+}
+
+inline bool pageShows(const std::string& text)
+{
+    for (const std::string& t : pageTexts())
+        if (t == text) return true;
+    return false;
+}
+
+// A text the page drew at the point, within a pixel; null when none.
+inline bool shownAt(const std::string& text, int x, int y)
+{
+    return harness::findTextAt(harness::textsOfFrame(), text, x, y, 1) != nullptr;
+}
+
+// The arrow icons that open the two choosers of the league area's header.
+constexpr int competitionChooserX = 63, competitionChooserY = 48;
+constexpr int areaChooserX = 762, areaChooserY = 98;
+
+// The labels of the tab strip, in order.
+inline std::vector<std::string> tabLabels()
+{
+    std::vector<std::string> out;
+    for (const formItemView& i : harness::itemsOfFrame())
+        if (i.id == tabbedPage::tabStripId) out.push_back(i.caption);
+    return out;
+}
+
+}  // namespace leagueWorld
