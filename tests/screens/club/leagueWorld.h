@@ -3,6 +3,8 @@
 // rounds, the European cups' groups and two-legged ties) loaded into the client's store as a
 // login does, with the menu beside the pages, and the steps a test of the league area takes:
 // showing a competition and opening a page of it through the router, reading what a frame shows.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -86,9 +88,6 @@ inline std::vector<harness::shownText> textsInBand(int top, int bottom)
     return out;
 }
 
-}  // namespace leagueWorld
-
-namespace leagueWorld {
 
 // The page's texts in drawing order, the menu's left out.
 inline std::vector<std::string> pageTexts()
@@ -124,5 +123,46 @@ inline std::vector<std::string> tabLabels()
         if (i.id == tabbedPage::tabStripId) out.push_back(i.caption);
     return out;
 }
+
+
+// The loaded game's season and week changed for a while: the game-info file of the world's copy is
+// rewritten and read again, and put back as it was when the object goes. (The file holds three
+// int16 of the version, the name with a 4-byte length, an int32, then the season and the week
+// as the second and third of eight int32.)
+class gameTime {
+public:
+    gameTime(int32_t season, int32_t week)
+    {
+        path = store().gameInfo->getInfoFilePath();
+        std::ifstream in(path, std::ios::binary);
+        original.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::string changed = original;
+        std::size_t nameLength = 0;
+        for (int i = 0; i < 4; ++i) nameLength |= std::size_t(uint8_t(changed[6 + std::size_t(i)])) << (8 * i);
+        const std::size_t values = 6 + 4 + nameLength + 4;
+        put(changed, values + 4, season);
+        put(changed, values + 8, week);
+        write(changed);
+    }
+    ~gameTime() { write(original); }
+    gameTime(const gameTime&) = delete;
+    gameTime& operator=(const gameTime&) = delete;
+
+private:
+    static void put(std::string& bytes, std::size_t at, int32_t value)
+    {
+        for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = char(uint32_t(value) >> (8 * i) & 0xff);
+    }
+    void write(const std::string& bytes) const
+    {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        store().gameInfo->load();
+    }
+    std::string path;
+    std::string original;
+};
 
 }  // namespace leagueWorld
