@@ -93,14 +93,7 @@ void gfkLigaFixtures::activate()
     loadMatches();
     scanRounds();
     prepareRows();
-    int round = -1;
-    if (fixturesView)
-        round = nextRound;
-    else if (nextRound > firstRound)
-        round = nextRound - 1;
-    else if (nextRound == -1 && lastRound != -1)
-        round = lastRound;
-    showRound(round);
+    showRound(openingRound());
 }
 
 void gfkLigaFixtures::loadMatches()
@@ -139,6 +132,17 @@ void gfkLigaFixtures::loadMatches()
         f->setHomeClub(findClubById(store->clubs, f->getHomeClubId()));
         f->setAwayClub(findClubById(store->clubs, f->getAwayClubId()));
     }
+}
+
+// Results open on the round before the next one; with nothing to come, on the last round. Nothing
+// played yet shows no round: the season's first round, or the first friendly week.
+int gfkLigaFixtures::openingRound() const
+{
+    if (fixturesView) return nextRound;
+    if (nextRound > firstRound) return nextRound - 1;
+    if (isEmbedded() && firstRound == nextRound) return -1;
+    if (lastRound != -1 && nextRound != 1) return lastRound;
+    return -1;
 }
 
 void gfkLigaFixtures::scanRounds()

@@ -67,6 +67,7 @@ private:
     void loadMatches();
     void scanRounds();
     void prepareRows();
+    int openingRound() const;
     // The lines of the round shown, its label, and a new scroll bar when their count changed.
     void showRound(int round);
     int firstShown() const;

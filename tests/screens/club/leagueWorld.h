@@ -65,6 +65,13 @@ inline void open(const turnering* competition, int32_t code)
     harness::openPage(code);
 }
 
+// A screenshot of the page as it is now (a frame is drawn first: a click alone draws none).
+inline void shot(const std::string& name)
+{
+    harness::frame();
+    harness::saveScreenshot(name);
+}
+
 // Clicks the start of the nth text the page drew that reads so (not a control's caption, nor a
 // row of the menu left of the page).
 inline bool clickShown(const std::string& text, int nth = 0)

@@ -67,7 +67,7 @@ TEST_F(standings, aLeagueListsItsClubsByStoredPositionWithZonesByPlace)
     ASSERT_EQ(second->getRelegationPlaces(), 2);
     ASSERT_EQ(second->getRelegationPlayOffPlaces(), 1);
     open(second, pc::standings);
-    harness::saveScreenshot("league_standings_16");
+    shot("league_standings_16");
 
     std::vector<const lag*> clubs;
     for (const lag* c = store().clubs; c; c = c->next)
@@ -92,7 +92,7 @@ TEST_F(standings, aLeagueListsItsClubsByStoredPositionWithZonesByPlace)
     const turnering* top = league(england, 0);
     ASSERT_EQ(top->getRelegationPlaces(), 3);
     open(top, pc::standings);
-    harness::saveScreenshot("league_standings_20");
+    shot("league_standings_20");
     EXPECT_TRUE(near(discColour(0), darkGreen));
     for (int row = 1; row < 17; ++row) EXPECT_TRUE(near(discColour(row), white)) << "row " << row + 1;
     for (int row = 17; row < 20; ++row) EXPECT_TRUE(near(discColour(row), red)) << "row " << row + 1;
@@ -103,7 +103,7 @@ TEST_F(standings, groupsRankOnPointsGoalDifferenceGoalsAndFileOrder)
     const int season = store().gameInfo->getSeason();
     gameTime earlier(season - tieBreakSeasonsBack, store().gameInfo->getWeek());
     open(europeanCup(4), pc::standings);
-    harness::saveScreenshot("league_standings_tie_breaks");
+    shot("league_standings_tie_breaks");
     const auto* page = dynamic_cast<const gfkStandings*>(appState.page);
     ASSERT_NE(page, nullptr);
     // Thirteen rows: three groups; the last row is no group.
@@ -147,7 +147,7 @@ TEST_F(standings, aSeasonWithoutGroupRowsSaysTheDrawIsNotMade)
 {
     gameTime first(1, 1);
     open(europeanCup(5), pc::standings);
-    harness::saveScreenshot("league_standings_no_draw");
+    shot("league_standings_no_draw");
     EXPECT_TRUE(pageShows("GROUP STANDINGS"));
     EXPECT_TRUE(shownAt("Group draw not made", 70, 215));
 }
@@ -168,7 +168,7 @@ TEST_F(standings, pastTwentySixGroupsAGroupShowsItsNumber)
     harness::frame();
     harness::release(848, 690);
     harness::frame();
-    harness::saveScreenshot("league_standings_27_groups");
+    shot("league_standings_27_groups");
     EXPECT_TRUE(pageShows("Group 27"));
     EXPECT_TRUE(pageShows("Group Z"));
     EXPECT_FALSE(pageShows("Group -"));
