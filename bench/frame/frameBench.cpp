@@ -40,6 +40,7 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/leagueScenes.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
@@ -75,6 +76,11 @@ shown holding(std::unique_ptr<scene> s, const char* whyNot)
     return out;
 }
 
+shown leagueScene(int32_t code, leagueScenes::shownCompetition which)
+{
+    return holding(leagueScenes::showLeaguePage(code, which), "the medium world or the page failed");
+}
+
 const sceneEntry sceneTable[] = {
     {"background", [] { return shown(); }},
     {"inputWidgets", [] { return holding(pictureScenes::showInputWidgets(), ""); }},
@@ -85,6 +91,16 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    // The league area's pages, each with a competition shown.
+    {"league_main", [] { return leagueScene(pageCode::leagueMainPage, leagueScenes::topDivision); }},
+    {"league_standings", [] { return leagueScene(pageCode::standings, leagueScenes::topDivision); }},
+    {"league_groups", [] { return leagueScene(pageCode::standings, leagueScenes::europeanCup); }},
+    {"league_results", [] { return leagueScene(pageCode::leagueResults, leagueScenes::europeanCup); }},
+    {"league_fixtures", [] { return leagueScene(pageCode::leagueFixtures, leagueScenes::secondDivision); }},
+    {"league_statistics", [] { return leagueScene(pageCode::leagueStatistics, leagueScenes::topDivision); }},
+    {"league_statlist", [] { return leagueScene(pageCode::leagueStatListFirst + 3, leagueScenes::topDivision); }},
+    {"league_history", [] { return leagueScene(pageCode::leagueHistory, leagueScenes::nationalCup); }},
+    {"league_prizes", [] { return leagueScene(pageCode::leaguePrizeMoney, leagueScenes::topDivision); }},
 };
 
 struct options {
