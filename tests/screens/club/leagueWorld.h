@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/mainLoop.h"
 #include "app/router.h"
 #include "harness/drawnText.h"
@@ -22,11 +24,15 @@
 
 namespace leagueWorld {
 
-// The world of this test program, copied once; the tests load it afresh and change only the
-// store in memory.
+// The world of this test process, copied once; the tests load it afresh and change only the store
+// in memory and, for a while, the game's season and week. The program's suites run in several
+// processes at once, each with a copy of its own, named after the first suite it runs.
 inline const std::string& folder()
 {
-    static const std::string dir = storeWorld::copy("league-pages", "medium", 1);
+    static const std::string dir = [] {
+        const testing::TestSuite* suite = testing::UnitTest::GetInstance()->current_test_suite();
+        return storeWorld::copy(std::string("league-pages-") + (suite ? suite->name() : "all"), "medium", 1);
+    }();
     return dir;
 }
 
