@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/club/gfkFriendlies.h"
 #include "screens/club/gfkLeagueFinance.h"
 #include "screens/club/gfkLigaFixtures.h"
 #include "screens/club/gfkLigaHistory.h"
 #include "screens/club/gfkLigaMainPage.h"
 #include "screens/club/gfkLigaStats.h"
+#include "screens/club/gfkNews.h"
+#include "screens/club/gfkPlTracker.h"
+#include "screens/club/gfkSearch.h"
 #include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/shell/gfkSubmitUpdate.h"
@@ -33,6 +37,29 @@ grafikkObj* makeSubmitUpdate(int32_t code)
     return page;
 }
 
+grafikkObj* makeSearch(int32_t code)
+{
+    auto* page = new gfkSearch;
+    page->setKind(code - 16);
+    return page;
+}
+
+// 855 is the arrange page in answer mode.
+grafikkObj* makeFriendlies(int32_t code)
+{
+    auto* page = new gfkFriendlies;
+    if (code == pageCode::answerFriendly) {
+        page->setPageCode(pageCode::arrangeFriendly);
+        page->setAnswerMode();
+    } else {
+        page->setPageCode(code);
+    }
+    return page;
+}
+
+grafikkObj* makeNews(int32_t) { return new gfkNews; }
+grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+
 // The league area: the main page (400, 401), standings, results (403) and fixtures (404),
 // statistics, history, prize money and the complete statistics lists (420-424).
 grafikkObj* makeLeagueMainPage(int32_t) { return new gfkLigaMainPage; }
@@ -55,7 +82,7 @@ grafikkObj* makeLeagueStatList(int32_t code)
 // clang-format off
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
-    {pc::searchTeams,            pc::searchManagers,        nullptr, pa::search,     neutral, recorded,    asShown,  0},
+    {pc::searchTeams,            pc::searchManagers,        makeSearch, pa::search,     neutral, recorded,    asShown,  0},
     {pc::clubOverview,           pc::clubOverview,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubSquad,              pc::clubSquad,             nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubFixtures,           pc::clubFixtures,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
@@ -64,7 +91,7 @@ const pageRow table[] = {
     {pc::clubTransfers,          pc::clubTransfers,         nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubPlayersIn,          pc::clubPlayersOut,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubTrophies,           pc::clubTrophies,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::news,                   pc::news,                  nullptr, pa::news,       shown,   recorded,    ownFirst, 0},
+    {pc::news,                   pc::news,                  makeNews, pa::news,       shown,   recorded,    ownFirst, 0},
     {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
     {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
     {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
@@ -86,9 +113,9 @@ const pageRow table[] = {
     {pc::leagueHistory,          pc::leagueHistory,         makeLeagueHistory, pa::league,     neutral, recorded,    asShown,  0},
     {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      makeLeagueFinance, pa::league,     neutral, recorded,    asShown,  0},
     {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeLeagueStatList, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::myFriendlies,           pc::myFriendlies,          nullptr, pa::friendlies, neutral, recorded,    ownFirst, 0},
-    {pc::friendlyResults,        pc::findFriendlyOpponent,  nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::answerFriendly,         pc::answerFriendly,        nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
+    {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
@@ -105,7 +132,7 @@ const pageRow table[] = {
     {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
-    {pc::playerTracker,          pc::playerTracker,         nullptr, pa::transfers,  neutral, recorded,    ownFirst, 0},
+    {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},

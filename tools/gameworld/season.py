@@ -125,6 +125,7 @@ class Season:
         self._play_european_cups()
         self._play_reserves()
         self._play_friendlies()
+        self._arrange_own_friendlies()
 
     # Managers ---------------------------------------------------------------------------------
     def _make_managers(self):
@@ -443,6 +444,30 @@ class Season:
             f.season = self.world.season
             if f.week < self.world.week:
                 self._play(f, f.week)
+            self.friendlies.append(f)
+
+    def _arrange_own_friendlies(self):
+        """The first club's own friendlies: one played two weeks ago and one agreed three weeks
+        ahead (the week of an accepted proposal, see qvactm), when the season has those weeks. A
+        stream of their own, so the other matches stay as they were."""
+        r = rng.make(self.world.seed, 'own-friendlies')
+        clubs = self.world.clubs
+        if len(clubs) < 3:
+            return
+        own, week = clubs[0], self.world.week
+        number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
+        if week > 2:
+            f = Fixture(number, own.id, clubs[1].id)
+            f.week, f.season = week - 2, self.world.season
+            f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
+            f.kind = PLAYED
+            f.attendance = 2000 + r.randrange(30000)
+            self.played_week[f.number] = f.week
+            self.friendlies.append(f)
+            number += 1
+        if week + 3 < self.world.weeks_per_season:
+            f = Fixture(number, clubs[2].id, own.id)
+            f.week, f.season = week + 3, self.world.season
             self.friendlies.append(f)
 
     # What follows from the results ------------------------------------------------------------
