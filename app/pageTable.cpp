@@ -4,9 +4,15 @@
 #include <vector>
 
 #include "screens/club/gfkFriendlies.h"
+#include "screens/club/gfkLeagueFinance.h"
+#include "screens/club/gfkLigaFixtures.h"
+#include "screens/club/gfkLigaHistory.h"
+#include "screens/club/gfkLigaMainPage.h"
+#include "screens/club/gfkLigaStats.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
+#include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkSpCareer.h"
 #include "screens/squad/gfkSpView.h"
@@ -71,6 +77,25 @@ grafikkObj* makeFriendlies(int32_t code)
 grafikkObj* makeNews(int32_t) { return new gfkNews; }
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
 
+// The league area: the main page (400, 401), standings, results (403) and fixtures (404),
+// statistics, history, prize money and the complete statistics lists (420-424).
+grafikkObj* makeLeagueMainPage(int32_t) { return new gfkLigaMainPage; }
+grafikkObj* makeStandings(int32_t) { return new gfkStandings; }
+grafikkObj* makeLeagueFixtures(int32_t code)
+{
+    return new gfkLigaFixtures(code == pageCode::leagueFixtures ? gfkLigaFixtures::fixturesMode
+                                                                  : gfkLigaFixtures::resultsMode);
+}
+grafikkObj* makeLeagueStatistics(int32_t) { return new gfkLigaStats; }
+grafikkObj* makeLeagueHistory(int32_t) { return new gfkLigaHistory; }
+grafikkObj* makeLeagueFinance(int32_t) { return new gfkLeagueFinance; }
+grafikkObj* makeLeagueStatList(int32_t code)
+{
+    gfkLigaStatList* page = new gfkLigaStatList;
+    page->setPageCode(code);
+    return page;
+}
+
 // clang-format off
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
@@ -98,13 +123,13 @@ const pageRow table[] = {
     {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
     {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
     {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::leagueMain,             pc::leagueMainPage,        nullptr, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
-    {pc::standings,              pc::standings,             nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueResults,          pc::leagueFixtures,        nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatistics,       pc::leagueStatistics,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueHistory,          pc::leagueHistory,         nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatListFirst,    pc::leagueStatListLast,    nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
+    {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatistics,       pc::leagueStatistics,      makeLeagueStatistics, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueHistory,          pc::leagueHistory,         makeLeagueHistory, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      makeLeagueFinance, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeLeagueStatList, pa::league,     neutral, recorded,    asShown,  0},
     {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
     {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},

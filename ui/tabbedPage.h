@@ -45,6 +45,9 @@ protected:
     virtual std::string areaTitle() const { return std::string(); }
     // Drawn inside the header bar by the bar itself (club pages); null for none.
     virtual const char* headerCaption() const { return nullptr; }
+    // The header bar in headerColour with headerCaption; an area whose header is of another kind
+    // draws its own.
+    virtual void drawHeader(int pass);
     // The area's own drawing and presses below the frame's.
     virtual void drawArea(int) {}
     virtual int pressedInArea(int id, int value) { return pageForm::pressed(id, value); }
