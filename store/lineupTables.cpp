@@ -53,6 +53,9 @@ void minne::resetLineupTables()
 void minne::buildLineupTables()
 {
     freeLineupTables();
+    // The rows are new: no match of the week is chosen yet.
+    selectedMatch = -1;
+    selectedSheet = -1;
     const int32_t week = gameInfo ? gameInfo->getWeek() : 0;
     sheetCount = ownFixtures ? ownFixtures->countInWeek(week) : 0;
     if (sheetCount > 0) {
@@ -146,9 +149,11 @@ bool minne::isLineupComplete(int32_t row) const
 
 // ---------------------------------------------------------------- sheet sections
 
+// A sheet may hold sections past the week's matches (a sheet saved for a fuller week); only the
+// rows of this week's matches have tactics here.
 teamTactics* minne::getTactics(int32_t row) const
 {
-    matchTurnSheet* m = turnSheet && row >= 0 ? turnSheet->getMatchSheet(row) : nullptr;
+    matchTurnSheet* m = turnSheet && rowCheck(row) >= 0 ? turnSheet->getMatchSheet(row) : nullptr;
     return m ? &m->getTactics() : nullptr;
 }
 

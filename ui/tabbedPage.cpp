@@ -47,7 +47,10 @@ void tabbedPage::drawPage(int pass)
 
 int tabbedPage::pressed(int id, int value)
 {
-    if (id == tabStripId)
-        return value >= 0 && std::size_t(value) < layout.tabCount ? layout.tabs[value].pageCode : pageCode::noChange;
+    if (id == tabStripId) {
+        if (value < 0 || std::size_t(value) >= layout.tabCount) return pageCode::noChange;
+        const int code = layout.tabs[value].pageCode;
+        return value == selectedTab ? ownTabPressed(code) : code;
+    }
     return pressedInArea(id, value);
 }

@@ -48,6 +48,9 @@ protected:
     // The area's own drawing and presses below the frame's.
     virtual void drawArea(int) {}
     virtual int pressedInArea(int id, int value) { return pageForm::pressed(id, value); }
+    // A press on the tab of the page shown, whose code the router would leave as it is: an area
+    // whose pages rebuild themselves then does so here. The tab's code by default.
+    virtual int ownTabPressed(int code) { return code; }
 
     void drawPage(int pass) final;
     int pressed(int id, int value) final;

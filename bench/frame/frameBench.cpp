@@ -12,7 +12,8 @@
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
-// (the menu is timed with the page); a code the router builds no page for is reported as such. A
+// (the menu is timed with the page); a code the router builds no page for is reported as such. The
+// team-selection pages 501-504 get the week's first match chosen, as page 505 would choose it. A
 // new scene is one line in the table below.
 //
 // --idle-sync times the main loop's idle step (the page's idle tick and the sync scheduler, no
@@ -232,6 +233,9 @@ bool timePage(int code, const options& o)
         worldLoaded = true;
     }
     appState.loginMode = false;
+    // The team-selection pages work on the match chosen on the upcoming-games page: the first of
+    // the week, as a click on its row would choose it.
+    if (code >= pageCode::teamSelection && code <= pageCode::compareTeams) appState.store->selectedMatch = 0;
     grafikkObj* before = appState.page;
     routePage(code);
     harness::pump();
