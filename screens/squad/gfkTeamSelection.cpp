@@ -60,6 +60,8 @@ constexpr int rowBand = 20;              // a visible row's band below the list'
 constexpr int nameHitInset = 2, nameHitWidth = 140, nameOutlineHeight = 18;
 constexpr int listMarkerX = 55, listMarkerHitX = 52, listMarkerHitWidth = 24;
 constexpr int listStatusIconX = 57, playerIconX = 80;
+// The player icon's bottom edge lies 3 pixels below the row's text line.
+constexpr int iconDrop = 3;
 constexpr int dropSpanX = 45, dropSpanWidth = 200;   // where a marker drop finds its list row
 constexpr int misfitX = 50, misfitWidth = 450, misfitHeight = 19;
 
@@ -608,8 +610,7 @@ bool gfkTeamSelection::pickPitchPlayer(int x, int y)
 int gfkTeamSelection::pressPlayerIcon(int x, int y)
 {
     for (int r = list->getFirstVisibleRow(); r >= 0 && r <= list->getLastVisibleRow() && r < int(listed.size()); ++r) {
-        const int bandBottom = height - (list->getRowOffset(r) + 5);
-        playerIcon->setPosition(playerIconX, bandBottom + 1, 0, 0);
+        playerIcon->setPosition(playerIconX, list->getRowOffset(r) + iconDrop, 0, 0);
         if (playerIcon->hitTest(height, x, y)) return store->showPlayer(listed[size_t(r)]->getId());
     }
     return pc::noChange;
@@ -777,7 +778,7 @@ void gfkTeamSelection::drawListRows(int pass)
                 drawSprite(1, 15, float(listStatusIconX), float(H - bandTop - 2), 16);
             else if (p.getBanMatches() > sheet)
                 drawSprite(1, 7, float(listStatusIconX), float(H - bandTop - 2), 16);
-            playerIcon->setPosition(playerIconX, H - bandTop - 18, 0, 0);
+            playerIcon->setPosition(playerIconX, list->getRowOffset(r) + iconDrop, 0, 0);
             playerIcon->hitTest(H, mouseX, mouseY);
             playerIcon->draw(H);
         }
