@@ -34,13 +34,14 @@ constexpr int warningX = 450, warningDrop = 28;
 constexpr int textX = 145, nameDrop = 19, roundDrop = 39, venueDrop = 59, positionDrop = 79;
 constexpr int alertX = 490, alertFirstDrop = 38, alertSecondDrop = 58, alertOnlyDrop = 47;
 constexpr int linkX = 143, linkPad = 4, nameLinkDrop = 6, roundLinkDrop = 26, linkHeight = 20;
-// The scroll bar beside the rows when there are more than six.
+// The scroll bar beside the six rows it shows, when there are more: its up arrow in the heading
+// band, its track as tall as the rows.
 constexpr int scrollerX = 857, scrollerWidth = 15;
 
 // clang-format off
 const formRow upcomingLayout[] = {
-    {gfkNesteKamper::scrollerId, formKind::scroller, scrollerX, rowsTop + 15, scrollerWidth, rowStep, 3, nullptr,
-     pc::noChange, gfkNesteKamper::shownRows * rowStep - 30},
+    {gfkNesteKamper::scrollerId, formKind::scroller, scrollerX, rowsTop, scrollerWidth, rowStep, 3, nullptr,
+     pc::noChange, gfkNesteKamper::shownRows * rowStep},
 };
 // clang-format on
 

@@ -14,10 +14,10 @@
 
 namespace selection {
 
-// A league match and two friendlies this week; the other world has two cup matches and six
-// friendlies.
+// A league match and two friendlies this week; the other world (of eight clubs) has two cup
+// matches and five friendlies, a match against each other club.
 const char* const threeMatches = "small-6-week3";
-const char* const eightMatches = "tiny-23-week8";
+const char* const sevenMatches = "tiny-23-week7";
 
 // A fresh copy of the world (the tests write line-ups, and the shutdown saves into the folder),
 // loaded; null when the load failed.
