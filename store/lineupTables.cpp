@@ -203,7 +203,12 @@ void minne::readSheetSubstitutions(::turnSheet* sheet, int32_t row, bool copyFro
         sheet->copyTeamTactics(0, row);
         subReplaced[row] = subReplaced[row - 1];
         subCondition[row] = subCondition[row - 1];
-        for (int32_t i = 0; i < substituteRows; ++i) subMinute[row][i] = -subMinute[row - 1][i];
+        // A copied minute is kept disabled: an active one negated, one already off (a copy itself,
+        // or none at all) left as it is.
+        for (int32_t i = 0; i < substituteRows; ++i) {
+            const int32_t minute = subMinute[row - 1][i];
+            subMinute[row][i] = minute > 0 ? -minute : minute;
+        }
     }
     const matchTurnSheet* m = sheet->getMatchSheet(row);
     if (!m) return;

@@ -2,6 +2,8 @@
 // presses.
 #include "screens/squad/gfkSelection.h"
 
+#include <algorithm>
+
 #include "gfx/displayBox.h"
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
@@ -36,7 +38,7 @@ static_assert(sizeof selectionTabs / sizeof selectionTabs[0] == sizeof tabAdjust
 const tabbedLayout selectionLayout = {50, 21, false, 50, 101, 3, 60, 55, selectionTabs,
                                       sizeof selectionTabs / sizeof selectionTabs[0]};
 
-// The match header: its first line ends at x 846 (page width 806 + 40).
+// The match header: its longer line ends at x 846 (page width 806 + 40).
 constexpr int headerRight = 846;
 constexpr int headerLineY = 43, againstY = 58, opponentNameDx = 40;
 constexpr int headerKitDx = -37, headerKitY = 23;
@@ -161,7 +163,10 @@ void gfkSelection::rebuildSelection()
         roundLabel = fixture->getRoundLabel();
         matchLine = roundLabel + " at " + fixture->getVenueName(store->dataFile, store->competitions, own);
     }
-    headerX = headerRight - int(measureText(matchLine.c_str(), headerFont));
+    // A long opponent's name under a short match line moves the block left too, so that neither
+    // line runs past the header bar.
+    headerX = headerRight - std::max(int(measureText(matchLine.c_str(), headerFont)),
+                                     opponentNameDx + int(measureText(opponentName.c_str(), opponentFont)));
     if (hasItem(roundLinkId)) {
         const bool shown = fixture != nullptr;
         linkOf(item(roundLinkId))
