@@ -254,4 +254,45 @@ TEST_F(teamSelectionPage, aFormationRelabelsTheSlotsAndIsStoredWhenThePageIsLeft
     EXPECT_EQ(shownPage()->getFormationChoice(), chosen);
 }
 
+// Picks the entry that reads so in a list opened by a press at (x, y).
+void pickFromList(int x, int y, const std::string& text)
+{
+    harness::frame();
+    harness::click(x, y);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (const harness::shownText& t : texts)
+        if (t.text == text && t.pageY > y + 5) {
+            harness::click(t.pageX + 5, t.pageY - 5);
+            harness::frame();
+            return;
+        }
+    ADD_FAILURE() << "no entry " << text << " in the list opened at " << x << ", " << y;
+}
+
+TEST_F(teamSelectionPage, theFilterAndViewComeBackWithTheHistory)
+{
+    minne* store = selection::load("history");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    ASSERT_TRUE(shownPage());
+    pickFromList(279, 160, "Defenders");
+    pickFromList(492, 190, "Stats");
+    EXPECT_EQ(shownPage()->getFilter(), 2);
+    EXPECT_EQ(shownPage()->getView(), 1);
+    EXPECT_TRUE(harness::showsText("Apps"));
+    ASSERT_FALSE(shownPage()->getListedPlayers().empty());
+    for (const spiller* p : shownPage()->getListedPlayers()) EXPECT_TRUE(p->isDefender()) << p->getFullName();
+    harness::saveScreenshot("squad_selection_defenders_stats");
+
+    ASSERT_TRUE(harness::clickText("Tactics"));
+    routePage(pageCode::back);
+    harness::frame();
+    ASSERT_EQ(appState.pageCode, pageCode::teamSelection);
+    EXPECT_EQ(shownPage()->getFilter(), 2);
+    EXPECT_EQ(shownPage()->getView(), 1);
+    EXPECT_TRUE(harness::showsText("Apps"));
+    for (const spiller* p : shownPage()->getListedPlayers()) EXPECT_TRUE(p->isDefender()) << p->getFullName();
+    EXPECT_EQ(store->selectedSheet, 0);
+}
+
 }  // namespace
