@@ -295,4 +295,40 @@ TEST_F(teamSelectionPage, theFilterAndViewComeBackWithTheHistory)
     EXPECT_EQ(store->selectedSheet, 0);
 }
 
+bool samePixel(const harness::rgba& a, const harness::rgba& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+TEST_F(teamSelectionPage, theDraggedShirtFollowsTheMouseInTheNextFrame)
+{
+    minne* store = selection::load("drag-frame");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    ASSERT_TRUE(shownPage() && held(9));
+    // Two points on the empty page below the list; the shirt hangs from 20 pixels left of and
+    // above the mouse.
+    const int firstX = 200, firstY = 560, secondX = 330, secondY = 620;
+    harness::mouseMove(firstX, firstY);
+    harness::frame();
+    const harness::rgba emptyFirst = harness::pagePixel(firstX - 8, firstY - 8);
+    const harness::rgba emptySecond = harness::pagePixel(secondX - 8, secondY - 8);
+
+    harness::mouseMove(pitchX(9), pitchY(9));
+    harness::frame();
+    harness::press(pitchX(9), pitchY(9));
+    harness::mouseMove(firstX, firstY);
+    harness::frame();
+    ASSERT_TRUE(shownPage()->isDragging());
+    EXPECT_FALSE(samePixel(harness::pagePixel(firstX - 8, firstY - 8), emptyFirst));
+    harness::saveScreenshot("squad_selection_dragging");
+    harness::mouseMove(secondX, secondY);
+    harness::frame();
+    EXPECT_FALSE(samePixel(harness::pagePixel(secondX - 8, secondY - 8), emptySecond));
+    EXPECT_TRUE(samePixel(harness::pagePixel(firstX - 8, firstY - 8), emptyFirst));
+    // Dropped outside every box: nothing changes.
+    const minne::slotRow before = store->lineupIds[0];
+    harness::release(secondX, secondY);
+    harness::frame();
+    EXPECT_FALSE(shownPage()->isDragging());
+    EXPECT_EQ(store->lineupIds[0], before);
+}
+
 }  // namespace
