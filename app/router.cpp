@@ -9,6 +9,7 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/navHistory.h"
+#include "screens/club/gfkFriendlies.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
@@ -313,6 +314,8 @@ handOver leavePage(int32_t old)
         if (auto* selection = dynamic_cast<gfkTeamSelection*>(appState.page)) selection->storeFormation();
     if (old == pageCode::teamTactics || old == pageCode::substitutions)
         if (auto* tactics = dynamic_cast<gfkTaktikk*>(appState.page)) tactics->storeTactics();
+    if (old == pageCode::findFriendlyOpponent)
+        if (auto* friendlies = dynamic_cast<gfkFriendlies*>(appState.page)) given.opponent = friendlies->getChosenOpponent();
     return given;
 }
 
@@ -348,6 +351,13 @@ grafikkObj* buildPage(const pageRow* row, int32_t code)
     return makePage(*row, code);
 }
 
+
+// The club picked on the find-opponent page goes to the arrange page built from the history.
+void handOverOpponent(grafikkObj* page, const handOver& given)
+{
+    if (given.opponent < 0) return;
+    if (auto* friendlies = dynamic_cast<gfkFriendlies*>(page)) friendlies->setOpponent(given.opponent);
+}
 
 }  // namespace
 
@@ -450,6 +460,7 @@ int32_t routePage(int32_t code)
     if (!store) return code;
     if (returning) {
         if (navHistory* entry = entryAt(store->historyIndex)) page->restoreHistory(entry, 2);
+        handOverOpponent(page, given);
         return code;
     }
     if (truncateLater) truncateHistory();

@@ -256,8 +256,9 @@ int gfkSelection::pressedInArea(int id, int value)
 // The router leaves a page asked for again as it is; the area's pages are built anew, as the
 // router would build them: the page's values stored, its items made again, the match and the
 // page's values loaded.
-int gfkSelection::ownTabPressed(int)
+int gfkSelection::tabPressed(int tab)
 {
+    if (tab != getSelectedTab()) return selectionTabs[tab].pageCode;
     storePage();
     activate();
     if (pageCode != pc::upcomingGames) rebuildSelection();

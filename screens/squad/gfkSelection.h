@@ -72,7 +72,7 @@ protected:
     std::string areaTitle() const override { return title; }
     void drawArea(int pass) final;
     int pressedInArea(int id, int value) final;
-    int ownTabPressed(int code) final;
+    int tabPressed(int tab) final;
 
     int32_t pageCode;
     fixtures* fixture = nullptr;  // borrowed from the store's fixture list
