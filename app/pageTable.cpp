@@ -17,6 +17,10 @@
 #include "screens/squad/gfkSpCareer.h"
 #include "screens/squad/gfkSpView.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkCompareTeams.h"
+#include "screens/squad/gfkNesteKamper.h"
+#include "screens/squad/gfkTaktikk.h"
+#include "screens/squad/gfkTeamSelection.h"
 
 namespace {
 
@@ -53,6 +57,17 @@ grafikkObj* makeSubmitUpdate(int32_t code)
     if (code == pageCode::update) page->setUpdateMode();
     return page;
 }
+
+// The team-selection area; the router calls their load and store steps.
+grafikkObj* makeTeamSelection(int32_t) { return new gfkTeamSelection; }
+grafikkObj* makeTaktikk(int32_t code)
+{
+    gfkTaktikk* page = new gfkTaktikk;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeCompareTeams(int32_t) { return new gfkCompareTeams; }
+grafikkObj* makeNesteKamper(int32_t) { return new gfkNesteKamper; }
 
 grafikkObj* makeSearch(int32_t code)
 {
@@ -133,7 +148,10 @@ const pageRow table[] = {
     {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
     {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::teamSelection,          pc::teamSelection,         makeTeamSelection, pa::selection, shown, recorded, ownFirst, 0},
+    {pc::teamTactics,            pc::substitutions,         makeTaktikk, pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::compareTeams,           pc::compareTeams,          makeCompareTeams, pa::selection, shown, recorded,  ownFirst, 0},
+    {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
