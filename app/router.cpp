@@ -310,6 +310,12 @@ handOver leavePage(int32_t old)
     return given;
 }
 
+// The match viewer's welcome page puts the program in viewer mode: no menu beside the viewer.
+void enterViewerMode(int32_t code)
+{
+    if (code == pageCode::viewerWelcome) appState.viewerMode = true;
+}
+
 // The page of a code, built from its row of the page table; null for a code of no row.
 grafikkObj* buildPage(const pageRow* row, int32_t code)
 {
@@ -385,6 +391,7 @@ int32_t routePage(int32_t code)
         appState.historyMove = false;
     }
 
+    enterViewerMode(code);
     deleteCurrentPage();
     const pageRow* row = findPageRow(code);
     grafikkObj* page = buildPage(row, code);

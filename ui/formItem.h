@@ -46,6 +46,9 @@ enum class formKind {
     grid,         // a table frame; height is the row height, option the height of an empty table
     scroller,     // a scroll bar over a page's own rows; y the top of its track, height the row
                   // height, option the fixed height it shows; the page sets the row count
+    icon,         // a sprite that answers a press; y its bottom edge, width its cell size, font
+                  // its sprite sheet, option its cell; the page sets its hover and disabled cells
+                  // (iconOf), and an unclickable icon shows its disabled cell; the caption names it
 };
 
 // One row of a page's layout table.
@@ -108,6 +111,7 @@ comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
 grid* gridOf(formItem& item);
 scrollBar* scrollBarOf(formItem& item);
+clipArt* iconOf(formItem& item);
 inputEditor* editorOf(formItem& item);
 // What the editor's last press answered (-99 before any).
 int lastEditorPress(formItem& item);

@@ -36,8 +36,10 @@ int tabbedPage::setGeometry(int newHeight, int newWidth, int newLeft)
 
 void tabbedPage::drawPage(int pass)
 {
-    drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, headerColour(),
-                    headerCaption(), captionDrop);
+    const int colour = headerColour();
+    if (colour >= 0)
+        drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, colour,
+                        headerCaption(), captionDrop);
     if (pass == drawPass::titles) {
         const std::string title = areaTitle();
         if (!title.empty()) drawText(title.c_str(), layout.titleX, height - layout.titleY, 4);

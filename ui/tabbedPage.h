@@ -39,7 +39,8 @@ protected:
     // Builds the strip; areas call it from activate before the pages build their own items.
     void buildTabs();
     void selectTab(int tab);
-    // The colour index of the header bar.
+    // The colour index of the header bar; a negative index draws no bar (the match viewer's own
+    // header takes its place).
     virtual int headerColour() const = 0;
     // Drawn in font 4 at the layout's title place (nothing when empty).
     virtual std::string areaTitle() const { return std::string(); }
