@@ -165,6 +165,8 @@ void gfkMatchViewScores::activate()
 
 void gfkMatchViewScores::beforeTick()
 {
+    // The first frame's clock runs before the page learns the window's height.
+    if (height <= 0) return;
     int line = firstBoxLine;
     bool fits = true;
     for (matchBox* box = replay()->getOtherMatches(); box; box = box->nextBox(), line += boxStep) {

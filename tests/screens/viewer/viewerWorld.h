@@ -1,7 +1,10 @@
 #pragma once
 // A generated game world loaded into the client's store as a login does, with the left-hand menu
 // the router makes after a login, and the steps a manager takes through the match viewer.
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/mainLoop.h"
 #include "app/router.h"
@@ -48,5 +51,23 @@ inline void play(int frames, uint32_t ms)
         harness::frame();
     }
 }
+
+// Little-endian fields for a record a test adds to a world's file.
+struct fileBytes {
+    std::vector<uint8_t> data;
+    fileBytes& u8(int v)
+    {
+        data.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    fileBytes& i16(int v) { return u8(v & 0xFF).u8((v >> 8) & 0xFF); }
+    fileBytes& i32(int32_t v) { return i16(v & 0xFFFF).i16(int32_t(uint32_t(v) >> 16)); }
+    bool appendTo(const std::string& path) const
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+        return bool(out);
+    }
+};
 
 }  // namespace viewerWorld
