@@ -117,6 +117,7 @@ void minne::releaseGame()
     }
     delete currentMatch;
     currentMatch = nullptr;
+    ++currentMatchLoads;
     currentNews = nullptr;
     lastRoundTransfers = nullptr;
     ownLeague = nullptr;
@@ -420,6 +421,7 @@ int32_t minne::showMatchFacts(int32_t matchNumber, bool friendly, bool reserve)
 {
     delete currentMatch;
     currentMatch = new match;
+    ++currentMatchLoads;
     currentMatch->setGameInfo(gameInfo);
     if (reserve) {
         // The number is the club's id: its last reserve match is the file's one record.

@@ -136,9 +136,36 @@ std::string gfkMatchFacts::getLineupName(int side, int row) const
 
 // ---- Building ------------------------------------------------------------------------------
 
+void gfkMatchFacts::reset()
+{
+    clearForm();
+    facts = nullptr;
+    homeClub = awayClub = nullptr;
+    competitionName.clear();
+    homeKit.reset();
+    awayKit.reset();
+    scorerNames.clear();
+    lineupNames[0].clear();
+    lineupNames[1].clear();
+    decisionLines.clear();
+    links.clear();
+    goalRows = minimumGoalRows;
+    decisionRow = 0;
+    starRow = starSide = -1;
+    reservesWidth = 0;
+}
+
+void gfkMatchFacts::preDraw()
+{
+    if (!store || store->currentMatchLoads == loadsSeen) return;
+    reset();
+    activate();
+}
+
 void gfkMatchFacts::activate()
 {
     facts = store ? store->currentMatch : nullptr;
+    if (store) loadsSeen = store->currentMatchLoads;
     if (isUnavailable()) return;
     homeClub = findClubById(store->clubs, facts->getClubId(1));
     awayClub = findClubById(store->clubs, facts->getClubId(2));

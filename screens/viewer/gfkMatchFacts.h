@@ -26,6 +26,9 @@ public:
     // y of the score line (40 on its own page); before activate.
     void setTop(int y) { top = y; }
     void activate() override;
+    // The store's current match replaced under the page (a list routing to the page it is on)
+    // builds the page again before it draws.
+    void preDraw() override;
 
     // The file did not open or the match is not in it.
     bool isUnavailable() const;
@@ -66,7 +69,10 @@ private:
     // The name in a row: its text, or "Player No. " and the shirt number.
     std::string shownName(const std::optional<std::string>& name, int32_t shirtNumber) const;
 
+    void reset();
+
     const match* facts = nullptr;    // the store's current match
+    uint32_t loadsSeen = 0;          // minne::currentMatchLoads when facts was taken
     lag* homeClub = nullptr;         // borrowed
     lag* awayClub = nullptr;
     std::string competitionName;

@@ -534,7 +534,8 @@ void gfkMatchViewer::drawLineupRows(int pass, bool withStatistics, const grid& l
         for (int j = 0; j < rows; ++j) {
             const int slot = 20 * side + j + (g == 0 ? 1 : 12);
             const matchPlayer* p = r->getPlayer(slot);
-            if (!p) continue;
+            // A bench place the club could not fill comes with player id 0: an empty row.
+            if (!p || p->getPlayerId() == 0) continue;
             const spiller* record = r->getPlayerRecord(slot);
             const int y = height - table.getRowOffset(j);
             if (texts) {

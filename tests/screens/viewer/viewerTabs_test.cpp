@@ -82,6 +82,16 @@ TEST_F(viewerTabs, theOverviewShowsLineUpsStatisticsAndTheLatestReportItem)
     EXPECT_EQ(countTexts(texts, " LINEUP"), 2);
     EXPECT_EQ(countTexts(texts, " SUBSTITUTES"), 2);
     for (int slot : {1, 11, 21, 31}) EXPECT_NE(harness::findText(texts, r->getPlayerRecord(slot)->getFullName()), nullptr);
+    // The generated clubs fill one bench place each: the others (player id 0) stay empty rows.
+    int emptyPlaces = 0;
+    for (int slot : {12, 13, 14, 15, 16, 32, 33, 34, 35, 36}) {
+        const matchPlayer* p = r->getPlayer(slot);
+        if (!p || p->getPlayerId() != 0) continue;
+        ++emptyPlaces;
+        EXPECT_EQ(harness::findText(texts, r->getPlayerRecord(slot)->getFullName()), nullptr) << slot;
+    }
+    EXPECT_GT(emptyPlaces, 0);
+    EXPECT_EQ(countTexts(texts, "-"), 10 - emptyPlaces) << "a rating dash per substitute on the bench";
     EXPECT_NE(harness::findText(texts, "Continental Champions Cup"), nullptr);
     EXPECT_NE(harness::findText(texts, "1st Half"), nullptr);
 
@@ -112,9 +122,11 @@ TEST_F(viewerTabs, playerStatisticsOfEachSide)
     ASSERT_NE(dynamic_cast<gfkMatchViewPlStats*>(appState.page), nullptr);
     EXPECT_EQ(dynamic_cast<gfkMatchViewPlStats*>(appState.page)->getSide(), 0);
     auto texts = harness::textsOfFrame();
-    EXPECT_EQ(countTexts(texts, "%"), 2 * 16);
-    EXPECT_EQ(countTexts(texts, "100"), 2 * 16 + countTexts(texts, "100") - 2 * 16);
-    EXPECT_EQ(countTexts(texts, "0.00"), 16) << "no distance yet";
+    int rows = 0;
+    for (int slot = 1; slot <= 16; ++slot) rows += r->getPlayer(slot) && r->getPlayer(slot)->getPlayerId() != 0;
+    EXPECT_EQ(countTexts(texts, "%"), 2 * rows);
+    EXPECT_GE(countTexts(texts, "100"), 2 * rows) << "both percentages of a player without passes or tackles";
+    EXPECT_EQ(countTexts(texts, "0.00"), rows) << "no distance yet";
     EXPECT_NE(harness::findText(texts, r->getPlayerRecord(2)->getFullName()), nullptr);
     EXPECT_EQ(harness::findText(texts, r->getPlayerRecord(22)->getFullName()), nullptr);
     for (const char* title : {"POS", "NAME", "SHO", "PC%", "TW%", "DST", "CND", "RAT", "SUBSTITUTES"})
@@ -132,7 +144,7 @@ TEST_F(viewerTabs, playerStatisticsOfEachSide)
     texts = harness::textsOfFrame();
     const std::string passes = std::to_string(p->getPassesBy(true));
     EXPECT_NE(harness::findTextAt(texts, passes, 0, 0, 2000), nullptr);
-    EXPECT_LT(countTexts(texts, "0.00"), 16) << "distances run";
+    EXPECT_LT(countTexts(texts, "0.00"), rows) << "distances run";
     harness::saveScreenshot("viewer_player_stats_away_end");
 }
 
