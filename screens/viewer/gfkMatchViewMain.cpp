@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <iterator>
+
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
@@ -107,10 +109,18 @@ void gfkMatchViewMain::activate()
 
 // ---- Drawing -------------------------------------------------------------------------------
 
+// With six or more matches the list pushes the help block past the window's bottom: it is left
+// out whole rather than cut.
+bool gfkMatchViewMain::helpFits() const
+{
+    constexpr int lastLineDescent = 6;
+    return helpTop + helpLines[std::size(helpLines) - 1].drop + lastLineDescent <= height;
+}
+
 void gfkMatchViewMain::drawPage(int pass)
 {
     drawList(pass);
-    if (pass == drawPass::sprites)
+    if (pass == drawPass::sprites && helpFits())
         for (const helpLine& h : helpLines)
             if (h.iconCell >= 0) drawSprite(13, h.iconCell, float(helpIconX), float(height - (helpTop + h.iconDrop)), 32.0f);
     if (pass == drawPass::text) drawTexts();
@@ -150,7 +160,8 @@ void gfkMatchViewMain::drawTexts() const
         drawText(r.opponent.c_str(), textX, height - (rowTop + opponentDrop), 2);
         drawText(r.venue.c_str(), textX, height - (rowTop + venueDrop), 3);
     }
-    for (const helpLine& h : helpLines) drawText(h.text, helpX, height - (helpTop + h.drop), 8);
+    if (helpFits())
+        for (const helpLine& h : helpLines) drawText(h.text, helpX, height - (helpTop + h.drop), 8);
 }
 
 // ---- Presses -------------------------------------------------------------------------------

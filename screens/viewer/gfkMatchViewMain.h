@@ -36,6 +36,7 @@ private:
         std::string venue;     // "at " and the venue
     };
 
+    bool helpFits() const;
     void drawList(int pass) const;
     void drawTexts() const;
 

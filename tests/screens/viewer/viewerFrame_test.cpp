@@ -56,6 +56,18 @@ TEST_F(viewerFrame, theLoginRoadOpensTheWelcomePageAndItsWayOutLeadsHome)
     EXPECT_EQ(appState.pageCode, pc::viewerWelcome);
     EXPECT_TRUE(appState.viewerMode);
     EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName() + " have played the following matches last week"));
+    // One match: a row of 70 from 115, the button's line at 240 (a round button stands on its
+    // line: 34 high, it spans 206-240), the help below it.
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findTextAt(texts, "Once the match viewer starts you can:", 263, 271), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "- Exit the match viewer by clicking:", 263, 367), nullptr);
+    int buttons = 0;
+    for (const formItemView& v : harness::itemsOfFrame()) {
+        if (v.caption != "Continue") continue;
+        ++buttons;
+        EXPECT_EQ(v.top + v.height, 240);
+    }
+    EXPECT_EQ(buttons, 1);
     harness::saveScreenshot("viewer_welcome_after_login");
 
     ASSERT_TRUE(harness::clickText("Continue"));

@@ -44,6 +44,8 @@ TEST_F(welcomePage, listsLastWeeksMatchesWithTheOpponentsKits)
     EXPECT_NE(harness::findTextAt(texts, "Roscor Town (A)", 265, 220), nullptr);
     EXPECT_NE(harness::findTextAt(texts, "at Gardal Stadium", 265, 240), nullptr);
     EXPECT_NE(harness::findTextAt(texts, "Continental Champions Cup (G1)", 265, 130), nullptr);
+    EXPECT_EQ(harness::findText(texts, "- Exit the match viewer by clicking:"), nullptr)
+        << "the help block would end below the window: it is left out";
     harness::saveScreenshot("viewer_welcome_six_matches");
 
     ASSERT_TRUE(harness::clickText("Continue"));
