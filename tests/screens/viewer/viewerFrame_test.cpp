@@ -13,7 +13,12 @@
 #include "model/smallRecords.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "match/match.h"
+#include "screens/viewer/gfkMatchFacts.h"
+#include "screens/viewer/gfkMatchView2D.h"
 #include "screens/viewer/gfkMatchViewMain.h"
+#include "screens/viewer/gfkMatchViewPlStats.h"
+#include "screens/viewer/gfkMatchViewReport.h"
 #include "screens/viewer/gfkMatchViewOverview.h"
 #include "screens/viewer/gfkMatchViewer.h"
 #include "viewerWorld.h"
@@ -29,6 +34,12 @@ int32_t clockSeconds()
 }
 
 gfkMatchViewer* viewerPage() { return dynamic_cast<gfkMatchViewer*>(appState.page); }
+
+template <class page>
+bool isA(grafikkObj* p)
+{
+    return dynamic_cast<page*>(p) != nullptr;
+}
 
 class viewerFrame : public ::testing::Test {
 protected:
@@ -238,6 +249,48 @@ TEST_F(viewerFrame, aMissingReplayIsSkippedAndTheViewerCanStillBeLeft)
     ASSERT_TRUE(harness::clickText("Continue"));
     EXPECT_EQ(appState.pageCode, pc::home);
     EXPECT_FALSE(appState.viewerMode);
+}
+
+// Every code of the viewer and the facts page builds its page through the router; the facts page
+// then shows the match the viewer opened.
+TEST_F(viewerFrame, everyViewerCodeBuildsItsPage)
+{
+    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-codes", "tiny", 20)));
+    ASSERT_TRUE(viewerWorld::openFirstMatch());
+    const matchReport* r = viewerWorld::replay();
+    ASSERT_NE(r, nullptr);
+    const int32_t viewed = r->fixture->getMatchNumber();
+    appState.store->viewerPlayer = r->getPlayer(2);
+    const struct {
+        int32_t code, shownAs;
+        bool (*is)(grafikkObj*);
+    } codes[] = {
+        {pc::viewerHomeStats, pc::viewerHomeStats, &isA<gfkMatchViewPlStats>},
+        {pc::viewerAwayStats, pc::viewerAwayStats, &isA<gfkMatchViewPlStats>},
+        {pc::viewerReport, pc::viewerReport, &isA<gfkMatchViewReport>},
+        {pc::viewerScores, pc::viewerScores, &isA<gfkMatchViewScores>},
+        {pc::viewerFormations, pc::viewerFormations, &isA<gfkMatchView2D>},
+        {pc::viewerPlayer, pc::viewerPlayer, &isA<gfkMatchViewPlayer>},
+        {pc::viewerOverview, pc::viewerOverview, &isA<gfkMatchViewOverview>},
+        {pc::viewerWelcome, pc::viewerWelcome, &isA<gfkMatchViewMain>},
+        {pc::viewerOverviewAfterReplay, pc::viewerOverview, &isA<gfkMatchViewOverview>},
+    };
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        harness::openPage(c.code);
+        EXPECT_EQ(appState.pageCode, c.shownAs);
+        EXPECT_TRUE(c.is(appState.page));
+        EXPECT_TRUE(appState.viewerMode);
+    }
+    EXPECT_EQ(appState.store->viewerMatchIndex, 1);
+    ASSERT_NE(viewerWorld::replay(), nullptr) << "909 opened the week's match again";
+    harness::openPage(pc::logIn);
+    EXPECT_EQ(appState.pageCode, pc::home);
+    EXPECT_FALSE(appState.viewerMode);
+    harness::openPage(pc::matchFacts);
+    ASSERT_NE(dynamic_cast<gfkMatchFacts*>(appState.page), nullptr);
+    EXPECT_EQ(appState.store->currentMatch->getMatchNumber(), viewed);
+    EXPECT_FALSE(dynamic_cast<gfkMatchFacts*>(appState.page)->isUnavailable());
 }
 
 // Two clubs in one colour: the away side changes to dark grey with white names when the shared
