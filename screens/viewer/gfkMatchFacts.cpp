@@ -49,7 +49,7 @@ constexpr int scorerFont = 3, homeScorerRight = 409, homeMinuteRight = 432, away
 
 // The line-up panels: starters, then substitutes 14 rows (280 pixels) lower.
 constexpr int panelX[2] = {50, 601}, rowX[2] = {52, 603};
-constexpr int panelWidth = 255, panelTop = 20, startingRows = 11, substituteRows = 5, substitutesDrop = 280;
+constexpr int lineupPanelWidth = 255, panelTop = 20, startingRows = 11, substituteRows = 5, substitutesDrop = 280;
 constexpr int firstLineDrop = 34, substituteGap = 40, keeperRows[2] = {0, 11};
 constexpr int nameIndent = 24, ratingRight = 248, iconGap = 3;
 constexpr int starStep = 18, cameOnStep = 30, cameOnMinute = 17, cardStep = 15, wentOffMinute = 18;
@@ -370,12 +370,12 @@ void gfkMatchFacts::drawLineups(int pass) const
 {
     const int lineups = lineupTop();
     for (int side = 0; side < 2; ++side) {
-        drawPanel(pass, panelX[side], panelWidth, height - (lineups + panelTop), startingRows * rowHeight, startingRows,
+        drawPanel(pass, panelX[side], lineupPanelWidth, height - (lineups + panelTop), startingRows * rowHeight, startingRows,
                   "STARTING LINEUP", rowHeight, 10, true, rowHeight, true);
-        drawPanel(pass, panelX[side], panelWidth, height - (lineups + substitutesDrop), substituteRows * rowHeight,
+        drawPanel(pass, panelX[side], lineupPanelWidth, height - (lineups + substitutesDrop), substituteRows * rowHeight,
                   substituteRows, "SUBSTITUTES", rowHeight, 10, true, rowHeight, true);
         if (pass == drawPass::lines) {
-            for (int edge : {panelX[side], panelX[side] + panelWidth}) {
+            for (int edge : {panelX[side], panelX[side] + lineupPanelWidth}) {
                 for (int block = 0; block < 2; ++block) {
                     const int from = lineups + (block ? substitutesDrop : panelTop);
                     const int rows = block ? substituteRows : startingRows;
@@ -465,7 +465,7 @@ void gfkMatchFacts::drawMatchStats(int pass) const
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         glBegin(GL_QUADS);
         for (int x : tickXs)
-            for (int t = 0; t < matchStatsBlock::pitchHeight; t += tickStep)
+            for (int t = 0; t + tickLength <= matchStatsBlock::pitchHeight; t += tickStep)
                 drawQuad(float(x), float(height - (lineups + tickTop + t)), 1.0f, -float(tickLength), false);
         glEnd();
     }
