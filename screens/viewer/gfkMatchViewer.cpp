@@ -349,7 +349,7 @@ void gfkMatchViewer::drawArea(int pass)
         drawWithoutReplay(pass);
         return;
     }
-    drawHeader(pass);
+    drawScoreHeader(pass);
     drawCommentaryRibbon(pass);
     drawViewerPage(pass);
 }
@@ -361,7 +361,7 @@ void gfkMatchViewer::drawWithoutReplay(int pass) const
                          blocksLeft);
 }
 
-void gfkMatchViewer::drawHeader(int pass) const
+void gfkMatchViewer::drawScoreHeader(int pass) const
 {
     matchReport& r = *replay();
     for (int side = 0; side < 2; ++side) {

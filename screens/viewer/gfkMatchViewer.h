@@ -84,8 +84,9 @@ protected:
     // (fixedHeight -1) or is fixed. Without a replay the grid is built but not shown.
     grid& addGrid(const formRow& row, const gridColumn* columns, int count, int rows, int fixedHeight);
 
-    // No header bar: the viewer's own header takes its place.
-    int headerColour() const override { return -1; }
+    // No header bar: the viewer's own header (banners, score, phase) takes its place.
+    int headerColour() const override { return neutralColourIndex; }
+    void drawHeader(int) override {}
     void drawArea(int pass) final;
     int pressedInArea(int id, int value) override;
     int pressedElsewhere(int x, int y) override;
@@ -101,7 +102,7 @@ private:
     bool openFixture(fixtures& fixture, int32_t numberInWeek, int32_t occurrence);
     void buildControls();
     void configureIcons();
-    void drawHeader(int pass) const;
+    void drawScoreHeader(int pass) const;
     void drawCommentaryRibbon(int pass) const;
     void drawWithoutReplay(int pass) const;
     void setPlaying(bool playing);
