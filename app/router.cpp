@@ -342,6 +342,12 @@ void loadSelection(grafikkObj* page, int32_t code)
         if (auto* tactics = dynamic_cast<gfkTaktikk*>(page)) tactics->loadTactics();
 }
 
+// The match viewer's welcome page puts the program in viewer mode: no menu beside the viewer.
+void enterViewerMode(int32_t code)
+{
+    if (code == pageCode::viewerWelcome) appState.viewerMode = true;
+}
+
 // The page of a code, built from its row of the page table; null for a code of no row.
 grafikkObj* buildPage(const pageRow* row, int32_t code)
 {
@@ -424,6 +430,7 @@ int32_t routePage(int32_t code)
         appState.historyMove = false;
     }
 
+    enterViewerMode(code);
     deleteCurrentPage();
     code = selectionFallback(code);
     const pageRow* row = findPageRow(code);

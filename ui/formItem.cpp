@@ -253,6 +253,31 @@ public:
     scrollBar widget;
 };
 
+class iconItem : public formItem {
+public:
+    explicit iconItem(const formRow& r) : formItem(r)
+    {
+        widget.setSprite(r.font, r.width, r.option, -1, -1, 1, 1);
+        widget.setPosition(r.x, r.y, 0, 0);
+    }
+    // The hover look follows the mouse in the pass the sprite is drawn in.
+    void draw(int pass, const formFrame& frame) override
+    {
+        if (pass != drawPass::sprites) return;
+        widget.hitTest(frame.windowHeight, frame.mouseX, frame.mouseY);
+        widget.draw(frame.windowHeight);
+    }
+    bool press(int px, int py, const formFrame& frame, int&) override
+    {
+        return widget.hitTest(frame.windowHeight, px, py) == 1;
+    }
+    void describe(std::vector<formItemView>& out, const formFrame&) const override
+    {
+        out.push_back({row.caption ? row.caption : "", row.id, row.x, row.y - row.width, row.width, row.width});
+    }
+    clipArt widget;
+};
+
 // Any editor of the page's own making: a text entry or a drop-down list.
 class editorItem : public formItem {
 public:
@@ -371,6 +396,7 @@ std::unique_ptr<formItem> makeFormItem(const formRow& row)
     case formKind::scroller: return std::make_unique<scrollerItem>(row);
     case formKind::numberRow: return std::make_unique<numberRowItem>(row);
     case formKind::optionList: return std::make_unique<optionListItem>(row);
+    case formKind::icon: return std::make_unique<iconItem>(row);
     }
     return nullptr;
 }
@@ -423,6 +449,12 @@ scrollBar* scrollBarOf(formItem& item)
 {
     scrollerItem* b = as<scrollerItem>(item);
     return b ? &b->widget : nullptr;
+}
+
+clipArt* iconOf(formItem& item)
+{
+    iconItem* i = as<iconItem>(item);
+    return i ? &i->widget : nullptr;
 }
 
 inputEditor* editorOf(formItem& item)

@@ -52,6 +52,9 @@ enum class formKind {
                   // the page sets the end labels
     optionList,   // option rows 20 high under a caption band; option 1 multiple choice; the page
                   // adds the rows
+    icon,         // a sprite that answers a press; y its bottom edge, width its cell size, font
+                  // its sprite sheet, option its cell; the page sets its hover and disabled cells
+                  // (iconOf), and an unclickable icon shows its disabled cell; the caption names it
 };
 
 // One row of a page's layout table.
@@ -114,6 +117,7 @@ comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
 grid* gridOf(formItem& item);
 scrollBar* scrollBarOf(formItem& item);
+clipArt* iconOf(formItem& item);
 inputEditor* editorOf(formItem& item);
 numberSelectBox* numberRowOf(formItem& item);
 qvSelectBox* optionListOf(formItem& item);

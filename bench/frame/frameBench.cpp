@@ -42,6 +42,7 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/viewerScenes.h"
 #include "bench/frame/playerScenes.h"
 #include "bench/frame/leagueScenes.h"
 #include "tests/gfx/pictureScenes.h"
@@ -95,6 +96,22 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    // The match viewer on the large world, the tabs while the replay runs.
+    {"viewer_welcome", [] { return holding(viewerScenes::showWelcome(), "the welcome page did not come up"); }},
+    {"viewer_overview",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerOverview), "no replay is running"); }},
+    {"viewer_home_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerHomeStats), "no replay is running"); }},
+    {"viewer_away_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerAwayStats), "no replay is running"); }},
+    {"viewer_report",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerReport), "no replay is running"); }},
+    {"viewer_live_scores",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerScores), "no replay is running"); }},
+    {"viewer_formations",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerFormations), "no replay is running"); }},
+    {"viewer_player", [] { return holding(viewerScenes::showPlayer(), "no replay is running"); }},
+    {"match_facts", [] { return holding(viewerScenes::showMatchFacts(), "the viewer's match has no facts"); }},
     {"player_list_40_general",
      [] { return holding(playerScenes::showFortyRowList("General Info"), "the large world or the view failed"); }},
     {"player_list_40_stats",
