@@ -96,7 +96,7 @@ void gfkOversikt::build()
     clubKit.reset(new gfkDrakt(c->getKit(), false, false));
 
     managerLinked = c->hasManager();
-    if (store->ownClub && c->getId() == store->ownClub->getId()) {
+    if (store->ownClub && c->getId() == store->ownClub->getId() && !store->managerName.empty()) {
         managerText = store->managerName;
         managerLinked = true;
     } else {

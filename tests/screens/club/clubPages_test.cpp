@@ -230,17 +230,13 @@ TEST_F(clubAreaTest, theOverviewShowsTheFormMatchesAndFiguresOfEveryClub)
 
 TEST_F(clubAreaTest, anOpponentClickRebuildsTheOverviewAndAPlaceholderIsNoLink)
 {
-    // The first club whose last match has a known opponent, and one whose next match has a
-    // cup opponent still to be decided (the generated cups have later rounds to come).
-    int32_t withOpponent = -1, withPlaceholder = -1;
-    for (const lag* c = store->clubs.get(); c; c = c->next) {
+    // The first club whose last match has a known opponent.
+    int32_t withOpponent = -1;
+    for (const lag* c = store->clubs.get(); c && withOpponent < 0; c = c->next) {
         store->showClub(c->getId());
-        const int32_t week = store->gameInfo->getWeek();
-        const fixtures* last = store->shownFixtures->findLastBeforeWeek(week);
-        const fixtures* next = store->shownFixtures->findFirstFromWeek(week);
+        const fixtures* last = store->shownFixtures->findLastBeforeWeek(store->gameInfo->getWeek());
         const bool home = last && last->getHomeClubId() == c->getId();
-        if (withOpponent < 0 && last && (home ? last->getAwayClub() : last->getHomeClub())) withOpponent = c->getId();
-        if (withPlaceholder < 0 && next && next->getOpponentId(c->getId()) < 0) withPlaceholder = c->getId();
+        if (last && (home ? last->getAwayClub() : last->getHomeClub())) withOpponent = c->getId();
     }
     ASSERT_GE(withOpponent, 0);
     auto* page = showClub(withOpponent);
@@ -252,19 +248,32 @@ TEST_F(clubAreaTest, anOpponentClickRebuildsTheOverviewAndAPlaceholderIsNoLink)
     EXPECT_EQ(appState.pageCode, pc::clubOverview);
     EXPECT_EQ(shownId(), opponent);
 
-    if (withPlaceholder < 0) GTEST_SKIP() << "no club of this world has an undecided next opponent";
-    page = showClub(withPlaceholder);
+    // The next opponent without a club record, as a cup stage still to be decided has none.
+    const int32_t own = store->ownClub->getId();
+    fixtures* next = store->ownFixtures->findFirstFromWeek(store->gameInfo->getWeek());
+    ASSERT_NE(next, nullptr);
+    const bool atHome = next->getHomeClubId() == own;
+    lag* record = atHome ? next->getAwayClub() : next->getHomeClub();
+    ASSERT_NE(record, nullptr);
+    if (atHome)
+        next->setAwayClub(nullptr);
+    else
+        next->setHomeClub(nullptr);
+    page = showClub(own);
     const auto texts = harness::textsOfFrame();
     const harness::shownText* line = nullptr;
     for (const auto& t : texts)
         if (t.pageX == 550 && t.pageY == 502) line = &t;
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(line->font, 8) << "a placeholder is drawn as no link";
-    harness::saveScreenshot("club_overview_placeholder");
-    gfkOversikt* before = page;
+    EXPECT_EQ(line->font, 8) << "drawn as no link";
+    harness::saveScreenshot("club_overview_unlinked_opponent");
     clickAt(600, 498);
-    EXPECT_EQ(appState.page, before);
-    EXPECT_EQ(shownId(), withPlaceholder);
+    EXPECT_EQ(appState.page, page);
+    EXPECT_EQ(shownId(), own);
+    if (atHome)
+        next->setAwayClub(record);
+    else
+        next->setHomeClub(record);
 }
 
 TEST_F(clubAreaTest, anEmptySquadShowsNoAveragesAndNoLeaders)
@@ -596,8 +605,15 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
 
 TEST_F(clubAreaTest, theOverviewsManagerLinkOpensTheProfile)
 {
-    open<gfkOversikt>(pc::clubOverview);
-    ASSERT_TRUE(harness::clickText(store->managerName));
+    auto* page = open<gfkOversikt>(pc::clubOverview);
+    ASSERT_NE(page, nullptr);
+    const auto texts = harness::textsOfFrame();
+    const harness::shownText* name = nullptr;
+    for (const auto& t : texts)
+        if (t.pageX == 115 && t.pageY == 245) name = &t;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->font, 3) << "a link";
+    clickShown(*name);
     EXPECT_EQ(appState.pageCode, pc::managerProfile);
     harness::frame();
     harness::saveScreenshot("club_manager_own");
