@@ -45,6 +45,7 @@
 #include "screens/shell/gfkMeny.h"
 #include "model/qvAction.h"
 #include "store/actionSync.h"
+#include "model/lag.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
 #include "tests/store/mprLocalServer.h"
@@ -232,6 +233,9 @@ bool timePage(int code, const options& o)
         worldLoaded = true;
     }
     appState.loginMode = false;
+    // The manager profile shows the manager a link chose: the own club's.
+    minne* store = appState.store;
+    if (code == pageCode::managerProfile && store->ownClub) store->showManager(store->ownClub->getManagerId());
     grafikkObj* before = appState.page;
     routePage(code);
     harness::pump();
