@@ -99,6 +99,7 @@ void gfkLagHistory::build()
         seasons.push_back(r);
     }
 
+    for (seasonRow& r : seasons) r.seasonText = "Season " + std::to_string(r.season);
     for (int r = 0; r < 5; ++r) {
         const int type = recordRows[r].type;
         recordRow& row = records[r];
@@ -157,7 +158,7 @@ void gfkLagHistory::drawClub(int pass)
     for (int n = first, k = 0; n <= last; ++n, ++k) {
         const seasonRow& r = seasons[size_t(n)];
         const int y = below(355 + rowHeight * k);
-        drawText(("Season " + std::to_string(r.season)).c_str(), 55, y, 3);
+        drawText(r.seasonText.c_str(), 55, y, 3);
         if (r.league.empty()) {
             drawText("-", 120, y, 3);
         } else {

@@ -16,6 +16,7 @@ public:
     // One season row as shown.
     struct seasonRow {
         int32_t season = 0;
+        std::string seasonText;  // "Season " and the number
         int32_t level = 0;
         std::string league;  // empty: no league found ("-", no link)
         int32_t position = 0;

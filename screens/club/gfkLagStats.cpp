@@ -87,6 +87,14 @@ void gfkLagStats::build()
     }
     const std::string opponent = clubPages::clubName(*store, c->getMostGoalsMatchOpponent());
     if (!opponent.empty()) opponentText = " vs. " + opponent;
+    for (int record = 1; record <= 6; ++record) {
+        std::string& text = holderLines[record - 1];
+        text = holderNames[record - 1];
+        if (text.empty()) continue;
+        if (record == 2) text += "  (Season " + std::to_string(c->getMostGoalsSeasonNumber()) + ")";
+        if (record == 3 && !opponentText.empty())
+            text += opponentText + "  (Season " + std::to_string(c->getMostGoalsMatchStamp() / 100) + ")";
+    }
     for (int k = 0; k < 8; ++k)
         recordSpans[k] = clubPages::runSpanText(c->getRunRecord(k + 1, 2), c->getRunRecord(k + 1, 3),
                                                 c->getRunRecord(k + 1, 4), c->getRunRecord(k + 1, 5));
@@ -149,11 +157,7 @@ void gfkLagStats::drawClub(int pass)
         if (name.empty()) continue;
         drawNumberRight(c->getRecordHolderCount(record), players.x + holderValueRight, y, 3, false);
         drawText(",", players.x + holderCommaX, y, 3);
-        std::string text = name;
-        if (record == 2) text += "  (Season " + std::to_string(c->getMostGoalsSeasonNumber()) + ")";
-        if (record == 3 && !opponentText.empty())
-            text += opponentText + "  (Season " + std::to_string(c->getMostGoalsMatchStamp() / 100) + ")";
-        drawText(text.c_str(), players.x + holderNameX, y, 3);
+        drawText(holderLines[record - 1].c_str(), players.x + holderNameX, y, 3);
     }
 }
 

@@ -29,4 +29,5 @@ private:
     std::string holderNames[6];
     std::string opponentText;  // " vs. " and the club; empty when the club is not found
     std::string recordSpans[8];
+    std::string holderLines[6];  // the name with what follows it
 };

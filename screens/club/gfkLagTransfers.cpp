@@ -125,6 +125,8 @@ void gfkLagTransfers::build()
         line.joiner = k == 0 ? " from " : " to ";
         line.fee = formatNumber(c->getRecordTransferFee(kind), true);
         line.season = seasonSuffixText(c->getRecordTransferStamp(kind) / 100);
+        line.text = line.player;
+        if (!line.club.empty()) line.text += line.joiner + line.club + line.season;
     }
 
     buildForm(transferGrids);
@@ -172,9 +174,7 @@ void gfkLagTransfers::drawClub(int pass)
         if (line.player.empty()) continue;
         drawTextRight(line.fee.c_str(), amountRight, y, 3);
         drawText(" 000 Euro,", amountRight, y, 3);
-        std::string text = line.player;
-        if (!line.club.empty()) text += line.joiner + line.club + line.season;
-        drawText(text.c_str(), recordNameX, y, 3);
+        drawText(line.text.c_str(), recordNameX, y, 3);
     }
     drawText("Total Transfer Spending", labelX, below(275), 3);
     drawMoneyLine(c->getTransferSpending(), below(275));

@@ -49,6 +49,7 @@ private:
     struct recordLine {
         int32_t playerId = -1, clubId = -1;
         std::string player, club, joiner, fee, season;
+        std::string text;  // the player, and the other club with the season when it is known
     };
     void drawList(int pass, bool purchases);
     void drawMoneyLine(int64_t amount, int y) const;
