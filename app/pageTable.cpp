@@ -9,6 +9,14 @@
 #include "screens/club/gfkLigaHistory.h"
 #include "screens/club/gfkLigaMainPage.h"
 #include "screens/club/gfkLigaStats.h"
+#include "screens/club/gfkLagHistory.h"
+#include "screens/club/gfkLagStats.h"
+#include "screens/club/gfkLagTransfers.h"
+#include "screens/club/gfkLagTrophies.h"
+#include "screens/club/gfkManager.h"
+#include "screens/club/gfkOversikt.h"
+#include "screens/club/gfkSpStall.h"
+#include "screens/club/gfkTermListe.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
@@ -115,6 +123,23 @@ grafikkObj* makeFriendlies(int32_t code)
 }
 
 grafikkObj* makeNews(int32_t) { return new gfkNews; }
+
+grafikkObj* makeClubOverview(int32_t) { return new gfkOversikt; }
+grafikkObj* makeClubSquad(int32_t) { return new gfkSpStall; }
+grafikkObj* makeClubFixtures(int32_t) { return new gfkTermListe; }
+grafikkObj* makeClubStatistics(int32_t) { return new gfkLagStats; }
+grafikkObj* makeClubHistory(int32_t) { return new gfkLagHistory; }
+grafikkObj* makeClubTransfers(int32_t) { return new gfkLagTransfers; }
+grafikkObj* makeClubTrophies(int32_t) { return new gfkLagTrophies; }
+grafikkObj* makeManager(int32_t) { return new gfkManager; }
+
+// 107 the players in, 108 the players out.
+grafikkObj* makeCompleteTransfers(int32_t code)
+{
+    auto* page = new gfkLagTrCmpLst;
+    page->setDirection(code == pageCode::clubPlayersIn ? 1 : 0);
+    return page;
+}
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
 
 // The league area: the main page (400, 401), standings, results (403) and fixtures (404),
@@ -140,21 +165,21 @@ grafikkObj* makeLeagueStatList(int32_t code)
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
     {pc::searchTeams,            pc::searchManagers,        makeSearch, pa::search,     neutral, recorded,    asShown,  0},
-    {pc::clubOverview,           pc::clubOverview,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubSquad,              pc::clubSquad,             nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubFixtures,           pc::clubFixtures,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubStatistics,         pc::clubStatistics,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubHistory,            pc::clubHistory,           nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTransfers,          pc::clubTransfers,         nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubPlayersIn,          pc::clubPlayersOut,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTrophies,           pc::clubTrophies,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubOverview,           pc::clubOverview,          makeClubOverview, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubSquad,              pc::clubSquad,             makeClubSquad, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubFixtures,           pc::clubFixtures,          makeClubFixtures, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubStatistics,         pc::clubStatistics,        makeClubStatistics, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubHistory,            pc::clubHistory,           makeClubHistory, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTransfers,          pc::clubTransfers,         makeClubTransfers, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubPlayersIn,          pc::clubPlayersOut,        makeCompleteTransfers, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTrophies,           pc::clubTrophies,          makeClubTrophies, pa::club,       shown,   recorded,    asShown,  0},
     {pc::news,                   pc::news,                  makeNews, pa::news,       shown,   recorded,    ownFirst, 0},
-    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
-    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
-    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
-    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
-    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
-    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
+    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, makeClubOverview, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
+    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, makeClubSquad, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
+    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, makeClubFixtures, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
+    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, makeClubStatistics, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
+    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, makeClubHistory, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
+    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, makeClubTrophies, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
     {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
@@ -187,7 +212,7 @@ const pageRow table[] = {
     {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::managerProfile,         pc::managerProfile,        makeManager, pa::club,       shown,   recorded,    asShown,  0},
     {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},

@@ -5,6 +5,7 @@
 #include "gfx/button.h"
 #include "gfx/comboBox.h"
 #include "gfx/displayBox.h"
+#include "gfx/frameHonours.h"
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
@@ -239,11 +240,16 @@ public:
 
 class scrollerItem : public formItem {
 public:
-    explicit scrollerItem(const formRow& r) : formItem(r), widget(r.x, r.y, 0, r.height, 0, r.width)
+    explicit scrollerItem(const formRow& r)
+        : formItem(r), widget(r.x, r.y, r.option < 0 ? -r.option : 0, r.height, 0, r.width)
     {
         if (r.option > 0) widget.setFixedHeight(r.option);
     }
-    void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseY, -1); }
+    void draw(int pass, const formFrame& frame) override
+    {
+        widget.draw(pass, frame.windowHeight, frame.mouseY, startRow);
+        startRow = -1;
+    }
     bool press(int px, int py, const formFrame& frame, int& result) override
     {
         result = widget.press(px, py, frame.windowHeight);
@@ -251,6 +257,7 @@ public:
     }
     void release(int, int) override { widget.release(); }
     scrollBar widget;
+    int startRow = -1;  // handed to the bar's first layout
 };
 
 class iconItem : public formItem {
@@ -369,6 +376,29 @@ public:
     qvSelectBox widget;
 };
 
+// The honours frame of a club's trophies or a manager's honours.
+class honoursItem : public formItem {
+public:
+    honoursItem(int id, std::unique_ptr<frameHonours> owned)
+        : formItem({id, formKind::grid, 0, 0, 0, 0, 3, nullptr, -99, 0}), frame(std::move(owned))
+    {
+    }
+    void draw(int pass, const formFrame& f) override { frame->draw(pass, f.windowHeight, f.mouseY); }
+    void hover(int which, int px, int py, const formFrame&) override
+    {
+        if (which == hoverPass::tint) frame->hoverPass1(px, py);
+    }
+    bool press(int px, int py, const formFrame&, int& result) override
+    {
+        result = frame->mouseDown(px, py);
+        return result != frameHonours::noCompetition;
+    }
+    void release(int px, int py) override { frame->mouseUp(px, py); }
+    void saveHistory(navHistory* entry, int mode) const override { frame->saveHistory(entry, mode); }
+    void restoreHistory(const navHistory* entry, int mode) override { frame->restoreHistory(entry, mode); }
+    std::unique_ptr<frameHonours> frame;
+};
+
 template <typename Item>
 Item* as(formItem& item)
 {
@@ -455,6 +485,22 @@ clipArt* iconOf(formItem& item)
 {
     iconItem* i = as<iconItem>(item);
     return i ? &i->widget : nullptr;
+}
+
+std::unique_ptr<formItem> makeHonoursItem(int id, std::unique_ptr<frameHonours> frame)
+{
+    return std::make_unique<honoursItem>(id, std::move(frame));
+}
+
+frameHonours* honoursOf(formItem& item)
+{
+    honoursItem* h = as<honoursItem>(item);
+    return h ? h->frame.get() : nullptr;
+}
+
+void setScrollerStartRow(formItem& item, int row)
+{
+    if (scrollerItem* b = as<scrollerItem>(item)) b->startRow = row;
 }
 
 inputEditor* editorOf(formItem& item)

@@ -51,6 +51,7 @@
 #include "screens/squad/gfkTeamSelection.h"
 #include "model/qvAction.h"
 #include "store/actionSync.h"
+#include "model/lag.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
 #include "tests/store/mprLocalServer.h"
@@ -281,6 +282,9 @@ bool timePage(int code, const options& o)
     // The team-selection pages work on the match chosen on the upcoming-games page: the first of
     // the week, as a click on its row would choose it.
     if (code >= pageCode::teamSelection && code <= pageCode::compareTeams) appState.store->selectedMatch = 0;
+    // The manager profile shows the manager a link chose: the own club's.
+    minne* store = appState.store;
+    if (code == pageCode::managerProfile && store->ownClub) store->showManager(store->ownClub->getManagerId());
     grafikkObj* before = appState.page;
     routePage(code);
     harness::pump();

@@ -14,7 +14,9 @@ A stray tag byte of another value stands between some sections; readers skip it.
 Facts: "transfers.<n>", "cups.<n>" (group and qualification sections in file order) and
 "stadiums" as lines (see the dump functions); "probe_club" with "probe_in" and "probe_out", the
 player ids of the transfers that club made in and out; "last_week", "last_season" and
-"last_week_players", the transfers of the week before the current one.
+"last_week_players", the transfers of the week before the current one; "complete_list_club" and
+"short_list_club", clubs with 16 and 15 purchases in all, and "unknown_club", a seller id that no
+club has.
 """
 
 from .. import rng
@@ -54,6 +56,48 @@ def _transfers(world, r):
             items.append((sold.id, probe.id, other.id, -103, 2))
         sections.append((week, season, items))
     return sections
+
+
+UNKNOWN_CLUB = 987654
+
+
+def _club_page_transfers(world, sections):
+    """A section at the start of the file (an earlier week) that brings one club to 16 purchases and
+    another to 15, with a free agent signed, a player from a club the game does not know, a player
+    released and one bought and sold again. Takes nothing from the random stream."""
+    clubs = world.clubs
+    if len(clubs) < 4:
+        return None, {}
+    bought = {}
+    for _, _, items in sections:
+        for t in items:
+            bought[t[2]] = bought.get(t[2], 0) + 1
+    candidates = [c for c in clubs[1:-1] if bought.get(c.id, 0) <= 12]
+    if len(candidates) < 2:
+        return None, {}
+    full, short = candidates[0], candidates[1]
+    seller = clubs[-1]
+    fees = [1500, 0, -103, -99, 40, 2500, 10, 730]
+    items = []
+
+    def others(club):
+        return [p for p in world.players if p.club is not club]
+
+    pool = others(full)
+    for k in range(16 - bought.get(full.id, 0)):
+        p = pool[k * 7 % len(pool)]
+        origin = -1 if k == 0 else UNKNOWN_CLUB if k == 1 else seller.id
+        items.append((p.id, origin, full.id, fees[k % len(fees)], 1 if k == 4 else 2 if k == 5 else 0))
+    first = items[0][0]
+    items.append((full.players[0].id if full.players else first, full.id, -1, 0, 0))
+    items.append((first, full.id, seller.id, 2000, 0))
+    pool = others(short)
+    for k in range(15 - bought.get(short.id, 0)):
+        p = pool[(k * 5 + 3) % len(pool)]
+        items.append((p.id, seller.id, short.id, 100 + k, 0))
+    week, season = 1, max(1, world.season - 2)
+    facts = {'complete_list_club': full.id, 'short_list_club': short.id, 'unknown_club': UNKNOWN_CLUB}
+    return (week, season, items), facts
 
 
 def _stadiums(world, r):
@@ -107,6 +151,10 @@ def build(world):
     f = RecordFile('QVAT.RFC')
     facts = {}
     sections = _transfers(world, r)
+    extra, extra_facts = _club_page_transfers(world, sections)
+    facts.update(extra_facts)
+    if extra:
+        sections.insert(0, extra)
     for n, (week, season, items) in enumerate(sections):
         f.begin()
         f.u8(1)
@@ -121,7 +169,7 @@ def build(world):
             f.flag_byte(flags & 1, flags & 2)
         f.end()
         facts['transfers.%d' % n] = _dump_transfers(week, season, items)
-        if n == 0:
+        if n == (1 if extra else 0):
             f.raw(b'\x00')      # a stray tag byte between two sections
 
     cups = []
