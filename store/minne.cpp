@@ -462,16 +462,21 @@ int32_t minne::showManager(int32_t managerId)
 
 int32_t minne::showLeague(int32_t area, int32_t division)
 {
-    currentCompetition = area == europeanArea ? findEuropeanCup(competitions, europeanCupFormat)
-                                              : findLeague(competitions, area, division);
-    return currentCompetition ? pageCode::leagueMain : pageCode::noChange;
+    // A league that is not there leaves the one shown: a page built on it stays sound.
+    turnering* found = area == europeanArea ? findEuropeanCup(competitions, europeanCupFormat)
+                                            : findLeague(competitions, area, division);
+    if (!found) return pageCode::noChange;
+    currentCompetition = found;
+    return pageCode::leagueMain;
 }
 
 int32_t minne::showCompetition(int32_t id)
 {
     if (id == friendliesCompetition) return pageCode::friendlyResults;
-    currentCompetition = findTournamentById(competitions, id);
-    return currentCompetition ? pageCode::leagueMain : pageCode::noChange;
+    turnering* found = findTournamentById(competitions, id);
+    if (!found) return pageCode::noChange;
+    currentCompetition = found;
+    return pageCode::leagueMain;
 }
 
 // A missing file or match leaves the record without data; the facts page then says so.

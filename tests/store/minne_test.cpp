@@ -347,9 +347,11 @@ TEST_F(shownObjects, leaguesAndCompetitions)
     EXPECT_EQ(store.showLeague(store.ownLeague->getNation(), store.ownLeague->getLevel()), pageCode::leagueMain);
     EXPECT_EQ(store.currentCompetition, store.ownLeague);
     EXPECT_EQ(store.showLeague(2009, 0), pageCode::leagueMain);
-    EXPECT_EQ(store.currentCompetition->getCupFormat(), 4);
+    turnering* cup = store.currentCompetition;
+    EXPECT_EQ(cup->getCupFormat(), 4);
+    // A league that is not there keeps the competition shown.
     EXPECT_EQ(store.showLeague(197, 3), pageCode::noChange);
-    EXPECT_EQ(store.currentCompetition, nullptr);
+    EXPECT_EQ(store.currentCompetition, cup);
     EXPECT_EQ(store.showCompetition(1), pageCode::friendlyResults);
     turnering* other = store.competitions;
     while (other && other->getId() == 1) other = other->next;
@@ -357,6 +359,7 @@ TEST_F(shownObjects, leaguesAndCompetitions)
     EXPECT_EQ(store.showCompetition(other->getId()), pageCode::leagueMain);
     EXPECT_EQ(store.currentCompetition, other);
     EXPECT_EQ(store.showCompetition(424242), pageCode::noChange);
+    EXPECT_EQ(store.currentCompetition, other);
 }
 
 TEST_F(shownObjects, playersOfAnIdListComeInFileOrderWithTheirActions)

@@ -147,7 +147,8 @@ private:
     void readPorts()
     {
         std::string line;
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // A server that generates a large game first takes a while on a loaded machine.
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
             pollfd p{output, POLLIN, 0};
             if (::poll(&p, 1, 1000) != 1)

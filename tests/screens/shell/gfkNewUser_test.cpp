@@ -173,9 +173,10 @@ protected:
         settings.games = std::move(games);
         settings.accountsJson = accounts;
         server = std::make_unique<mprTest::localGameServer>(name, settings);
-        ASSERT_TRUE(server->isReady());
+        // The page first, so that a test going on after a failure here finds one.
         page = new gfkNewUser;
         harness::installPage(page, pageCode::signUp, true);
+        ASSERT_TRUE(server->isReady());
     }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
