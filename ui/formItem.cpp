@@ -39,10 +39,15 @@ public:
 class linkItem : public formItem {
 public:
     using formItem::formItem;
+    linkItem(const formRow& r, std::string caption, int lightPass)
+        : formItem(r), named(std::move(caption)), hasName(true), lightPass(lightPass)
+    {
+    }
     void draw(int, const formFrame&) override {}
     void hover(int which, int px, int py, const formFrame& frame) override
     {
-        if (which == hoverPass::club) drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
+        if (lightPass && which == lightPass)
+            drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
     }
     bool press(int px, int py, const formFrame& frame, int&) override
     {
@@ -50,8 +55,13 @@ public:
     }
     void describe(std::vector<formItemView>& out, const formFrame&) const override
     {
-        out.push_back({row.caption ? row.caption : "", row.id, row.x, row.y, row.width, row.height});
+        out.push_back({hasName ? named : row.caption ? row.caption : "", row.id, row.x, row.y, row.width, row.height});
     }
+
+private:
+    std::string named;
+    bool hasName = false;
+    int lightPass = hoverPass::club;
 };
 
 // ---- Editors -------------------------------------------------------------------------------
@@ -485,6 +495,11 @@ clipArt* iconOf(formItem& item)
 {
     iconItem* i = as<iconItem>(item);
     return i ? &i->widget : nullptr;
+}
+
+std::unique_ptr<formItem> makeNamedLink(const formRow& row, std::string caption, int lightPass)
+{
+    return std::make_unique<linkItem>(row, std::move(caption), lightPass);
 }
 
 std::unique_ptr<formItem> makeHonoursItem(int id, std::unique_ptr<frameHonours> frame)

@@ -112,6 +112,9 @@ std::unique_ptr<formItem> makeEditorItem(int id, inputEditor* owned);
 
 // An item for an honours frame the page built (the item owns it); its press answers the id of the
 // competition pressed.
+// A link named when the page is built (a name from the records): it lights under the mouse in the
+// hover pass lightPass (0: never) and answers a press with the row's code.
+std::unique_ptr<formItem> makeNamedLink(const formRow& row, std::string caption, int lightPass);
 std::unique_ptr<formItem> makeHonoursItem(int id, std::unique_ptr<frameHonours> frame);
 frameHonours* honoursOf(formItem& item);
 

@@ -125,33 +125,12 @@ int clampToInt(int64_t v)
 // A rectangle of the page that answers a press (and, with tint, lights under the mouse in the
 // tint hover pass); its caption names it for tests. x from the page area, top below the window
 // top.
-class clickArea : public formItem {
-public:
-    clickArea(int id, std::string caption, int x, int top, int width, int height, int code, bool tint)
-        : formItem({id, formKind::link, x, top, width, height, rowFont, nullptr, code, 0}),
-          caption(std::move(caption)),
-          tint(tint)
-    {
-    }
-    void draw(int, const formFrame&) override {}
-    void hover(int which, int px, int py, const formFrame& frame) override
-    {
-        if (tint && which == hoverPass::tint)
-            drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    bool press(int px, int py, const formFrame& frame, int&) override
-    {
-        return isPointInRect(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    void describe(std::vector<formItemView>& out, const formFrame&) const override
-    {
-        out.push_back({caption, row.id, row.x, row.y, row.width, row.height});
-    }
-
-private:
-    std::string caption;
-    bool tint;
-};
+std::unique_ptr<formItem> clickArea(int id, std::string caption, int x, int top, int width, int height, int code,
+                                    bool tint)
+{
+    return makeNamedLink({id, formKind::link, x, top, width, height, rowFont, nullptr, code, 0}, std::move(caption),
+                         tint ? hoverPass::tint : 0);
+}
 
 // The top (below the window top) of a box row's hover band.
 int rowTop(const displayBox& box, int n) { return box.getRowY(n) - 1; }
@@ -302,7 +281,7 @@ void gfkStartPage::addLinks()
     auto nameArea = [&](int id, int n, const std::string& text, int extra) {
         if (text.empty()) return;
         const int w = int(measureText(text.c_str(), rowFont)) + extra + 8;
-        addItem(std::make_unique<clickArea>(id, text, nameX, rowTop(team, n), w, boxRowHeight, pc::noChange, true));
+        addItem(clickArea(id, text, nameX, rowTop(team, n), w, boxRowHeight, pc::noChange, true));
     };
     nameArea(clubNameArea, 1, clubName, 0);
     // The band runs over the flag and on to the end of the name, which starts 29 pixels further in.
@@ -313,17 +292,17 @@ void gfkStartPage::addLinks()
     const int contactX = contact.getX() + contactValue - 4;
     const int contactWidth = boxTable[contactBox].width - contactValue - textRightMargin + 8;
     const std::string email = contactLinks::supportEmail;
-    addItem(std::make_unique<clickArea>(emailArea, email, contactX, rowTop(contact, 1), contactWidth, boxRowHeight,
+    addItem(clickArea(emailArea, email, contactX, rowTop(contact, 1), contactWidth, boxRowHeight,
                                         pc::noChange, true));
-    addItem(std::make_unique<clickArea>(websiteArea, contactLinks::website, contactX, rowTop(contact, 2), contactWidth,
+    addItem(clickArea(websiteArea, contactLinks::website, contactX, rowTop(contact, 2), contactWidth,
                                         boxRowHeight, pc::noChange, true));
-    addItem(std::make_unique<clickArea>(forumArea, contactLinks::forum, contactX, rowTop(contact, 3), contactWidth,
+    addItem(clickArea(forumArea, contactLinks::forum, contactX, rowTop(contact, 3), contactWidth,
                                         boxRowHeight, pc::noChange, true));
 
     // Alert rows light up in their own colours when drawn.
     for (int i = 0; i < alertCount; ++i) {
         const int code = alerts[i] == newSponsorOffers ? pc::sponsorOffers : pc::upcomingGames;
-        addItem(std::make_unique<clickArea>(alertAreaFirst + i, alertTexts[alerts[i]], alertX,
+        addItem(clickArea(alertAreaFirst + i, alertTexts[alerts[i]], alertX,
                                             alertBottom - alertRowHeight + alertRowHeight * i, alertWidth,
                                             alertRowHeight, code, false));
     }
@@ -332,7 +311,7 @@ void gfkStartPage::addLinks()
     const area areaOf[] = {fundsArea, positionArea, developmentArea, facilitiesArea};
     for (int i = 0; i < 4; ++i) {
         const boxSpec& spec = boxTable[wholeBoxes[i]];
-        addItem(std::make_unique<clickArea>(areaOf[i], spec.title, spec.x, spec.y, spec.width, spec.height,
+        addItem(clickArea(areaOf[i], spec.title, spec.x, spec.y, spec.width, spec.height,
                                             spec.pressCode, true));
     }
 }

@@ -138,34 +138,6 @@ int32_t percentOf(int32_t part, int32_t appearances)
 
 int64_t thousandthsOf(float average) { return int64_t(average * 1000.0f); }
 
-// The from-club's name band: lit in the tint hover pass.
-class fromClubItem : public formItem {
-public:
-    fromClubItem(const std::string& name, int width)
-        : formItem({fromClubLink, formKind::link, fromClubLinkX, fromClubLinkTop, width, fromClubLinkHeight, textFont,
-                    nullptr, pc::noChange, 0}),
-          caption(name)
-    {
-    }
-    void draw(int, const formFrame&) override {}
-    void hover(int which, int px, int py, const formFrame& frame) override
-    {
-        if (which == hoverPass::tint)
-            drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    bool press(int px, int py, const formFrame& frame, int&) override
-    {
-        return isPointInRect(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    void describe(std::vector<formItemView>& out, const formFrame&) const override
-    {
-        out.push_back({caption, row.id, row.x, row.y, row.width, row.height});
-    }
-
-private:
-    std::string caption;
-};
-
 }  // namespace
 
 // ---- Building ------------------------------------------------------------------------------
@@ -219,7 +191,9 @@ void gfkSpView::buildContent()
         if (selectionPercent < 100) selectionPie->addSlice(100 - selectionPercent, 120, 40, 40);
         if (fromClubId != -1) {
             const int width = int(measureText(signedFromText.c_str(), textFont)) + fromClubLinkExtra;
-            addItem(std::make_unique<fromClubItem>(signedFromText, width));
+            addItem(makeNamedLink({fromClubLink, formKind::link, fromClubLinkX, fromClubLinkTop, width, fromClubLinkHeight,
+                                  textFont, nullptr, pc::noChange, 0},
+                                 signedFromText, hoverPass::tint));
         }
     } else {
         skillsBox.reset(new ratingBoxGraphics);

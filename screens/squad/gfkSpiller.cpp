@@ -115,32 +115,6 @@ public:
     std::unique_ptr<comboBox> widget;
 };
 
-// A click band (a club's name) that lights in the club hover pass.
-class bandItem : public formItem {
-public:
-    bandItem(int id, std::string caption, int x, int top, int width, int height)
-        : formItem({id, formKind::link, x, top, width, height, 3, nullptr, pc::noChange, 0}), caption(std::move(caption))
-    {
-    }
-    void draw(int, const formFrame&) override {}
-    void hover(int which, int px, int py, const formFrame& frame) override
-    {
-        if (which == hoverPass::club)
-            drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    bool press(int px, int py, const formFrame& frame, int&) override
-    {
-        return isPointInRect(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    void describe(std::vector<formItemView>& out, const formFrame&) const override
-    {
-        out.push_back({caption, row.id, row.x, row.y, row.width, row.height});
-    }
-
-private:
-    std::string caption;
-};
-
 // The status box: a bar with the text of the pending business, lit under the mouse while a click
 // on it would open the business (and the chooser's list is closed).
 class statusBoxItem : public formItem {
@@ -281,14 +255,16 @@ void gfkSpiller::activate()
     // A youth player without a full record still names his club; a retired player has none.
     if (!player->isRetired()) {
         const int clubWidth = int(measureText(clubName.c_str(), clubPlace.font)) + clubLinkExtra;
-        addItem(std::make_unique<bandItem>(clubLinkId, clubName, clubLinkX, clubLinkBottom - clubLinkHeight, clubWidth,
-                                           clubLinkHeight));
+        addItem(makeNamedLink({clubLinkId, formKind::link, clubLinkX, clubLinkBottom - clubLinkHeight, clubWidth,
+                               clubLinkHeight, 3, nullptr, pc::noChange, 0},
+                              clubName, hoverPass::club));
         if (loanClub) {
             // The loan club's name follows the prefix on the status line.
             const int x = statusPlace.x + iconsWidth + int(measureText(loanPrefix, statusPlace.font)) - 2;
             const int width = int(measureText(loanClub->getName().c_str(), statusPlace.font)) + loanLinkExtra;
-            addItem(std::make_unique<bandItem>(loanLinkId, loanClub->getName(), x, loanLinkBottom - loanLinkHeight,
-                                               width, loanLinkHeight));
+            addItem(makeNamedLink({loanLinkId, formKind::link, x, loanLinkBottom - loanLinkHeight, width,
+                                   loanLinkHeight, 3, nullptr, pc::noChange, 0},
+                                  loanClub->getName(), hoverPass::club));
         }
     }
     buildContent();

@@ -74,32 +74,6 @@ constexpr int firstLink = 1;
 
 // ---- The name links ------------------------------------------------------------------------
 
-// A name that leads to a page: lit under the mouse in the tint pass, pressed like a control.
-// The caption is the name, for tests.
-class nameItem : public formItem {
-public:
-    nameItem(int id, std::string name, int x, int top, int width, int height)
-        : formItem({id, formKind::link, x, top, width, height, scorerFont, nullptr, pc::noChange, 0}),
-          caption(std::move(name))
-    {
-    }
-    void draw(int, const formFrame&) override {}
-    void hover(int which, int px, int py, const formFrame& frame) override
-    {
-        if (which == hoverPass::tint)
-            drawHoverHighlight(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    bool press(int px, int py, const formFrame& frame, int&) override
-    {
-        return isPointInRect(px, py, row.x, frame.windowHeight - row.y - row.height, row.width, row.height);
-    }
-    void describe(std::vector<formItemView>& out, const formFrame&) const override
-    {
-        out.push_back({caption, row.id, row.x, row.y, row.width, row.height});
-    }
-    std::string caption;
-};
-
 const rfc_lineUp* nextEntry(const rfc_lineUp* e) { return static_cast<const rfc_lineUp*>(e->next); }
 
 int textWidth(const std::string& text, int font) { return int(measureText(text.c_str(), font)); }
@@ -261,7 +235,8 @@ void gfkMatchFacts::addLink(const std::string& name, int x, int linkTop, int wid
 {
     const int id = firstLink + int(links.size());
     links.push_back(target);
-    addItem(std::make_unique<nameItem>(id, name, x, linkTop, width, linkHeight));
+    addItem(makeNamedLink({id, formKind::link, x, linkTop, width, linkHeight, scorerFont, nullptr, pc::noChange, 0}, name,
+                          hoverPass::tint));
 }
 
 // In the order a press tests them: line-up names, scorers, clubs.

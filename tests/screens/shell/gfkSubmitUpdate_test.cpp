@@ -21,6 +21,7 @@
 #include "model/qvAction.h"
 #include "model/spiller.h"
 #include "platform/platform.h"
+#include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 #include "store/actionSync.h"
 #include "store/gameUpdate.h"
