@@ -117,6 +117,14 @@ std::string timeLeftText(int64_t seconds)
     return text;
 }
 
+// The buttons of an editor stand after its digit cells: past the unit of a money editor, past the
+// box of a label or duration editor.
+constexpr int unitGap = 36;
+void placeArrowsAfterBox(numberEditor& e, int digits, int boxWidth)
+{
+    e.setArrowGap(boxWidth - e.getDigitsWidth(digits) + 4);
+}
+
 qvGraphicSection* addRow(qvGraphicSection*& head, const char* caption, int rowHeight, numberEditor* editor)
 {
     auto* s = new qvGraphicSection;
@@ -422,6 +430,9 @@ void gfkSpActions::createContractEditors(int slot, const spiller* forPlayer, con
     fee->setMaximum(std::max(0, maxFee));
     for (int v : {1, 10, 50, 100, 200, 500, 1000}) fee->addNumberChoice(v, nullptr, true, true, false, false);
     expiry->setLabelMode(125, "End of season", nullptr, true, true);
+    placeArrowsAfterBox(*expiry, 1, 125);
+    wage->setArrowGap(unitGap);
+    fee->setArrowGap(unitGap);
     for (int s = 1; s <= 4; ++s) {
         const std::string label = "End of season " + std::to_string(season + s);
         expiry->addChoice(label.c_str(), season + s);
@@ -479,6 +490,7 @@ void gfkSpActions::addAddOnEditors(int32_t appearances, int32_t fee)
     addOnFeeEditor->addChoice("100,000", 100);
     addOnFeeEditor->addChoice("500,000", 500);
     addOnFeeEditor->addChoice("1,000,000", 1000);
+    addOnFeeEditor->setArrowGap(unitGap);
     addOnFeeEditor->setMaximum(1000);
     addOnFeeEditor->value = fee > 0 ? fee : 100;
     if (readOnly) {
@@ -502,6 +514,7 @@ void gfkSpActions::createPurchaseWidgets()
     const qvAction* v = valuesAction;
     feeEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
     feeEditor->value = v ? std::max(0, v->getBidFee()) : 0;
+    feeEditor->setArrowGap(unitGap);
     const int32_t own = store->ownClub ? store->ownClub->getId() : -1;
     if (ownApproach && !readOnly) {
         // The funds already subtract the own offer whose terms are shown.
@@ -570,6 +583,7 @@ void gfkSpActions::createLoanWidgets()
     const int32_t weeksLeft = std::max(1, perSeason - week);
     loanEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, 2, 0, 135);
     loanEditor->setDurationMode(135);
+    placeArrowsAfterBox(*loanEditor, 2, 135);
     for (int i = 0; i < 10; ++i)
         if (i == 0 || weeksLeft > 4 * (i + 1)) loanEditor->addChoice(loanMonthTexts[i], 4 * (i + 1));
     loanEditor->setMaximum(weeksLeft);
@@ -589,6 +603,7 @@ void gfkSpActions::createStatusWidgets()
     statusChooser = chooser;
     addItem(makeEditorItem(2, chooser));
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
+    amountEditor->setArrowGap(unitGap);
     amountEditor->addChoice("Unspecified", numberEditor::unspecified);
     amountEditor->addChoice("0", 0);
     amountEditor->allowUnspecified(true);
@@ -603,6 +618,7 @@ void gfkSpActions::createStatusWidgets()
 void gfkSpActions::createAuctionWidgets()
 {
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
+    amountEditor->setArrowGap(unitGap);
     amountEditor->setMaximum(999999);
     setValuationChoices(*amountEditor, player->getEstimatedValue());
     if (valuesAction && valuesAction->getAuctionAmount() != -1)
@@ -611,6 +627,7 @@ void gfkSpActions::createAuctionWidgets()
         amountEditor->value = player->getValuation();
     durationEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, 1, 0, 125);
     durationEditor->setLabelMode(125, nullptr, "days", true, true);
+    placeArrowsAfterBox(*durationEditor, 1, 125);
     for (int d = 2; d <= 7; ++d) durationEditor->addChoice((std::to_string(d) + " days").c_str(), d);
     durationEditor->setMinimum(2);
     durationEditor->setMaximum(7);
@@ -649,6 +666,7 @@ void gfkSpActions::createBidWidgets()
     if (base < 0) base = 0;
     const int32_t funds = store->getAvailableFunds() + ownUnsentAmount;
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
+    amountEditor->setArrowGap(unitGap);
     amountEditor->setMaximum(std::max(0, funds));
     setBidChoices(*amountEditor, base + 10);
     amountEditor->setMinimum(base + 10);
@@ -1136,7 +1154,15 @@ void gfkSpActions::preDraw()
         const int32_t fee = feeEditor->value;
         addOnFeeEditor->setMaximum(fee <= 2000 ? 1000 : fee / 2);
     }
-    layoutRows();
+}
+
+// The frame sets the geometry after the pre-draw update, before the passes: the rows are laid
+// out on the window height of this frame.
+int gfkSpActions::setGeometry(int windowHeight, int windowWidth, int pageLeft)
+{
+    const int result = pageForm::setGeometry(windowHeight, windowWidth, pageLeft);
+    if (!blocked) layoutRows();
+    return result;
 }
 
 void gfkSpActions::layoutRows()
@@ -1166,7 +1192,7 @@ void gfkSpActions::layoutRows()
             addOnFeeEditor->setY(top + 30 * addOnOrder[1] - 22);
         }
     }
-    if (addExchangeIcon && exchangeRow) addExchangeIcon->setPosition(panelX + iconColumn, H - rowTop(exchangeRow) - 28, 0, 0);
+    if (addExchangeIcon && exchangeRow) addExchangeIcon->setPosition(panelX + iconColumn, rowTop(exchangeRow) + 28, 0, 0);
     (void)vx;
 }
 
@@ -1294,7 +1320,7 @@ void gfkSpActions::drawPurchaseTexts(int pass)
             const int y = top + (n >= 2 ? 18 : 25) + exchangeRowStep * line;
             if (pass == drawPass::text) drawText(name.c_str(), panelX + valueColumnX, H - y, 3);
             if (removeExchangeIcons[i] && ownApproach) {
-                removeExchangeIcons[i]->setPosition(panelX + 167 + int(measureText(name.c_str(), 3)) + 4, H - y - 4, 0, 0);
+                removeExchangeIcons[i]->setPosition(panelX + 167 + int(measureText(name.c_str(), 3)) + 4, y + 4, 0, 0);
                 if (pass == drawPass::sprites) removeExchangeIcons[i]->draw(H);
             }
             ++line;
@@ -1320,7 +1346,7 @@ void gfkSpActions::drawPurchaseTexts(int pass)
             const int line = ownApproach ? 0 : i;
             const int v = contractVerdicts[i];
             if (pass == drawPass::sprites)
-                drawSprite(1, v == 1 ? 37 : v == 2 ? 38 : 39, float(panelX + iconColumn), float(H - top - 12 - 20 * line - 12), 16);
+                drawSprite(1, v == 1 ? 37 : v == 2 ? 38 : 39, float(panelX + iconColumn), float(H - top - 12 - 20 * line), 16);
             if (pass == drawPass::text) {
                 const char* verdict = v == 1 ? "will accept contract offer" : v == 2 ? "will reject contract offer"
                                                                                      : "will consider contract offer";

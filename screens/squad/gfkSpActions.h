@@ -38,6 +38,7 @@ public:
     void setPageCode(int32_t code);
     void activate() override;
     void preDraw() override;
+    int setGeometry(int windowHeight, int windowWidth, int pageLeft) override;
     // Mode 1 keeps the player and the selection; mode 2 the tab and a snapshot of the terms.
     void saveHistory(navHistory* entry, int mode) override;
     void restoreHistory(navHistory* entry, int mode) override;
