@@ -361,6 +361,14 @@ TEST_F(playerDialogs, eachSingleStepDialogQueuesItsActionWithTheEditorsValues)
     ASSERT_TRUE(harness::clickText("Withdraw"));
     EXPECT_TRUE(uploads(at::putUpForAuction).empty());
 
+    // A stored message longer than the comment editor takes is cut to its 64 characters.
+    const std::string longMessage(100, 'x');
+    store->addAction(newAuctionListing(own, ownId, 300, 3, longMessage.c_str()), false);
+    page = open(ownId, pc::auctionListing);
+    ASSERT_NE(page->getCommentEditor()->getText(), nullptr);
+    EXPECT_EQ(std::string(page->getCommentEditor()->getText()), longMessage.substr(0, 64));
+    ASSERT_TRUE(harness::clickText("Withdraw"));
+
     // Free agent contract.
     spiller* free = store->loadPlayers(nullptr, true);
     ASSERT_NE(free, nullptr);
