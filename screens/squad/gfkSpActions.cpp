@@ -764,7 +764,10 @@ void gfkSpActions::buildSections()
         generalRow = addRow(sections, nullptr, 40, nullptr);
         commentRow = addRow(sections, nullptr, 40, nullptr);
     }
-    if (commentEditor) show(1, commentRow != nullptr);
+    // A read-only dialog shows the own comment only when there is one.
+    if (commentEditor)
+        show(1, commentRow != nullptr && (!readOnly || commentEditor->getText() || dialogKind == 3 || dialogKind == 7 ||
+                                          dialogKind == at::reportCheating));
 }
 
 void gfkSpActions::buildTitle()
