@@ -54,6 +54,9 @@ constexpr int iconColumn = 143;
 constexpr int commentMaxLength = 64;
 constexpr int commentWidth = 480, commentHeight = 20;
 constexpr int exchangeRowStep = 18;
+// The add-on line: the appearances editor with its buttons, "league app.", the fee editor with
+// its buttons, the remove icon, each clear of the one before.
+constexpr int addOnTextColumn = 170, addOnFeeColumn = 240, removeAddOnColumn = 690;
 constexpr int neutralColour = 920;
 constexpr int bigMoneyDigits = 9, moneyZeros = 3, wageZeros = 1;
 
@@ -470,6 +473,7 @@ void gfkSpActions::addNextSaleEditor(int32_t percent)
     nextSaleEditor = std::make_unique<numberEditor>(panelX + valueColumnX + 138, 0, 2, 0, 60);
     for (int v : {5, 10, 25, 50}) nextSaleEditor->addChoice(std::to_string(v).c_str(), v);
     nextSaleEditor->setUnit("%");
+    nextSaleEditor->setArrowGap(16);
     nextSaleEditor->setMaximum(50);
     nextSaleEditor->value = percent > 0 ? percent : 25;
     nextSaleEditor->clampValue();
@@ -485,7 +489,7 @@ void gfkSpActions::addAddOnEditors(int32_t appearances, int32_t fee)
     addOnAppearancesEditor->setUnit("");
     addOnAppearancesEditor->setMaximum(99);
     addOnAppearancesEditor->value = appearances > 0 ? appearances : 10;
-    addOnFeeEditor = std::make_unique<numberEditor>(panelX + valueColumnX + 138, 0, bigMoneyDigits, moneyZeros, 100);
+    addOnFeeEditor = std::make_unique<numberEditor>(panelX + valueColumnX + addOnFeeColumn, 0, bigMoneyDigits, moneyZeros, 100);
     addOnFeeEditor->addChoice("10,000", 10);
     addOnFeeEditor->addChoice("100,000", 100);
     addOnFeeEditor->addChoice("500,000", 500);
@@ -540,10 +544,20 @@ void gfkSpActions::createPurchaseWidgets()
         addExchangeIcon = std::make_unique<clipArt>();
         addExchangeIcon->setSprite(1, 16, 35, 40, 17, 1, 1);
         addExchangeIcon->clickable = ownApproach;
-        for (auto& icon : removeExchangeIcons) {
-            icon = std::make_unique<clipArt>();
-            icon->setSprite(1, 16, 41, 38, -1, 1, 1);
+        for (auto* icon : {&removeExchangeIcons[0], &removeExchangeIcons[1], &removeExchangeIcons[2],
+                           &removeNextSaleIcon, &removeAddOnIcon}) {
+            *icon = std::make_unique<clipArt>();
+            (*icon)->setSprite(1, 16, 41, 38, -1, 1, 1);
         }
+        addPaymentIcon = std::make_unique<clipArt>();
+        addPaymentIcon->setSprite(1, 16, 35, 40, -1, 1, 1);
+        auto* chooser = new comboBox(panelX + 165, 0, nullptr, 200, 20);
+        chooser->hideHeader();
+        chooser->useDefaultColours();
+        chooser->addItem("Percentage of Next Sale", 1);
+        chooser->addItem("Fee After League Appearances", 2);
+        paymentChooser = chooser;
+        addItem(makeEditorItem(3, chooser));
     }
     if (ownApproach) {
         createContractEditors(0, player, ownPreviousTerms, 0);
@@ -1133,7 +1147,7 @@ bool gfkSpActions::anyChooserOpen() const
 {
     for (numberEditor* e : activeEditors())
         if (e->isChooserOpen()) return true;
-    return statusChooser && statusChooser->isListOpen();
+    return (statusChooser && statusChooser->isListOpen()) || (paymentChooser && paymentChooser->isListOpen());
 }
 
 int gfkSpActions::rowTop(const qvGraphicSection* row) const { return row ? height - row->top : 0; }
@@ -1194,7 +1208,15 @@ void gfkSpActions::layoutRows()
             addOnAppearancesEditor->setY(top + 30 * addOnOrder[1] - 22);
             addOnFeeEditor->setY(top + 30 * addOnOrder[1] - 22);
         }
+        if (addPaymentIcon) addPaymentIcon->setPosition(panelX + iconColumn, top + 28, 0, 0);
+        if (removeNextSaleIcon) removeNextSaleIcon->setPosition(panelX + 442, top + 30 * addOnOrder[0] - 1, 0, 0);
+        if (removeAddOnIcon) removeAddOnIcon->setPosition(panelX + removeAddOnColumn, top + 30 * addOnOrder[1] - 1, 0, 0);
+        if (paymentChooser) paymentChooser->setY(top + 10);
     }
+    if (paymentChooser) show(3, paymentsRow != nullptr);
+    // The open list lies over the comment row: the comment field takes no press meanwhile.
+    if (commentEditor && commentRow && paymentChooser)
+        show(1, !paymentChooser->isListOpen() && (!readOnly || commentEditor->getText()));
     if (addExchangeIcon && exchangeRow) addExchangeIcon->setPosition(panelX + iconColumn, rowTop(exchangeRow) + 28, 0, 0);
     (void)vx;
 }
@@ -1331,6 +1353,11 @@ void gfkSpActions::drawPurchaseTexts(int pass)
         if (!n && pass == drawPass::text) drawText("None", panelX + valueColumnX, H - top - 25, 3);
         if (addExchangeIcon && pass == drawPass::sprites) addExchangeIcon->draw(H);
     }
+    if (paymentsRow && pass == drawPass::sprites) {
+        if (addPaymentIcon) addPaymentIcon->draw(H);
+        if (removeNextSaleIcon && nextSaleEditor) removeNextSaleIcon->draw(H);
+        if (removeAddOnIcon && addOnAppearancesEditor) removeAddOnIcon->draw(H);
+    }
     if (paymentsRow && pass == drawPass::text) {
         const int top = rowTop(paymentsRow);
         if (!nextSaleEditor && !addOnAppearancesEditor) drawText("None", panelX + valueColumnX, H - top - 25, 3);
@@ -1338,7 +1365,7 @@ void gfkSpActions::drawPurchaseTexts(int pass)
             drawText("Percentage of Next Sale", panelX + valueColumnX, H - top - 30 * addOnOrder[0] + 5, 3);
         if (addOnAppearancesEditor) {
             drawText("Fee after ", panelX + valueColumnX, H - top - 30 * addOnOrder[1] + 5, 3);
-            drawText("league app.", panelX + valueColumnX + 82, H - top - 30 * addOnOrder[1] + 5, 3);
+            drawText("league app.", panelX + valueColumnX + addOnTextColumn, H - top - 30 * addOnOrder[1] + 5, 3);
         }
     }
     if (wageDemandRow) {
@@ -1509,6 +1536,18 @@ void gfkSpActions::hoverPage(int which, int x, int y)
 
 // ================================================================ presses and keys
 
+int gfkSpActions::pressed(int id, int value)
+{
+    if (id == 3 && value == 1 && paymentChooser && !readOnly) {
+        if (paymentChooser->getSelectedValue() == 1)
+            addNextSaleEditor(0);
+        else
+            addAddOnEditors(0, 0);
+        return pc::noChange;
+    }
+    return pageForm::pressed(id, value);
+}
+
 int gfkSpActions::pressedElsewhere(int x, int y)
 {
     const int H = height;
@@ -1541,6 +1580,23 @@ int gfkSpActions::pressedElsewhere(int x, int y)
         if (addExchangeIcon && addExchangeIcon->clickable && exchangeRow && selectedTab == 0 &&
             addExchangeIcon->hitTest(H, x, y))
             return pc::exchangePlayers;
+        if (paymentsRow && addPaymentIcon && addPaymentIcon->hitTest(H, x, y)) {
+            paymentChooser->openList();
+            return pc::noChange;
+        }
+        if (paymentsRow && nextSaleEditor && removeNextSaleIcon && removeNextSaleIcon->hitTest(H, x, y)) {
+            nextSaleEditor.reset();
+            addOnOrder[0] = 0;
+            if (addOnOrder[1]) addOnOrder[1] = 1;
+            return pc::noChange;
+        }
+        if (paymentsRow && addOnAppearancesEditor && removeAddOnIcon && removeAddOnIcon->hitTest(H, x, y)) {
+            addOnAppearancesEditor.reset();
+            addOnFeeEditor.reset();
+            addOnOrder[1] = 0;
+            if (addOnOrder[0]) addOnOrder[0] = 1;
+            return pc::noChange;
+        }
         if (exchangeRow && selectedTab == 0)
             for (int i = 0; i < 3; ++i)
                 if (removeExchangeIcons[i] && exchangePlayerIds[i] && ownApproach &&

@@ -73,12 +73,15 @@ public:
     numberEditor* getNextSaleEditor() const { return nextSaleEditor.get(); }
     textEditor* getCommentEditor() const { return commentEditor; }
     comboBox* getStatusChooser() const { return statusChooser; }
+    comboBox* getPaymentChooser() const { return paymentChooser; }
+    numberEditor* getAddOnFeeEditor() const { return addOnFeeEditor.get(); }
     int32_t getExchangePlayerId(int slot) const { return slot >= 0 && slot < 3 ? exchangePlayerIds[slot] : 0; }
     const std::string& getTitle() const { return title; }
     int32_t getSelectedTab() const { return selectedTab; }
     int32_t getContractVerdict(int slot) const { return slot >= 0 && slot < 3 ? contractVerdicts[slot] : 0; }
 
 protected:
+    int pressed(int id, int value) override;
     int pressedElsewhere(int x, int y) override;
     int keyPressed(const keyEvent& key) override;
     void drawPage(int pass) override;
@@ -185,6 +188,8 @@ private:
     std::unique_ptr<numberEditor> wageEditors[3], signingFeeEditors[3], expiryEditors[3];
     int32_t addOnOrder[2] = {0, 0};   // which line (1 or 2) the next-sale and add-on lines take
     std::unique_ptr<clipArt> addExchangeIcon, removeExchangeIcons[3];
+    std::unique_ptr<clipArt> addPaymentIcon, removeNextSaleIcon, removeAddOnIcon;
+    comboBox* paymentChooser = nullptr;   // owned by its form item
     std::vector<std::unique_ptr<button>> buttons;
     std::vector<std::string> buttonNames;
     std::vector<std::unique_ptr<button>> tabButtons;

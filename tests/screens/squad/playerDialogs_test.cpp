@@ -522,6 +522,41 @@ TEST_F(playerDialogs, theButtonsFollowTheNegotiationStateAndEachAnswerQueuesItsS
     harness::saveScreenshot("squad_dialog_loan_accepted");
 }
 
+TEST_F(playerDialogs, additionalPaymentsAreAddedCappedAndSentWithTheOffer)
+{
+    gfkSpActions* page = open(otherId, pc::purchaseOffer);
+    ASSERT_NE(page->getPaymentChooser(), nullptr);
+    page->getPaymentChooser()->openList();
+    harness::frame();
+    ASSERT_TRUE(harness::clickText("Percentage of Next Sale"));
+    ASSERT_NE(page->getNextSaleEditor(), nullptr);
+    EXPECT_EQ(page->getNextSaleEditor()->value, 25);
+    page->getPaymentChooser()->openList();
+    harness::frame();
+    ASSERT_TRUE(harness::clickText("Fee After League Appearances"));
+    ASSERT_NE(page->getAddOnFeeEditor(), nullptr);
+    // The add-on fee is capped at 1000 up to a fee of 2000, at half the fee above it.
+    for (const auto& c : {std::pair<int, int>{2000, 1000}, {5000, 2500}}) {
+        page->getFeeEditor()->value = c.first;
+        harness::frame();
+        EXPECT_EQ(page->getAddOnFeeEditor()->getMaximum(), c.second);
+    }
+    page->getFeeEditor()->value = 2000;
+    page->getAddOnFeeEditor()->value = 1500;
+    harness::frame();
+    EXPECT_EQ(page->getAddOnFeeEditor()->value, 1000);
+    harness::saveScreenshot("squad_dialog_purchase_add_ons");
+    if (page->getContractVerdict(0) == 2) GTEST_SKIP() << "the player would not sign";
+    ASSERT_TRUE(harness::clickText("Make Offer"));
+    auto approaches = uploads(at::approachToBuy);
+    ASSERT_EQ(approaches.size(), 1u);
+    EXPECT_EQ(approaches[0]->getNextSalePercent(), 25);
+    EXPECT_EQ(approaches[0]->getAddOnAppearances(), 10);
+    EXPECT_EQ(approaches[0]->getAddOnFee(), 1000);
+    EXPECT_EQ(approaches[0]->getBidFee(), 2000);
+    EXPECT_TRUE(approaches[0]->encode(true).has_value());
+}
+
 TEST_F(playerDialogs, aStaleOfferIsJudgedOnTheServersClock)
 {
     // The local clock runs a day ahead of the server's: an offer the server stamped an hour ago
