@@ -577,6 +577,7 @@ void gfkSpActions::createPurchaseWidgets()
             for (int i = 0; i < 3; ++i)
                 if (const spiller* p = exchangePlayer(i)) captions.push_back(p->getLastName() + " Contract");
         }
+        tabNames = captions;
         for (size_t i = 0; i < captions.size(); ++i) {
             auto b = std::make_unique<button>();
             b->setX(tabsX + int(i) * tabWidth);

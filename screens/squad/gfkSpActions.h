@@ -63,6 +63,7 @@ public:
     int32_t getNegotiationStep() const { return negotiationStep; }
     int32_t getLateFeePercent() const { return lateFeePercent; }
     std::vector<std::string> buttonCaptions() const;
+    std::vector<std::string> tabCaptions() const { return tabNames; }
     numberEditor* getAmountEditor() const { return amountEditor.get(); }
     numberEditor* getFeeEditor() const { return feeEditor.get(); }
     numberEditor* getLoanEditor() const { return loanEditor.get(); }
@@ -193,6 +194,7 @@ private:
     std::vector<std::unique_ptr<button>> buttons;
     std::vector<std::string> buttonNames;
     std::vector<std::unique_ptr<button>> tabButtons;
+    std::vector<std::string> tabNames;
     int32_t builtTermsState = -1;
     bool builtAllowed = false;
 

@@ -400,6 +400,19 @@ TEST_F(playerDialogs, eachSingleStepDialogQueuesItsActionWithTheEditorsValues)
     EXPECT_STREQ(reports[0]->getCheatingReport()->getMessage(), "Far below value");
     EXPECT_TRUE(reports[0]->encode(true).has_value());
     EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+
+    // What waits for upload is written whole and read back as it was queued.
+    std::vector<std::pair<int32_t, int32_t>> queued;
+    for (const qvAction* a = store->uploadActions; a; a = a->next) queued.push_back({a->getType(), a->getPlayerId()});
+    ASSERT_TRUE(store->writeUploadActions());
+    freeActions(store->uploadActions);
+    store->uploadActions = nullptr;
+    ASSERT_TRUE(store->readUploadActions());
+    std::vector<std::pair<int32_t, int32_t>> read;
+    for (const qvAction* a = store->uploadActions; a; a = a->next) read.push_back({a->getType(), a->getPlayerId()});
+    EXPECT_EQ(read, queued);
+    ASSERT_EQ(uploads(at::setTransferStatus).size(), 2u);
+    EXPECT_EQ(uploads(at::setTransferStatus)[0]->getAskingPrice(), 750);
 }
 
 // ---- Negotiation states --------------------------------------------------------------------------
@@ -555,6 +568,45 @@ TEST_F(playerDialogs, additionalPaymentsAreAddedCappedAndSentWithTheOffer)
     EXPECT_EQ(approaches[0]->getAddOnFee(), 1000);
     EXPECT_EQ(approaches[0]->getBidFee(), 2000);
     EXPECT_TRUE(approaches[0]->encode(true).has_value());
+}
+
+TEST_F(playerDialogs, aSellerAnsweringAnExchangeSeesAContractTabPerPlayerAndTheUnseenAnswerIsMarkedSeen)
+{
+    int32_t swap[2] = {0, 0};
+    int n = 0;
+    const int32_t sold = ownId;
+    worldPlayerWhere([&](const spiller& p) {
+        if (p.getClubId() == otherClub && n < 2 && !p.isOnLoan()) swap[n++] = p.getId();
+        return n == 2;
+    });
+    ASSERT_EQ(n, 2);
+    qvAction* theirs = received(newPurchaseApproach(otherClub, sold, own, 400, 0, swap[0], swap[1], 0, 0, 0, 5000, 0,
+                                                    season + 2, nullptr),
+                                104, 521);
+    store->generalActions = appendAction(store->generalActions, theirs);
+    store->recountPendingActions(nullptr);
+    const int32_t pending = store->pendingCount;
+    gfkSpActions* page = open(sold, pc::purchaseOffer, 104, 521);
+    ASSERT_FALSE(page->isBlocked());
+    EXPECT_TRUE(theirs->isRead());
+    EXPECT_EQ(store->pendingCount, pending - 1);
+    const strings tabs = page->tabCaptions();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_EQ(tabs[0], "Transfer Negotiation");
+    EXPECT_EQ(tabs[1].substr(tabs[1].size() - 9), " Contract");
+    harness::saveScreenshot("squad_dialog_purchase_exchange_offer");
+    ASSERT_TRUE(harness::clickText(tabs[2]));
+    EXPECT_EQ(page->getSelectedTab(), 2);
+    harness::frame();
+    harness::saveScreenshot("squad_dialog_purchase_exchange_contract");
+    // Accepting answers with a contract for each player coming in.
+    ASSERT_TRUE(harness::clickText("Transfer Negotiation"));
+    if (page->buttonCaptions().front() != "Accept") GTEST_SKIP() << "a player coming in would not sign";
+    ASSERT_TRUE(harness::clickText("Accept"));
+    auto answers = uploads(at::answerApproachToBuy);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_NE(answers[0]->getResponse(), nullptr);
+    EXPECT_EQ(answers[0]->getResponse()->countContracts(), 2);
 }
 
 TEST_F(playerDialogs, aStaleOfferIsJudgedOnTheServersClock)
