@@ -1354,6 +1354,8 @@ void gfkSpActions::drawPurchaseTexts(int pass)
         if (!n && pass == drawPass::text) drawText("None", panelX + valueColumnX, H - top - 25, 3);
         if (addExchangeIcon && pass == drawPass::sprites) addExchangeIcon->draw(H);
     }
+    if (commentRow && !readOnly && pass == drawPass::sprites)
+        drawSprite(14, 55, float(panelX + iconColumn), float(H - rowTop(commentRow) - (commentRow->height - 16) / 2), 16);
     if (paymentsRow && pass == drawPass::sprites) {
         if (addPaymentIcon) addPaymentIcon->draw(H);
         if (removeNextSaleIcon && nextSaleEditor) removeNextSaleIcon->draw(H);
