@@ -22,6 +22,7 @@
 #include "screens/club/gfkSearch.h"
 #include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
+#include "screens/squad/gfkSpActions.h"
 #include "screens/squad/gfkSpCareer.h"
 #include "screens/squad/gfkSpView.h"
 #include "screens/shell/gfkSubmitUpdate.h"
@@ -60,6 +61,14 @@ grafikkObj* makePlayerView(int32_t code)
 grafikkObj* makePlayerCareer(int32_t code)
 {
     gfkSpCareer* page = new gfkSpCareer;
+    page->setPageCode(code);
+    return page;
+}
+
+// The player-action dialogs: 301-306, 320, 321 and 801.
+grafikkObj* makePlayerActions(int32_t code)
+{
+    gfkSpActions* page = new gfkSpActions;
     page->setPageCode(code);
     return page;
 }
@@ -182,9 +191,9 @@ const pageRow table[] = {
     {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, makeClubTrophies, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
     {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
+    {pc::purchaseOffer,          pc::freeAgentContract,     makePlayerActions, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::auctionListing,         pc::auctionBid,            makePlayerActions, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::reportCheating,         pc::reportCheating,        makePlayerActions, pa::player,     neutral, recorded,    asShown,  0},
     {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
     {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
     {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},

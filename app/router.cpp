@@ -16,6 +16,7 @@
 #include "screens/shell/gfkSubmitUpdate.h"
 #include "screens/squad/gfkTaktikk.h"
 #include "screens/squad/gfkTeamSelection.h"
+#include "screens/squad/gfkSpActions.h"
 #include "store/IDfil.h"
 #include "store/actionSync.h"
 #include "store/minne.h"
@@ -365,6 +366,13 @@ void handOverOpponent(grafikkObj* page, const handOver& given)
     if (auto* friendlies = dynamic_cast<gfkFriendlies*>(page)) friendlies->setOpponent(given.opponent);
 }
 
+// The player picked on the exchange page goes into the purchase dialog rebuilt from the history.
+void handOverExchangePlayer(grafikkObj* page, int32_t code, const handOver& given)
+{
+    if (code != pageCode::purchaseOffer || given.picked <= 0) return;
+    if (auto* dialog = dynamic_cast<gfkSpActions*>(page)) dialog->addExchangePlayer(given.picked);
+}
+
 }  // namespace
 
 int32_t routePage(int32_t code)
@@ -468,6 +476,7 @@ int32_t routePage(int32_t code)
     if (returning) {
         if (navHistory* entry = entryAt(store->historyIndex)) page->restoreHistory(entry, 2);
         handOverOpponent(page, given);
+        handOverExchangePlayer(page, code, given);
         return code;
     }
     if (truncateLater) truncateHistory();

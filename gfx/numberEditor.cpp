@@ -199,7 +199,8 @@ std::string numberEditor::durationText() const
     const int n = value <= 3 ? value : value / 4;
     std::string text = " ";
     appendNumberWord(n, text, true);
-    text += value <= 3 ? " weeks" : value == 4 ? " month" : " months";
+    // A loan that ends with the season may last 5-7 weeks: still one month.
+    text += value <= 3 ? (n == 1 ? " week" : " weeks") : n == 1 ? " month" : " months";
     return text;
 }
 

@@ -66,6 +66,8 @@ public:
     bool isDownloadRequired() const { return downloadRequired != 0; }
     void markSubmitted();
     void markChanged() { unsubmittedChanges = 1; }
+    // A new week of the season (the download that brings it, or a test).
+    void setWeek(int32_t week) { infoValues[2] = week; }
     void clearShowViewer() { showViewer = 0; }
 
     int32_t getGradientFirst(int32_t n) const { return gradients.getFirst(n); }

@@ -474,8 +474,9 @@ qvAction* minne::getApproachState(qvAction* approach, int32_t& state, bool& open
         } else {
             state = approach->getTurnStamp() == 0 ? 2 : approach->getClubId() == own ? 4 : 1;
         }
-        if (checkAge && state == 4 && int64_t(step->getTime()) + staleAfterSeconds < int64_t(std::time(nullptr)))
-            state = 5;
+        // Action times are the server's clock: the local clock is brought onto it first.
+        const int64_t serverNow = int64_t(std::time(nullptr)) - serverTimeOffset.load();
+        if (checkAge && state == 4 && int64_t(step->getTime()) + staleAfterSeconds < serverNow) state = 5;
     }
     return latest ? latest : approach;
 }

@@ -43,6 +43,7 @@
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
 #include "bench/frame/viewerScenes.h"
+#include "bench/frame/dialogScenes.h"
 #include "bench/frame/playerScenes.h"
 #include "bench/frame/leagueScenes.h"
 #include "tests/gfx/pictureScenes.h"
@@ -132,6 +133,16 @@ const sceneEntry sceneTable[] = {
     {"league_statlist", [] { return leagueScene(pageCode::leagueStatListFirst + 3, leagueScenes::topDivision); }},
     {"league_history", [] { return leagueScene(pageCode::leagueHistory, leagueScenes::nationalCup); }},
     {"league_prizes", [] { return leagueScene(pageCode::leaguePrizeMoney, leagueScenes::topDivision); }},
+    // The player-action dialogs; they load the large world for another club, so they come last.
+    {"dialog_301", [] { return holding(dialogScenes::showDialog(pageCode::purchaseOffer), "no dialog"); }},
+    {"dialog_302", [] { return holding(dialogScenes::showDialog(pageCode::loanOffer), "no dialog"); }},
+    {"dialog_303", [] { return holding(dialogScenes::showDialog(pageCode::transferStatus), "no dialog"); }},
+    {"dialog_304", [] { return holding(dialogScenes::showDialog(pageCode::releasePlayer), "no dialog"); }},
+    {"dialog_305", [] { return holding(dialogScenes::showDialog(pageCode::newContract), "no dialog"); }},
+    {"dialog_306", [] { return holding(dialogScenes::showDialog(pageCode::freeAgentContract), "no dialog"); }},
+    {"dialog_320", [] { return holding(dialogScenes::showDialog(pageCode::auctionListing), "no dialog"); }},
+    {"dialog_321", [] { return holding(dialogScenes::showDialog(pageCode::auctionBid), "no dialog"); }},
+    {"dialog_801", [] { return holding(dialogScenes::showDialog(pageCode::reportCheating), "no dialog"); }},
 };
 
 struct options {

@@ -216,7 +216,8 @@ TEST(numberEditor, durationAndLabelForms)
     numberEditor weeks(0, 0, 2, 0, 100);
     weeks.setDurationMode(120);
     for (const auto& c : std::vector<std::pair<int, const char*>>{
-             {2, " Two weeks"}, {3, " Three weeks"}, {4, " One month"}, {8, " Two months"}, {40, " Ten months"}}) {
+             {1, " One week"}, {2, " Two weeks"}, {3, " Three weeks"}, {4, " One month"}, {6, " One month"},
+             {8, " Two months"}, {40, " Ten months"}}) {
         weeks.value = c.first;
         EXPECT_EQ(weeks.durationText(), c.second);
     }
