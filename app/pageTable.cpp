@@ -8,6 +8,8 @@
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
 #include "screens/shell/gfkStartPage.h"
+#include "screens/squad/gfkFinances.h"
+#include "screens/squad/gfkSponsorOffers.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
@@ -53,6 +55,15 @@ grafikkObj* makeFriendlies(int32_t code)
 
 grafikkObj* makeNews(int32_t) { return new gfkNews; }
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+
+grafikkObj* makeFinances(int32_t code)
+{
+    if (code == pageCode::financeIncomeExpenses) return new gfkFinanceIncExp;
+    if (code == pageCode::financeAllocate) return new gfkFinanceAllocate;
+    return new gfkFinanceOverview;
+}
+
+grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
 
 // clang-format off
 const pageRow table[] = {
@@ -104,8 +115,8 @@ const pageRow table[] = {
     {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
