@@ -10,6 +10,7 @@
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkFinances.h"
 #include "screens/squad/gfkSponsorOffers.h"
+#include "screens/squad/gfkTraining.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
@@ -65,6 +66,16 @@ grafikkObj* makeFinances(int32_t code)
 
 grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
 
+grafikkObj* makeTraining(int32_t code)
+{
+    switch (code) {
+    case pageCode::trainingTactic: return new gfkTrainingTactic;
+    case pageCode::trainingLog: return new gfkTrainingLog;
+    case pageCode::ratingChanges: return new gfkRatingChanges;
+    default: return new gfkTrSchedule;
+    }
+}
+
 // clang-format off
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
@@ -114,7 +125,7 @@ const pageRow table[] = {
     {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
