@@ -11,6 +11,7 @@
 #include "screens/squad/gfkFinances.h"
 #include "screens/squad/gfkSponsorOffers.h"
 #include "screens/squad/gfkTraining.h"
+#include "screens/squad/gfkYouthAcademy.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
@@ -65,6 +66,8 @@ grafikkObj* makeFinances(int32_t code)
 }
 
 grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
+
+grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
 
 grafikkObj* makeTraining(int32_t code)
 {
@@ -123,7 +126,7 @@ const pageRow table[] = {
     {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::youthAcademy,           pc::youthAcademy,          makeYouthAcademy, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
