@@ -10,6 +10,7 @@
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkFinances.h"
 #include "screens/squad/gfkSponsorOffers.h"
+#include "screens/squad/gfkScouting.h"
 #include "screens/squad/gfkTraining.h"
 #include "screens/squad/gfkYouthAcademy.h"
 #include "screens/shell/gfkSubmitUpdate.h"
@@ -69,6 +70,24 @@ grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
 
 grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
 
+grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
+
+// 760-764: the scouts for hire for slot 1-5.
+grafikkObj* makeScoutHire(int32_t code)
+{
+    auto* page = new gfkScoutHire;
+    page->setSlot(code - pageCode::scoutHireFirst + 1);
+    return page;
+}
+
+// 769 hire, 775 release; the router hands over the scout and slot.
+grafikkObj* makeStaffAction(int32_t code)
+{
+    auto* page = new gfkStaffAction;
+    page->setActionType(code == pageCode::hireScout ? 54 : 55);
+    return page;
+}
+
 grafikkObj* makeTraining(int32_t code)
 {
     switch (code) {
@@ -122,10 +141,11 @@ const pageRow table[] = {
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::scoutOverview,          pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutOverview,          pc::scoutOverview,         makeScoutOverview, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutResultsFirst,      pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::hireScout,              pc::hireScout,             makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::releaseScout,           pc::releaseScout,          makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::youthAcademy,           pc::youthAcademy,          makeYouthAcademy, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
