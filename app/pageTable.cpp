@@ -72,6 +72,14 @@ grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
 
 grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
 
+// 751-755: the scout of slot 1-5.
+grafikkObj* makeScoutResult(int32_t code)
+{
+    auto* page = new gfkScoutResult;
+    page->setScoutSlot(code - pageCode::scoutOverview);
+    return page;
+}
+
 // 760-764: the scouts for hire for slot 1-5.
 grafikkObj* makeScoutHire(int32_t code)
 {
@@ -142,7 +150,7 @@ const pageRow table[] = {
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::scoutOverview,          pc::scoutOverview,         makeScoutOverview, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::scoutResultsFirst,      pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutResultsFirst,      pc::scoutResultsLast,      makeScoutResult, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::hireScout,              pc::hireScout,             makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::releaseScout,           pc::releaseScout,          makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},

@@ -10,7 +10,10 @@
 #include "ui/pageForm.h"
 #include "ui/tabbedPage.h"
 
+class displayBox;
 class numberEditor;
+class qvSelectBox;
+class spiller;
 class qvAction;
 class smallColorButton;
 class staff;
@@ -55,6 +58,45 @@ private:
 
     int chosenScout = -1, chosenSlot = -1;
     slotState slotStates[slots];
+};
+
+class gfkScoutResult : public gfkScouting {
+public:
+    gfkScoutResult();
+    ~gfkScoutResult() override;
+
+    void activate() override;
+    // Slot 1-5 (page code - 750).
+    void setScoutSlot(int slot);
+    void saveHistory(navHistory* entry, int mode) override;
+    void restoreHistory(navHistory* entry, int mode) override;
+
+    bool isFormOpen() const { return formOpen; }
+    bool isVacant() const { return vacant; }
+
+    enum optionList { regionList, positionList, ageList, keeperSkillList, skillList, listCount };
+    qvSelectBox* options(int list) const { return lists[list].get(); }
+
+protected:
+    void drawArea(int pass) override;
+    void hoverPage(int which, int x, int y) override;
+    int pressedInArea(int id, int value) override;
+    int pressedElsewhere(int x, int y) override;
+
+private:
+    // Ticks the lists after the slot's current assignment (the pending one first).
+    void loadAssignment();
+    void confirm();
+    void freeRecommended();
+
+    std::unique_ptr<displayBox> panels[3];
+    const staff* scout = nullptr;
+    int slot = 1;
+    bool formOpen = false, vacant = false;
+    std::unique_ptr<smallColorButton> newAssignment;
+    std::unique_ptr<qvSelectBox> lists[listCount];
+    int formX = 50, formBottom = 682, cancelWidth = 100;
+    spiller* recommended = nullptr;   // owned, read from the players file
 };
 
 class gfkScoutHire : public gfkScouting {

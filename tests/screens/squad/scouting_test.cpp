@@ -11,7 +11,9 @@
 
 #include "app/mainLoop.h"
 #include "gfx/formatting.h"
+#include "gfx/displayBox.h"
 #include "gfx/numberEditor.h"
+#include "model/recordReader.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
@@ -238,6 +240,58 @@ TEST_F(scoutingPages, anOfferTheServerAlreadyHasRefusesANewOneWithAMessage)
     for (const qvAction* a = store->turnSheetActions; a; a = a->next)
         count += a->getType() == actionType::hireScout && a->getScoutId() == chosenId;
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(scoutingPages, anAssignmentIsQueuedInItsPackedFormAndCancelRestoresTheTicks)
+{
+    int slot = -1;
+    for (int s = 1; s <= 5 && slot < 0; ++s)
+        if (store->teamDetails->findStaffBySlot(s) && !store->getScoutAssignmentText(s)) slot = s;
+    ASSERT_GT(slot, 0) << "the world gives a scout without an assignment";
+    ASSERT_NE(overview(), nullptr);
+    harness::openPage(pc::scoutOverview + slot);
+    auto* page = dynamic_cast<gfkScoutResult*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(harness::showsText("Idle"));
+    shot("scouting_scoutPage");
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    ASSERT_TRUE(page->isFormOpen());
+    for (const char* row : {"Africa", "Goalkeeper", "<20", "Reflexes"}) ASSERT_TRUE(harness::clickText(row)) << row;
+    shot("scouting_assignmentForm");
+    auto confirmAssignment = [&] {
+        harness::frame();
+        harness::click(300, 667);
+    };
+    confirmAssignment();
+    EXPECT_FALSE(page->isFormOpen());
+    EXPECT_TRUE(harness::showsText("Searching"));
+    EXPECT_TRUE(harness::showsText("Africa"));
+
+    // A second confirmation replaces the first.
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    confirmAssignment();
+    const auto orders = saved(actionType::assignScout);
+    const qvAction* order = nullptr;
+    int count = 0;
+    for (const qvAction* a : orders)
+        if (a->getScoutSlot() == slot) order = a, ++count;
+    ASSERT_EQ(count, 1);
+    ASSERT_TRUE(order->getScoutAct() && order->getScoutAct()->getAssignment());
+    std::vector<uint8_t> bytes;
+    recordWriter out(bytes);
+    ASSERT_TRUE(order->getScoutAct()->getAssignment()->write(out));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{5, 0x01, 0x01, 0x00, 0x00, 0x04, 0x00}));
+
+    // Cancel puts back the ticks of the queued assignment.
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    ASSERT_TRUE(harness::clickText("Attacker"));
+    EXPECT_TRUE(page->options(gfkScoutResult::positionList)->isKeyChecked(3));
+    harness::frame();
+    harness::click(appState.page->contentWidth, 667);
+    EXPECT_FALSE(page->isFormOpen());
+    EXPECT_FALSE(page->options(gfkScoutResult::positionList)->isKeyChecked(3));
+    EXPECT_TRUE(page->options(gfkScoutResult::positionList)->isKeyChecked(0));
+    shot("scouting_scoutPage_searching");
 }
 
 }  // namespace
