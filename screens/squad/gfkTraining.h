@@ -10,6 +10,7 @@
 
 #include "ui/tabbedPage.h"
 
+class plAddRatings;
 class qvSelectBox;
 class rfc_liste;
 class spiller;
@@ -81,6 +82,13 @@ protected:
 private:
     void fillRows();
     std::vector<spiller*> rows;   // borrowed from the store's squad, in its order
+    // Per row, worked out when the rows are filled: the full name and the added ratings.
+    std::vector<std::string> names, positions;
+    std::vector<const plAddRatings*> marks;
+    // Where the cells go, from the header once it is built.
+    struct columnPlaces {
+        int name = 0, pos = 0, age = 0, pips = 0, rat = 0, ptn = 0, develop = 0, change[3] = {0, 0, 0};
+    } places;
 };
 
 class gfkRatingChanges : public gfkTraining {

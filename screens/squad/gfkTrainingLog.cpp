@@ -79,6 +79,15 @@ void gfkTrainingLog::activate()
     header->addColumn("C1W", 45, 121, false, false, 9, -1);
     header->addColumn("C4W", 45, 126, false, false, 9, -1);
     header->addColumn("C8W", 45, 127, false, false, 9, -1);
+    places.name = header->getTitleTextX("NAME");
+    places.pos = header->getTitleTextX("POS");
+    places.age = header->getTitleTextX("AGE");
+    places.pips = header->getTitleTextX("RATING");
+    places.rat = header->getColumnX(5, false, -1) + 25;
+    places.ptn = header->getColumnX(6, false, -1) + 25;
+    places.develop = header->getTitleTextX("DEVELOP. RATING");
+    const char* changeTitles[3] = {"C1W", "C4W", "C8W"};
+    for (int n = 0; n < 3; ++n) places.change[n] = header->getTitleTextX(changeTitles[n]);
     fillRows();
     g.setRowCount(int(rows.size()), -1);
 }
@@ -86,27 +95,32 @@ void gfkTrainingLog::activate()
 void gfkTrainingLog::fillRows()
 {
     rows.clear();
-    if (store)
-        for (spiller* p = store->ownPlayers.get(); p; p = p->next) rows.push_back(p);
+    names.clear();
+    positions.clear();
+    marks.clear();
+    if (!store) return;
+    for (spiller* p = store->ownPlayers.get(); p; p = p->next) {
+        rows.push_back(p);
+        names.push_back(p->getFirstName() + " " + p->getLastName());
+        positions.push_back(formatPositionText(p->isGoalkeeper(), p->isDefender(), p->isMidfielder(), p->isAttacker(),
+                                               p->isRightSided(), p->isCentral(), p->isLeftSided(), false));
+        marks.push_back(store->teamDetails ? store->teamDetails->findAddedRatings(p->getId()) : nullptr);
+    }
 }
 
 void gfkTrainingLog::drawArea(int pass)
 {
     grid& g = table(listGrid);
-    const gridHeader* header = g.getHeader();
     const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
-    if (!header || first < 0) return;
-    const int nameX = header->getTitleTextX("NAME");
+    if (first < 0) return;
     for (int r = first; r <= last && r < int(rows.size()); ++r) {
         const spiller& p = *rows[r];
         const int y = height - g.getRowOffset(r);
-        drawStatusIcon(pass, p, nameX - 23, y);
-        drawRatingPips(pass, header->getTitleTextX("RATING"), y + 9, p.getAverageRating(), 1, -1, false);
-        drawAddedRatings(pass, store && store->teamDetails ? store->teamDetails->findAddedRatings(p.getId()) : nullptr,
-                         header->getTitleTextX("DEVELOP. RATING"), y + 13, 100);
-        const char* changeTitles[3] = {"C1W", "C4W", "C8W"};
+        drawStatusIcon(pass, p, places.name - 23, y);
+        drawRatingPips(pass, places.pips, y + 9, p.getAverageRating(), 1, -1, false);
+        drawAddedRatings(pass, marks[r], places.develop, y + 13, 100);
         for (int n = 0; n < 3; ++n) {
-            const int x = header->getTitleTextX(changeTitles[n]);
+            const int x = places.change[n];
             const int count = p.listValues[n];
             if (count != 0 && pass == drawPass::sprites)
                 drawSpriteBlock(1, count > 0 ? 19 : 20, 16, 1, 1, float(x), float(y + 13));
@@ -117,11 +131,11 @@ void gfkTrainingLog::drawArea(int pass)
                 drawNumber(std::abs(count), x + 16, y, 3, false);
         }
         if (pass != drawPass::text) continue;
-        drawText((p.getFirstName() + " " + p.getLastName()).c_str(), nameX, y, 3);
-        drawPositionText(header->getTitleTextX("POS"), y, &p, 3, false);
-        drawNumber(p.getAge(), header->getTitleTextX("AGE"), y, 3, false);
-        drawNumberRight(p.getAverageRating() / 1000, header->getColumnX(5, false, -1) + 25, y, 3, false);
-        drawNumberRight(p.getPotential(), header->getColumnX(6, false, -1) + 25, y, 3, false);
+        drawText(names[r].c_str(), places.name, y, 3);
+        drawText(positions[r].c_str(), places.pos, y, 3);
+        drawNumber(p.getAge(), places.age, y, 3, false);
+        drawNumberRight(p.getAverageRating() / 1000, places.rat, y, 3, false);
+        drawNumberRight(p.getPotential(), places.ptn, y, 3, false);
     }
 }
 
