@@ -10,6 +10,7 @@
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkFinances.h"
 #include "screens/squad/gfkSponsorOffers.h"
+#include "screens/squad/gfkReserves.h"
 #include "screens/squad/gfkScouting.h"
 #include "screens/squad/gfkTraining.h"
 #include "screens/squad/gfkYouthAcademy.h"
@@ -69,6 +70,8 @@ grafikkObj* makeFinances(int32_t code)
 grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
 
 grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
+
+grafikkObj* makeReservesPlStats(int32_t) { return new gfkReservesPlStats; }
 
 grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
 
@@ -145,7 +148,8 @@ const pageRow table[] = {
     {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
-    {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesFixtures,       pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},

@@ -1,0 +1,172 @@
+// Sections: the area; the reserve squad's statistics (710).
+#include "screens/squad/gfkReserves.h"
+
+#include <cstdio>
+#include <string>
+
+#include "gfx/drawPass.h"
+#include "gfx/fonts.h"
+#include "gfx/formatting.h"
+#include "gfx/grid.h"
+#include "gfx/panels.h"
+#include "gfx/sprites.h"
+#include "model/lag.h"
+#include "model/listSorting.h"
+#include "model/navHistory.h"
+#include "model/reserves.h"
+#include "model/spiller.h"
+#include "model/stats.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+const tabRow reserveTabs[] = {
+    {"Player Stats", pc::reservesPlayerStats},
+    {"Fixtures", pc::reservesFixtures},
+    {"Standings", pc::reservesStandings},
+    {"Last Match", pc::reservesLastMatch},
+};
+const tabbedLayout reserveArea = {50, 21, false, 50, 101, 2, 60, 55, reserveTabs, 4};
+
+enum item { statsGrid = 1 };
+constexpr int listX = 50, listTop = 115, rowHeight = 20, visibleRows = 9;
+
+}  // namespace
+
+// ---- The area ------------------------------------------------------------------------------
+
+gfkReserves::gfkReserves(int tab) : tabbedPage(reserveArea, tab) {}
+
+int gfkReserves::headerColour() const { return store && store->ownClub ? store->ownClub->getColourIndex() : 9; }
+
+std::string gfkReserves::areaTitle() const
+{
+    return store && store->ownClub ? store->ownClub->getName() + " Reserves" : std::string();
+}
+
+// ---- The reserve squad's statistics (710) --------------------------------------------------
+
+gfkReservesPlStats::gfkReservesPlStats() : gfkReserves(0) {}
+
+void gfkReservesPlStats::activate()
+{
+    clearForm();
+    buildTabs();
+    const int width = contentWidth > 0 ? contentWidth : panelWidth;
+    grid& g = *gridOf(
+        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
+    g.setVisibleRows(visibleRows);
+    gridHeader* header = g.createHeader(13);
+    header->addColumn(" ", 25, 0, false, false, 5, -1);
+    header->addColumn("NAME", 164, 100, true, true, 5, -1);
+    header->addColumn("POS", 60, 101, false, false, 6, -1);
+    header->addColumn("AGE", 47, 102, false, false, 5, -1);
+    header->addColumn("NAT", 40, 111, false, false, 6, -1);
+    header->addColumn("RATING", 150, 79, false, false, 10, -1);
+    header->addColumn("Apps", 60, 103, false, false, 11, -1);
+    header->addColumn("Gls", 30, 104, false, false, 9, -1);
+    header->addColumn("Asst", 30, 105, false, false, 5, -1);
+    header->addColumn("MoM", 30, 106, false, false, 5, -1);
+    header->addColumn("YC", 30, 107, false, false, 10, -1);
+    header->addColumn("RC", 30, 108, false, false, 10, -1);
+    header->addColumn("Avg", 58, 109, false, false, 20, -1);
+    if (store) store->getReserves();
+    fillRows();
+    g.setRowCount(int(rows.size()), -1);
+}
+
+void gfkReservesPlStats::fillRows()
+{
+    rows.clear();
+    names.clear();
+    positions.clear();
+    const ::reserves* squad = store ? store->reserves.get() : nullptr;
+    for (qvBaseObject* e = squad ? squad->getPlayers() : nullptr; e; e = e->next) {
+        auto* r = static_cast<qvReservesPlayer*>(e);
+        rows.push_back(r);
+        const spiller* p = r->getPlayer();
+        names.push_back(p ? p->getFullName() : std::string());
+        positions.push_back(p ? formatPositionText(p->isGoalkeeper(), p->isDefender(), p->isMidfielder(),
+                                                   p->isAttacker(), p->isRightSided(), p->isCentral(),
+                                                   p->isLeftSided(), false)
+                              : std::string());
+    }
+}
+
+void gfkReservesPlStats::sortBy(int code)
+{
+    ::reserves* squad = store ? store->reserves.get() : nullptr;
+    if (!squad || code == gridHeader::noSort) return;
+    squad->setPlayers(sortPlayerStats(squad->getPlayers(), code));
+    fillRows();
+}
+
+void gfkReservesPlStats::restoreHistory(navHistory* entry, int mode)
+{
+    pageForm::restoreHistory(entry, mode);
+    if (mode != 2 || !entry || !hasItem(statsGrid)) return;
+    gridHeader* header = table(statsGrid).getHeader();
+    if (header && entry->values[2] >= 0) sortBy(header->setSort(entry->values[2], entry->flags[1] != 0));
+}
+
+void gfkReservesPlStats::drawArea(int pass)
+{
+    grid& g = table(statsGrid);
+    const gridHeader* header = g.getHeader();
+    const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
+    if (!header || first < 0) return;
+    const int nameX = header->getTitleTextX("NAME");
+    for (int r = first; r <= last && r < int(rows.size()); ++r) {
+        const qvReservesPlayer& row = *rows[r];
+        const spiller* p = row.getPlayer();
+        const stats* s = row.getStats();
+        const int y = height - g.getRowOffset(r);
+        if (p && pass == drawPass::sprites) {
+            int sheet = 1, cell = -1;
+            if (p->getInjuryDays() >= 1)
+                cell = 15;
+            else if (p->isOnLoan())
+                cell = 16;
+            else if (p->isRetiring())
+                sheet = 14, cell = 50;
+            if (cell >= 0) drawSpriteBlock(sheet, cell, 16, 1, 1, float(nameX - 23), float(y + 13));
+        }
+        if (p) drawNationFlag(pass, header->getTitleTextX("NAT"), y + 10, p->getNationality());
+        if (p) drawRatingPips(pass, header->getTitleTextX("RATING"), y + 9, p->getAverageRating(), 1, -1, false);
+        if (pass != drawPass::text) continue;
+        drawText(names[r].c_str(), nameX, y, 3);
+        drawText(positions[r].c_str(), header->getTitleTextX("POS"), y, 3);
+        if (p) drawNumber(p->getAge(), header->getTitleTextX("AGE"), y, 3, false);
+        if (!s) continue;
+        drawCountPair(header->getTitleTextX("Apps"), y, s->getAppearances(), s->getSubAppearances(), 3, false, 0);
+        const int counts[] = {s->getGoals(), s->getAssists(), s->getManOfTheMatch(), s->getBookings(), s->getSendingsOff()};
+        for (int c = 0; c < 5; ++c) drawNumberRight(counts[c], header->getColumnX(7 + c, false, 7), y, 3, false);
+        char average[16];
+        std::snprintf(average, sizeof average, "%.2f", double(s->getAverageRating()));
+        drawTextRight(average, header->getColumnX(12, false, 14), y, 3);
+    }
+}
+
+void gfkReservesPlStats::hoverPage(int which, int x, int y)
+{
+    if (which == hoverPass::tint) table(statsGrid).drawCellHover(x, y, height);
+    if (which == hoverPass::neutral) table(statsGrid).drawHeaderHover(x, y, height);
+}
+
+int gfkReservesPlStats::pressedInArea(int id, int value)
+{
+    if (id != statsGrid || !store) return pc::noChange;
+    const char* hit = table(statsGrid).lastHit();
+    if (hit == grid::headerHit) {
+        sortBy(value);
+        return pc::noChange;
+    }
+    if (!hit || hit == grid::chooserHit || value < 0 || value >= int(rows.size()) || std::string(hit) != "NAME")
+        return pc::noChange;
+    const int32_t id2 = rows[value]->getPlayerId();
+    if (id2 < 0) return pc::youthAcademy;
+    return store->showPlayer(id2);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The reserves area (710-713): the reserve squad's statistics (710) and the tabs of its fixtures,
+// reserve-league table and last match. Youth-academy players in the reserve squad (negative ids)
+// lead to the youth academy instead of a player page.
+#include <string>
+#include <vector>
+
+#include "ui/tabbedPage.h"
+
+class qvReservesPlayer;
+
+class gfkReserves : public tabbedPage {
+public:
+    explicit gfkReserves(int tab);
+
+protected:
+    int headerColour() const override;
+    std::string areaTitle() const override;
+};
+
+class gfkReservesPlStats : public gfkReserves {
+public:
+    gfkReservesPlStats();
+
+    void activate() override;
+    void restoreHistory(navHistory* entry, int mode) override;
+    const std::vector<qvReservesPlayer*>& getRows() const { return rows; }
+
+protected:
+    void drawArea(int pass) override;
+    void hoverPage(int which, int x, int y) override;
+    int pressedInArea(int id, int value) override;
+
+private:
+    void fillRows();
+    void sortBy(int code);
+    std::vector<qvReservesPlayer*> rows;   // borrowed from the store's reserve squad, in its order
+    std::vector<std::string> names, positions;
+};
