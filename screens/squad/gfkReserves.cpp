@@ -10,7 +10,9 @@
 #include "gfx/grid.h"
 #include "gfx/panels.h"
 #include "gfx/sprites.h"
+#include "model/fixtures.h"
 #include "model/lag.h"
+#include "model/termListe.h"
 #include "model/listSorting.h"
 #include "model/navHistory.h"
 #include "model/reserves.h"
@@ -169,4 +171,75 @@ int gfkReservesPlStats::pressedInArea(int id, int value)
     const int32_t id2 = rows[value]->getPlayerId();
     if (id2 < 0) return pc::youthAcademy;
     return store->showPlayer(id2);
+}
+
+// ---- The reserve fixtures (711) ------------------------------------------------------------
+
+gfkReservesFixtures::gfkReservesFixtures() : gfkReserves(1) {}
+
+void gfkReservesFixtures::activate()
+{
+    clearForm();
+    buildTabs();
+    const int width = contentWidth > 0 ? contentWidth : panelWidth;
+    grid& g = *gridOf(
+        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
+    g.setVisibleRows(visibleRows);
+    gridHeader* header = g.createHeader(5);
+    header->addColumn("WEEK", 70, 0, false, false, 5, -1);
+    header->addColumn("COMPETITION", 120, 0, false, false, 5, -1);
+    header->addColumn("H/A", 40, 0, false, false, 5, -1);
+    header->addColumn("OPPONENT", 195, 0, true, true, 5, -1);
+    header->addColumn("RESULT", 120, 0, false, false, 5, -1);
+    rows.clear();
+    opponents.clear();
+    termListe* list = store ? store->getReserveFixtures() : nullptr;
+    const int32_t own = store && store->ownClub ? store->ownClub->getId() : -1;
+    for (fixtures* f = list ? list->getFirst() : nullptr; f; f = f->next) {
+        rows.push_back(f);
+        const lag* opponent = f->getHomeClubId() == own ? f->getAwayClub() : f->getHomeClub();
+        opponents.push_back(opponent ? opponent->getName() + " Reserves" : std::string());
+    }
+    g.setRowCount(int(rows.size()), -1);
+}
+
+void gfkReservesFixtures::drawArea(int pass)
+{
+    grid& g = table(statsGrid);
+    const gridHeader* header = g.getHeader();
+    const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
+    if (!header || first < 0 || !store || !store->ownClub) return;
+    const int32_t own = store->ownClub->getId();
+    for (int r = first; r <= last && r < int(rows.size()); ++r) {
+        const fixtures& f = *rows[r];
+        const int y = height - g.getRowOffset(r);
+        const bool home = f.getHomeClubId() == own;
+        if (f.isPlayed())
+            drawResultCell(pass, header->getTitleTextX("RESULT"), y, home ? f.getHomeGoals() : f.getAwayGoals(),
+                           home ? f.getAwayGoals() : f.getHomeGoals(), f.wentToPenalties(), false, 0, 0);
+        if (pass != drawPass::text) continue;
+        const int weekX = header->getTitleTextX("WEEK");
+        drawText("Week", weekX, y, 3);
+        drawNumberRight(f.getWeek(), weekX + 50, y, 3, false);
+        drawText(f.getRoundLabel().c_str(), header->getTitleTextX("COMPETITION"), y, 3);
+        drawText(f.getVenueMark(store->ownClub.get(), false), header->getColumnX(2, false, -1) + 7, y, 3);
+        drawText(opponents[r].c_str(), header->getTitleTextX("OPPONENT"), y, 3);
+    }
+}
+
+void gfkReservesFixtures::hoverPage(int which, int x, int y)
+{
+    if (which == hoverPass::tint) table(statsGrid).drawCellHover(x, y, height);
+}
+
+int gfkReservesFixtures::pressedInArea(int id, int value)
+{
+    if (id != statsGrid || !store || !store->ownClub) return pc::noChange;
+    const char* hit = table(statsGrid).lastHit();
+    if (!hit || hit == grid::headerHit || hit == grid::chooserHit || value < 0 || value >= int(rows.size()) ||
+        std::string(hit) != "OPPONENT")
+        return pc::noChange;
+    const fixtures& f = *rows[value];
+    const lag* opponent = f.getHomeClubId() == store->ownClub->getId() ? f.getAwayClub() : f.getHomeClub();
+    return opponent ? store->showClub(opponent->getId()) : pc::noChange;
 }

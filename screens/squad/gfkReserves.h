@@ -7,6 +7,7 @@
 
 #include "ui/tabbedPage.h"
 
+class fixtures;
 class qvReservesPlayer;
 
 class gfkReserves : public tabbedPage {
@@ -36,4 +37,21 @@ private:
     void sortBy(int code);
     std::vector<qvReservesPlayer*> rows;   // borrowed from the store's reserve squad, in its order
     std::vector<std::string> names, positions;
+};
+
+class gfkReservesFixtures : public gfkReserves {
+public:
+    gfkReservesFixtures();
+
+    void activate() override;
+    const std::vector<fixtures*>& getRows() const { return rows; }
+
+protected:
+    void drawArea(int pass) override;
+    void hoverPage(int which, int x, int y) override;
+    int pressedInArea(int id, int value) override;
+
+private:
+    std::vector<fixtures*> rows;   // borrowed from the store's reserve fixtures, in list order
+    std::vector<std::string> opponents;
 };

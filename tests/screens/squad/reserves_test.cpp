@@ -9,6 +9,8 @@
 #include "app/mainLoop.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "model/fixtures.h"
+#include "model/lag.h"
 #include "model/reserves.h"
 #include "model/spiller.h"
 #include "model/stats.h"
@@ -85,6 +87,27 @@ TEST_F(reservePages, aYouthPlayerOpensTheAcademyAndTheSortIsKept)
         ASSERT_TRUE(harness::clickText(senior->getPlayer()->getFullName()));
         EXPECT_EQ(appState.pageCode, pc::playerRatings);
     }
+}
+
+TEST_F(reservePages, fixturesShowResultsOfPlayedMatchesOnlyAndOpenTheOpponent)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(harness::clickText("Fixtures"));
+    ASSERT_EQ(appState.pageCode, pc::reservesFixtures);
+    auto* page = dynamic_cast<gfkReservesFixtures*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->getRows().empty()) << "the world gives reserve fixtures";
+    bool played = false, toPlay = false;
+    for (const fixtures* f : page->getRows()) (f->isPlayed() ? played : toPlay) = true;
+    EXPECT_TRUE(played && toPlay) << "the season has fixtures on both sides of the current week";
+    harness::frame();
+    harness::saveScreenshot("reserves_fixtures");
+    const fixtures& first = *page->getRows().front();
+    const lag* opponent = first.getHomeClubId() == store->ownClub->getId() ? first.getAwayClub() : first.getHomeClub();
+    ASSERT_NE(opponent, nullptr);
+    ASSERT_TRUE(harness::clickText(opponent->getName() + " Reserves"));
+    EXPECT_EQ(appState.pageCode, pc::clubOverview);
+    EXPECT_EQ(store->shownClub->getId(), opponent->getId());
 }
 
 }  // namespace
