@@ -75,6 +75,8 @@ grafikkObj* makeReservesPlStats(int32_t) { return new gfkReservesPlStats; }
 
 grafikkObj* makeReservesFixtures(int32_t) { return new gfkReservesFixtures; }
 
+grafikkObj* makeReservesStandings(int32_t) { return new gfkReservesStandings; }
+
 grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
 
 // 751-755: the scout of slot 1-5.
@@ -152,7 +154,8 @@ const pageRow table[] = {
     {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::reservesStandings,      pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesLastMatch,      pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},

@@ -12,6 +12,8 @@
 #include "gfx/sprites.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
+#include "model/lagstats.h"
+#include "model/listLoaders.h"
 #include "model/termListe.h"
 #include "model/listSorting.h"
 #include "model/navHistory.h"
@@ -242,4 +244,97 @@ int gfkReservesFixtures::pressedInArea(int id, int value)
     const fixtures& f = *rows[value];
     const lag* opponent = f.getHomeClubId() == store->ownClub->getId() ? f.getAwayClub() : f.getHomeClub();
     return opponent ? store->showClub(opponent->getId()) : pc::noChange;
+}
+
+// ---- The reserve league table (712) --------------------------------------------------------
+
+namespace {
+constexpr int tableClubs = 18;
+}  // namespace
+
+gfkReservesStandings::gfkReservesStandings() : gfkReserves(2) {}
+
+gfkReservesStandings::~gfkReservesStandings() { freeRows(); }
+
+void gfkReservesStandings::freeRows()
+{
+    while (chain) {
+        lsLag* next = static_cast<lsLag*>(chain->next);
+        delete chain;
+        chain = next;
+    }
+    rows.clear();
+    names.clear();
+}
+
+void gfkReservesStandings::activate()
+{
+    clearForm();
+    buildTabs();
+    freeRows();
+    const reserveLeague* league = store ? store->getReserveLeague() : nullptr;
+    const int table = league && store->ownClub ? league->findTableOfClub(store->ownClub->getId()) : -1;
+    if (table < 0) return;
+    const int width = contentWidth > 0 ? contentWidth : panelWidth;
+    grid& g = *gridOf(
+        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
+    g.setVisibleRows(visibleRows);
+    gridHeader* header = g.createHeader(3);
+    header->addColumn("POS", 36, 0, false, false, 8, -1);
+    header->addColumn("TEAM", 228, 0, true, true, 5, -1);
+    header->addColumn(" ", 40, 0, false, false, 5, -1);
+    lsLag* tail = nullptr;
+    for (int column = 0; column < tableClubs; ++column) {
+        const lagstats* stats = league->getRowStats(table, column);
+        if (!stats) continue;
+        const int32_t id = league->getClubId(table, column);
+        auto* row = new lsLag(id, findClubById(store->clubs.get(), id), *stats);
+        if (tail)
+            tail->next = row;
+        else
+            chain = row;
+        tail = row;
+    }
+    chain = sortClubRowsByPosition(chain, 0);
+    for (const qvBaseObject* e = chain; e; e = e->next) {
+        const auto* row = static_cast<const lsLag*>(e);
+        rows.push_back(row);
+        names.push_back(row->name.empty() ? std::string() : row->name + " Reserves");
+    }
+    g.setRowCount(tableClubs, -1);
+}
+
+void gfkReservesStandings::drawArea(int pass)
+{
+    if (!hasItem(statsGrid)) return;
+    grid& g = table(statsGrid);
+    const gridHeader* header = g.getHeader();
+    const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
+    if (!header || first < 0) return;
+    if (pass == drawPass::text) drawTableHeader(105, height - 129, false, true, 0);
+    for (int r = first; r <= last && r < int(rows.size()); ++r) {
+        const lsLag& row = *rows[r];
+        const int y = height - g.getRowOffset(r);
+        drawTableZoneMarker(pass, row.position == 1, false, false, row.position == tableClubs, 56, y + 12, row.position);
+        if (pass != drawPass::text) continue;
+        drawText(names[r].c_str(), header->getTitleTextX("TEAM"), y, 3);
+        drawTableRow(105, y, true, row);
+    }
+}
+
+void gfkReservesStandings::hoverPage(int which, int x, int y)
+{
+    if (which == hoverPass::tint && hasItem(statsGrid)) table(statsGrid).drawCellHover(x, y, height);
+}
+
+int gfkReservesStandings::pressedInArea(int id, int value)
+{
+    if (id != statsGrid || !store) return pc::noChange;
+    const char* hit = table(statsGrid).lastHit();
+    if (!hit || hit == grid::headerHit || hit == grid::chooserHit || value < 0 || value >= int(rows.size()) ||
+        std::string(hit) != "TEAM")
+        return pc::noChange;
+    return rows[value]->clubId > 0 && findClubById(store->clubs.get(), rows[value]->clubId)
+               ? store->showClub(rows[value]->clubId)
+               : pc::noChange;
 }

@@ -8,6 +8,7 @@
 #include "ui/tabbedPage.h"
 
 class fixtures;
+class lsLag;
 class qvReservesPlayer;
 
 class gfkReserves : public tabbedPage {
@@ -54,4 +55,25 @@ protected:
 private:
     std::vector<fixtures*> rows;   // borrowed from the store's reserve fixtures, in list order
     std::vector<std::string> opponents;
+};
+
+class gfkReservesStandings : public gfkReserves {
+public:
+    gfkReservesStandings();
+    ~gfkReservesStandings() override;
+
+    void activate() override;
+    // Rows in position order; empty when the club is in no reserve table.
+    const std::vector<const lsLag*>& getRows() const { return rows; }
+
+protected:
+    void drawArea(int pass) override;
+    void hoverPage(int which, int x, int y) override;
+    int pressedInArea(int id, int value) override;
+
+private:
+    void freeRows();
+    lsLag* chain = nullptr;   // owned
+    std::vector<const lsLag*> rows;
+    std::vector<std::string> names;
 };

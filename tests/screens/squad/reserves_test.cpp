@@ -11,6 +11,7 @@
 #include "harness/storeWorld.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
+#include "model/listSorting.h"
 #include "model/reserves.h"
 #include "model/spiller.h"
 #include "model/stats.h"
@@ -108,6 +109,24 @@ TEST_F(reservePages, fixturesShowResultsOfPlayedMatchesOnlyAndOpenTheOpponent)
     ASSERT_TRUE(harness::clickText(opponent->getName() + " Reserves"));
     EXPECT_EQ(appState.pageCode, pc::clubOverview);
     EXPECT_EQ(store->shownClub->getId(), opponent->getId());
+}
+
+TEST_F(reservePages, standingsInPositionOrderWithTheOwnClub)
+{
+    appState.pageCode = -1;
+    harness::openPage(pc::reservesStandings);
+    ASSERT_EQ(appState.pageCode, pc::reservesStandings);
+    auto* page = dynamic_cast<gfkReservesStandings*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->getRows().empty()) << "the world gives the club a reserve table";
+    bool own = false;
+    for (std::size_t n = 0; n < page->getRows().size(); ++n) {
+        if (n > 0) EXPECT_LE(page->getRows()[n - 1]->position, page->getRows()[n]->position);
+        own = own || page->getRows()[n]->clubId == store->ownClub->getId();
+    }
+    EXPECT_TRUE(own);
+    harness::frame();
+    harness::saveScreenshot("reserves_standings");
 }
 
 }  // namespace
