@@ -4,17 +4,43 @@
 #include <vector>
 
 #include "screens/club/gfkFriendlies.h"
+#include "screens/club/gfkLeagueFinance.h"
+#include "screens/club/gfkLigaFixtures.h"
+#include "screens/club/gfkLigaHistory.h"
+#include "screens/club/gfkLigaMainPage.h"
+#include "screens/club/gfkLigaStats.h"
+#include "screens/club/gfkLagHistory.h"
+#include "screens/club/gfkLagStats.h"
+#include "screens/club/gfkLagTransfers.h"
+#include "screens/club/gfkLagTrophies.h"
+#include "screens/club/gfkManager.h"
+#include "screens/club/gfkOversikt.h"
+#include "screens/club/gfkSpStall.h"
+#include "screens/club/gfkTermListe.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
+#include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkFinances.h"
-#include "screens/squad/gfkSponsorOffers.h"
 #include "screens/squad/gfkReserves.h"
 #include "screens/squad/gfkScouting.h"
+#include "screens/squad/gfkSpCareer.h"
+#include "screens/squad/gfkSpView.h"
+#include "screens/squad/gfkSponsorOffers.h"
 #include "screens/squad/gfkTraining.h"
 #include "screens/squad/gfkYouthAcademy.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkCompareTeams.h"
+#include "screens/squad/gfkNesteKamper.h"
+#include "screens/squad/gfkTaktikk.h"
+#include "screens/squad/gfkTeamSelection.h"
+#include "screens/viewer/gfkMatchFacts.h"
+#include "screens/viewer/gfkMatchView2D.h"
+#include "screens/viewer/gfkMatchViewMain.h"
+#include "screens/viewer/gfkMatchViewOverview.h"
+#include "screens/viewer/gfkMatchViewPlStats.h"
+#include "screens/viewer/gfkMatchViewReport.h"
 
 namespace {
 
@@ -29,12 +55,57 @@ namespace pc = pageCode;
 
 grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
 
+// The player pages: ratings (300) and general info (308), career stats (309).
+grafikkObj* makePlayerView(int32_t code)
+{
+    gfkSpView* page = new gfkSpView;
+    page->setPageCode(code);
+    return page;
+}
+
+grafikkObj* makePlayerCareer(int32_t code)
+{
+    gfkSpCareer* page = new gfkSpCareer;
+    page->setPageCode(code);
+    return page;
+}
+
 // Submit (950) and update (951); the router sets the forced and first-download modes itself.
 grafikkObj* makeSubmitUpdate(int32_t code)
 {
     gfkSubmitUpdate* page = new gfkSubmitUpdate;
     if (code == pageCode::update) page->setUpdateMode();
     return page;
+}
+
+// The team-selection area; the router calls their load and store steps.
+grafikkObj* makeTeamSelection(int32_t) { return new gfkTeamSelection; }
+grafikkObj* makeTaktikk(int32_t code)
+{
+    gfkTaktikk* page = new gfkTaktikk;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeCompareTeams(int32_t) { return new gfkCompareTeams; }
+grafikkObj* makeNesteKamper(int32_t) { return new gfkNesteKamper; }
+grafikkObj* makeMatchFacts(int32_t) { return new gfkMatchFacts; }
+grafikkObj* makeViewerWelcome(int32_t) { return new gfkMatchViewMain; }
+grafikkObj* makeViewerPlayer(int32_t) { return new gfkMatchViewPlayer; }
+// The overview also for 909 (the next match); the statistics tab of the side of its code.
+grafikkObj* makeViewerTab(int32_t code)
+{
+    switch (code) {
+    case pc::viewerHomeStats:
+    case pc::viewerAwayStats: {
+        auto* page = new gfkMatchViewPlStats;
+        page->setSide(code == pc::viewerAwayStats ? 1 : 0);
+        return page;
+    }
+    case pc::viewerReport: return new gfkMatchViewReport;
+    case pc::viewerScores: return new gfkMatchViewScores;
+    case pc::viewerFormations: return new gfkMatchView2D;
+    default: return new gfkMatchViewOverview;
+    }
 }
 
 grafikkObj* makeSearch(int32_t code)
@@ -58,7 +129,43 @@ grafikkObj* makeFriendlies(int32_t code)
 }
 
 grafikkObj* makeNews(int32_t) { return new gfkNews; }
+
+grafikkObj* makeClubOverview(int32_t) { return new gfkOversikt; }
+grafikkObj* makeClubSquad(int32_t) { return new gfkSpStall; }
+grafikkObj* makeClubFixtures(int32_t) { return new gfkTermListe; }
+grafikkObj* makeClubStatistics(int32_t) { return new gfkLagStats; }
+grafikkObj* makeClubHistory(int32_t) { return new gfkLagHistory; }
+grafikkObj* makeClubTransfers(int32_t) { return new gfkLagTransfers; }
+grafikkObj* makeClubTrophies(int32_t) { return new gfkLagTrophies; }
+grafikkObj* makeManager(int32_t) { return new gfkManager; }
+
+// 107 the players in, 108 the players out.
+grafikkObj* makeCompleteTransfers(int32_t code)
+{
+    auto* page = new gfkLagTrCmpLst;
+    page->setDirection(code == pageCode::clubPlayersIn ? 1 : 0);
+    return page;
+}
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+
+// The league area: the main page (400, 401), standings, results (403) and fixtures (404),
+// statistics, history, prize money and the complete statistics lists (420-424).
+grafikkObj* makeLeagueMainPage(int32_t) { return new gfkLigaMainPage; }
+grafikkObj* makeStandings(int32_t) { return new gfkStandings; }
+grafikkObj* makeLeagueFixtures(int32_t code)
+{
+    return new gfkLigaFixtures(code == pageCode::leagueFixtures ? gfkLigaFixtures::fixturesMode
+                                                                  : gfkLigaFixtures::resultsMode);
+}
+grafikkObj* makeLeagueStatistics(int32_t) { return new gfkLigaStats; }
+grafikkObj* makeLeagueHistory(int32_t) { return new gfkLigaHistory; }
+grafikkObj* makeLeagueFinance(int32_t) { return new gfkLeagueFinance; }
+grafikkObj* makeLeagueStatList(int32_t code)
+{
+    gfkLigaStatList* page = new gfkLigaStatList;
+    page->setPageCode(code);
+    return page;
+}
 
 grafikkObj* makeFinances(int32_t code)
 {
@@ -117,41 +224,45 @@ grafikkObj* makeTraining(int32_t code)
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
     {pc::searchTeams,            pc::searchManagers,        makeSearch, pa::search,     neutral, recorded,    asShown,  0},
-    {pc::clubOverview,           pc::clubOverview,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubSquad,              pc::clubSquad,             nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubFixtures,           pc::clubFixtures,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubStatistics,         pc::clubStatistics,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubHistory,            pc::clubHistory,           nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTransfers,          pc::clubTransfers,         nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubPlayersIn,          pc::clubPlayersOut,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTrophies,           pc::clubTrophies,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubOverview,           pc::clubOverview,          makeClubOverview, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubSquad,              pc::clubSquad,             makeClubSquad, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubFixtures,           pc::clubFixtures,          makeClubFixtures, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubStatistics,         pc::clubStatistics,        makeClubStatistics, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubHistory,            pc::clubHistory,           makeClubHistory, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTransfers,          pc::clubTransfers,         makeClubTransfers, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubPlayersIn,          pc::clubPlayersOut,        makeCompleteTransfers, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTrophies,           pc::clubTrophies,          makeClubTrophies, pa::club,       shown,   recorded,    asShown,  0},
     {pc::news,                   pc::news,                  makeNews, pa::news,       shown,   recorded,    ownFirst, 0},
-    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
-    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
-    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
-    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
-    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
-    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
-    {pc::playerRatings,          pc::playerRatings,         nullptr, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::playerInfo,             pc::playerInfo,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, makeClubOverview, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
+    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, makeClubSquad, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
+    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, makeClubFixtures, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
+    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, makeClubStatistics, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
+    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, makeClubHistory, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
+    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, makeClubTrophies, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
+    {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
-    {pc::playerCareer,           pc::playerCareer,          nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
     {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
     {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::leagueMain,             pc::leagueMainPage,        nullptr, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
-    {pc::standings,              pc::standings,             nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueResults,          pc::leagueFixtures,        nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatistics,       pc::leagueStatistics,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueHistory,          pc::leagueHistory,         nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatListFirst,    pc::leagueStatListLast,    nullptr, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
+    {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatistics,       pc::leagueStatistics,      makeLeagueStatistics, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueHistory,          pc::leagueHistory,         makeLeagueHistory, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      makeLeagueFinance, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeLeagueStatList, pa::league,     neutral, recorded,    asShown,  0},
     {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
     {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
-    {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
+    {pc::teamSelection,          pc::teamSelection,         makeTeamSelection, pa::selection, shown, recorded, ownFirst, 0},
+    {pc::teamTactics,            pc::substitutions,         makeTaktikk, pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::compareTeams,           pc::compareTeams,          makeCompareTeams, pa::selection, shown, recorded,  ownFirst, 0},
+    {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
+    {pc::matchFacts,             pc::matchFacts,            makeMatchFacts, pa::viewer,     neutral, recorded,    asShown,  0},
+    {pc::managerProfile,         pc::managerProfile,        makeManager, pa::club,       shown,   recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
@@ -165,16 +276,15 @@ const pageRow table[] = {
     {pc::hireScout,              pc::hireScout,             makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::releaseScout,           pc::releaseScout,          makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::youthAcademy,           pc::youthAcademy,          makeYouthAcademy, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::managerProfile,         pc::managerProfile,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
-    {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
-    {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
+    {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerPlayer,           pc::viewerPlayer,          makeViewerPlayer, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, makeViewerTab, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
+    {pc::viewerWelcome,          pc::viewerWelcome,         makeViewerWelcome, pa::viewer,     shown,   recorded,    asShown,  0},
     {pc::submit,                 pc::submit,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::update,                 pc::update,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::home,                   pc::home,                  makeHomePage, pa::shell,      own,     recorded,    ownFirst, 0},

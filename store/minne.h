@@ -249,6 +249,8 @@ public:
     int32_t wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
     turnering* currentCompetition = nullptr;   // borrowed
     match* currentMatch = nullptr;
+    // Counts the loads of currentMatch: a page that borrows it sees that it was replaced.
+    uint32_t currentMatchLoads = 0;
     matchReport* matchReplay = nullptr;
 
     // Selections the pages hand to each other
@@ -354,6 +356,10 @@ private:
     void releaseShownClub();
     void computeForm();
     void buildRankings();
+    void readShownPlayer(int32_t playerId);
+    // The squad of the shown player's club, read with him for the shown club it becomes.
+    spiller* squadReadAhead = nullptr;
+    int32_t squadReadAheadClub = 0;
     // The negotiation step whose terms are on the table for a latest step (commitments and the
     // player's action list).
     qvAction* stepOnTable(qvAction* approach, qvAction* latest) const;

@@ -16,11 +16,14 @@ class buttonOld;
 class button;
 class clipArt;
 class comboBox;
+class frameHonours;
 class grid;
 class inputEditor;
 class navHistory;
 class numberEditor;
+class numberSelectBox;
 class pageMenu;
+class qvSelectBox;
 class scrollBar;
 class smallColorButton;
 class textEditor;
@@ -45,7 +48,15 @@ enum class formKind {
     tabs,         // a tab strip; the page adds the tabs
     grid,         // a table frame; height is the row height, option the height of an empty table
     scroller,     // a scroll bar over a page's own rows; y the top of its track, height the row
-                  // height, option the fixed height it shows; the page sets the row count
+                  // height, option the fixed height it shows (below 0: the window height less
+                  // -option); the page sets the row count
+    numberRow,    // a row of numbered cells 1 to option of which one is chosen, with its caption;
+                  // the page sets the end labels
+    optionList,   // option rows 20 high under a caption band; option 1 multiple choice; the page
+                  // adds the rows
+    icon,         // a sprite that answers a press; y its bottom edge, width its cell size, font
+                  // its sprite sheet, option its cell; the page sets its hover and disabled cells
+                  // (iconOf), and an unclickable icon shows its disabled cell; the caption names it
 };
 
 // One row of a page's layout table.
@@ -99,6 +110,11 @@ std::unique_ptr<formItem> makeFormItem(const formRow& row);
 // own); the item owns it.
 std::unique_ptr<formItem> makeEditorItem(int id, inputEditor* owned);
 
+// An item for an honours frame the page built (the item owns it); its press answers the id of the
+// competition pressed.
+std::unique_ptr<formItem> makeHonoursItem(int id, std::unique_ptr<frameHonours> frame);
+frameHonours* honoursOf(formItem& item);
+
 // The widget behind an item of a kind, or null for an item of another kind.
 textEditor* fieldOf(formItem& item);
 buttonOld* roundButtonOf(formItem& item);
@@ -108,7 +124,12 @@ comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
 grid* gridOf(formItem& item);
 scrollBar* scrollBarOf(formItem& item);
+clipArt* iconOf(formItem& item);
+// The row a scroller brings to the bottom of its view at its next layout (-1: none).
+void setScrollerStartRow(formItem& item, int row);
 inputEditor* editorOf(formItem& item);
+numberSelectBox* numberRowOf(formItem& item);
+qvSelectBox* optionListOf(formItem& item);
 // What the editor's last press answered (-99 before any).
 int lastEditorPress(formItem& item);
 // A label's text; the caption of the row until the page sets another.

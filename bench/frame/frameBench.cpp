@@ -12,8 +12,10 @@
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
-// (the menu is timed with the page); a code the router builds no page for is reported as such. A
-// new scene is one line in the table below.
+// (the menu is timed with the page); a code the router builds no page for is reported as such. The
+// team-selection pages 501-504 get the week's first match chosen, as page 505 would choose it; page
+// 501 is timed a second time while a starter is dragged across the pitch. A new scene is one line
+// in the table below.
 //
 // --idle-sync times the main loop's idle step (the page's idle tick and the sync scheduler, no
 // drawing) while the action sync is at work against the local game server hosting the large
@@ -40,11 +42,16 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/viewerScenes.h"
+#include "bench/frame/playerScenes.h"
+#include "bench/frame/leagueScenes.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
+#include "screens/squad/gfkTeamSelection.h"
 #include "model/qvAction.h"
 #include "store/actionSync.h"
+#include "model/lag.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
 #include "tests/store/mprLocalServer.h"
@@ -75,6 +82,11 @@ shown holding(std::unique_ptr<scene> s, const char* whyNot)
     return out;
 }
 
+shown leagueScene(int32_t code, leagueScenes::shownCompetition which)
+{
+    return holding(leagueScenes::showLeaguePage(code, which), "the medium world or the page failed");
+}
+
 const sceneEntry sceneTable[] = {
     {"background", [] { return shown(); }},
     {"inputWidgets", [] { return holding(pictureScenes::showInputWidgets(), ""); }},
@@ -85,6 +97,41 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    // The match viewer on the large world, the tabs while the replay runs.
+    {"viewer_welcome", [] { return holding(viewerScenes::showWelcome(), "the welcome page did not come up"); }},
+    {"viewer_overview",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerOverview), "no replay is running"); }},
+    {"viewer_home_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerHomeStats), "no replay is running"); }},
+    {"viewer_away_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerAwayStats), "no replay is running"); }},
+    {"viewer_report",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerReport), "no replay is running"); }},
+    {"viewer_live_scores",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerScores), "no replay is running"); }},
+    {"viewer_formations",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerFormations), "no replay is running"); }},
+    {"viewer_player", [] { return holding(viewerScenes::showPlayer(), "no replay is running"); }},
+    {"match_facts", [] { return holding(viewerScenes::showMatchFacts(), "the viewer's match has no facts"); }},
+    {"player_list_40_general",
+     [] { return holding(playerScenes::showFortyRowList("General Info"), "the large world or the view failed"); }},
+    {"player_list_40_stats",
+     [] { return holding(playerScenes::showFortyRowList("Stats"), "the large world or the view failed"); }},
+    {"player_list_40_keeper",
+     [] { return holding(playerScenes::showFortyRowList("Goalkeeping Ratings"), "the large world or the view failed"); }},
+    {"player_page_300", [] { return holding(playerScenes::showPlayerPage(pageCode::playerRatings), "no player page"); }},
+    {"player_page_308", [] { return holding(playerScenes::showPlayerPage(pageCode::playerInfo), "no player page"); }},
+    {"player_page_309", [] { return holding(playerScenes::showPlayerPage(pageCode::playerCareer), "no player page"); }},
+    // The league area's pages, each with a competition shown.
+    {"league_main", [] { return leagueScene(pageCode::leagueMainPage, leagueScenes::topDivision); }},
+    {"league_standings", [] { return leagueScene(pageCode::standings, leagueScenes::topDivision); }},
+    {"league_groups", [] { return leagueScene(pageCode::standings, leagueScenes::europeanCup); }},
+    {"league_results", [] { return leagueScene(pageCode::leagueResults, leagueScenes::europeanCup); }},
+    {"league_fixtures", [] { return leagueScene(pageCode::leagueFixtures, leagueScenes::secondDivision); }},
+    {"league_statistics", [] { return leagueScene(pageCode::leagueStatistics, leagueScenes::topDivision); }},
+    {"league_statlist", [] { return leagueScene(pageCode::leagueStatListFirst + 3, leagueScenes::topDivision); }},
+    {"league_history", [] { return leagueScene(pageCode::leagueHistory, leagueScenes::nationalCup); }},
+    {"league_prizes", [] { return leagueScene(pageCode::leaguePrizeMoney, leagueScenes::topDivision); }},
 };
 
 struct options {
@@ -232,6 +279,12 @@ bool timePage(int code, const options& o)
         worldLoaded = true;
     }
     appState.loginMode = false;
+    // The team-selection pages work on the match chosen on the upcoming-games page: the first of
+    // the week, as a click on its row would choose it.
+    if (code >= pageCode::teamSelection && code <= pageCode::compareTeams) appState.store->selectedMatch = 0;
+    // The manager profile shows the manager a link chose: the own club's.
+    minne* store = appState.store;
+    if (code == pageCode::managerProfile && store->ownClub) store->showManager(store->ownClub->getManagerId());
     grafikkObj* before = appState.page;
     routePage(code);
     harness::pump();
@@ -242,6 +295,23 @@ bool timePage(int code, const options& o)
     }
     drawOneFrame();  // a page may finish its layout in its first frame
     printRow(name, timeAgainstBackground(o));
+    if (auto* selection = dynamic_cast<gfkTeamSelection*>(appState.page)) {
+        // The team selection again while a starter is dragged across the pitch: his shirt follows
+        // the mouse and the slot under it is shaded.
+        const int32_t formation = selection->getFormationChoice();
+        const int fromX = gfkTeamSelection::slotX(formation, 9), fromY = gfkTeamSelection::slotY(formation, 9) - 16;
+        const int toX = gfkTeamSelection::slotX(formation, 5), toY = gfkTeamSelection::slotY(formation, 5) - 16;
+        harness::mouseMove(fromX, fromY);
+        harness::press(fromX, fromY);
+        harness::mouseMove(toX, toY);
+        harness::pump();
+        if (selection->isDragging())
+            printRow(name + " dragging", timeAgainstBackground(o));
+        else
+            printFailure(name + " dragging", "NOT TIMED: no player in the slot to drag");
+        harness::release(fromX, fromY);
+        harness::pump();
+    }
     harness::installPage(nullptr, -1, true);
     return true;
 }

@@ -22,7 +22,8 @@ Club record (little-endian; texts are short texts):
   uint8 history count, then rows of (uint8 1, uint8 season, uint8 level, uint8 position, uint8
   played, won, drawn, int16 for, against).
 
-Facts: "club.<n>" is the n-th club (0-based) as one line; see dump().
+Facts: "club.<n>" is the n-th club (0-based) as one line; see dump(); "trophy_club", the club with
+seven trophies.
 """
 
 import struct
@@ -255,13 +256,33 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
+TROPHY_CLUB_INDEX = 2
+
+
+def _trophy_cabinet(world, c, index):
+    """The third club has won seven trophies (a cabinet row of six and one more), its league twice;
+    a lost final among them is no trophy. Takes nothing from the random stream, so the other
+    clubs' records stay as they were."""
+    if index != TROPHY_CLUB_INDEX:
+        return
+    comps = [lg.id for lg in world.leagues] + [cup.id for cup in world.cups]
+    league = world.clubs[index].league.id
+    won = [league, league] + [comp for comp in comps if comp != league][:5]
+    while len(won) < 7:
+        won.append(league)
+    c.honours = [(1 + k % max(1, world.season - 1), comp, 1) for k, comp in enumerate(won)]
+    c.honours.insert(3, (1, comps[-1], 0))
+
+
 def build(world):
     r = rng.make(world.seed, 'clubs')
     f = RecordFile('TQVF.RFC')
     facts = {}
     for index, club in enumerate(world.clubs):
         c = _make(world, r, index, club)
+        _trophy_cabinet(world, c, index)
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)
+    facts['trophy_club'] = world.clubs[TROPHY_CLUB_INDEX].id if len(world.clubs) > TROPHY_CLUB_INDEX else -1
     return [(f, facts)]

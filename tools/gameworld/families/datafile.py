@@ -14,7 +14,9 @@ A stray tag byte of another value stands between some sections; readers skip it.
 Facts: "transfers.<n>", "cups.<n>" (group and qualification sections in file order) and
 "stadiums" as lines (see the dump functions); "probe_club" with "probe_in" and "probe_out", the
 player ids of the transfers that club made in and out; "last_week", "last_season" and
-"last_week_players", the transfers of the week before the current one.
+"last_week_players", the transfers of the week before the current one; "complete_list_club" and
+"short_list_club", clubs with 16 and 15 purchases in all, and "unknown_club", a seller id that no
+club has.
 """
 
 from .. import rng
@@ -56,12 +58,82 @@ def _transfers(world, r):
     return sections
 
 
+UNKNOWN_CLUB = 987654
+
+
+def _club_page_transfers(world, sections):
+    """A section at the start of the file (an earlier week) that brings one club to 16 purchases and
+    another to 15, with a free agent signed, a player from a club the game does not know, a player
+    released and one bought and sold again. Takes nothing from the random stream."""
+    clubs = world.clubs
+    if len(clubs) < 4:
+        return None, {}
+    bought = {}
+    for _, _, items in sections:
+        for t in items:
+            bought[t[2]] = bought.get(t[2], 0) + 1
+    candidates = [c for c in clubs[1:-1] if bought.get(c.id, 0) <= 12]
+    if len(candidates) < 2:
+        return None, {}
+    full, short = candidates[0], candidates[1]
+    seller = clubs[-1]
+    fees = [1500, 0, -103, -99, 40, 2500, 10, 730]
+    items = []
+
+    def others(club):
+        return [p for p in world.players if p.club is not club]
+
+    pool = others(full)
+    for k in range(16 - bought.get(full.id, 0)):
+        p = pool[k * 7 % len(pool)]
+        origin = -1 if k == 0 else UNKNOWN_CLUB if k == 1 else seller.id
+        items.append((p.id, origin, full.id, fees[k % len(fees)], 1 if k == 4 else 2 if k == 5 else 0))
+    first = items[0][0]
+    items.append((full.players[0].id if full.players else first, full.id, -1, 0, 0))
+    items.append((first, full.id, seller.id, 2000, 0))
+    pool = others(short)
+    for k in range(15 - bought.get(short.id, 0)):
+        p = pool[(k * 5 + 3) % len(pool)]
+        items.append((p.id, seller.id, short.id, 100 + k, 0))
+    week, season = 1, max(1, world.season - 2)
+    facts = {'complete_list_club': full.id, 'short_list_club': short.id, 'unknown_club': UNKNOWN_CLUB}
+    return (week, season, items), facts
+
+
 def _stadiums(world, r):
     out = []
     for cup in world.cups:
         key = cup.nation + cup.cup_format if cup.nation == EUROPEAN_NATION else cup.nation
         out.append(('%s Stadium' % cup.name.replace(' Cup', ''), r.randrange(100000), key, 1))
     return out
+
+
+# A club id no club has: a group row the pages cannot name.
+MISSING_CLUB = 9999
+
+
+def _crafted_groups(world, r):
+    """The medium world's group rows of earlier seasons of the first European cup: two seasons
+    back, three groups whose places hang on each tie-break in turn (equal points, goal difference
+    and goals scored, the file order deciding the last) with a thirteenth row after them; three
+    seasons back, 27 groups."""
+    code = next(c.cup_format for c in world.cups if c.nation == EUROPEAN_NATION)
+    ids = [c.id for c in world.clubs]
+    tied = [
+        # group A: the second and third rows are equal in everything; the fourth club is unknown
+        (ids[0], 6, 2, 1, 6, 5), (ids[1], 6, 3, 1, 8, 4), (ids[2], 6, 3, 1, 8, 4), (MISSING_CLUB, 6, 1, 1, 3, 8),
+        # group B: equal points, goal difference decides
+        (ids[3], 6, 3, 0, 7, 6), (ids[4], 6, 3, 0, 8, 5), (ids[5], 6, 1, 0, 2, 9), (ids[6], 6, 4, 0, 9, 3),
+        # group C: equal points and goal difference, goals scored decide
+        (ids[7], 6, 2, 2, 5, 3), (ids[8], 6, 2, 2, 7, 5), (ids[9], 6, 0, 1, 2, 9), (ids[10], 6, 3, 2, 9, 4),
+        (ids[11], 6, 0, 0, 0, 0),
+    ]
+    many = []
+    for i in range(27 * 4):
+        won = r.randrange(5)
+        drawn = r.randrange(7 - won)
+        many.append((ids[i % len(ids)], 6, won, drawn, r.randrange(15), r.randrange(15)))
+    return [(world.season - 2, code, tied, True), (world.season - 3, code, many, True)]
 
 
 def _dump_transfers(week, season, items):
@@ -79,6 +151,10 @@ def build(world):
     f = RecordFile('QVAT.RFC')
     facts = {}
     sections = _transfers(world, r)
+    extra, extra_facts = _club_page_transfers(world, sections)
+    facts.update(extra_facts)
+    if extra:
+        sections.insert(0, extra)
     for n, (week, season, items) in enumerate(sections):
         f.begin()
         f.u8(1)
@@ -93,7 +169,7 @@ def build(world):
             f.flag_byte(flags & 1, flags & 2)
         f.end()
         facts['transfers.%d' % n] = _dump_transfers(week, season, items)
-        if n == 0:
+        if n == (1 if extra else 0):
             f.raw(b'\x00')      # a stray tag byte between two sections
 
     cups = []
@@ -110,6 +186,8 @@ def build(world):
             for c in group:
                 rows.append((c.id,) + tuple(table[c.id]))
         cups.append((world.season, code, rows, True))
+    if world.size == 'medium':
+        cups += _crafted_groups(world, r)
     for n, (season, code, rows, group) in enumerate(cups):
         f.begin()
         f.u8(3 if group else 2)

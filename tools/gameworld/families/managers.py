@@ -6,7 +6,8 @@ appointed; int32 transfer spending, transfer income (thousands); int32 kept; int
 draws, goals for, goals against; uint8 honours count, then (uint8 season, uint8 competition,
 uint8 won) each.
 
-Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump().
+Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump(); "profile_manager",
+the manager of the first club that has one, who won his league twice and lost a cup final.
 """
 
 from .. import rng
@@ -36,12 +37,31 @@ def dump(m):
     return '|'.join(str(p) for p in parts)
 
 
+def _profile_manager(world, s):
+    for club in world.clubs:
+        for manager in s.managers:
+            if manager.club is club:
+                return manager
+    return None
+
+
+def _profile_honours(world, manager, profile, m):
+    """Two wins of the same league and a lost cup final, for the profile's honours list. Takes
+    nothing from the random stream."""
+    if manager is not profile:
+        return
+    league = manager.club.league.id
+    cup = world.cups[0].id if world.cups else league
+    m['honours'] = [(1, league, 1), (1, cup, 0), (max(1, world.season - 1), league, 1)]
+
+
 def build(world):
     r = rng.make(world.seed, 'managers-file')
     s = season_of(world)
     comps = [lg.id for lg in world.leagues] + [cup.id for cup in world.cups]
     f = RecordFile('MQVF.RFC')
     facts = {}
+    profile = _profile_manager(world, s)
     for index, manager in enumerate(s.managers):
         m = {
             'id': manager.id,
@@ -57,6 +77,7 @@ def build(world):
             'honours': [(1 + r.randrange(world.season), r.choice(comps), r.randrange(2))
                         for _ in range(r.randrange(4))],
         }
+        _profile_honours(world, manager, profile, m)
         name = m['name'].encode('latin-1')
         f.begin()
         f.i32(m['id'])
@@ -78,4 +99,5 @@ def build(world):
         f.end()
         facts['manager.%d' % index] = dump(m)
     facts['records'] = len(s.managers)
+    facts['profile_manager'] = profile.id if profile else -1
     return [(f, facts)]
