@@ -184,6 +184,18 @@ grafikkObj* makeReservesFixtures(int32_t) { return new gfkReservesFixtures; }
 
 grafikkObj* makeReservesStandings(int32_t) { return new gfkReservesStandings; }
 
+// The facts of the last reserve match lie below the reserves' tabs.
+grafikkObj* makeReservesLastMatch(int32_t)
+{
+    auto* page = new gfkReservesLastMatch;
+    page->setFactsPage([]() -> grafikkObj* {
+        auto* facts = new gfkMatchFacts;
+        facts->setTop(135);
+        return facts;
+    });
+    return page;
+}
+
 grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
 
 // 751-755: the scout of slot 1-5.
@@ -266,7 +278,7 @@ const pageRow table[] = {
     {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::reservesLastMatch,      pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesLastMatch,      pc::reservesLastMatch,     makeReservesLastMatch, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},

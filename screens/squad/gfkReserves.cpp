@@ -338,3 +338,16 @@ int gfkReservesStandings::pressedInArea(int id, int value)
                ? store->showClub(rows[value]->clubId)
                : pc::noChange;
 }
+
+// ---- The last reserve match (713) ----------------------------------------------------------
+
+gfkReservesLastMatch::gfkReservesLastMatch() : gfkReserves(3) {}
+
+void gfkReservesLastMatch::activate()
+{
+    clearForm();
+    buildTabs();
+    if (!store || !store->ownClub) return;
+    store->showMatchFacts(store->ownClub->getId(), false, true);
+    if (makeFacts) setChild(makeFacts());
+}

@@ -77,3 +77,19 @@ private:
     std::vector<const lsLag*> rows;
     std::vector<std::string> names;
 };
+
+// The last reserve match: the own club's last reserve match made the store's current match and
+// shown by a match facts page embedded below the tabs. The facts page belongs to the match
+// viewer's screens, so the page table hands over how to make it.
+class gfkReservesLastMatch : public gfkReserves {
+public:
+    using factsPageMaker = grafikkObj* (*)();
+
+    gfkReservesLastMatch();
+
+    void setFactsPage(factsPageMaker maker) { makeFacts = maker; }
+    void activate() override;
+
+private:
+    factsPageMaker makeFacts = nullptr;
+};

@@ -129,4 +129,18 @@ TEST_F(reservePages, standingsInPositionOrderWithTheOwnClub)
     harness::saveScreenshot("reserves_standings");
 }
 
+TEST_F(reservePages, theLastMatchShowsItsFactsBelowTheTabs)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(harness::clickText("Last Match"));
+    ASSERT_EQ(appState.pageCode, pc::reservesLastMatch);
+    ASSERT_NE(appState.page->getChild(), nullptr) << "the facts page is embedded";
+    ASSERT_NE(store->currentMatch, nullptr);
+    harness::frame();
+    harness::saveScreenshot("reserves_lastMatch");
+    EXPECT_TRUE(harness::showsText("Player Stats")) << "the reserves' tabs stay";
+    ASSERT_TRUE(harness::clickText("Player Stats"));
+    EXPECT_EQ(appState.pageCode, pc::reservesPlayerStats);
+}
+
 }  // namespace
