@@ -23,8 +23,14 @@
 #include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/squad/gfkSpActions.h"
+#include "screens/squad/gfkFinances.h"
+#include "screens/squad/gfkReserves.h"
+#include "screens/squad/gfkScouting.h"
 #include "screens/squad/gfkSpCareer.h"
 #include "screens/squad/gfkSpView.h"
+#include "screens/squad/gfkSponsorOffers.h"
+#include "screens/squad/gfkTraining.h"
+#include "screens/squad/gfkYouthAcademy.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 #include "screens/squad/gfkCompareTeams.h"
 #include "screens/squad/gfkNesteKamper.h"
@@ -170,6 +176,71 @@ grafikkObj* makeLeagueStatList(int32_t code)
     return page;
 }
 
+grafikkObj* makeFinances(int32_t code)
+{
+    if (code == pageCode::financeIncomeExpenses) return new gfkFinanceIncExp;
+    if (code == pageCode::financeAllocate) return new gfkFinanceAllocate;
+    return new gfkFinanceOverview;
+}
+
+grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
+
+grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
+
+grafikkObj* makeReservesPlStats(int32_t) { return new gfkReservesPlStats; }
+
+grafikkObj* makeReservesFixtures(int32_t) { return new gfkReservesFixtures; }
+
+grafikkObj* makeReservesStandings(int32_t) { return new gfkReservesStandings; }
+
+// The facts of the last reserve match lie below the reserves' tabs.
+grafikkObj* makeReservesLastMatch(int32_t)
+{
+    auto* page = new gfkReservesLastMatch;
+    page->setFactsPage([]() -> grafikkObj* {
+        auto* facts = new gfkMatchFacts;
+        facts->setTop(135);
+        return facts;
+    });
+    return page;
+}
+
+grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
+
+// 751-755: the scout of slot 1-5.
+grafikkObj* makeScoutResult(int32_t code)
+{
+    auto* page = new gfkScoutResult;
+    page->setScoutSlot(code - pageCode::scoutOverview);
+    return page;
+}
+
+// 760-764: the scouts for hire for slot 1-5.
+grafikkObj* makeScoutHire(int32_t code)
+{
+    auto* page = new gfkScoutHire;
+    page->setSlot(code - pageCode::scoutHireFirst + 1);
+    return page;
+}
+
+// 769 hire, 775 release; the router hands over the scout and slot.
+grafikkObj* makeStaffAction(int32_t code)
+{
+    auto* page = new gfkStaffAction;
+    page->setActionType(code == pageCode::hireScout ? 54 : 55);
+    return page;
+}
+
+grafikkObj* makeTraining(int32_t code)
+{
+    switch (code) {
+    case pageCode::trainingTactic: return new gfkTrainingTactic;
+    case pageCode::trainingLog: return new gfkTrainingLog;
+    case pageCode::ratingChanges: return new gfkRatingChanges;
+    default: return new gfkTrSchedule;
+    }
+}
+
 // clang-format off
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
@@ -212,19 +283,23 @@ const pageRow table[] = {
     {pc::compareTeams,           pc::compareTeams,          makeCompareTeams, pa::selection, shown, recorded,  ownFirst, 0},
     {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            makeMatchFacts, pa::viewer,     neutral, recorded,    asShown,  0},
-    {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::managerProfile,         pc::managerProfile,        makeManager, pa::club,       shown,   recorded,    asShown,  0},
+    {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesLastMatch,      pc::reservesLastMatch,     makeReservesLastMatch, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::scoutOverview,          pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::releaseScout,           pc::releaseScout,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::youthAcademy,           pc::youthAcademy,          nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::managerProfile,         pc::managerProfile,        makeManager, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutOverview,          pc::scoutOverview,         makeScoutOverview, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutResultsFirst,      pc::scoutResultsLast,      makeScoutResult, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::hireScout,              pc::hireScout,             makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::releaseScout,           pc::releaseScout,          makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::youthAcademy,           pc::youthAcademy,          makeYouthAcademy, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},

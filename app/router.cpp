@@ -14,6 +14,7 @@
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkScouting.h"
 #include "screens/squad/gfkTaktikk.h"
 #include "screens/squad/gfkTeamSelection.h"
 #include "screens/squad/gfkSpActions.h"
@@ -317,6 +318,14 @@ handOver leavePage(int32_t old)
         if (auto* tactics = dynamic_cast<gfkTaktikk*>(appState.page)) tactics->storeTactics();
     if (old == pageCode::findFriendlyOpponent)
         if (auto* friendlies = dynamic_cast<gfkFriendlies*>(appState.page)) given.opponent = friendlies->getChosenOpponent();
+    if (auto* overview = dynamic_cast<gfkScoutOverview*>(appState.page)) {
+        given.scout = overview->getChosenScoutId();
+        given.slot = overview->getChosenSlot();
+    }
+    if (auto* hiring = dynamic_cast<gfkScoutHire*>(appState.page)) {
+        given.scout = hiring->getChosenScoutId() > 0 ? hiring->getChosenScoutId() : -1;
+        given.slot = hiring->getSlot();
+    }
     return given;
 }
 
@@ -358,6 +367,13 @@ grafikkObj* buildPage(const pageRow* row, int32_t code)
     return makePage(*row, code);
 }
 
+
+// The scout and slot chosen on the scouting overview or the hiring list go to the staff dialog.
+void handOverScout(grafikkObj* page, const handOver& given)
+{
+    if (given.scout < 0 || given.slot < 0) return;
+    if (auto* dialog = dynamic_cast<gfkStaffAction*>(page)) dialog->setScout(given.scout, given.slot);
+}
 
 // The club picked on the find-opponent page goes to the arrange page built from the history.
 void handOverOpponent(grafikkObj* page, const handOver& given)
@@ -443,6 +459,7 @@ int32_t routePage(int32_t code)
     code = selectionFallback(code);
     const pageRow* row = findPageRow(code);
     grafikkObj* page = buildPage(row, code);
+    handOverScout(page, given);
     appState.pageCode = row ? canonicalCode(*row, code) : 0;
 
     bool record = true, popped = false;

@@ -118,9 +118,17 @@ void lineGraph::hideAxisLabels()
     rightMargin = 0;
 }
 
-void lineGraph::addPoint(int xValue, int yValue)
+// A point's y value is kept in two numbers of its entry: the low and the high 32 bits.
+namespace {
+int64_t pointY(const rfc_liste* e)
 {
-    rfc_liste* entry = newListEntry(xValue, yValue, 0);
+    return int64_t(uint64_t(uint32_t(e->getNumber(2))) | (uint64_t(uint32_t(e->getNumber(3))) << 32));
+}
+}  // namespace
+
+void lineGraph::addPoint(int xValue, int64_t yValue)
+{
+    rfc_liste* entry = newListEntry(xValue, int32_t(uint32_t(uint64_t(yValue))), int32_t(uint32_t(uint64_t(yValue) >> 32)));
     appendToChain(points, lastPoint, entry);
     offsetsValid = false;
 }
@@ -130,7 +138,8 @@ void lineGraph::prepare(bool sort)
     rowCount = rowSpacing > 0 ? int(double(height) / rowSpacing) : 0;
     columnCount = columnSpacing > 0 ? int(double(width - leftMargin - rightMargin) / columnSpacing) + 1 : 0;
     for (const rfc_liste* e = points; e; e = e->next) {
-        const int px = e->getNumber(1), py = e->getNumber(2);
+        const int px = e->getNumber(1);
+        const int64_t py = pointY(e);
         if (px < xMinimum) xMinimum = px;
         if (px > xMaximum) xMaximum = px;
         if (py < yMinimum) yMinimum = py;
@@ -155,7 +164,7 @@ int lineGraph::getColumnX(int n) const { return x + leftMargin + n * columnSpaci
 
 int64_t lineGraph::getRowValue(int n) const
 {
-    const int64_t range = int64_t(yMaximum) - yMinimum;
+    const int64_t range = yMaximum - yMinimum;
     if (range <= rowCount) return yMinimum + n;
     // Two rows are kept for the margins; a graph of fewer than three rows divides by one.
     const int divisor = rowCount > 2 ? rowCount - 2 : 1;
@@ -206,7 +215,7 @@ void lineGraph::draw(int pass, int H) const
     if (pass == drawPass::overlayLines && points) {
         if (!offsetsValid) {
             pointOffsets.clear();
-            for (const rfc_liste* e = points; e; e = e->next) pointOffsets.push_back(valueToY(e->getNumber(2)));
+            for (const rfc_liste* e = points; e; e = e->next) pointOffsets.push_back(valueToY(pointY(e)));
             offsetsValid = true;
         }
         glPushAttrib(GL_CURRENT_BIT);

@@ -61,7 +61,8 @@ public:
     void setSpacing(int columnSpacing, int rowSpacing);
     // No labels and no margins.
     void hideAxisLabels();
-    void addPoint(int xValue, int yValue);
+    // y values are 64-bit: a balance in thousands shown in whole units passes the int32 range.
+    void addPoint(int xValue, int64_t yValue);
     // Counts the row and column lines and widens the ranges (which start at 0) to every point;
     // with sort, orders the points by x value.
     void prepare(bool sort);
@@ -83,7 +84,8 @@ public:
 private:
     int x = 0, y = 0, width = 0, height = 0;
     int columnSpacing = 20, rowSpacing = 16;
-    int xMinimum = 0, xMaximum = 0, yMinimum = 0, yMaximum = 0;
+    int xMinimum = 0, xMaximum = 0;
+    int64_t yMinimum = 0, yMaximum = 0;
     int rowCount = 0, columnCount = 0;
     int leftMargin = 62, rightMargin = 2;
     bool labels = true;

@@ -147,7 +147,7 @@ void displayBox::drawRowPercent(int n, const char* label, int value, int offset,
     drawRowTwoPart(n, label, number.c_str(), "%", offset, font, indent, rightAligned);
 }
 
-void displayBox::drawRowMoney(int pass, int n, const char* label, int amount, int labelFont, int indent, bool thousands,
+void displayBox::drawRowMoney(int pass, int n, const char* label, int64_t amount, int labelFont, int indent, bool thousands,
                               int offset, int position) const
 {
     const int baseline = rowBaseline(n);

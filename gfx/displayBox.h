@@ -9,6 +9,7 @@
 // Layout coordinates: x from the page area's left edge, y from the window top, turned into window
 // y with the window height H. Mouse points (px, py) have y bottom-up. Hit tests exclude the edges.
 // Texts handed to the setters are copied.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     // Called in every pass: the amount (font 3, with the currency sprite) right-aligned at
     // x + width - offset when position is -1, else from x + indent + position; the label in
     // pass text.
-    void drawRowMoney(int pass, int n, const char* label, int amount, int labelFont, int indent, bool thousands,
+    void drawRowMoney(int pass, int n, const char* label, int64_t amount, int labelFont, int indent, bool thousands,
                       int offset, int position) const;
 
     // Hover highlights and hits over row n: from x + indent - 4, as wide as the text plus extra

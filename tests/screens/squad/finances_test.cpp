@@ -1,0 +1,315 @@
+// The finance pages, the facilities page and the sponsor offers used as a manager would on a
+// generated world: the overview's figures and its way to the sponsor offers, the week's and the
+// season's totals, ordering facility changes against the available funds, and choosing a sponsor,
+// each queued choice read back from the saved turn sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "gfx/charts.h"
+#include "gfx/formatting.h"
+#include "harness/drawnText.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/facility.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/qvAction.h"
+#include "model/shirtSponsorNames.h"
+#include "model/spiller.h"
+#include "model/teamDetails.h"
+#include "model/turnSheet.h"
+#include "platform/platform.h"
+#include "screens/squad/gfkFinances.h"
+#include "screens/squad/gfkSponsorOffers.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+// Club 1 of the tiny world 1 has no shirt sponsor and no offers; club 4 has a sponsor and two
+// offers, a rise of its stadium facilities under way and none of its youth academy.
+constexpr int clubWithoutSponsor = 1, clubWithOffers = 4;
+
+// The frame after the last click, saved for a person to look at.
+void shot(const std::string& name)
+{
+    harness::frame();
+    harness::saveScreenshot(name);
+}
+
+std::string thousands(int64_t amount) { return amount ? formatNumber(amount, true) + " 000" : "0"; }
+
+class financePages : public testing::Test {
+protected:
+    void load(const std::string& name, int clubId)
+    {
+        const std::string folder = storeWorld::copy(name, "tiny", 1);
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder, clubId));
+        store = appState.store;
+        harness::takeBoxes();
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    template <class page>
+    page* open(int code)
+    {
+        appState.pageCode = -1;
+        harness::openPage(code);
+        EXPECT_EQ(appState.pageCode, code);
+        return dynamic_cast<page*>(appState.page);
+    }
+    // The sheet's actions of the type as the saved file holds them.
+    std::vector<int> savedActions(int type, int (*value)(const qvAction&))
+    {
+        std::vector<int> out;
+        EXPECT_TRUE(store->saveTurnSheet());
+        turnSheet sheet;
+        EXPECT_TRUE(sheet.load(store->gameInfo->buildTurnSheetPath(store->ownClub->getId())));
+        for (const qvAction* a = sheet.getActions(); a; a = a->next)
+            if (a->getType() == type) out.push_back(value(*a));
+        return out;
+    }
+    int countInSheet(int type) const
+    {
+        int n = 0;
+        for (const qvAction* a = store->turnSheetActions; a; a = a->next) n += a->getType() == type;
+        return n;
+    }
+
+    minne* store = nullptr;
+};
+
+// ---- Figures -------------------------------------------------------------------------------
+
+TEST(financeFigures, percentagesMultiplyFirstAndZeroDenominatorsGiveZero)
+{
+    struct row {
+        int64_t a, b, increase, utilisation;
+    } rows[] = {
+        {110, 100, 10, 110},
+        {110, 0, 0, 0},
+        {110, -5, 0, 0},
+        {99, 100, -1, 99},
+        // 30 million x 100 passes the int32 range.
+        {30000000, 40000000, -25, 75},
+    };
+    for (const row& r : rows) {
+        EXPECT_EQ(financeFigures::wageIncreasePercent(r.a, r.b), r.increase) << r.a << " / " << r.b;
+        EXPECT_EQ(financeFigures::utilisationPercent(r.a, r.b), r.utilisation) << r.a << " / " << r.b;
+    }
+}
+
+TEST(financeFigures, aBalanceGraphAboveTheInt32RangeKeepsItsValues)
+{
+    // Balances of 2.2 and 3 million thousands, in euro.
+    lineGraph g;
+    g.setBounds(50, 436, 806, 224);
+    g.addPoint(1, int64_t(2200000) * 1000);
+    g.addPoint(2, int64_t(3000000) * 1000);
+    g.addPoint(3, -int64_t(2500000) * 1000);
+    g.prepare(false);
+    ASSERT_GT(g.getRowCount(), 2);
+    EXPECT_GE(g.getRowValue(g.getRowCount()), int64_t(3000000) * 1000);
+    EXPECT_LE(g.getRowValue(0), -int64_t(2500000) * 1000);
+    const int high = g.valueToY(int64_t(3000000) * 1000), low = g.valueToY(-int64_t(2500000) * 1000);
+    EXPECT_GT(high, 436);
+    EXPECT_LT(low, 436 + 224 + 1);
+    EXPECT_LT(high, low) << "the larger balance lies higher";
+}
+
+// ---- Overview and income and expenses ------------------------------------------------------
+
+TEST_F(financePages, overviewWithoutSponsorLeadsToTheOffers)
+{
+    load("finance-overview", clubWithoutSponsor);
+    auto* page = open<gfkFinanceOverview>(pc::financeOverview);
+    ASSERT_NE(page, nullptr);
+    int64_t bill = 0, players = 0;
+    for (const spiller* p = store->ownPlayers.get(); p; p = p->next, ++players) bill += p->getWage();
+    EXPECT_EQ(page->getWageBill(), bill);
+    EXPECT_EQ(page->getAverageWage(), players ? bill / players : 0);
+
+    const teamDetails& details = *store->teamDetails;
+    const int64_t profit = int64_t(details.getThisWeek().getTotalIncome()) - details.getThisWeek().getTotalExpenses();
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findText(texts, store->ownClub->getName() + " Finances"), nullptr);
+    EXPECT_NE(harness::findText(texts, "None"), nullptr);
+    int notAvailable = 0;
+    for (const auto& t : texts) notAvailable += t.text == "N/A";
+    EXPECT_EQ(notAvailable, 4);
+    EXPECT_NE(harness::findText(texts, thousands(store->ownClub->getBalance() - profit)), nullptr)
+        << "balance last week is the balance less this week's profit";
+    EXPECT_EQ(page->getBalanceGraph()->getColumnCount() > 0, true);
+    shot("finances_overview_noSponsor");
+
+    harness::click(430 + 300, 226);
+    EXPECT_EQ(appState.pageCode, pc::sponsorOffers);
+    EXPECT_TRUE(harness::showsText("Wait for other offers"));
+}
+
+TEST_F(financePages, overviewWithSponsorShowsItAndItsRowIsNoLink)
+{
+    load("finance-overview-sponsor", clubWithOffers);
+    ASSERT_NE(open<gfkFinanceOverview>(pc::financeOverview), nullptr);
+    const shirtSponsor* current = store->teamDetails->getShirtSponsor();
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(harness::showsText(current->getName()));
+    EXPECT_TRUE(harness::showsText("End of season " + std::to_string(current->getExpirySeason())));
+    EXPECT_FALSE(harness::showsText("N/A"));
+    shot("finances_overview_sponsor");
+    harness::click(430 + 300, 226);
+    EXPECT_EQ(appState.pageCode, pc::financeOverview);
+
+    EXPECT_TRUE(harness::clickText("Income and Expenses"));
+    EXPECT_EQ(appState.pageCode, pc::financeIncomeExpenses);
+    const incomeExpenses& week = store->teamDetails->getThisWeek();
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findTextAt(texts, "TOTAL", 60, 350, 1), nullptr);
+    const std::string income = thousands(week.getTotalIncome());
+    const harness::shownText* total = nullptr;
+    for (const auto& t : texts)
+        if (t.text == income && t.pageY == 350) total = &t;
+    EXPECT_NE(total, nullptr) << "this week's total income " << income;
+    shot("finances_incomeExpenses");
+}
+
+// ---- Allocate finances ---------------------------------------------------------------------
+
+TEST_F(financePages, aRiseNeedsTheFundsAndTheCostsAddUp)
+{
+    // The world's turn sheet already orders a rise of the training facilities (level 11).
+    load("finance-allocate", clubWithOffers);
+    facility* youth = store->teamDetails->getFacilities().findByType(4);
+    ASSERT_NE(youth, nullptr);
+    ASSERT_EQ(youth->getWorkWeeks(), 0);
+    youth->setLevel(0);
+    auto* page = open<gfkFinanceAllocate>(pc::financeAllocate);
+    ASSERT_NE(page, nullptr);
+    const int pendingCosts = facilityIncreaseCost(3, 11) / 1000;
+    ASSERT_EQ(store->facilityCosts, pendingCosts);
+    ASSERT_EQ(countInSheet(actionType::raiseFacility), 1);
+    EXPECT_TRUE(harness::showsText("Build youth academy"));
+    EXPECT_TRUE(harness::showsText("Increasing to level 4")) << "the stadium facilities' rise under way";
+    EXPECT_TRUE(harness::showsText("Time remaining: 2 weeks"));
+    EXPECT_TRUE(harness::showsText("Increasing to level 12")) << "the training facilities' pending rise";
+    shot("finances_allocate");
+
+    // Funds of 299 thousand against a cost of 300 000.
+    store->committedFees += store->getAvailableFunds() - 299;
+    const int youthButtonY = 128 + 80 * 4 + 30;
+    harness::click(590, youthButtonY);
+    EXPECT_TRUE(page->lacksFunds(4));
+    EXPECT_EQ(countInSheet(actionType::raiseFacility), 1);
+    EXPECT_TRUE(harness::showsText("Not enough funds to"));
+    EXPECT_TRUE(harness::showsText("increase level"));
+    shot("finances_allocate_noFunds");
+    store->committedFees -= 1000;
+    harness::click(590, youthButtonY);
+    EXPECT_EQ(countInSheet(actionType::raiseFacility), 1) << "the row stays closed while the page lives";
+
+    // Opened again the flags are gone; with 300 the rise is queued and the costs add up.
+    open<gfkFinanceOverview>(pc::financeOverview);
+    page = open<gfkFinanceAllocate>(pc::financeAllocate);
+    EXPECT_FALSE(page->lacksFunds(4));
+    store->committedFees += store->getAvailableFunds() - 300;
+    store->gameInfo->markSubmitted();
+    harness::click(590, youthButtonY);
+    EXPECT_EQ(countInSheet(actionType::raiseFacility), 2);
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+    EXPECT_EQ(store->facilityCosts, pendingCosts + 300);
+    EXPECT_EQ(store->getAvailableFunds(), 0);
+    EXPECT_TRUE(harness::showsText(thousands(pendingCosts + 300)));
+    EXPECT_TRUE(harness::showsText("Increasing to level 1"));
+
+    // A rise of the stadium capacity as well; a press on a rise already pending does nothing.
+    store->committedFees -= 500;
+    harness::click(590, 128 + 80 * 1 + 30);
+    harness::click(590, 128 + 80 * 4 + 30);
+    EXPECT_EQ(store->facilityCosts, pendingCosts + 300 + 500);
+    EXPECT_TRUE(harness::showsText("Inc. capacity to " + formatNumber(store->ownClub->getStadiumCapacity() + 500, true)));
+    const auto saved = savedActions(actionType::raiseFacility, [](const qvAction& a) { return a.getFacility(); });
+    EXPECT_EQ(saved, (std::vector<int>{3, 4, 1}));
+    shot("finances_allocate_threeRises");
+}
+
+TEST_F(financePages, facilityTextsAtTheirLimits)
+{
+    load("finance-limits", clubWithOffers);
+    facilities& all = store->teamDetails->getFacilities();
+    all.findByType(1)->setLevel(120000);
+    all.findByType(4)->setLevel(1);
+    ASSERT_NE(open<gfkFinanceAllocate>(pc::financeAllocate), nullptr);
+    for (const char* text :
+         {"Maximum capacity", "Not possible to increase capacity", "Close youth academy", "Decrease capacity to 119 500"})
+        EXPECT_TRUE(harness::showsText(text)) << text;
+    all.findByType(1)->setLevel(2000);
+    all.findByType(4)->setLevel(20);
+    for (const char* text : {"Minimum capacity", "Not possible to decrease capacity", "Maximum level",
+                             "Not possible to increase level"})
+        EXPECT_TRUE(harness::showsText(text)) << text;
+    shot("finances_allocate_limits");
+    // Presses on boxes at their limits queue nothing.
+    const int lowered = countInSheet(actionType::lowerFacility), raised = countInSheet(actionType::raiseFacility);
+    harness::click(200, 128 + 80 + 30);
+    harness::click(590, 128 + 80 * 4 + 30);
+    EXPECT_EQ(countInSheet(actionType::lowerFacility), lowered);
+    EXPECT_EQ(countInSheet(actionType::raiseFacility), raised);
+}
+
+// ---- Sponsor offers ------------------------------------------------------------------------
+
+TEST_F(financePages, aSponsorChoiceIsQueuedOnceAndShownAgain)
+{
+    // The world's turn sheet holds a choice naming no offer of the list: nothing is selected.
+    load("finance-sponsor", clubWithOffers);
+    auto sponsorChoices = [this] {
+        return savedActions(actionType::acceptSponsorOffer, [](const qvAction& a) { return a.getValue16(); });
+    };
+    const std::vector<int> before = sponsorChoices();
+    ASSERT_EQ(before.size(), 1u);
+    auto* page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getRowCount(), 3);
+    EXPECT_EQ(page->getSelectedRow(), -1);
+    shot("sponsorOffers");
+
+    // OK without a choice goes back and queues nothing.
+    EXPECT_TRUE(harness::clickText("OK"));
+    EXPECT_NE(appState.pageCode, pc::sponsorOffers);
+    EXPECT_EQ(sponsorChoices(), before);
+
+    const shirtSponsor* second = static_cast<const shirtSponsor*>(store->teamDetails->getFinance().getSponsors()->next);
+    ASSERT_NE(second, nullptr);
+    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    ASSERT_TRUE(harness::clickText(getShirtSponsorName(second->getSponsorId())));
+    EXPECT_EQ(page->getSelectedRow(), 1);
+    shot("sponsorOffers_secondChosen");
+    ASSERT_TRUE(harness::clickText("OK"));
+    EXPECT_NE(appState.pageCode, pc::sponsorOffers);
+    EXPECT_EQ(sponsorChoices(), std::vector<int>{second->getSponsorId()}) << "the new choice replaces the pending one";
+
+    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    EXPECT_EQ(page->getSelectedRow(), 1);
+    ASSERT_TRUE(harness::clickText("Wait for other offers"));
+    ASSERT_TRUE(harness::clickText("OK"));
+    EXPECT_EQ(sponsorChoices(), std::vector<int>{0});
+    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    EXPECT_EQ(page->getSelectedRow(), 2);
+
+    // Once the choice has gone to the server a new one is refused, and said so.
+    for (qvAction* a = store->turnSheetActions; a; a = a->next) a->setSubmitted(true);
+    harness::takeBoxes();
+    ASSERT_TRUE(harness::clickText(getShirtSponsorName(second->getSponsorId())));
+    ASSERT_TRUE(harness::clickText("OK"));
+    EXPECT_EQ(appState.pageCode, pc::sponsorOffers);
+    EXPECT_EQ(harness::takeBoxes().size(), 1u);
+    EXPECT_EQ(sponsorChoices(), std::vector<int>{0});
+}
+
+}  // namespace

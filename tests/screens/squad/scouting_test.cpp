@@ -1,0 +1,297 @@
+// The scouting overview, the scouts for hire and the hire and release dialog used as a manager
+// would on a generated world: hiring into a vacant slot, editing, replacing and withdrawing the
+// offer, the wage the scout asks for and the board's limit, releasing and cancelling a release,
+// and an action the server already has refused with a message. Each queued action is read back
+// from the saved turn sheet.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "gfx/formatting.h"
+#include "gfx/displayBox.h"
+#include "gfx/numberEditor.h"
+#include "model/recordReader.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/qvAction.h"
+#include "model/staff.h"
+#include "model/teamDetails.h"
+#include "model/turnSheet.h"
+#include "screens/squad/gfkScouting.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+void shot(const std::string& name)
+{
+    harness::frame();
+    harness::saveScreenshot(name);
+}
+
+class scoutingPages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = storeWorld::copy("scouting", "tiny", 1);
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder, 1));
+        store = appState.store;
+        harness::takeBoxes();
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    gfkScoutOverview* overview()
+    {
+        appState.pageCode = -1;
+        harness::openPage(pc::scoutOverview);
+        EXPECT_EQ(appState.pageCode, pc::scoutOverview);
+        return dynamic_cast<gfkScoutOverview*>(appState.page);
+    }
+    // A frame first: a page the router has just built has no size until it is drawn.
+    void pressSlotButton(int slot)
+    {
+        harness::frame();
+        harness::click(752 + 48, 141 + 20 * (slot - 1) + 8);
+    }
+    // A slot without a scout and without an offer.
+    int vacantSlot() const
+    {
+        for (int s = 1; s <= 5; ++s)
+            if (!store->teamDetails->findStaffBySlot(s) && !store->findTurnSheetAction(actionType::hireScout, s, -1))
+                return s;
+        return -1;
+    }
+    std::vector<const qvAction*> saved(int type)
+    {
+        std::vector<const qvAction*> out;
+        EXPECT_TRUE(store->saveTurnSheet());
+        sheet = std::make_unique<turnSheet>();
+        EXPECT_TRUE(sheet->load(store->gameInfo->buildTurnSheetPath(store->ownClub->getId())));
+        for (const qvAction* a = sheet->getActions(); a; a = a->next)
+            if (a->getType() == type) out.push_back(a);
+        return out;
+    }
+    // Clicks the middle of the dialog's caption band at x.
+    void pressDialogBand(int x, bool hire)
+    {
+        harness::frame();
+        harness::click(x, (hire ? 388 : 217) - 15);
+    }
+
+    minne* store = nullptr;
+    std::unique_ptr<turnSheet> sheet;
+};
+
+TEST_F(scoutingPages, anOfferIsMadeEditedAndWithdrawn)
+{
+    gfkScoutOverview* page = overview();
+    ASSERT_NE(page, nullptr);
+    const int slot = vacantSlot();
+    ASSERT_GT(slot, 0) << "the world leaves a slot vacant";
+    EXPECT_EQ(page->buttonCaption(slot), "Hire Scout");
+    EXPECT_TRUE(harness::showsText("Vacant scout position"));
+    shot("scouting_overview");
+
+    pressSlotButton(slot);
+    ASSERT_EQ(appState.pageCode, pc::scoutHireFirst + slot - 1);
+    auto* hiring = dynamic_cast<gfkScoutHire*>(appState.page);
+    ASSERT_NE(hiring, nullptr);
+    ASSERT_GE(hiring->getRows().size(), 3u);
+    auto ages = [&] {
+        std::vector<int> out;
+        for (const staff* s : hiring->getRows()) out.push_back(s->getAge());
+        return out;
+    };
+    ASSERT_TRUE(harness::clickText("AGE"));
+    const std::vector<int> once = ages();
+    ASSERT_TRUE(harness::clickText("AGE"));
+    EXPECT_EQ(ages(), std::vector<int>(once.rbegin(), once.rend()));
+    shot("scouting_hireList");
+
+    const staff* chosen = hiring->getRows().front();
+    const int chosenId = chosen->getId();
+    ASSERT_TRUE(harness::clickText(chosen->getFullName()));
+    ASSERT_EQ(appState.pageCode, pc::hireScout);
+    auto* dialog = dynamic_cast<gfkStaffAction*>(appState.page);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->hasExistingOffer());
+    EXPECT_EQ(dialog->getWage(), chosen->getWageDemand() / 10) << "the demand in tens, truncated";
+    EXPECT_EQ(dialog->getFee(), 0);
+    EXPECT_TRUE(harness::showsText(chosen->getFullName() + " is currently without a club"));
+    shot("scouting_hireDialog");
+
+    // Above the board's limit the wage is cut down and the limit explained.
+    dialog->wageEditor()->setMaximum(350);
+    dialog->wageEditor()->value = 500;
+    EXPECT_TRUE(harness::showsText("Maximum wages allowed by the"));
+    EXPECT_TRUE(harness::showsText("board is 3 500 euro"));
+    EXPECT_EQ(dialog->getWage(), 350);
+    shot("scouting_hireDialog_wageLimit");
+
+    pressDialogBand(120, true);   // Make Offer
+    ASSERT_EQ(appState.pageCode, pc::scoutOverview);
+    auto offers = saved(actionType::hireScout);
+    auto mine = std::count_if(offers.begin(), offers.end(), [&](const qvAction* a) {
+        return a->getScoutId() == chosenId && a->getScoutSlot() == slot && a->getContractWage(0) == 350;
+    });
+    EXPECT_EQ(mine, 1);
+    page = dynamic_cast<gfkScoutOverview*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->buttonCaption(slot), "Edit Offer");
+    EXPECT_TRUE(harness::showsText("Offered contract to " + chosen->getFullName()));
+
+    // Edit: the dialog opens with the offer; a changed offer replaces it.
+    pressSlotButton(slot);
+    ASSERT_EQ(appState.pageCode, pc::hireScout);
+    dialog = dynamic_cast<gfkStaffAction*>(appState.page);
+    ASSERT_TRUE(dialog && dialog->hasExistingOffer());
+    EXPECT_EQ(dialog->getWage(), 350);
+    shot("scouting_editOffer");
+    dialog->wageEditor()->value = 300;
+    pressDialogBand(120, true);   // Change Offer
+    ASSERT_EQ(appState.pageCode, pc::scoutOverview);
+    offers = saved(actionType::hireScout);
+    std::vector<int> wages;
+    for (const qvAction* a : offers)
+        if (a->getScoutId() == chosenId) wages.push_back(a->getContractWage(0));
+    EXPECT_EQ(wages, std::vector<int>{300});
+
+    // Withdraw: the slot is vacant again.
+    pressSlotButton(slot);
+    ASSERT_EQ(appState.pageCode, pc::hireScout);
+    harness::frame();
+    const int W = appState.page->contentWidth;
+    pressDialogBand(W - 150, true);
+    ASSERT_EQ(appState.pageCode, pc::scoutOverview);
+    EXPECT_EQ(store->findTurnSheetAction(actionType::hireScout, -1, chosenId), nullptr);
+    page = dynamic_cast<gfkScoutOverview*>(appState.page);
+    EXPECT_EQ(page->buttonCaption(slot), "Hire Scout");
+}
+
+TEST_F(scoutingPages, aReleaseIsConfirmedAndCancelled)
+{
+    gfkScoutOverview* page = overview();
+    ASSERT_NE(page, nullptr);
+    int slot = -1;
+    for (int s = 1; s <= 5 && slot < 0; ++s)
+        if (store->teamDetails->findStaffBySlot(s) && !store->findTurnSheetAction(actionType::releaseScout, s, -1))
+            slot = s;
+    ASSERT_GT(slot, 0);
+    const staff* scout = store->teamDetails->findStaffBySlot(slot);
+    EXPECT_EQ(page->buttonCaption(slot), "Release");
+    pressSlotButton(slot);
+    ASSERT_EQ(appState.pageCode, pc::releaseScout);
+    EXPECT_TRUE(harness::showsText("Are you sure you want to release " + scout->getFullName() + " ?"));
+    shot("scouting_releaseDialog");
+    pressDialogBand(120, false);
+    ASSERT_EQ(appState.pageCode, pc::scoutOverview);
+    const auto releases = saved(actionType::releaseScout);
+    EXPECT_EQ(std::count_if(releases.begin(), releases.end(),
+                            [&](const qvAction* a) { return a->getScoutId() == scout->getId() && a->getScoutSlot() == slot; }),
+              1);
+    page = dynamic_cast<gfkScoutOverview*>(appState.page);
+    EXPECT_EQ(page->buttonCaption(slot), "Cancel Release");
+    shot("scouting_overview_releasePending");
+
+    store->gameInfo->markSubmitted();
+    pressSlotButton(slot);
+    EXPECT_EQ(appState.pageCode, pc::scoutOverview);
+    EXPECT_EQ(store->findTurnSheetAction(actionType::releaseScout, slot, -1), nullptr);
+    EXPECT_EQ(page->buttonCaption(slot), "Release");
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges()) << "a cancelled release is a change to submit";
+}
+
+TEST_F(scoutingPages, anOfferTheServerAlreadyHasRefusesANewOneWithAMessage)
+{
+    const int slot = vacantSlot();
+    ASSERT_GT(slot, 0);
+    ASSERT_NE(overview(), nullptr);
+    pressSlotButton(slot);
+    auto* hiring = dynamic_cast<gfkScoutHire*>(appState.page);
+    ASSERT_NE(hiring, nullptr);
+    const staff* chosen = hiring->getRows().front();
+    const int chosenId = chosen->getId();
+    ASSERT_TRUE(harness::clickText(chosen->getFullName()));
+    pressDialogBand(120, true);
+    ASSERT_EQ(appState.pageCode, pc::scoutOverview);
+    qvAction* sent = store->findTurnSheetAction(actionType::hireScout, slot, chosenId);
+    ASSERT_NE(sent, nullptr);
+    sent->setSubmitted(true);
+
+    // The same scout offered again from the list of another slot.
+    harness::openPage(pc::scoutHireFirst + (slot == 5 ? 0 : slot));
+    hiring = dynamic_cast<gfkScoutHire*>(appState.page);
+    ASSERT_NE(hiring, nullptr);
+    ASSERT_TRUE(harness::clickText(chosen->getFullName()));
+    ASSERT_EQ(appState.pageCode, pc::hireScout);
+    harness::takeBoxes();
+    pressDialogBand(120, true);
+    EXPECT_EQ(appState.pageCode, pc::hireScout);
+    EXPECT_EQ(harness::takeBoxes().size(), 1u);
+    int count = 0;
+    for (const qvAction* a = store->turnSheetActions; a; a = a->next)
+        count += a->getType() == actionType::hireScout && a->getScoutId() == chosenId;
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(scoutingPages, anAssignmentIsQueuedInItsPackedFormAndCancelRestoresTheTicks)
+{
+    int slot = -1;
+    for (int s = 1; s <= 5 && slot < 0; ++s)
+        if (store->teamDetails->findStaffBySlot(s) && !store->getScoutAssignmentText(s)) slot = s;
+    ASSERT_GT(slot, 0) << "the world gives a scout without an assignment";
+    ASSERT_NE(overview(), nullptr);
+    harness::openPage(pc::scoutOverview + slot);
+    auto* page = dynamic_cast<gfkScoutResult*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(harness::showsText("Idle"));
+    shot("scouting_scoutPage");
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    ASSERT_TRUE(page->isFormOpen());
+    for (const char* row : {"Africa", "Goalkeeper", "<20", "Reflexes"}) ASSERT_TRUE(harness::clickText(row)) << row;
+    shot("scouting_assignmentForm");
+    auto confirmAssignment = [&] {
+        harness::frame();
+        harness::click(300, 667);
+    };
+    confirmAssignment();
+    EXPECT_FALSE(page->isFormOpen());
+    EXPECT_TRUE(harness::showsText("Searching"));
+    EXPECT_TRUE(harness::showsText("Africa"));
+
+    // A second confirmation replaces the first.
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    confirmAssignment();
+    const auto orders = saved(actionType::assignScout);
+    const qvAction* order = nullptr;
+    int count = 0;
+    for (const qvAction* a : orders)
+        if (a->getScoutSlot() == slot) order = a, ++count;
+    ASSERT_EQ(count, 1);
+    ASSERT_TRUE(order->getScoutAct() && order->getScoutAct()->getAssignment());
+    std::vector<uint8_t> bytes;
+    recordWriter out(bytes);
+    ASSERT_TRUE(order->getScoutAct()->getAssignment()->write(out));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{5, 0x01, 0x01, 0x00, 0x00, 0x04, 0x00}));
+
+    // Cancel puts back the ticks of the queued assignment.
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    ASSERT_TRUE(harness::clickText("Attacker"));
+    EXPECT_TRUE(page->options(gfkScoutResult::positionList)->isKeyChecked(3));
+    harness::frame();
+    harness::click(appState.page->contentWidth, 667);
+    EXPECT_FALSE(page->isFormOpen());
+    EXPECT_FALSE(page->options(gfkScoutResult::positionList)->isKeyChecked(3));
+    EXPECT_TRUE(page->options(gfkScoutResult::positionList)->isKeyChecked(0));
+    shot("scouting_scoutPage_searching");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The youth academy used as a manager would on a generated world: the age gate of promotions,
+// queuing, replacing and cancelling moves (a cancel is a change to submit), submitted moves,
+// the academy without a level, the way to the facilities, and the sort kept across a visit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/facility.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/qvAction.h"
+#include "model/teamDetails.h"
+#include "model/turnSheet.h"
+#include "model/youthPlayer.h"
+#include "screens/squad/gfkYouthAcademy.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+constexpr int buttonsX = 50 + 25 + 174 + 60 + 34 * 4 + 200;
+
+void shot(const std::string& name)
+{
+    harness::frame();
+    harness::saveScreenshot(name);
+}
+
+class youthAcademy : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = storeWorld::copy("youth-academy", "tiny", 1);
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder, 1));
+        store = appState.store;
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    gfkYouthAcademy* open()
+    {
+        appState.pageCode = -1;
+        harness::openPage(pc::youthAcademy);
+        EXPECT_EQ(appState.pageCode, pc::youthAcademy);
+        return dynamic_cast<gfkYouthAcademy*>(appState.page);
+    }
+    int rowOf(gfkYouthAcademy& page, int id)
+    {
+        for (std::size_t r = 0; r < page.getRows().size(); ++r)
+            if (page.getRows()[r]->getId() == id) return int(r);
+        return -1;
+    }
+    void press(gfkYouthAcademy& page, int id, bool promote)
+    {
+        const int row = rowOf(page, id);
+        ASSERT_GE(row, 0);
+        harness::click(buttonsX + (promote ? 48 : 148), page.rowTextOffset(row) - 4);
+    }
+    const qvAction* move(int id, bool promote) const { return store->findYouthPlayerAction(!promote, promote, id); }
+
+    minne* store = nullptr;
+};
+
+TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
+{
+    gfkYouthAcademy* page = open();
+    ASSERT_NE(page, nullptr);
+    const youthPlayer *young = nullptr, *old = nullptr;
+    for (const youthPlayer* y : page->getRows()) {
+        if (store->findYouthPlayerAction(true, true, y->getId())) continue;
+        if (y->getAge() < gfkYouthAcademy::promotionAge && !young) young = y;
+        if (y->getAge() >= gfkYouthAcademy::promotionAge && !old) old = y;
+    }
+    ASSERT_TRUE(young && old) << "the world gives youth players on both sides of 16 without moves";
+    shot("youthAcademy");
+
+    press(*page, young->getId(), true);
+    EXPECT_EQ(move(young->getId(), true), nullptr) << "no promotion before 16";
+
+    press(*page, old->getId(), true);
+    ASSERT_NE(move(old->getId(), true), nullptr);
+    EXPECT_TRUE(harness::showsText("Cancel promotion"));
+    press(*page, old->getId(), false);
+    EXPECT_EQ(move(old->getId(), true), nullptr) << "the release replaces the promotion";
+    ASSERT_NE(move(old->getId(), false), nullptr);
+    shot("youthAcademy_releasePending");
+
+    store->gameInfo->markSubmitted();
+    press(*page, old->getId(), false);
+    EXPECT_EQ(store->findYouthPlayerAction(true, true, old->getId()), nullptr);
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges()) << "a cancelled move is a change to submit";
+
+    press(*page, old->getId(), true);
+    press(*page, old->getId(), true);
+    EXPECT_EQ(store->findYouthPlayerAction(true, true, old->getId()), nullptr);
+    EXPECT_FALSE(harness::showsText("Cancel promotion"));
+
+    // Queued, saved with the turn sheet, then submitted: no buttons, the result instead.
+    press(*page, old->getId(), true);
+    ASSERT_TRUE(store->saveTurnSheet());
+    turnSheet saved;
+    ASSERT_TRUE(saved.load(store->gameInfo->buildTurnSheetPath(store->ownClub->getId())));
+    int promotions = 0;
+    for (const qvAction* a = saved.getActions(); a; a = a->next)
+        promotions += a->getType() == actionType::promoteYouthPlayer && a->getYouthPlayerId() == old->getId();
+    EXPECT_EQ(promotions, 1);
+    const_cast<qvAction*>(move(old->getId(), true))->setSubmitted(true);
+    EXPECT_TRUE(harness::showsText("Promoted"));
+    press(*page, old->getId(), false);
+    EXPECT_NE(move(old->getId(), true), nullptr);
+    EXPECT_EQ(move(old->getId(), false), nullptr);
+    shot("youthAcademy_promoted");
+}
+
+TEST_F(youthAcademy, withoutAnAcademyAndTheWayToTheFacilities)
+{
+    store->teamDetails->getFacilities().findByType(4)->setLevel(0);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(harness::showsText("You currently have no youth academy"));
+    EXPECT_TRUE(harness::showsText("to set up a youth academy."));
+    shot("youthAcademy_none");
+    harness::click(700, 240);
+    EXPECT_EQ(appState.pageCode, pc::financeAllocate);
+}
+
+TEST_F(youthAcademy, sortingByAgeTwiceReversesAndSurvivesAVisit)
+{
+    gfkYouthAcademy* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->getRows().size(), 3u);
+    auto ages = [&] {
+        std::vector<int> out;
+        for (const youthPlayer* y : page->getRows()) out.push_back(y->getAge());
+        return out;
+    };
+    ASSERT_TRUE(harness::clickText("AGE"));
+    const std::vector<int> once = ages();
+    ASSERT_TRUE(harness::clickText("AGE"));
+    std::vector<int> twice = ages();
+    std::vector<int> reversed(once.rbegin(), once.rend());
+    EXPECT_EQ(twice, reversed);
+    EXPECT_NE(once.front(), once.back());
+    harness::openPage(pc::financeOverview);
+    harness::openPage(pc::back);
+    page = dynamic_cast<gfkYouthAcademy*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ages(), twice);
+    shot("youthAcademy_sortedByAge");
+}
+
+}  // namespace
