@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/club/gfkFriendlies.h"
+#include "screens/club/gfkLeagueFinance.h"
+#include "screens/club/gfkLigaFixtures.h"
+#include "screens/club/gfkLigaHistory.h"
+#include "screens/club/gfkLigaMainPage.h"
+#include "screens/club/gfkLigaStats.h"
+#include "screens/club/gfkNews.h"
+#include "screens/club/gfkPlTracker.h"
+#include "screens/club/gfkSearch.h"
+#include "screens/club/gfkStandings.h"
 #include "screens/shell/gfkStartPage.h"
+#include "screens/squad/gfkSpCareer.h"
+#include "screens/squad/gfkSpView.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 
 namespace {
@@ -19,6 +31,21 @@ namespace pc = pageCode;
 
 grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
 
+// The player pages: ratings (300) and general info (308), career stats (309).
+grafikkObj* makePlayerView(int32_t code)
+{
+    gfkSpView* page = new gfkSpView;
+    page->setPageCode(code);
+    return page;
+}
+
+grafikkObj* makePlayerCareer(int32_t code)
+{
+    gfkSpCareer* page = new gfkSpCareer;
+    page->setPageCode(code);
+    return page;
+}
+
 // Submit (950) and update (951); the router sets the forced and first-download modes itself.
 grafikkObj* makeSubmitUpdate(int32_t code)
 {
@@ -27,10 +54,52 @@ grafikkObj* makeSubmitUpdate(int32_t code)
     return page;
 }
 
+grafikkObj* makeSearch(int32_t code)
+{
+    auto* page = new gfkSearch;
+    page->setKind(code - 16);
+    return page;
+}
+
+// 855 is the arrange page in answer mode.
+grafikkObj* makeFriendlies(int32_t code)
+{
+    auto* page = new gfkFriendlies;
+    if (code == pageCode::answerFriendly) {
+        page->setPageCode(pageCode::arrangeFriendly);
+        page->setAnswerMode();
+    } else {
+        page->setPageCode(code);
+    }
+    return page;
+}
+
+grafikkObj* makeNews(int32_t) { return new gfkNews; }
+grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+
+// The league area: the main page (400, 401), standings, results (403) and fixtures (404),
+// statistics, history, prize money and the complete statistics lists (420-424).
+grafikkObj* makeLeagueMainPage(int32_t) { return new gfkLigaMainPage; }
+grafikkObj* makeStandings(int32_t) { return new gfkStandings; }
+grafikkObj* makeLeagueFixtures(int32_t code)
+{
+    return new gfkLigaFixtures(code == pageCode::leagueFixtures ? gfkLigaFixtures::fixturesMode
+                                                                  : gfkLigaFixtures::resultsMode);
+}
+grafikkObj* makeLeagueStatistics(int32_t) { return new gfkLigaStats; }
+grafikkObj* makeLeagueHistory(int32_t) { return new gfkLigaHistory; }
+grafikkObj* makeLeagueFinance(int32_t) { return new gfkLeagueFinance; }
+grafikkObj* makeLeagueStatList(int32_t code)
+{
+    gfkLigaStatList* page = new gfkLigaStatList;
+    page->setPageCode(code);
+    return page;
+}
+
 // clang-format off
 const pageRow table[] = {
     // first                     last                       make     area           colour   history      own club  canonical
-    {pc::searchTeams,            pc::searchManagers,        nullptr, pa::search,     neutral, recorded,    asShown,  0},
+    {pc::searchTeams,            pc::searchManagers,        makeSearch, pa::search,     neutral, recorded,    asShown,  0},
     {pc::clubOverview,           pc::clubOverview,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubSquad,              pc::clubSquad,             nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubFixtures,           pc::clubFixtures,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
@@ -39,31 +108,31 @@ const pageRow table[] = {
     {pc::clubTransfers,          pc::clubTransfers,         nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubPlayersIn,          pc::clubPlayersOut,        nullptr, pa::club,       shown,   recorded,    asShown,  0},
     {pc::clubTrophies,           pc::clubTrophies,          nullptr, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::news,                   pc::news,                  nullptr, pa::news,       shown,   recorded,    ownFirst, 0},
+    {pc::news,                   pc::news,                  makeNews, pa::news,       shown,   recorded,    ownFirst, 0},
     {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
     {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
     {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
     {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
     {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
     {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, nullptr, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
-    {pc::playerRatings,          pc::playerRatings,         nullptr, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::playerInfo,             pc::playerInfo,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
     {pc::purchaseOffer,          pc::freeAgentContract,     nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
-    {pc::playerCareer,           pc::playerCareer,          nullptr, pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
     {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
     {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::leagueMain,             pc::leagueMainPage,        nullptr, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
-    {pc::standings,              pc::standings,             nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueResults,          pc::leagueFixtures,        nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatistics,       pc::leagueStatistics,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueHistory,          pc::leagueHistory,         nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatListFirst,    pc::leagueStatListLast,    nullptr, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::myFriendlies,           pc::myFriendlies,          nullptr, pa::friendlies, neutral, recorded,    ownFirst, 0},
-    {pc::friendlyResults,        pc::findFriendlyOpponent,  nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::answerFriendly,         pc::answerFriendly,        nullptr, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
+    {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatistics,       pc::leagueStatistics,      makeLeagueStatistics, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueHistory,          pc::leagueHistory,         makeLeagueHistory, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      makeLeagueFinance, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeLeagueStatList, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
+    {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
@@ -80,7 +149,7 @@ const pageRow table[] = {
     {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
-    {pc::playerTracker,          pc::playerTracker,         nullptr, pa::transfers,  neutral, recorded,    ownFirst, 0},
+    {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},

@@ -9,6 +9,7 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/navHistory.h"
+#include "screens/club/gfkFriendlies.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
@@ -307,6 +308,8 @@ handOver leavePage(int32_t old)
     handOver given;
     minne* store = appState.store;
     if (old >= pageCode::purchaseOffer && old <= pageCode::freeAgentContract && store) store->refreshPlayerActionState();
+    if (old == pageCode::findFriendlyOpponent)
+        if (auto* friendlies = dynamic_cast<gfkFriendlies*>(appState.page)) given.opponent = friendlies->getChosenOpponent();
     return given;
 }
 
@@ -319,6 +322,13 @@ grafikkObj* buildPage(const pageRow* row, int32_t code)
     return makePage(*row, code);
 }
 
+
+// The club picked on the find-opponent page goes to the arrange page built from the history.
+void handOverOpponent(grafikkObj* page, const handOver& given)
+{
+    if (given.opponent < 0) return;
+    if (auto* friendlies = dynamic_cast<gfkFriendlies*>(page)) friendlies->setOpponent(given.opponent);
+}
 
 }  // namespace
 
@@ -419,6 +429,7 @@ int32_t routePage(int32_t code)
     if (!store) return code;
     if (returning) {
         if (navHistory* entry = entryAt(store->historyIndex)) page->restoreHistory(entry, 2);
+        handOverOpponent(page, given);
         return code;
     }
     if (truncateLater) truncateHistory();

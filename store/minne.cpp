@@ -253,7 +253,10 @@ void minne::setShownClub(lag* club, bool initial)
     } else if (club == ownClub && !initial) {
         shownPlayers = ownPlayers;
     } else if (club) {
-        shownPlayers = readClubPlayers(gameInfo->getPlayerFilePath(), club->getId(), false, false);
+        if (squadReadAhead && squadReadAheadClub == club->getId())
+            shownPlayers = std::exchange(squadReadAhead, nullptr);
+        else
+            shownPlayers = readClubPlayers(gameInfo->getPlayerFilePath(), club->getId(), false, false);
         if (initial) ownPlayerCount = countPlayers(shownPlayers, false, false);
     } else {
         shownPlayers = nullptr;
@@ -365,25 +368,80 @@ int32_t minne::showClubReload(int32_t clubId)
 int32_t minne::showPlayer(int32_t playerId)
 {
     shownPlayer.reset();
-    if (gameInfo) {
-        recordReader in;
-        if (in.open(gameInfo->getPlayerFilePath())) {
-            std::unique_ptr<spiller> p(new spiller);
-            while (!in.atEnd()) {
-                if (!p->read(in) || in.failed()) break;
-                if (p->getId() == playerId) {
-                    shownPlayer.reset(p.release());
-                    break;
-                }
-            }
-        }
-    }
+    if (gameInfo) readShownPlayer(playerId);
     refreshPlayerActionState();
     if (shownPlayer && shownPlayer->getClubId() > 0) showClub(shownPlayer->getClubId());
+    // A squad read for a club that did not become the shown club after all.
+    squadReadAhead = freePlayerList(squadReadAhead, false);
     if (shownPlayer && ownClub && shownPlayer->getClubId() == ownClub->getId() && teamDetails)
         if (plAddRatings* ratings = teamDetails->findAddedRatings(playerId))
             shownPlayer->attachAddedRatings(ratings, false);
     return pageCode::playerRatings;
+}
+
+// One pass over the players file reads the records' identities only. The player's record is then
+// read where it starts, and so is every record of his club when that club is about to become the
+// shown club (kept for setShownClub), rather than in a second pass over the file.
+void minne::readShownPlayer(int32_t playerId)
+{
+    const std::string path = gameInfo->getPlayerFilePath();
+    const int32_t shownId = shownClub ? shownClub->getId() : -1;
+    const int32_t ownId = ownClub ? ownClub->getId() : -1;
+    constexpr int32_t noSuchClub = -1000;  // every record's rest is passed over
+    struct recordStart {
+        int32_t clubId;
+        int64_t offset;
+    };
+    std::vector<recordStart> earlier;  // the records before the player's
+    std::vector<int64_t> squad;        // where his club's records start, in file order
+    int64_t playerAt = -1;
+    int32_t club = 0;
+    {
+        recordReader in;
+        if (!in.open(path)) return;
+        spiller p;
+        while (!in.atEnd()) {
+            const int64_t at = in.offset();
+            if (!p.readIfOfClub(in, noSuchClub) || in.failed()) break;
+            // The squad lists hold no placeholders (negative ids), as readClubPlayers reads them.
+            const bool inSquad = p.getId() >= 0;
+            if (playerAt < 0 && p.getId() == playerId) {
+                playerAt = at;
+                club = p.getClubId();
+                // The shown club keeps its squad and the own club's is held: nothing more to read.
+                if (club <= 0 || club == shownId || club == ownId) break;
+                for (const recordStart& e : earlier)
+                    if (e.clubId == club) squad.push_back(e.offset);
+                if (inSquad) squad.push_back(at);
+                earlier = std::vector<recordStart>();
+            } else if (playerAt < 0) {
+                if (inSquad) earlier.push_back({p.getClubId(), at});
+            } else if (p.getClubId() == club && inSquad) {
+                squad.push_back(at);
+            }
+        }
+    }
+    if (playerAt < 0) return;
+    auto readAt = [&path](const std::vector<int64_t>& offsets, auto keep) {
+        recordReader in;
+        if (!in.open(path)) return;
+        for (int64_t at : offsets) {
+            std::unique_ptr<spiller> p(new spiller);
+            if (!in.skip(at - in.offset()) || !p->read(in) || in.failed()) return;
+            keep(p.release());
+        }
+    };
+    readAt({playerAt}, [this](spiller* p) { shownPlayer.reset(p); });
+    if (squad.empty()) return;
+    spiller* tail = nullptr;
+    readAt(squad, [&](spiller* p) {
+        if (tail)
+            tail->next = p;
+        else
+            squadReadAhead = p;
+        tail = p;
+    });
+    squadReadAheadClub = club;
 }
 
 int32_t minne::showManager(int32_t managerId)

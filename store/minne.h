@@ -354,6 +354,10 @@ private:
     void releaseShownClub();
     void computeForm();
     void buildRankings();
+    void readShownPlayer(int32_t playerId);
+    // The squad of the shown player's club, read with him for the shown club it becomes.
+    spiller* squadReadAhead = nullptr;
+    int32_t squadReadAheadClub = 0;
     // The negotiation step whose terms are on the table for a latest step (commitments and the
     // player's action list).
     qvAction* stepOnTable(qvAction* approach, qvAction* latest) const;

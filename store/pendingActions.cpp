@@ -200,10 +200,13 @@ bool minne::actionsConflict(const qvAction* newAction, const qvAction* existing)
     const int32_t e = existing->getType();
     switch (n) {
     case actionType::answerFriendlyRequest:
-        return e == actionType::answerFriendlyRequest && newAction->getTurnStamp() == existing->getTurnStamp() &&
-               newAction->getId() == existing->getId();
+        // One answer per proposal: the proposal answered, not the answers' own numbers.
+        return e == actionType::answerFriendlyRequest &&
+               uint16_t(newAction->getResponseStamp()) == uint16_t(existing->getResponseStamp()) &&
+               newAction->getResponseApproachId() == existing->getResponseApproachId();
     case actionType::requestFriendly:
-        return e == actionType::requestFriendly && newAction->getFriendlyWeek() == existing->getFriendlyWeek();
+        return e == actionType::requestFriendly && newAction->getFriendlyWeek() == existing->getFriendlyWeek() &&
+               newAction->getFriendlySeason() == existing->getFriendlySeason();
     case actionType::acceptSponsorOffer:
     case actionType::changeTracker:
         return e == n;
@@ -352,7 +355,9 @@ bool minne::isFriendlyDateFree(int32_t week, int32_t season) const
     const int32_t own = ownClub ? ownClub->getId() : -1;
     for (const qvAction* list : {generalActions, uploadActions})
         for (const qvAction* a = list; a; a = a->next) {
-            if (a->getType() != actionType::requestFriendly || a->getFriendlyWeek() != week) continue;
+            if (a->getType() != actionType::requestFriendly || a->getFriendlyWeek() != week ||
+                a->getFriendlySeason() != season)
+                continue;
             const qvAction* answer = findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp());
             if (answer ? answer->getResponseKind() == 1 : a->getClubId() == own) return false;
         }

@@ -34,10 +34,15 @@ int tabbedPage::setGeometry(int newHeight, int newWidth, int newLeft)
     return content;
 }
 
-void tabbedPage::drawPage(int pass)
+void tabbedPage::drawHeader(int pass)
 {
     drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, headerColour(),
                     headerCaption(), captionDrop);
+}
+
+void tabbedPage::drawPage(int pass)
+{
+    drawHeader(pass);
     if (pass == drawPass::titles) {
         const std::string title = areaTitle();
         if (!title.empty()) drawText(title.c_str(), layout.titleX, height - layout.titleY, 4);
@@ -48,6 +53,6 @@ void tabbedPage::drawPage(int pass)
 int tabbedPage::pressed(int id, int value)
 {
     if (id == tabStripId)
-        return value >= 0 && std::size_t(value) < layout.tabCount ? layout.tabs[value].pageCode : pageCode::noChange;
+        return value >= 0 && std::size_t(value) < layout.tabCount ? tabPressed(value) : pageCode::noChange;
     return pressedInArea(id, value);
 }

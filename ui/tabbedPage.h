@@ -45,9 +45,15 @@ protected:
     virtual std::string areaTitle() const { return std::string(); }
     // Drawn inside the header bar by the bar itself (club pages); null for none.
     virtual const char* headerCaption() const { return nullptr; }
+    // The header bar in headerColour with headerCaption; an area whose header is of another kind
+    // draws its own.
+    virtual void drawHeader(int pass);
     // The area's own drawing and presses below the frame's.
     virtual void drawArea(int) {}
     virtual int pressedInArea(int id, int value) { return pageForm::pressed(id, value); }
+    // A press on a tab answers its page code; an area whose own tab rebuilds the page in place
+    // (the router keeps the page shown when its own code comes again) answers it here.
+    virtual int tabPressed(int tab) { return layout.tabs[tab].pageCode; }
 
     void drawPage(int pass) final;
     int pressed(int id, int value) final;

@@ -42,6 +42,8 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/playerScenes.h"
+#include "bench/frame/leagueScenes.h"
 #include "gfx/fonts.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
@@ -78,6 +80,11 @@ shown holding(std::unique_ptr<scene> s, const char* whyNot)
     return out;
 }
 
+shown leagueScene(int32_t code, leagueScenes::shownCompetition which)
+{
+    return holding(leagueScenes::showLeaguePage(code, which), "the medium world or the page failed");
+}
+
 const sceneEntry sceneTable[] = {
     {"background", [] { return shown(); }},
     {"inputWidgets", [] { return holding(pictureScenes::showInputWidgets(), ""); }},
@@ -88,6 +95,25 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    {"player_list_40_general",
+     [] { return holding(playerScenes::showFortyRowList("General Info"), "the large world or the view failed"); }},
+    {"player_list_40_stats",
+     [] { return holding(playerScenes::showFortyRowList("Stats"), "the large world or the view failed"); }},
+    {"player_list_40_keeper",
+     [] { return holding(playerScenes::showFortyRowList("Goalkeeping Ratings"), "the large world or the view failed"); }},
+    {"player_page_300", [] { return holding(playerScenes::showPlayerPage(pageCode::playerRatings), "no player page"); }},
+    {"player_page_308", [] { return holding(playerScenes::showPlayerPage(pageCode::playerInfo), "no player page"); }},
+    {"player_page_309", [] { return holding(playerScenes::showPlayerPage(pageCode::playerCareer), "no player page"); }},
+    // The league area's pages, each with a competition shown.
+    {"league_main", [] { return leagueScene(pageCode::leagueMainPage, leagueScenes::topDivision); }},
+    {"league_standings", [] { return leagueScene(pageCode::standings, leagueScenes::topDivision); }},
+    {"league_groups", [] { return leagueScene(pageCode::standings, leagueScenes::europeanCup); }},
+    {"league_results", [] { return leagueScene(pageCode::leagueResults, leagueScenes::europeanCup); }},
+    {"league_fixtures", [] { return leagueScene(pageCode::leagueFixtures, leagueScenes::secondDivision); }},
+    {"league_statistics", [] { return leagueScene(pageCode::leagueStatistics, leagueScenes::topDivision); }},
+    {"league_statlist", [] { return leagueScene(pageCode::leagueStatListFirst + 3, leagueScenes::topDivision); }},
+    {"league_history", [] { return leagueScene(pageCode::leagueHistory, leagueScenes::nationalCup); }},
+    {"league_prizes", [] { return leagueScene(pageCode::leaguePrizeMoney, leagueScenes::topDivision); }},
 };
 
 struct options {

@@ -1,5 +1,7 @@
 // The store loading generated game folders, and what the pages show through it.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 
 #include <cstdio>
 #include <cstring>
@@ -288,6 +290,56 @@ TEST_F(shownObjects, aPlayerShowsHisClubAndAManagerWithoutRecordIsTheOwnOne)
     EXPECT_EQ(store.shownManager->getId(), -1);
     EXPECT_EQ(store.shownManager->getName(), "Pat Manager");
     EXPECT_EQ(store.shownClub, store.ownClub);
+}
+
+// Showing a player of another club reads his club's squad with him in the same pass over the
+// players file: the squad shown must be the one the club page reads on its own, whether his
+// teammates stand before or after him in the file and whichever club was shown before.
+TEST_F(shownObjects, aPlayersClubShowsTheSquadItWouldReadOnItsOwn)
+{
+    const int32_t clubId = 3;
+    spiller* alone = readClubPlayers(store.getPlayerFilePath(), clubId, false, false);
+    ASSERT_NE(alone, nullptr);
+    std::vector<int32_t> expected;
+    for (const spiller* p = alone; p; p = p->next) expected.push_back(p->getId());
+    freePlayerList(alone, false);
+    auto shownIds = [&] {
+        std::vector<int32_t> ids;
+        for (const spiller* p = store.shownPlayers; p; p = p->next) ids.push_back(p->getId());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    std::vector<int32_t> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    const struct {
+        const char* what;
+        int32_t fromClub;
+        int32_t player;
+    } cases[] = {
+        {"first of his club, from the own club", 1, expected.front()},
+        {"last of his club, from the own club", 1, expected.back()},
+        {"first of his club, from another club", 5, expected.front()},
+        {"last of his club, from another club", 5, expected.back()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.showClub(c.fromClub);
+        EXPECT_EQ(store.showPlayer(c.player), pageCode::playerRatings);
+        ASSERT_NE(store.shownPlayer, nullptr);
+        EXPECT_EQ(store.shownPlayer->getId(), c.player);
+        ASSERT_EQ(store.shownClub->getId(), clubId);
+        EXPECT_EQ(shownIds(), sorted);
+        EXPECT_EQ(store.shownPlayerCount, int32_t(expected.size()));
+        // Shown again with his club already shown: the squad stays as it is.
+        const spiller* before = store.shownPlayers;
+        store.showPlayer(c.player);
+        EXPECT_EQ(store.shownPlayers, before);
+    }
+    // His club is the own club: the own squad is shown, nothing read ahead is kept.
+    store.showClub(5);
+    store.showPlayer(store.ownPlayers->getId());
+    EXPECT_EQ(store.shownClub, store.ownClub);
+    EXPECT_EQ(store.shownPlayers, store.ownPlayers);
 }
 
 TEST_F(shownObjects, leaguesAndCompetitions)

@@ -52,7 +52,8 @@ public:
 
         std::vector<std::string> args = {QV_PYTHON, std::string(QV_TOOLS_DIR) + "/gameserver.py", "--state", state,
                                          "--ports", "0", "--no-demo", "--quiet", "--timeout",
-                                         std::to_string(settings.requestTimeoutSeconds)};
+                                         std::to_string(settings.requestTimeoutSeconds), "--parent",
+                                         std::to_string(::getpid())};
         for (const std::string& g : settings.games) {
             args.push_back("--game");
             args.push_back(g);

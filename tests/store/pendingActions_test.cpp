@@ -114,21 +114,25 @@ TEST_F(actionStore, anOfferForAScoutWhoseOfferIsSentIsRefused)
 TEST_F(actionStore, conflictTable)
 {
     auto friendly = [](int32_t week) { return newFriendlyRequest(1, week, 5, 1, 0); };
-    auto answer = [](int32_t stamp, int32_t id) {
-        qvAction* a = newActionResponse(1, actionType::answerFriendlyRequest, 9, 500, 2, 1, 0, nullptr);
-        a->setTurnStamp(stamp);
-        a->setId(id);
+    // An answer's own stamp and id are its own; the proposal it answers is (approach id, stamp).
+    auto answer = [](int32_t approachStamp, int32_t approachId, int32_t ownId) {
+        qvAction* a =
+            newActionResponse(1, actionType::answerFriendlyRequest, approachId, approachStamp, 2, 1, 0, nullptr);
+        a->setId(ownId);
         return a;
     };
+    auto friendlyIn = [](int32_t week, int32_t season) { return newFriendlyRequest(1, week, season, 1, 0); };
     struct {
         qvAction* fresh;
         qvAction* existing;
         bool conflict;
     } cases[] = {
-        {answer(500, 3), answer(500, 3), true},
-        {answer(500, 3), answer(500, 4), false},
+        {answer(500, 9, 0), answer(500, 9, 3), true},
+        {answer(500, 9, 0), answer(500, 8, 3), false},
+        {answer(500, 9, 0), answer(499, 9, 3), false},
         {friendly(14), friendly(14), true},
         {friendly(14), friendly(15), false},
+        {friendlyIn(14, 6), friendlyIn(14, 5), false},
         {newScoutReleaseAction(7, 1), newScoutReleaseAction(7, 2), true},
         {newScoutReleaseAction(7, 1), newScoutHireAction(7, 1, 1, 1, 1), false},
         {newScoutAssignmentAction(7, 1, 0), newScoutAssignmentAction(8, 1, 0), false},
@@ -319,6 +323,26 @@ TEST_F(actionStore, friendlyDates)
     addGeneral(received(newActionResponse(own, actionType::answerFriendlyRequest, 20, thisWeek, other, 1, 0, nullptr),
                         thisWeek, 21));
     EXPECT_FALSE(store.isFriendlyDateFree(31, 5)) << "accepted";
+    EXPECT_TRUE(store.isFriendlyDateFree(30, 6)) << "the same week of the next season";
+    EXPECT_TRUE(store.isFriendlyDateFree(31, 6)) << "an old season's accepted request";
+}
+
+TEST_F(actionStore, answeringAProposalTwiceKeepsTheLastAnswer)
+{
+    qvAction* theirs = received(newFriendlyRequest(other, 32, 5, 1, own), thisWeek, 40);
+    addGeneral(theirs);
+    ASSERT_TRUE(store.addAction(
+        newActionResponse(own, actionType::answerFriendlyRequest, 40, thisWeek, other, 1, 0, nullptr), false));
+    ASSERT_TRUE(store.addAction(
+        newActionResponse(own, actionType::answerFriendlyRequest, 40, thisWeek, other, 2, 0, nullptr), false));
+    int answers = 0;
+    for (const qvAction* a = store.uploadActions; a; a = a->next)
+        answers += a->getType() == actionType::answerFriendlyRequest;
+    EXPECT_EQ(answers, 1);
+    const qvAction* answer = store.findResponse(actionType::answerFriendlyRequest, 40, thisWeek);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getResponseKind(), 2) << "Reject replaced Accept";
+    EXPECT_TRUE(store.isFriendlyDateFree(32, 5));
 }
 
 TEST(pendingActionsFile, writtenBackByteForByteAndReadBackWithEveryActionSubmitted)

@@ -18,6 +18,9 @@ SEMI_FINAL_TWO_WINNER = -10002
 NOT_PLAYED, PLAYED, AWAY_GOALS, EXTRA_TIME, PENALTIES = 0, 1, 2, 3, 4
 # Final round per cup format (the round numbers of the match numbers).
 CUP_FINAL_ROUND = {1: 6, 2: 8, 3: 5, 4: 13, 5: 15}
+# The rounds of each kind of league play-off (see World.playoff); they follow the league's last
+# round in the schedule.
+PLAYOFF_ROUNDS = {'promotion': (91, 92, 93), 'relegation': (91, 92)}
 GROUP_ROUNDS = 6
 RESERVE_GROUP_SIZE = 18
 # Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
@@ -113,13 +116,16 @@ class Season:
         self._standings = {}
         self._blocks = None
         self._by_competition = None
+        self.scripted = _scripted_results(world)
         self._make_managers()
         self._read_schedule()
         self._play_leagues()
+        self._play_playoffs()
         self._play_national_cups()
         self._play_european_cups()
         self._play_reserves()
         self._play_friendlies()
+        self._arrange_own_friendlies()
 
     # Managers ---------------------------------------------------------------------------------
     def _make_managers(self):
@@ -165,6 +171,9 @@ class Season:
     def _play(self, f, week, knockout=False, first_leg=None):
         r = self.r
         f.home_goals, f.away_goals = self._goals(), self._goals()
+        script = self.scripted.get(f.number)
+        if script:
+            f.home_goals, f.away_goals = script[0]
         f.kind = PLAYED
         f.attendance = self._attendance(f.home, f.neutral)
         f.marker = r.random() < 0.05
@@ -182,9 +191,10 @@ class Season:
                 else:
                     self._shoot_out(f)
         elif knockout and f.home_goals == f.away_goals:
-            if r.random() < 0.5:
+            decide = script[1] if script else None
+            if decide == 'extra-home' or (decide is None and r.random() < 0.5):
                 f.kind = EXTRA_TIME
-                if r.random() < 0.5:
+                if decide == 'extra-home' or r.random() < 0.5:
                     f.home_goals += 1
                 else:
                     f.away_goals += 1
@@ -227,6 +237,62 @@ class Season:
                     if played:
                         self._play(f, self.week_of[(lg.id, rnd)])
                     self.league_fixtures.append(f)
+
+    def _play_playoffs(self):
+        for lg in self.world.leagues:
+            if lg.playoff == 'promotion':
+                self._promotion_playoff(lg)
+            elif lg.playoff == 'relegation' and lg.lower is not None:
+                self._relegation_playoff(lg, lg.lower)
+
+    def _finished(self, lg):
+        return self._round_played(lg.id, lg.league_rounds())
+
+    def _place_id(self, lg, place):
+        """The club in that place of the final table, or the placeholder that names the place
+        while the league is still running."""
+        if self._finished(lg):
+            return self.standings(lg)[place - 1].id
+        return -(lg.level * 100 + place)
+
+    def _two_legs(self, comp_id, rnd, k, home, away):
+        """A tie over rounds rnd and rnd + 1, the first leg at home's ground."""
+        one = Fixture(comp_id * 10000 + rnd * 100 + k, home, away)
+        two = Fixture(comp_id * 10000 + (rnd + 1) * 100 + k, away, home)
+        two.two_legged = True
+        if home >= 0 and away >= 0 and self._round_played(comp_id, rnd):
+            self._play(one, self.week_of[(comp_id, rnd)])
+            two.home_aggregate, two.away_aggregate = one.away_goals, one.home_goals
+            if self._round_played(comp_id, rnd + 1):
+                self._play(two, self.week_of[(comp_id, rnd + 1)], first_leg=one)
+        self.league_fixtures += [one, two]
+        return two
+
+    def _promotion_playoff(self, lg):
+        """Semi-finals over two legs (the lower place at home first), then a final."""
+        first = lg.places[0] + 1
+        last = lg.places[0] + lg.places[1]
+        ties = []
+        for k in range((last - first + 1) // 2):
+            ties.append(self._two_legs(lg.id, 91, k + 1, self._place_id(lg, last - k), self._place_id(lg, first + k)))
+        winners = [t.winner() if t.played() else None for t in ties]
+        if len(winners) != 2:
+            return
+        known = None not in winners
+        final = Fixture(lg.id * 10000 + 93 * 100 + 1, winners[0] if known else SEMI_FINAL_ONE_WINNER,
+                        winners[1] if known else SEMI_FINAL_TWO_WINNER)
+        final.neutral = True
+        if known and self._round_played(lg.id, 93):
+            self._play(final, self.week_of[(lg.id, 93)], knockout=True)
+        self.league_fixtures.append(final)
+
+    def _relegation_playoff(self, lg, lower):
+        """The upper league's relegation play-off place against the lower league's promotion
+        play-off place, stored under the upper league's id."""
+        places = lg.places
+        upper_place = len(lg.clubs) - places[2] - places[3] + 1
+        lower_place = lower.places[0] + 1 if lower.places else 2
+        self._two_legs(lg.id, 91, 1, self._place_id(lower, lower_place), self._place_id(lg, upper_place))
 
     # Cups -------------------------------------------------------------------------------------
     def _cup_round_played(self, cup, rnd, first):
@@ -380,6 +446,30 @@ class Season:
                 self._play(f, f.week)
             self.friendlies.append(f)
 
+    def _arrange_own_friendlies(self):
+        """The first club's own friendlies: one played two weeks ago and one agreed three weeks
+        ahead (the week of an accepted proposal, see qvactm), when the season has those weeks. A
+        stream of their own, so the other matches stay as they were."""
+        r = rng.make(self.world.seed, 'own-friendlies')
+        clubs = self.world.clubs
+        if len(clubs) < 3:
+            return
+        own, week = clubs[0], self.world.week
+        number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
+        if week > 2:
+            f = Fixture(number, own.id, clubs[1].id)
+            f.week, f.season = week - 2, self.world.season
+            f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
+            f.kind = PLAYED
+            f.attendance = 2000 + r.randrange(30000)
+            self.played_week[f.number] = f.week
+            self.friendlies.append(f)
+            number += 1
+        if week + 3 < self.world.weeks_per_season:
+            f = Fixture(number, clubs[2].id, own.id)
+            f.week, f.season = week + 3, self.world.season
+            self.friendlies.append(f)
+
     # What follows from the results ------------------------------------------------------------
     def club(self, cid):
         return self._clubs.get(cid)
@@ -423,7 +513,7 @@ class Season:
         if league.id not in self._standings:
             table = {c.id: [0, 0, 0, 0, 0] for c in league.clubs}
             for f in self.fixtures_of(league.id):
-                if f.played():
+                if f.played() and f.round <= 90:
                     _count(table, f)
             self._standings[league.id] = _rank(league.clubs, table)
         return self._standings[league.id]
@@ -457,6 +547,26 @@ def _rank(clubs, table):
         p, w, d, gf, ga = table[c.id]
         return (-(3 * w + d), -(gf - ga), -gf, i)
     return [c for _, c in sorted(enumerate(clubs), key=key)]
+
+
+def _scripted_results(world):
+    """The medium world's scripted results (match number -> (home goals, away goals), and how a
+    drawn knockout match is decided), so that its pages show every way a tie ends: the first
+    European cup's first quarter-final tie goes through on away goals and its second on
+    penalties; two quarter-finals of the national cup of format 2 go to extra time and to
+    penalties."""
+    if world.size != 'medium':
+        return {}
+    european = next(c.id for c in world.cups if c.cup_format == 4)
+    national = next(c.id for c in world.cups if c.cup_format == 2)
+    return {
+        european * 10000 + 9 * 100 + 1: ((2, 1), None),
+        european * 10000 + 10 * 100 + 1: ((1, 0), None),
+        european * 10000 + 9 * 100 + 2: ((1, 1), None),
+        european * 10000 + 10 * 100 + 2: ((1, 1), None),
+        national * 10000 + 6 * 100 + 1: ((1, 1), 'extra-home'),
+        national * 10000 + 6 * 100 + 2: ((2, 2), 'pens'),
+    }
 
 
 def season_of(world):

@@ -217,8 +217,11 @@ def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
 def _career(r, world, rec, clubs, with_loan):
     """Past seasons oldest first; the last entry is the spell at the current club."""
     history = []
-    season = max(1, world.season - r.randrange(0, 5))
+    back = r.randrange(0, 5)
     steps = r.randrange(0, 4)
+    # The past spells end by the current season (the draws stay as they were).
+    last_offset = steps - 1 + (2 if with_loan else 0)
+    season = max(1, world.season - max(back, last_offset))
     for _ in range(steps):
         other = r.choice(clubs).id
         history.append(_history_entry(r, other, r.choice((0, r.randrange(1, 5000), NO_TRANSFER_FEE)),
@@ -343,6 +346,8 @@ def _details(r, world, club, index, players_by_club):
 
 def _build(world):
     r = rng.make(world.seed, 'squads')
+    # Its own stream: the loans out and back this season leave the rest of the world as it was.
+    loans_back = rng.make(world.seed, 'squads-loan-return')
     sq = Squads()
     clubs = world.clubs
     records = []
@@ -367,6 +372,14 @@ def _build(world):
             elif special == 3:
                 rec.potential = RETIRING_POTENTIAL
             rec.history = _career(r, world, rec, clubs, with_loan=special == 4)
+            if special == 5 and len(clubs) > 1:
+                # Lent out earlier this season and back at his club: this season's games count
+                # for the spell he came back to.
+                borrower = clubs[(ci + 2) % len(clubs)].id
+                if borrower == club.id:
+                    borrower = clubs[(ci + 1) % len(clubs)].id
+                rec.history.append(_history_entry(loans_back, borrower, LOAN_FEE, world.season))
+                rec.history.append(_history_entry(loans_back, club.id, NO_TRANSFER_FEE, world.season))
             records.append(rec)
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)
@@ -386,6 +399,9 @@ def _build(world):
         next_extra += 1
         _fill_player(rec, r, world, r.choice((1, 3, 13, 23)), r.randrange(20, 36), r.randrange(1, 199))
         rec.contract_weeks = 0
+        # Without a club he has played no match this season (the draws stay, so the rest of the
+        # world comes out as before).
+        rec.seasons = [Stats() for _ in rec.seasons]
         rec.history = _career(r, world, rec, clubs, with_loan=False)
         records.append(rec)
     sq.records = records

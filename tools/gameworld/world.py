@@ -8,12 +8,21 @@ from . import rng
 RESERVES_LEAGUE_ID = 9870005
 EUROPEAN_NATION = 2009
 
-# (leagues, divisions per nation, clubs per league, players per club)
+# (leagues, divisions per nation, clubs per league (or per division, top first), players per club)
 SIZES = {
     'tiny': (2, 1, 4, 12),
     'small': (6, 2, 10, 20),
     'large': (48, 3, 20, 25),
+    # The league pages' world: three nations with a top division of 20 clubs over one of 16, the
+    # play-offs of two of them, a national cup of format 2 and the European cups' knockout ties
+    # under way, at a fixed season and week (see LEAGUE_WORLD).
+    'medium': (6, 2, (20, 16), 12),
 }
+
+# The medium world's fixed point in time: the 36th week of the 6th season, when the league
+# rounds before it are played, the European cups' quarter-finals are under way and every
+# play-off is still to come.
+LEAGUE_WORLD = {'season': 6, 'week': 36}
 
 # Nations that carry leagues, in the order worlds take them (numbers of the client's nation table).
 LEAGUE_NATIONS = [55, 84, 130, 163, 62, 66, 124, 168, 152, 140, 17, 47, 10, 169, 68, 179, 143, 139,
@@ -41,6 +50,15 @@ class Competition:
         self.cup_format = cup_format
         self.teams = teams
         self.clubs = []
+        # Promotion, promotion play-off, relegation and relegation play-off places and two more
+        # bytes; None: the competitions file draws them.
+        self.places = None
+        # A league's play-off: None, 'promotion' (its places after the automatic ones meet in
+        # semi-finals over two legs and a final) or 'relegation' (its relegation play-off place
+        # meets the lower division's promotion play-off place over two legs; the lower division's
+        # pages show the ties too).
+        self.playoff = None
+        self.lower = None
 
     def league_rounds(self, legs=2):
         return (len(self.clubs) - 1) * legs
@@ -80,17 +98,21 @@ class World:
         self.players = []
 
         nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
-        next_league = 1
+        # Competition id 1 names the friendlies in the game's links: the medium world's leagues
+        # take ids from 11.
+        next_league = 11 if size == 'medium' else 1
         for nation in nations:
             for level in range(divisions):
                 if len(self.leagues) >= league_count:
                     break
                 lg = Competition(next_league, '%s League %d' % (_word(r, 2), level + 1), nation, False,
-                                 level=level, teams=clubs_per_league)
+                                 level=level)
                 next_league += 1
                 self.leagues.append(lg)
         for i, nation in enumerate(nations):
-            self.cups.append(Competition(100 + i, '%s Cup' % _word(r, 2), nation, True, cup_format=1))
+            # The medium world's first national cup runs over eight rounds (format 2).
+            cup_format = 2 if size == 'medium' and i == 0 else 1
+            self.cups.append(Competition(100 + i, '%s Cup' % _word(r, 2), nation, True, cup_format=cup_format))
         self.cups.append(Competition(200, 'Continental Champions Cup', EUROPEAN_NATION, True, cup_format=4))
         self.cups.append(Competition(201, 'Continental Shield', EUROPEAN_NATION, True, cup_format=5))
 
@@ -98,6 +120,9 @@ class World:
         # Room for the league rounds around the cup weeks (every fifth week).
         self.weeks_per_season = rounds + rounds // 4 + 4
         self.week = 1 + r.randrange(self.weeks_per_season)
+        if size == 'medium':
+            self.season, self.week = LEAGUE_WORLD['season'], LEAGUE_WORLD['week']
+            self._set_league_rules()
 
         next_player = 1000
         for club in self.clubs:
@@ -112,10 +137,31 @@ class World:
             for p, position in zip(club.players, POSITIONS):
                 p.position = position
 
+    def _set_league_rules(self):
+        by_key = {(lg.nation, lg.level): lg for lg in self.leagues}
+        first, second, third = LEAGUE_NATIONS[:3]
+        rules = {
+            (first, 0): ([0, 0, 3, 0, 0, 0], None),
+            (first, 1): ([2, 4, 2, 1, 0, 0], 'promotion'),
+            (second, 0): ([0, 0, 3, 1, 0, 0], None),
+            (second, 1): ([2, 0, 3, 0, 0, 0], None),
+            (third, 0): ([0, 0, 2, 1, 0, 0], 'relegation'),
+            (third, 1): ([1, 1, 2, 0, 0, 0], None),
+        }
+        for key, (places, playoff) in rules.items():
+            lg = by_key.get(key)
+            if lg is None:
+                continue
+            lg.places = places
+            lg.playoff = playoff
+            lg.lower = by_key.get((key[0], key[1] + 1))
+
     def _with_clubs(self, r, clubs_per_league):
         next_club = 1
         for lg in self.leagues:
-            for _ in range(clubs_per_league):
+            count = clubs_per_league[lg.level] if isinstance(clubs_per_league, tuple) else clubs_per_league
+            lg.teams = count
+            for _ in range(count):
                 c = Club(next_club, '%s %s' % (_word(r, 2), r.choice(_CLUB_WORDS)), lg)
                 next_club += 1
                 lg.clubs.append(c)

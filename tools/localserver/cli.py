@@ -2,7 +2,7 @@
 
   gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
                 [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
-                [--oldest-protocol N] [--updating]
+                [--oldest-protocol N] [--updating] [--parent PID]
 
 Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
 sync); --ports 0 picks three free ports. Once listening it prints one line
@@ -53,6 +53,8 @@ def main(argv=None):
     p.add_argument('--oldest-protocol', type=int, default=1,
                    help='submit and update from an older protocol version are answered "old version"')
     p.add_argument('--updating', action='store_true', help='submit and update are answered "server updating"')
+    p.add_argument('--parent', type=int, default=0,
+                   help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
 
     try:
@@ -83,7 +85,10 @@ def main(argv=None):
                                                           hosted[number].size, hosted[number].folder))
     if faults.active:
         ctx.log('faults: %s' % ', '.join('%s%s' % (k, ':' + v if v else '') for k, v in faults.active.items()))
+    # A test that dies without stopping the server must not leave it holding the test's output
+    # open, so with --parent the server also stops once it has been handed to another parent.
     while not done.wait(0.1):
-        pass
+        if a.parent and os.getppid() != a.parent:
+            break
     server.stop(started)
     return 0

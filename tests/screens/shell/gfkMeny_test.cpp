@@ -56,6 +56,18 @@ protected:
     gfkMeny* menu = nullptr;
 };
 
+// Clicks the nth text of the menu that reads so (the page beside it may show the same words,
+// as the league pages' tabs do).
+bool clickMenuText(const std::string& text, int nth)
+{
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        if (t.text != text || t.pageX >= 0 || nth-- > 0) continue;
+        harness::click(t.pageX + 3, t.pageY - 5);
+        return true;
+    }
+    return false;
+}
+
 struct rowCase {
     const char* label;
     int nth;       // which of the texts that read so
@@ -91,7 +103,7 @@ TEST_F(menuTest, everyRowLeadsToItsPage)
     for (const rowCase& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " #" + std::to_string(c.nth));
         appState.pageCode = -1;  // whatever page is shown, the row's page differs from it
-        ASSERT_TRUE(harness::clickText(c.label, c.nth));
+        ASSERT_TRUE(clickMenuText(c.label, c.nth));
         EXPECT_EQ(appState.pageCode, c.expected);
     }
 }

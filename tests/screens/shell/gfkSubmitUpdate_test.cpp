@@ -124,10 +124,13 @@ void downloadToTheEnd(gfkSubmitUpdate* page)
         harness::frame();
 }
 
-// The login road's first download: no game is loaded yet.
+// The login road's first download: no game is loaded yet, so no menu either (it would keep the
+// replaced store).
 gfkSubmitUpdate* firstDownloadPage(const std::string& folder)
 {
     harness::installPage(nullptr);
+    delete appState.menu;
+    appState.menu = nullptr;
     delete appState.store;
     appState.store = new minne;
     appState.store->copyVersionText(platform::programVersionText());

@@ -22,6 +22,18 @@ Facts: "competition.<n>" is the n-th record (0-based) as one line; see dump().
 from .. import rng
 from ..encoding import RecordFile
 from ..season import season_of
+from ..squads import squads
+
+
+class _Undetailed:
+    """A league the competitions file names without details, as it names the cup groups."""
+
+    def __init__(self, cid, name, nation, level=0):
+        self.id = cid
+        self.name = name
+        self.nation = nation
+        self.level = level
+        self.cup_format = 255
 
 
 def _no_record():
@@ -58,6 +70,24 @@ def _lists(r, clubs, players, league):
     ]
 
 
+def _full_lists(r, world, clubs, players):
+    """Lists longer than the league page shows, best first, for the medium world's first league:
+    its leading scorers hold a player without a club and a retired one."""
+    def ranked(pool, n, top):
+        return [(x.id, top - 7 * k) for k, x in enumerate(r.sample(pool, n))]
+    scorers = [p.id for p in r.sample(players, 28)]
+    scorers.insert(4, next(p.id for p in squads(world).records if p.kind == 'free'))
+    scorers.insert(9, next(p.id for p in squads(world).records if p.kind == 'retired'))
+    return [
+        ranked(clubs, 12, 2900),    # highest goal average (x 1000)
+        ranked(clubs, 12, 90),      # most clean sheets
+        ranked(clubs, 20, 150),     # form table
+        [(pid, 35 - k) for k, pid in enumerate(scorers)],   # leading scorers
+        ranked(players, 12, 9000),  # highest average rating (x 1000)
+        ranked(players, 12, 300),   # all-time top scorers
+    ]
+
+
 def _make(world, r, comp, kind):
     s = season_of(world)
     c = {'id': comp.id, 'name': comp.name, 'nation': comp.nation, 'kind': kind}
@@ -83,6 +113,8 @@ def _make(world, r, comp, kind):
     if kind == 'league':
         c['places'] = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5),
                        r.randrange(5)]
+        if comp.places is not None:
+            c['places'] = list(comp.places)
         c['wage'] = 20 + r.randrange(300)
         c['gradients'] = [r.randrange(-20, 40) for _ in range(56)]
     else:
@@ -100,6 +132,8 @@ def _make(world, r, comp, kind):
     c['season_records'] = [(r.choice(clubs).id if clubs else -1, r.randrange(120), 1 + r.randrange(world.season))
                            for _ in range(5)] if league else []
     c['lists'] = _lists(r, clubs, players, league)
+    if world.size == 'medium' and kind == 'league' and comp is world.leagues[0]:
+        c['lists'] = _full_lists(r, world, clubs, players)
     history = []
     if clubs:
         for season in range(1, world.season):
@@ -110,6 +144,10 @@ def _make(world, r, comp, kind):
                                 scorer.club.id if scorer else -1, 10 + r.randrange(30)))
             else:
                 coded = r.choice([0, 99, 403, 504])
+                if world.size == 'medium':
+                    # Every way a final ends, season after season: extra time, a shoot-out
+                    # (4-3), normal time, a shoot-out (5-4).
+                    coded = [99, 403, 0, 504][(season - 1) % 4]
                 history.append((season, w.id, ru.id, coded, r.randrange(5), r.randrange(5)))
         if len(history) > 2:
             # Two entries of the latest season: the first counts as its winner.
@@ -210,6 +248,10 @@ def build(world):
     facts = {}
     records = [(lg, 'league') for lg in world.leagues] + [(cup, 'cup') for cup in world.cups] + \
               [(g, 'group') for g in s.groups]
+    if world.size == 'medium':
+        # The top division of a nation without clubs, recorded without details: the league
+        # pages' area chooser leaves such a nation out.
+        records.append((_Undetailed(230, 'Bare League 1', 10), 'group'))
     for index, (comp, kind) in enumerate(records):
         c = _make(world, r, comp, kind)
         _write(f, c)

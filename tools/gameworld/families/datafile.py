@@ -64,6 +64,34 @@ def _stadiums(world, r):
     return out
 
 
+# A club id no club has: a group row the pages cannot name.
+MISSING_CLUB = 9999
+
+
+def _crafted_groups(world, r):
+    """The medium world's group rows of earlier seasons of the first European cup: two seasons
+    back, three groups whose places hang on each tie-break in turn (equal points, goal difference
+    and goals scored, the file order deciding the last) with a thirteenth row after them; three
+    seasons back, 27 groups."""
+    code = next(c.cup_format for c in world.cups if c.nation == EUROPEAN_NATION)
+    ids = [c.id for c in world.clubs]
+    tied = [
+        # group A: the second and third rows are equal in everything; the fourth club is unknown
+        (ids[0], 6, 2, 1, 6, 5), (ids[1], 6, 3, 1, 8, 4), (ids[2], 6, 3, 1, 8, 4), (MISSING_CLUB, 6, 1, 1, 3, 8),
+        # group B: equal points, goal difference decides
+        (ids[3], 6, 3, 0, 7, 6), (ids[4], 6, 3, 0, 8, 5), (ids[5], 6, 1, 0, 2, 9), (ids[6], 6, 4, 0, 9, 3),
+        # group C: equal points and goal difference, goals scored decide
+        (ids[7], 6, 2, 2, 5, 3), (ids[8], 6, 2, 2, 7, 5), (ids[9], 6, 0, 1, 2, 9), (ids[10], 6, 3, 2, 9, 4),
+        (ids[11], 6, 0, 0, 0, 0),
+    ]
+    many = []
+    for i in range(27 * 4):
+        won = r.randrange(5)
+        drawn = r.randrange(7 - won)
+        many.append((ids[i % len(ids)], 6, won, drawn, r.randrange(15), r.randrange(15)))
+    return [(world.season - 2, code, tied, True), (world.season - 3, code, many, True)]
+
+
 def _dump_transfers(week, season, items):
     return '%d|%d|%d|%s' % (week, season, len(items), ','.join('%d:%d:%d:%d:%d' % t for t in items))
 
@@ -110,6 +138,8 @@ def build(world):
             for c in group:
                 rows.append((c.id,) + tuple(table[c.id]))
         cups.append((world.season, code, rows, True))
+    if world.size == 'medium':
+        cups += _crafted_groups(world, r)
     for n, (season, code, rows, group) in enumerate(cups):
         f.begin()
         f.u8(3 if group else 2)

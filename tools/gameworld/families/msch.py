@@ -1,11 +1,13 @@
 """The match schedule "MSCH.RFC": the week of every round of every competition.
 
 Entry: int8 week, int32 competition, int8 round, uint8 all clubs, uint8 has second competition,
-then int32 second competition only when that byte is non-zero.
+then int32 second competition only when that byte is non-zero: the host league, whose pages show
+the competition's matches of that round as well (a promotion/relegation play-off).
 """
 
 from .. import rng
 from ..encoding import RecordFile
+from ..season import CUP_FINAL_ROUND, PLAYOFF_ROUNDS
 from ..world import RESERVES_LEAGUE_ID
 
 
@@ -13,6 +15,8 @@ def _schedule(world):
     r = rng.make(world.seed, 'msch')
     entries = []  # (week, competition, round, all clubs, second competition or None)
     cup_weeks = set(range(4, world.weeks_per_season + 1, 5))
+    # The leagues of a world with play-offs (see World.playoff) name each entry's own league only.
+    sharing = not any(lg.playoff for lg in world.leagues)
     for lg in world.leagues:
         week = 1
         for rnd in range(1, lg.league_rounds() + 1):
@@ -20,7 +24,7 @@ def _schedule(world):
                 week += 1
             second = None
             # Lower divisions sometimes share an entry with the division above.
-            if lg.level > 0 and r.random() < 0.3:
+            if sharing and lg.level > 0 and r.random() < 0.3:
                 second, comp = lg.id, lg.id - 1
             else:
                 comp = lg.id
@@ -28,8 +32,16 @@ def _schedule(world):
             if second is not None:
                 entries.append((week, lg.id, rnd, 0, None))
             week += 1
+        # Play-off rounds (91 on) follow the league's last round; the lower division of a
+        # promotion/relegation play-off hosts its rounds as well.
+        for rnd in PLAYOFF_ROUNDS.get(lg.playoff, ()):
+            while week in cup_weeks:
+                week += 1
+            host = lg.lower.id if lg.playoff == 'relegation' and lg.lower else None
+            entries.append((week, lg.id, rnd, 0, host))
+            week += 1
     for cup in world.cups:
-        rounds = 6 if cup.cup_format == 1 else 13 if cup.cup_format == 4 else 15
+        rounds = CUP_FINAL_ROUND[cup.cup_format]
         weeks = sorted(cup_weeks)
         for rnd in range(1, rounds + 1):
             # Rounds in order over the cup weeks (several rounds may share one), so a cup is

@@ -5,6 +5,8 @@ counted), the headline and its zero; int16 story length and the story with its z
 flag (1 unread, 0 read). Stories may carry the link markup "(=(" key ")" shown text ")".
 
 The third club's file is empty; the first club's first story is longer than a 1-byte length holds.
+The first club's last item links a club, a manager and a player, and carries a link without an id,
+one whose id overflows 32 bits and, at its end, one whose span is never closed.
 
 Facts: "items", "unread", "first" (id|kind|headline of the first item) and "checksum", a
 position-weighted sum of id, kind, second code, headline and story lengths and flag.
@@ -12,6 +14,7 @@ position-weighted sum of id, kind, second code, headline and story lengths and f
 
 from .. import rng
 from ..encoding import RecordFile
+from ..season import season_of
 
 # Kinds with an icon of their own on the news page, and some that show the read/unread icon.
 _KINDS = [11, 10, 95, 1, 2, 5, 20, 33]
@@ -27,13 +30,29 @@ def _items(r, world, club, index):
         player = r.choice(club.players) if club.players else None
         story = 'Week %d: ' % world.week
         if player and r.random() < 0.6:
-            story += '(=(p%d)%s) ' % (player.id, player.name)
+            story += '(=(S%d)%s) ' % (player.id, player.name)
         story += 'has news for %s.' % club.name
         if index == 0 and k == 0:
             story = (story + ' ') * 40
         items.append((club.id * 100 + k + 1, r.choice(_KINDS), r.randrange(256), r.choice(_HEADLINES), story,
                       1 if r.random() < 0.6 else 0))
+    if index == 0 and len(world.clubs) > 1:
+        items.append((club.id * 100 + 99, 5, 0, 'Links (=(L%d)%s) in the headline' % (world.clubs[1].id,
+                                                                                    world.clubs[1].name),
+                      _linked_story(world), 1))
     return items
+
+
+def _linked_story(world):
+    other = world.clubs[1]
+    manager = next((m for m in season_of(world).managers if m.name), None)
+    player = other.players[0] if other.players else None
+    story = 'Talks with (=(L%d)%s) went on.-NL-' % (other.id, other.name)
+    if manager:
+        story += 'Their manager (=(M%d)%s) spoke. ' % (manager.id, manager.name)
+    if player:
+        story += 'Their player (=(S%d)%s) was named. ' % (player.id, player.name)
+    return story + 'Nobody (=(S)without an id) and (=(S99999999999)an id too long) and (=(L%d)an open end' % other.id
 
 
 def build(world):

@@ -72,6 +72,41 @@ def _term(a):
     return 0
 
 
+def _own_proposals(world, general, ident, stamp, base_time):
+    """Friendly proposals in every state the friendlies page shows, in weeks ahead of the current
+    one that the season still has: the first club's own proposals accepted (one of them the week of
+    its agreed friendly), rejected and unanswered, one to any available opponent, and one received
+    and unanswered. A stream of their own, so the other actions stay as they were."""
+    r = rng.make(world.seed, 'friendly-proposals')
+    own, others = world.clubs[0], world.clubs[1:]
+    if len(others) < 3:
+        return
+
+    def add(code, club, read, **terms):
+        ident[0] += 1 + r.randrange(2)
+        a = Action(code, ident[0], club, stamp=stamp, time=base_time + ident[0] * 60, read=read, **terms)
+        general.append(a)
+        return a
+
+    def propose(ahead, club, opponent, answer_kind):
+        week = world.week + ahead
+        if week >= world.weeks_per_season:
+            return
+        p = add(100, club.id, club is own, week=week, season=world.season, venue=1 + ahead % 2,
+                opponent=opponent)
+        if answer_kind:
+            other = opponent if club is own else club.id
+            add(12, other, False, approach_stamp=p.stamp, approach_id=p.id, other=club.id, kind=answer_kind,
+                message=r.choice(_MESSAGES))
+
+    propose(3, own, world.clubs[2].id, 1)
+    propose(4, own, others[2].id, 1)
+    propose(5, own, others[1].id, 2)
+    propose(6, own, others[2].id, 0)
+    propose(7, own, 0, 0)
+    propose(8, others[1], own.id, 0)
+
+
 def _actions(world):
     r = rng.make(world.seed, 'pending-actions')
     own = world.clubs[0]
@@ -163,6 +198,7 @@ def _actions(world):
         if listed is not None:
             add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                 price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
+    _own_proposals(world, general, ident, stamp, base_time)
     return own, general, auction, listing
 
 
