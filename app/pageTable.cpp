@@ -17,6 +17,16 @@
 #include "screens/squad/gfkSpCareer.h"
 #include "screens/squad/gfkSpView.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkCompareTeams.h"
+#include "screens/squad/gfkNesteKamper.h"
+#include "screens/squad/gfkTaktikk.h"
+#include "screens/squad/gfkTeamSelection.h"
+#include "screens/viewer/gfkMatchFacts.h"
+#include "screens/viewer/gfkMatchView2D.h"
+#include "screens/viewer/gfkMatchViewMain.h"
+#include "screens/viewer/gfkMatchViewOverview.h"
+#include "screens/viewer/gfkMatchViewPlStats.h"
+#include "screens/viewer/gfkMatchViewReport.h"
 
 namespace {
 
@@ -52,6 +62,36 @@ grafikkObj* makeSubmitUpdate(int32_t code)
     gfkSubmitUpdate* page = new gfkSubmitUpdate;
     if (code == pageCode::update) page->setUpdateMode();
     return page;
+}
+
+// The team-selection area; the router calls their load and store steps.
+grafikkObj* makeTeamSelection(int32_t) { return new gfkTeamSelection; }
+grafikkObj* makeTaktikk(int32_t code)
+{
+    gfkTaktikk* page = new gfkTaktikk;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeCompareTeams(int32_t) { return new gfkCompareTeams; }
+grafikkObj* makeNesteKamper(int32_t) { return new gfkNesteKamper; }
+grafikkObj* makeMatchFacts(int32_t) { return new gfkMatchFacts; }
+grafikkObj* makeViewerWelcome(int32_t) { return new gfkMatchViewMain; }
+grafikkObj* makeViewerPlayer(int32_t) { return new gfkMatchViewPlayer; }
+// The overview also for 909 (the next match); the statistics tab of the side of its code.
+grafikkObj* makeViewerTab(int32_t code)
+{
+    switch (code) {
+    case pc::viewerHomeStats:
+    case pc::viewerAwayStats: {
+        auto* page = new gfkMatchViewPlStats;
+        page->setSide(code == pc::viewerAwayStats ? 1 : 0);
+        return page;
+    }
+    case pc::viewerReport: return new gfkMatchViewReport;
+    case pc::viewerScores: return new gfkMatchViewScores;
+    case pc::viewerFormations: return new gfkMatchView2D;
+    default: return new gfkMatchViewOverview;
+    }
 }
 
 grafikkObj* makeSearch(int32_t code)
@@ -133,8 +173,11 @@ const pageRow table[] = {
     {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
     {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
     {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::teamSelection,          pc::upcomingGames,         nullptr, pa::selection,  shown,   recorded,    ownFirst, 0},
-    {pc::matchFacts,             pc::matchFacts,            nullptr, pa::viewer,     neutral, recorded,    asShown,  0},
+    {pc::teamSelection,          pc::teamSelection,         makeTeamSelection, pa::selection, shown, recorded, ownFirst, 0},
+    {pc::teamTactics,            pc::substitutions,         makeTaktikk, pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::compareTeams,           pc::compareTeams,          makeCompareTeams, pa::selection, shown, recorded,  ownFirst, 0},
+    {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
+    {pc::matchFacts,             pc::matchFacts,            makeMatchFacts, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
@@ -150,10 +193,10 @@ const pageRow table[] = {
     {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
-    {pc::viewerOverview,         pc::viewerFormations,      nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerPlayer,           pc::viewerPlayer,          nullptr, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, nullptr, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
-    {pc::viewerWelcome,          pc::viewerWelcome,         nullptr, pa::viewer,     shown,   recorded,    asShown,  0},
+    {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerPlayer,           pc::viewerPlayer,          makeViewerPlayer, pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, makeViewerTab, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
+    {pc::viewerWelcome,          pc::viewerWelcome,         makeViewerWelcome, pa::viewer,     shown,   recorded,    asShown,  0},
     {pc::submit,                 pc::submit,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::update,                 pc::update,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
     {pc::home,                   pc::home,                  makeHomePage, pa::shell,      own,     recorded,    ownFirst, 0},

@@ -14,6 +14,8 @@
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkTaktikk.h"
+#include "screens/squad/gfkTeamSelection.h"
 #include "store/IDfil.h"
 #include "store/actionSync.h"
 #include "store/minne.h"
@@ -308,9 +310,42 @@ handOver leavePage(int32_t old)
     handOver given;
     minne* store = appState.store;
     if (old >= pageCode::purchaseOffer && old <= pageCode::freeAgentContract && store) store->refreshPlayerActionState();
+    if (old == pageCode::teamSelection)
+        if (auto* selection = dynamic_cast<gfkTeamSelection*>(appState.page)) selection->storeFormation();
+    if (old == pageCode::teamTactics || old == pageCode::substitutions)
+        if (auto* tactics = dynamic_cast<gfkTaktikk*>(appState.page)) tactics->storeTactics();
     if (old == pageCode::findFriendlyOpponent)
         if (auto* friendlies = dynamic_cast<gfkFriendlies*>(appState.page)) given.opponent = friendlies->getChosenOpponent();
     return given;
+}
+
+// Pages 501-504 work on the match of the week chosen on page 505; without such a match the area
+// opens on page 505.
+int32_t selectionFallback(int32_t code)
+{
+    if (code < pageCode::teamSelection || code > pageCode::compareTeams) return code;
+    const minne* store = appState.store;
+    return store && store->getUpcomingFixture(store->selectedMatch) ? code : pageCode::upcomingGames;
+}
+
+// The router's steps after a team-selection page is built: the selected match, then the page's
+// values.
+void loadSelection(grafikkObj* page, int32_t code)
+{
+    if (code < pageCode::teamSelection || code > pageCode::compareTeams) return;
+    auto* selection = dynamic_cast<gfkSelection*>(page);
+    if (!selection) return;
+    selection->rebuildSelection();
+    if (code == pageCode::teamSelection)
+        if (auto* teamSelection = dynamic_cast<gfkTeamSelection*>(page)) teamSelection->loadFormation();
+    if (code == pageCode::teamTactics || code == pageCode::substitutions)
+        if (auto* tactics = dynamic_cast<gfkTaktikk*>(page)) tactics->loadTactics();
+}
+
+// The match viewer's welcome page puts the program in viewer mode: no menu beside the viewer.
+void enterViewerMode(int32_t code)
+{
+    if (code == pageCode::viewerWelcome) appState.viewerMode = true;
 }
 
 // The page of a code, built from its row of the page table; null for a code of no row.
@@ -395,7 +430,9 @@ int32_t routePage(int32_t code)
         appState.historyMove = false;
     }
 
+    enterViewerMode(code);
     deleteCurrentPage();
+    code = selectionFallback(code);
     const pageRow* row = findPageRow(code);
     grafikkObj* page = buildPage(row, code);
     appState.pageCode = row ? canonicalCode(*row, code) : 0;
@@ -425,6 +462,7 @@ int32_t routePage(int32_t code)
     if (returning)
         if (navHistory* entry = entryAt(store ? store->historyIndex : -1)) page->restoreHistory(entry, 1);
     page->activate();
+    loadSelection(page, appState.pageCode);
 
     if (!store) return code;
     if (returning) {

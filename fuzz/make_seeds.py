@@ -48,6 +48,7 @@ RECORD_FILES = {
 SELECTED_FILES = {
     'fixturesFiles': {'MLF.RFC': 0, 'MCF.RFC': 1, 'MRF.RFC': 2, 'MFF.RFC': 3},
     'reservesFiles': {'R[0-9]*.RFC': 0, 'RL[0-9]*.RFC': 1},
+    'playedMatchFiles': {'MF[0-9]*.RFC': 0, 'LRM[0-9]*.RFC': 1},
     'signUpFiles': {'QVAVT.RFC': 0, 'QVGO.RFC': 1},
     # The club's own sheet and the server's returned copy share their form.
     'turnSheet': {'TS[0-9]*.RFC': (0, 1), 'TS[0-9]*.TQV': 2},

@@ -1,4 +1,4 @@
-// Sections: rfc_lineUp - rfc_liste and its chain helpers - texts of the holders - value lists
+// Sections: rfc_lineUp and rfc_maal - rfc_liste and its chain helpers - texts of the holders - value lists
 #include "model/smallRecords.h"
 
 // ---------------------------------------------------------------- rfc_lineUp
@@ -13,6 +13,14 @@ bool rfc_lineUp::read(recordReader& in)
     minuteOff = in.u8();
     booked = in.u8();
     sentOff = in.u8();
+    return !in.failed();
+}
+
+bool rfc_maal::read(recordReader& in)
+{
+    side = in.i8();
+    scorerId = in.i32();
+    minute = in.u8();
     return !in.failed();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Small records many pages and files share: the line-up entry of a played match, the
+// Small records many pages and files share: the line-up entry and the goal of a played match, the
 // general-purpose list entry rfc_liste with its chain helpers, the commentary item of the replay,
 // the bid row of the transfer pages and the two value-list elements of the team details file.
 
@@ -37,6 +37,23 @@ private:
     uint8_t minuteOff = 0;
     uint8_t booked = 0;
     uint8_t sentOff = 0;
+};
+
+// One goal of a played match.
+class rfc_maal : public qvBaseObject {
+public:
+    // Side byte, scorer, minute (6 bytes); false when it could not be read whole.
+    bool read(recordReader& in);
+    // 0 home, 1 away; other values are kept as read (pages skip them).
+    int32_t getSide() const { return side; }
+    int32_t getScorerId() const { return scorerId; }
+    int32_t getMinute() const { return minute; }
+    rfc_maal* nextGoal() const { return static_cast<rfc_maal*>(next); }
+
+private:
+    int8_t side = -1;
+    int32_t scorerId = -1;
+    uint8_t minute = 0;
 };
 
 // A general-purpose list entry; the lists that use it say what each number and text holds.

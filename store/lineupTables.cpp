@@ -53,6 +53,9 @@ void minne::resetLineupTables()
 void minne::buildLineupTables()
 {
     freeLineupTables();
+    // The rows are new: no match of the week is chosen yet.
+    selectedMatch = -1;
+    selectedSheet = -1;
     const int32_t week = gameInfo ? gameInfo->getWeek() : 0;
     sheetCount = ownFixtures ? ownFixtures->countInWeek(week) : 0;
     if (sheetCount > 0) {
@@ -146,9 +149,11 @@ bool minne::isLineupComplete(int32_t row) const
 
 // ---------------------------------------------------------------- sheet sections
 
+// A sheet may hold sections past the week's matches (a sheet saved for a fuller week); only the
+// rows of this week's matches have tactics here.
 teamTactics* minne::getTactics(int32_t row) const
 {
-    matchTurnSheet* m = turnSheet && row >= 0 ? turnSheet->getMatchSheet(row) : nullptr;
+    matchTurnSheet* m = turnSheet && rowCheck(row) >= 0 ? turnSheet->getMatchSheet(row) : nullptr;
     return m ? &m->getTactics() : nullptr;
 }
 
@@ -198,7 +203,12 @@ void minne::readSheetSubstitutions(::turnSheet* sheet, int32_t row, bool copyFro
         sheet->copyTeamTactics(0, row);
         subReplaced[row] = subReplaced[row - 1];
         subCondition[row] = subCondition[row - 1];
-        for (int32_t i = 0; i < substituteRows; ++i) subMinute[row][i] = -subMinute[row - 1][i];
+        // A copied minute is kept disabled: an active one negated, one already off (a copy itself,
+        // or none at all) left as it is.
+        for (int32_t i = 0; i < substituteRows; ++i) {
+            const int32_t minute = subMinute[row - 1][i];
+            subMinute[row][i] = minute > 0 ? -minute : minute;
+        }
     }
     const matchTurnSheet* m = sheet->getMatchSheet(row);
     if (!m) return;

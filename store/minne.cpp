@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "store/IDfil.h"
+#include "match/match.h"
+#include "match/matchReport.h"
 #include "model/navHistory.h"
 #include "model/dataFil.h"
 #include "model/fixtures.h"
@@ -113,7 +115,9 @@ void minne::releaseGame()
         freeActions(*list);
         *list = nullptr;
     }
+    delete currentMatch;
     currentMatch = nullptr;
+    ++currentMatchLoads;
     currentNews = nullptr;
     lastRoundTransfers = nullptr;
     ownLeague = nullptr;
@@ -470,16 +474,31 @@ int32_t minne::showCompetition(int32_t id)
     return currentCompetition ? pageCode::leagueMain : pageCode::noChange;
 }
 
-// Stand-in until the played-match record of the match viewer exists: the match facts page finds
-// no match and says so.
-int32_t minne::showMatchFacts(int32_t, bool, bool)
+// A missing file or match leaves the record without data; the facts page then says so.
+int32_t minne::showMatchFacts(int32_t matchNumber, bool friendly, bool reserve)
 {
-    currentMatch = nullptr;
+    delete currentMatch;
+    currentMatch = new match;
+    ++currentMatchLoads;
+    currentMatch->setGameInfo(gameInfo);
+    if (reserve) {
+        // The number is the club's id: its last reserve match is the file's one record.
+        if (openReserveMatchFile(*currentMatch, matchNumber)) currentMatch->setFound(readMatch(*currentMatch));
+    } else {
+        currentMatch->setFriendly(friendly);
+        if (openMatchFile(*currentMatch, competitionOfMatch(matchNumber, friendly)))
+            currentMatch->findMatch(matchNumber);
+    }
+    currentMatch->closeFile();
     return pageCode::matchFacts;
 }
 
 void minne::closeMatchReport()
 {
+    viewerPlayer = nullptr;
+    if (!matchReplay) return;
+    matchReplay->closeFile();
+    delete matchReplay;
     matchReplay = nullptr;
 }
 

@@ -249,6 +249,8 @@ public:
     int32_t wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
     turnering* currentCompetition = nullptr;   // borrowed
     match* currentMatch = nullptr;
+    // Counts the loads of currentMatch: a page that borrows it sees that it was replaced.
+    uint32_t currentMatchLoads = 0;
     matchReport* matchReplay = nullptr;
 
     // Selections the pages hand to each other

@@ -1,4 +1,5 @@
-// Sections: labels and links; editors; buttons; choosers and tabs; the factory.
+// Sections: labels and links; editors; buttons; choosers and tabs; number rows and option lists; the
+// factory.
 #include "ui/formItem.h"
 
 #include "gfx/button.h"
@@ -252,6 +253,31 @@ public:
     scrollBar widget;
 };
 
+class iconItem : public formItem {
+public:
+    explicit iconItem(const formRow& r) : formItem(r)
+    {
+        widget.setSprite(r.font, r.width, r.option, -1, -1, 1, 1);
+        widget.setPosition(r.x, r.y, 0, 0);
+    }
+    // The hover look follows the mouse in the pass the sprite is drawn in.
+    void draw(int pass, const formFrame& frame) override
+    {
+        if (pass != drawPass::sprites) return;
+        widget.hitTest(frame.windowHeight, frame.mouseX, frame.mouseY);
+        widget.draw(frame.windowHeight);
+    }
+    bool press(int px, int py, const formFrame& frame, int&) override
+    {
+        return widget.hitTest(frame.windowHeight, px, py) == 1;
+    }
+    void describe(std::vector<formItemView>& out, const formFrame&) const override
+    {
+        out.push_back({row.caption ? row.caption : "", row.id, row.x, row.y - row.width, row.width, row.width});
+    }
+    clipArt widget;
+};
+
 // Any editor of the page's own making: a text entry or a drop-down list.
 class editorItem : public formItem {
 public:
@@ -291,6 +317,58 @@ public:
     int lastResult = -99;
 };
 
+// ---- Number rows and option lists ----------------------------------------------------------
+
+// A row of numbered cells; a press on a cell chooses it.
+class numberRowItem : public formItem {
+public:
+    explicit numberRowItem(const formRow& r) : formItem(r)
+    {
+        widget.setLayout(r.x, r.y, r.width, r.height, 1, r.option);
+        widget.setLabels(r.caption, nullptr, nullptr);
+    }
+    void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseX, frame.mouseY); }
+    bool press(int px, int py, const formFrame& frame, int& result) override
+    {
+        const int before = widget.getValue();
+        widget.click(frame.windowHeight, px, py);
+        result = widget.getValue();
+        return result != before;
+    }
+    void describe(std::vector<formItemView>& out, const formFrame&) const override
+    {
+        out.push_back({row.caption ? row.caption : "", row.id, row.x, row.y - 20, row.width, row.height});
+    }
+    numberSelectBox widget;
+};
+
+// Option rows; a press on a row selects it (single choice) or ticks it (multiple choice).
+class optionListItem : public formItem {
+public:
+    explicit optionListItem(const formRow& r) : formItem(r)
+    {
+        widget.setPosition(r.x, r.y, r.width);
+        widget.setCaption(r.caption);
+        if (r.option == 1) widget.setMultiChoice();
+    }
+    void draw(int pass, const formFrame& frame) override { widget.draw(pass, frame.windowHeight, frame.mouseX, frame.mouseY); }
+    bool press(int px, int py, const formFrame& frame, int& result) override
+    {
+        bool before[qvSelectBox::rowCapacity];
+        for (int i = 0; i < qvSelectBox::rowCapacity; ++i) before[i] = widget.isRowChecked(i);
+        widget.click(frame.windowHeight, px, py);
+        result = widget.getSelectedKey();
+        for (int i = 0; i < qvSelectBox::rowCapacity; ++i)
+            if (before[i] != widget.isRowChecked(i)) return true;
+        return false;
+    }
+    void describe(std::vector<formItemView>& out, const formFrame&) const override
+    {
+        out.push_back({row.caption ? row.caption : "", row.id, row.x, row.y - 20, row.width, 20});
+    }
+    qvSelectBox widget;
+};
+
 template <typename Item>
 Item* as(formItem& item)
 {
@@ -316,6 +394,9 @@ std::unique_ptr<formItem> makeFormItem(const formRow& row)
     case formKind::tabs: return std::make_unique<tabsItem>(row);
     case formKind::grid: return std::make_unique<gridItem>(row);
     case formKind::scroller: return std::make_unique<scrollerItem>(row);
+    case formKind::numberRow: return std::make_unique<numberRowItem>(row);
+    case formKind::optionList: return std::make_unique<optionListItem>(row);
+    case formKind::icon: return std::make_unique<iconItem>(row);
     }
     return nullptr;
 }
@@ -370,6 +451,12 @@ scrollBar* scrollBarOf(formItem& item)
     return b ? &b->widget : nullptr;
 }
 
+clipArt* iconOf(formItem& item)
+{
+    iconItem* i = as<iconItem>(item);
+    return i ? &i->widget : nullptr;
+}
+
 inputEditor* editorOf(formItem& item)
 {
     if (editorItem* e = as<editorItem>(item)) return e->editor.get();
@@ -388,4 +475,16 @@ std::string* labelTextOf(formItem& item)
 {
     labelItem* l = as<labelItem>(item);
     return l ? &l->text : nullptr;
+}
+
+numberSelectBox* numberRowOf(formItem& item)
+{
+    numberRowItem* n = as<numberRowItem>(item);
+    return n ? &n->widget : nullptr;
+}
+
+qvSelectBox* optionListOf(formItem& item)
+{
+    optionListItem* o = as<optionListItem>(item);
+    return o ? &o->widget : nullptr;
 }

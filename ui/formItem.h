@@ -20,7 +20,9 @@ class grid;
 class inputEditor;
 class navHistory;
 class numberEditor;
+class numberSelectBox;
 class pageMenu;
+class qvSelectBox;
 class scrollBar;
 class smallColorButton;
 class textEditor;
@@ -46,6 +48,13 @@ enum class formKind {
     grid,         // a table frame; height is the row height, option the height of an empty table
     scroller,     // a scroll bar over a page's own rows; y the top of its track, height the row
                   // height, option the fixed height it shows; the page sets the row count
+    numberRow,    // a row of numbered cells 1 to option of which one is chosen, with its caption;
+                  // the page sets the end labels
+    optionList,   // option rows 20 high under a caption band; option 1 multiple choice; the page
+                  // adds the rows
+    icon,         // a sprite that answers a press; y its bottom edge, width its cell size, font
+                  // its sprite sheet, option its cell; the page sets its hover and disabled cells
+                  // (iconOf), and an unclickable icon shows its disabled cell; the caption names it
 };
 
 // One row of a page's layout table.
@@ -108,7 +117,10 @@ comboBox* chooserOf(formItem& item);
 pageMenu* tabsOf(formItem& item);
 grid* gridOf(formItem& item);
 scrollBar* scrollBarOf(formItem& item);
+clipArt* iconOf(formItem& item);
 inputEditor* editorOf(formItem& item);
+numberSelectBox* numberRowOf(formItem& item);
+qvSelectBox* optionListOf(formItem& item);
 // What the editor's last press answered (-99 before any).
 int lastEditorPress(formItem& item);
 // A label's text; the caption of the row until the page sets another.

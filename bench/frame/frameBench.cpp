@@ -14,8 +14,10 @@
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
-// (the menu is timed with the page); a code the router builds no page for is reported as such. A
-// new scene is one line in the table below.
+// (the menu is timed with the page); a code the router builds no page for is reported as such. The
+// team-selection pages 501-504 get the week's first match chosen, as page 505 would choose it; page
+// 501 is timed a second time while a starter is dragged across the pitch. A new scene is one line
+// in the table below.
 //
 // --idle-sync times the main loop's idle step (the page's idle tick and the sync scheduler, no
 // drawing) while the action sync is at work against the local game server hosting the large
@@ -42,12 +44,14 @@
 #include "app/router.h"
 #include "bench/benchWorld.h"
 #include "bench/frame/accountScenes.h"
+#include "bench/frame/viewerScenes.h"
 #include "bench/frame/playerScenes.h"
 #include "bench/frame/leagueScenes.h"
 #include "gfx/fonts.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
+#include "screens/squad/gfkTeamSelection.h"
 #include "model/qvAction.h"
 #include "store/actionSync.h"
 #include "store/minne.h"
@@ -95,6 +99,22 @@ const sceneEntry sceneTable[] = {
      [] { return holding(accountScenes::showSignUpChoice(false), "the local game server or the wizard failed"); }},
     {"signup_teams",
      [] { return holding(accountScenes::showSignUpChoice(true), "the local game server or the wizard failed"); }},
+    // The match viewer on the large world, the tabs while the replay runs.
+    {"viewer_welcome", [] { return holding(viewerScenes::showWelcome(), "the welcome page did not come up"); }},
+    {"viewer_overview",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerOverview), "no replay is running"); }},
+    {"viewer_home_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerHomeStats), "no replay is running"); }},
+    {"viewer_away_stats",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerAwayStats), "no replay is running"); }},
+    {"viewer_report",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerReport), "no replay is running"); }},
+    {"viewer_live_scores",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerScores), "no replay is running"); }},
+    {"viewer_formations",
+     [] { return holding(viewerScenes::showRunningTab(pageCode::viewerFormations), "no replay is running"); }},
+    {"viewer_player", [] { return holding(viewerScenes::showPlayer(), "no replay is running"); }},
+    {"match_facts", [] { return holding(viewerScenes::showMatchFacts(), "the viewer's match has no facts"); }},
     {"player_list_40_general",
      [] { return holding(playerScenes::showFortyRowList("General Info"), "the large world or the view failed"); }},
     {"player_list_40_stats",
@@ -264,6 +284,9 @@ bool timePage(int code, const options& o)
         worldLoaded = true;
     }
     appState.loginMode = false;
+    // The team-selection pages work on the match chosen on the upcoming-games page: the first of
+    // the week, as a click on its row would choose it.
+    if (code >= pageCode::teamSelection && code <= pageCode::compareTeams) appState.store->selectedMatch = 0;
     grafikkObj* before = appState.page;
     routePage(code);
     harness::pump();
@@ -274,6 +297,23 @@ bool timePage(int code, const options& o)
     }
     drawOneFrame();  // a page may finish its layout in its first frame
     printRow(name, timeAgainstBackground(o));
+    if (auto* selection = dynamic_cast<gfkTeamSelection*>(appState.page)) {
+        // The team selection again while a starter is dragged across the pitch: his shirt follows
+        // the mouse and the slot under it is shaded.
+        const int32_t formation = selection->getFormationChoice();
+        const int fromX = gfkTeamSelection::slotX(formation, 9), fromY = gfkTeamSelection::slotY(formation, 9) - 16;
+        const int toX = gfkTeamSelection::slotX(formation, 5), toY = gfkTeamSelection::slotY(formation, 5) - 16;
+        harness::mouseMove(fromX, fromY);
+        harness::press(fromX, fromY);
+        harness::mouseMove(toX, toY);
+        harness::pump();
+        if (selection->isDragging())
+            printRow(name + " dragging", timeAgainstBackground(o));
+        else
+            printFailure(name + " dragging", "NOT TIMED: no player in the slot to drag");
+        harness::release(fromX, fromY);
+        harness::pump();
+    }
     harness::installPage(nullptr, -1, true);
     return true;
 }

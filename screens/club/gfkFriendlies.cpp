@@ -22,6 +22,7 @@
 #include "model/navHistory.h"
 #include "model/qvAction.h"
 #include "platform/platform.h"
+#include "screens/club/gfkLigaFixtures.h"
 #include "screens/club/gfkSearch.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
@@ -113,10 +114,12 @@ void gfkFriendlies::activate()
     clearForm();
     setChild(nullptr);
     search = nullptr;
+    fixturesList = nullptr;
     rows.clear();
     if (answerMode) panelTop = -100;
     if (!answerMode) buildTabs();
     if (pageIndex == ownPage) buildOwnFriendlies();
+    if (pageIndex == resultsPage || pageIndex == fixturesPage) buildFriendlyList();
     if (pageIndex == arrangePage) buildArrangePage();
     if (pageIndex == findPage) buildFindOpponent();
 }
@@ -128,6 +131,16 @@ void gfkFriendlies::buildTabs()
     menu.setTabCount(tabCount);
     for (int n = 0; n < tabCount; ++n) menu.setTab(tabLabels[n], n, tabAdjustments[n]);
     menu.setSelected(pageIndex >= 0 && pageIndex < tabCount ? pageIndex : pageMenu::noTab);
+}
+
+// Every club's friendlies, week by week: the league's results and fixtures list, embedded.
+void gfkFriendlies::buildFriendlyList()
+{
+    fixturesList = new gfkLigaFixtures(pageIndex == resultsPage ? gfkLigaFixtures::resultsMode
+                                                                : gfkLigaFixtures::fixturesMode);
+    fixturesList->setEmbedded();
+    fixturesList->setListPosition(60, 115);
+    setChild(fixturesList);
 }
 
 void gfkFriendlies::buildOwnFriendlies()
@@ -544,6 +557,7 @@ void gfkFriendlies::saveHistory(navHistory* entry, int mode)
         entry->values[2] = noWeeks ? 0 : opponentId;
     }
     if (pageIndex == findPage && search) search->saveHistory(entry, mode);
+    if (fixturesList) fixturesList->saveHistory(entry, mode);
 }
 
 void gfkFriendlies::restoreHistory(navHistory* entry, int mode)
@@ -557,4 +571,5 @@ void gfkFriendlies::restoreHistory(navHistory* entry, int mode)
         setOpponent(entry->values[2]);
     }
     if (pageIndex == findPage && search) search->restoreHistory(entry, mode);
+    if (fixturesList) fixturesList->restoreHistory(entry, mode);
 }

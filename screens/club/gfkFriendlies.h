@@ -12,6 +12,7 @@
 
 class clipArt;
 class grid;
+class gfkLigaFixtures;
 class gfkSearch;
 class qvAction;
 class smallColorButton;
@@ -56,6 +57,7 @@ public:
     // The grid of 450 (null on the other pages) and the find-opponent page's search.
     grid* getRowsGrid();
     gfkSearch* getSearch() const { return search; }
+    gfkLigaFixtures* getFixturesList() const { return fixturesList; }
 
 protected:
     int pressed(int id, int value) override;
@@ -65,6 +67,7 @@ protected:
 
 private:
     void buildTabs();
+    void buildFriendlyList();
     void buildOwnFriendlies();
     void addProposalRow(qvAction* proposal);
     void buildArrangePage();
@@ -89,7 +92,8 @@ private:
     bool noWeeks = false;
     std::unique_ptr<smallColorButton> respondButton;
     std::unique_ptr<clipArt> cancelIcon;
-    gfkSearch* search = nullptr;  // the child page
+    gfkSearch* search = nullptr;             // the child page of 454
+    gfkLigaFixtures* fixturesList = nullptr;  // the child page of 451 and 452
     std::vector<row> rows;
     qvAction* proposal = nullptr;  // borrowed from the store
     std::string opponentName;

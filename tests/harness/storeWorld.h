@@ -50,11 +50,19 @@ inline std::string large() { return shared("large", 5); }
 // A fresh copy of a shared world in the scratch folder <name> of the build's test work folder,
 // for a test that writes into its world; empty, and the test fails, when there is no such world
 // or the copy failed.
+inline std::string copyNamed(const std::string& name, const std::string& worldName);
+
 inline std::string copy(const std::string& name, const std::string& size = "tiny", int seed = 1,
                         bool damaged = false)
 {
+    return copyNamed(name, nameOf(size, seed, damaged));
+}
+
+// The same for a world listed under a name of its own (one made with further generator options).
+inline std::string copyNamed(const std::string& name, const std::string& worldName)
+{
     namespace fs = std::filesystem;
-    const std::string source = shared(size, seed, damaged);
+    const std::string source = named(worldName);
     if (source.empty()) return std::string();
     const std::string dir = std::string(QV_TEST_WORK_DIR) + "/worlds/" + name + "/";
     std::error_code error;

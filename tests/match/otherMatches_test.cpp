@@ -12,6 +12,7 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
+#include "model/maal_object.h"
 #include "model/turnering.h"
 #include "platform/platform.h"
 #include "replayStreams.h"
@@ -116,6 +117,37 @@ TEST_F(roundOfWorld1, aBoxThatScoresSlidesOutAndBackWhileTheLiveScoresAreShown)
     EXPECT_TRUE(typed);
     EXPECT_EQ(box->shownHomeGoals, other->getHomeGoals());
     EXPECT_EQ(box->highlight, 0);
+}
+
+// A goal whose match number names no competition of the game: neither a ticker row nor a box.
+TEST_F(roundOfWorld1, aGoalOfAnUnknownCompetitionIsSkipped)
+{
+    const std::string copy = storeWorld::copy("other-unknown-competition", "tiny", 1);
+    ASSERT_FALSE(copy.empty());
+    replayTest::streamBuilder goal;
+    const std::string scorer = "Nobody Known", home = "Far Away", away = "Nowhere";
+    goal.i32(9990101).u8(1).u8(0).u8(2).u8(int(scorer.size()));
+    for (char c : scorer) goal.u8(c);
+    goal.u8(1).u8(0).u8(int(home.size()));
+    for (char c : home) goal.u8(c);
+    goal.u8(int(away.size()));
+    for (char c : away) goal.u8(c);
+    replayTest::bytes lscm = replayTest::readFile(copy + "LSCM.RFC");
+    lscm.insert(lscm.begin(), goal.data.begin(), goal.data.end());
+    ASSERT_TRUE(replayTest::writeFile(copy + "LSCM.RFC", lscm));
+
+    matchReport plain;
+    open(plain);
+    replayTest::playToEnd(plain);
+    info.setFolder(copy, true);
+    matchReport r;
+    open(r);
+    ASSERT_NE(r.getOtherGoals(), nullptr);
+    EXPECT_EQ(r.getOtherGoals()->getMatchNumber(), 9990101) << "the goal was read";
+    replayTest::playToEnd(r);
+    EXPECT_EQ(r.getTickerCount(), plain.getTickerCount());
+    for (int32_t row = 0; row < r.getTickerCount(); ++row) EXPECT_NE(r.getTickerText(0, row), "  ");
+    EXPECT_EQ(r.getOtherMatches()->shownHomeGoals, plain.getOtherMatches()->shownHomeGoals);
 }
 
 TEST_F(roundOfWorld1, aFriendlyHasNoOtherMatches)

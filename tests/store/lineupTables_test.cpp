@@ -117,6 +117,23 @@ TEST_F(lineupStore, savedAndLoadedAgainTheTablesStayAndTriggersAreCoded)
     EXPECT_EQ(countActions(again.turnSheetActions), countActions(store.turnSheetActions));
 }
 
+TEST_F(lineupStore, aCopiedPlanStaysDisabled)
+{
+    // The first match's plan: an active minute, one already disabled (copied itself), none.
+    store.subReplaced[0] = {4, 3, 2, 99, 99};
+    store.subMinute[0] = {70, -60, -99, -99, -99};
+    store.subCondition[0] = {3, 0, 0, 0, 0};
+    store.turnSheet->clearMatchOrders(1);
+    store.readSheetSubstitutions(store.turnSheet.get(), 1, true);
+    const minne::substituteRow expected = {-70, -60, -99, -99, -99};
+    EXPECT_EQ(store.subMinute[1], expected);
+    EXPECT_EQ(store.subReplaced[1], store.subReplaced[0]);
+    ASSERT_TRUE(store.saveTurnSheet());
+    turnSheet sheet;
+    ASSERT_TRUE(sheet.load(sheetPath()));
+    EXPECT_EQ(sheet.getMatchSheet(1)->getSubstitutions(), nullptr) << "a disabled minute plays no substitution";
+}
+
 TEST_F(lineupStore, formationCodesAndSlotOperations)
 {
     const int32_t expected[9][11] = {

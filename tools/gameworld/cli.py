@@ -1,9 +1,10 @@
 """Command line of the world generator.
 
-  worldgen.py --out DIR [--seed N] [--size tiny|small|large] [--damaged]
+  worldgen.py --out DIR [--seed N] [--size tiny|small|large] [--damaged] [--week-matches N]
       writes a game folder into DIR: the record files of every family, the ".ZM" form of each
       compressed part present, and expect.txt (one "FILE.key value" line per fact the tests
-      compare). --damaged also writes DIR/damaged/<file>-<variant>/<file> and a manifest
+      compare). --week-matches gives the first club friendlies in the current week until it plays
+      at least N matches there. --damaged also writes DIR/damaged/<file>-<variant>/<file> and a manifest
       DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>";
       the damaged replay streams are listed apart, in DIR/damaged/replays.txt, as lines
       "<file> <folder> <offset of the event to refuse, -1 for a clean end>".
@@ -30,9 +31,9 @@ def _write(path, data):
     os.replace(tmp, path)
 
 
-def generate(out, seed, size, damaged=False):
+def generate(out, seed, size, damaged=False, week_matches=0):
     os.makedirs(out, exist_ok=True)
-    world = World(seed, size)
+    world = World(seed, size, week_matches)
     facts = []
     files = []
     for family in FAMILIES:
@@ -90,9 +91,10 @@ def main(argv=None):
     p.add_argument('--seed', type=int, default=1)
     p.add_argument('--size', choices=sorted(SIZES), default='tiny')
     p.add_argument('--damaged', action='store_true')
+    p.add_argument('--week-matches', type=int, default=0)
     a = p.parse_args(argv)
     started = time.time()
-    world = generate(a.out, a.seed, a.size, a.damaged)
+    world = generate(a.out, a.seed, a.size, a.damaged, a.week_matches)
     print('worldgen: %s world (seed %d): %d leagues, %d clubs, %d players in %.1f s'
           % (a.size, a.seed, len(world.leagues), len(world.clubs), len(world.players),
              time.time() - started))

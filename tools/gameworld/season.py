@@ -445,6 +445,35 @@ class Season:
             if f.week < self.world.week:
                 self._play(f, f.week)
             self.friendlies.append(f)
+        self._fill_first_club_week()
+
+    def _fill_first_club_week(self):
+        """Friendlies of the first club in the current week, against clubs it does not meet there
+        yet, until it plays the world's week_matches matches (home and away in turn)."""
+        world = self.world
+        if not world.week_matches or not world.clubs:
+            return
+        first = world.clubs[0]
+        met = set()
+        for f in self.league_fixtures + self.cup_fixtures:
+            if self.week_of.get((f.competition, f.round)) == world.week and first.id in (f.home, f.away):
+                met.add(f.away if f.home == first.id else f.home)
+        playing = len(met)
+        for f in self.friendlies:
+            if f.week == world.week and f.season == world.season and first.id in (f.home, f.away):
+                met.add(f.away if f.home == first.id else f.home)
+                playing += 1
+        r = rng.make(world.seed, 'week-matches')
+        others = [c for c in world.clubs if c is not first and c.id not in met]
+        r.shuffle(others)
+        number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
+        for opponent in others[:max(0, world.week_matches - playing)]:
+            home, away = (first, opponent) if number % 2 else (opponent, first)
+            f = Fixture(number, home.id, away.id)
+            f.week = world.week
+            f.season = world.season
+            self.friendlies.append(f)
+            number += 1
 
     def _arrange_own_friendlies(self):
         """The first club's own friendlies: one played two weeks ago and one agreed three weeks

@@ -83,11 +83,14 @@ class Player:
 
 
 class World:
-    def __init__(self, seed, size):
+    def __init__(self, seed, size, week_matches=0):
         if size not in SIZES:
             raise ValueError('unknown size %r' % size)
         self.seed = seed
         self.size = size
+        # At least this many matches for the first club in the current week: friendlies make up
+        # what the league and the cups leave (0: the season as it falls).
+        self.week_matches = week_matches
         r = rng.make(seed, 'world')
         league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
         self.name = 'Generated League %d' % seed

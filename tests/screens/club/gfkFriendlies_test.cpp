@@ -20,6 +20,7 @@
 #include "model/listLoaders.h"
 #include "model/qvAction.h"
 #include "screens/club/gfkFriendlies.h"
+#include "screens/club/gfkLigaFixtures.h"
 #include "screens/club/gfkSearch.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
@@ -142,6 +143,33 @@ TEST_F(friendliesTest, myFriendliesListEveryStatusByWeekAndHideAgreedWeeks)
     EXPECT_TRUE(harness::showsText(store->ownClub->getName() + " Friendlies"));
     harness::frame();
     harness::saveScreenshot("club_friendlies_mine");
+}
+
+TEST_F(friendliesTest, resultsAndFixturesListEveryClubsFriendliesWeekByWeek)
+{
+    gfkFriendlies* page = open(pc::friendlyResults);
+    ASSERT_NE(page, nullptr);
+    gfkLigaFixtures* list = page->getFixturesList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(page->getChild(), list);
+    EXPECT_GT(list->getRowCount(), 0);
+    EXPECT_GE(list->getShownRound(), week - 2) << "the last week played before this one";
+    EXPECT_LT(list->getShownRound(), week);
+    EXPECT_TRUE(harness::showsText("Friendlies"));
+    harness::frame();
+    harness::saveScreenshot("club_friendlies_results");
+
+    ASSERT_TRUE(harness::clickText("Fixtures"));
+    harness::frame();
+    EXPECT_EQ(appState.pageCode, pc::friendlyFixtures);
+    page = dynamic_cast<gfkFriendlies*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    list = page->getFixturesList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->getShownRound(), week);
+    EXPECT_LE(list->getShownRound(), week + 3) << "the own club's agreed friendly is three weeks ahead";
+    harness::frame();
+    harness::saveScreenshot("club_friendlies_fixtures");
 }
 
 TEST_F(friendliesTest, respondAnswersOnceWithTheVenueFromTheOwnSide)

@@ -105,6 +105,8 @@ TEST_F(menuTest, everyRowLeadsToItsPage)
         appState.pageCode = -1;  // whatever page is shown, the row's page differs from it
         ASSERT_TRUE(clickMenuText(c.label, c.nth));
         EXPECT_EQ(appState.pageCode, c.expected);
+        // The match viewer hides the menu: its way out (code 1) brings the menu back.
+        if (appState.viewerMode) routePage(pc::logIn);
     }
 }
 

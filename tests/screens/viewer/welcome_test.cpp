@@ -1,0 +1,92 @@
+// The match viewer's welcome page: last week's matches with the opponents' kits however many there
+// are, the way into the first match, and the way out when there was no match.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness/drawnText.h"
+#include "model/lag.h"
+#include "screens/viewer/gfkMatchViewMain.h"
+#include "viewerWorld.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+class welcomePage : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        if (appState.store) appState.store->closeMatchReport();
+        appState.viewerMode = false;
+        viewerWorld::logOut();
+    }
+    gfkMatchViewMain* page() const { return dynamic_cast<gfkMatchViewMain*>(appState.page); }
+};
+
+// Six matches of a cup's group stage in one week: a row each with the opponent's kit, the round,
+// the opponent with the venue seen from the club, and the ground.
+TEST_F(welcomePage, listsLastWeeksMatchesWithTheOpponentsKits)
+{
+    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("welcome-six", "tiny", 10)));
+    harness::openPage(pc::viewerWelcome);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_TRUE(appState.viewerMode);
+    EXPECT_EQ(page()->getMatchCount(), 6);
+    EXPECT_EQ(page()->getKitCount(), 6);
+    EXPECT_EQ(page()->getWeek(), 4);
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findTextAt(texts, "Quorvale's Match Viewer", -1, 55, 400), nullptr);
+    EXPECT_NE(harness::findText(texts, "Ulben Rovers have played the following matches last week"), nullptr);
+    // The first row: an away club at home, its ground; the second: away at the opponent's.
+    EXPECT_NE(harness::findTextAt(texts, "Ulul Athletic (H)", 265, 150), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "at Arben Park", 265, 170), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Roscor Town (A)", 265, 220), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "at Gardal Stadium", 265, 240), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Continental Champions Cup (G1)", 265, 130), nullptr);
+    EXPECT_EQ(harness::findText(texts, "- Exit the match viewer by clicking:"), nullptr)
+        << "the help block would end below the window: it is left out";
+    harness::saveScreenshot("viewer_welcome_six_matches");
+
+    ASSERT_TRUE(harness::clickText("Continue"));
+    EXPECT_EQ(appState.pageCode, pc::viewerOverview);
+    EXPECT_EQ(appState.store->viewerMatchIndex, 1);
+    ASSERT_NE(viewerWorld::replay(), nullptr);
+    EXPECT_EQ(viewerWorld::replay()->weekMatchCount, 6);
+}
+
+// A seventh fixture in one week (a friendly beside the six cup matches) gets its row and its kit.
+TEST_F(welcomePage, aSeventhMatchIsListedWithItsKit)
+{
+    const std::string world = storeWorld::copy("welcome-seven", "tiny", 10);
+    // A friendly of the club against club 3 in week 4 of season 4: week, season, then the fixture
+    // with its score (number, home, away, goals, flags, result kind, attendance).
+    viewerWorld::fileBytes friendly;
+    friendly.u8(4).u8(4).i32(10009).i16(1).i16(3).u8(2).u8(0).u8(0).u8(1).i32(5000);
+    ASSERT_TRUE(friendly.appendTo(world + "MFF.RFC"));
+    ASSERT_TRUE(viewerWorld::logIn(world));
+    harness::openPage(pc::viewerWelcome);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getMatchCount(), 7);
+    EXPECT_EQ(page()->getKitCount(), 7);
+    EXPECT_TRUE(harness::showsText("Gargar Wanderers (H)"));
+    harness::saveScreenshot("viewer_welcome_seven_matches");
+}
+
+// No match last week: the page says so, draws no list, and "Continue" leaves the viewer.
+TEST_F(welcomePage, withoutAMatchContinueLeavesTheViewer)
+{
+    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("welcome-none", "tiny", 11)));
+    harness::openPage(pc::viewerWelcome);
+    ASSERT_NE(page(), nullptr);
+    EXPECT_EQ(page()->getMatchCount(), 0);
+    const std::string club = appState.store->ownClub->getName();
+    EXPECT_TRUE(harness::showsText(club + " have not played any matches in the last week"));
+    harness::saveScreenshot("viewer_welcome_no_match");
+    ASSERT_TRUE(harness::clickText("Continue"));
+    EXPECT_EQ(appState.pageCode, pc::home);
+    EXPECT_FALSE(appState.viewerMode);
+    EXPECT_EQ(appState.store->matchReplay, nullptr);
+}
+
+}  // namespace
