@@ -11,6 +11,7 @@
 #include "store/minne.h"
 #include "gfx/colours.h"
 #include "gfx/drawPass.h"
+#include "gfx/fonts.h"
 #include "gfx/textures.h"
 
 namespace {
@@ -155,6 +156,8 @@ void runStep(const passStep& step, int colourIndex)
     else
         glDisable(GL_TEXTURE_2D);
     if (step.smoothPolygons) glEnable(GL_POLYGON_SMOOTH);
+    const bool textBatch = !(step.calls & hoverCall) && drawPass::queuesText(step.pass);
+    if (textBatch) beginTextBatch(step.pass);
     if (step.begun != noBegin) glBegin(step.begun);
 
     if (step.calls & hoverCall) {
@@ -167,6 +170,7 @@ void runStep(const passStep& step, int colourIndex)
     }
 
     if (step.begun != noBegin) glEnd();
+    if (textBatch) endTextBatch();
     if (step.smoothPolygons) glDisable(GL_POLYGON_SMOOTH);
     if (step.popAfter) glPopMatrix();
 }

@@ -220,16 +220,17 @@ void lineGraph::draw(int pass, int H) const
         }
         glPushAttrib(GL_CURRENT_BIT);
         glColor3f(100 / 255.0f, 200 / 255.0f, 100 / 255.0f);
+        // All segments in one draw: a change of line state between them would cost a draw each.
+        glLineWidth(2.0f);
+        glEnable(GL_LINE_SMOOTH);
+        glBegin(GL_LINES);
         for (size_t i = 0; i + 1 < pointOffsets.size(); ++i) {
-            glLineWidth(2.0f);
-            glEnable(GL_LINE_SMOOTH);
-            glBegin(GL_LINES);
             glVertex2f(float(getColumnX(int(i))), float(H - pointOffsets[i]));
             glVertex2f(float(getColumnX(int(i) + 1)), float(H - pointOffsets[i + 1]));
-            glEnd();
-            glLineWidth(1.0f);
-            glDisable(GL_LINE_SMOOTH);
         }
+        glEnd();
+        glLineWidth(1.0f);
+        glDisable(GL_LINE_SMOOTH);
         glPopAttrib();
     }
 }

@@ -28,6 +28,10 @@ constexpr int colourText = 104;    // text in colours the widget sets
 constexpr int raisedSprites = 108; // textured, white: sprites raised over the text (discs, status bars)
 constexpr int raisedText = 107;    // normal: text on the raised sprites
 constexpr int topSprites = 103;    // textured, white: icons over everything, scroll arrows, a dragged shirt
+
+// The passes whose strings the fonts queue and draw together when the pass ends (the frame
+// opens a text batch for them): nothing but text is drawn in them.
+constexpr bool queuesText(int pass) { return pass == text || pass == titles || pass == colourText || pass == raisedText; }
 }  // namespace drawPass
 
 // The three hover passes (grafikkObj::hoverPass1 to 3): tint after the menu pass, the other two

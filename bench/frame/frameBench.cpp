@@ -5,10 +5,12 @@
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" env LIBGL_ALWAYS_SOFTWARE=1 build/bench/qv_framebench
 //       [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] [--login-road]
-//       [--list]
+//       [--one-by-one] [--list]
 //
 // On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
 // figures than the renderer's thread pool sharing the cores with others.
+//
+// --one-by-one draws every string at once instead of in its text pass's batch (for comparison).
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
@@ -46,6 +48,7 @@
 #include "bench/frame/dialogScenes.h"
 #include "bench/frame/playerScenes.h"
 #include "bench/frame/leagueScenes.h"
+#include "gfx/fonts.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
@@ -152,13 +155,14 @@ struct options {
     std::vector<int> pages;
     bool idleSync = false;
     bool loginRoad = false;
+    bool oneByOne = false;
 };
 
 void usage()
 {
     std::fprintf(stderr,
                  "usage: qv_framebench [--frames N] [--rounds R] [--scene NAME]... [--page CODE]... [--idle-sync] "
-                 "[--login-road] [--list]\n"
+                 "[--login-road] [--one-by-one] [--list]\n"
                  "Run under xvfb-run with LIBGL_ALWAYS_SOFTWARE=1.\n");
 }
 
@@ -180,6 +184,8 @@ bool parse(int argc, char** argv, options& o)
             o.pages.push_back(std::atoi(argv[++i]));
         } else if (a == "--login-road") {
             o.loginRoad = true;
+        } else if (a == "--one-by-one") {
+            o.oneByOne = true;
         } else if (a == "--idle-sync") {
             o.idleSync = true;
         } else {
@@ -504,9 +510,10 @@ int main(int argc, char** argv)
     harness::openWindow();
     // Only the pages the program has: no stand-ins for those not built yet.
     harness::tablePagesOnly(true);
-    std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s\n",
+    allowTextBatches(!o.oneByOne);
+    std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s%s\n",
                 o.rounds * (o.frames / o.rounds), o.rounds, appState.windowWidth, appState.windowHeight,
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), o.oneByOne ? "; strings one by one" : "");
     std::printf("%-24s %10s %14s %8s\n", "scene", "ms/frame", "background ms", "ratio");
     bool all = true;
     for (const std::string& name : o.scenes) all = timeScene(name, o) && all;

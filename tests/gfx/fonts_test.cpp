@@ -1,5 +1,5 @@
 // The nine fonts: widths, the bytes without glyphs, bad font numbers and files, where a word
-// lands, and the record of drawn text.
+// lands, the record of drawn text, and the text passes' batches against strings drawn one by one.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -12,6 +12,7 @@
 #include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "pictureScenes.h"
 #include "widgetPage.h"
 
 namespace {
@@ -222,6 +223,90 @@ TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)
     harness::frame();
     EXPECT_TRUE(textRecord::entries().empty());
     harness::installPage(nullptr, -1, true);
+}
+
+// ---- Text batches ----------------------------------------------------------------------------
+
+// How many pixels of a frame of the current page differ between the text passes' batches and
+// every string drawn at once.
+int pixelsChangedByBatches()
+{
+    harness::frame();
+    const std::vector<harness::rgba> batched = harness::framePixels();
+    allowTextBatches(false);
+    harness::frame();
+    const std::vector<harness::rgba> oneByOne = harness::framePixels();
+    allowTextBatches(true);
+    int differing = 0;
+    for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
+    return differing;
+}
+
+TEST(textBatch, overlappingStringsInMixedFontsColoursAndMatricesDrawAsOneByOne)
+{
+    // Later strings cross earlier ones in other colours, fonts switch back and forth, and the
+    // matrix moves between strings and comes back (runs split and join again).
+    harness::installPage(new drawingPage([](int pass, int h) {
+        if (pass != drawPass::text && pass != drawPass::colourText) return;
+        const int base = pass == drawPass::text ? h - 100 : h - 300;
+        for (int i = 0; i < 12; ++i) {
+            glColor4f(i % 3 == 0 ? 1.0f : 0.2f, i % 3 == 1 ? 1.0f : 0.3f, i % 3 == 2 ? 1.0f : 0.1f, i % 2 ? 1.0f : 0.6f);
+            drawText("Wavy fjord 1-0", 40 + 9 * i, base - 5 * i, 1 + i % 9);
+            if (i % 4 == 1) {
+                glPushMatrix();
+                glTranslatef(300.0f, -20.0f, 0.0f);
+                drawText("Moved", 40 + 9 * i, base - 5 * i, 4);
+                glPopMatrix();
+            }
+            drawText("\xC9t\xE9 (Ty)", 60 + 9 * i, base - 5 * i, 1 + (i + 4) % 9);
+        }
+    }), 1000, true);
+    EXPECT_EQ(pixelsChangedByBatches(), 0);
+    // The strings were drawn at all.
+    EXPECT_GT(pixelsChangedBy(
+                  [](int pass, int h) {
+                      if (pass == drawPass::text) drawText("Wavy fjord", 40, h - 100, 1);
+                  },
+                  0, 0, 600, 702),
+              100);
+    harness::installPage(nullptr, -1, true);
+}
+
+TEST(textBatch, thePictureScenesDrawTheSamePixelsWithStringsDrawnOneByOne)
+{
+    {
+        const std::unique_ptr<pictureScenes::inputWidgets> scene = pictureScenes::showInputWidgets();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(pixelsChangedByBatches(), 0);
+    }
+    {
+        const std::unique_ptr<pictureScenes::everyWidgetKind> scene = pictureScenes::showEveryWidgetKind();
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(pixelsChangedByBatches(), 0);
+    }
+    harness::installPage(nullptr, -1, true);
+}
+
+TEST(textBatch, theCheckSeesAnythingElseDrawnInATextPass)
+{
+    harness::installPage(new drawingPage([](int pass, int h) {
+        if (pass != drawPass::titles) return;
+        drawText("Title", 40, h - 100, 4);
+        glBegin(GL_QUADS);
+        glVertex2f(40, float(h - 140));
+        glVertex2f(80, float(h - 140));
+        glVertex2f(80, float(h - 120));
+        glVertex2f(40, float(h - 120));
+        glEnd();
+    }), 1000, false);
+    textBatchCheck::take();
+    runIdleWork(false);
+    glFinish();
+    const textBatchCheck::result check = textBatchCheck::take();
+    EXPECT_EQ(check.batches, 1);
+    EXPECT_EQ(check.lastPass, drawPass::titles);
+    harness::installPage(nullptr, -1, true);
+    textBatchCheck::take();
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 #include <png.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
+#include "gfx/fonts.h"
 #include "store/minne.h"
 
 namespace harness {
@@ -119,6 +121,10 @@ void frame()
     pump();
     runIdleWork(false);
     glFinish();
+    const textBatchCheck::result check = textBatchCheck::take();
+    if (check.batches != 0)
+        ADD_FAILURE() << "something besides text was drawn in text pass " << check.lastPass
+                      << ": the pass's queued strings land over it";
 }
 
 void mouseMove(int x, int y) { platform::inject::mouseMove(x + appState.pageLeft, y); }
@@ -161,6 +167,15 @@ rgba pixel(int x, int y)
 }
 
 rgba pagePixel(int x, int y) { return pixel(x + appState.pageLeft, y); }
+
+std::vector<rgba> framePixels()
+{
+    std::vector<rgba> out(size_t(appState.windowWidth) * appState.windowHeight);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, appState.windowWidth, appState.windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+}
 
 std::string saveScreenshot(const std::string& name)
 {

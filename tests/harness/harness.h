@@ -42,7 +42,8 @@ void installPage(grafikkObj* page, int pageCode = 1000, bool loginMode = true);
 // Handles every queued message; true when a quit message ended the loop.
 bool pump();
 // Handles queued messages, then runs the idle work and draws one frame (left in the back
-// buffer, where pixel reads find it).
+// buffer, where pixel reads find it). A frame in which anything but text was drawn in a text
+// pass (whose strings are queued and drawn when it ends) fails the test.
 void frame();
 
 void mouseMove(int x, int y);                 // page coordinates
@@ -60,6 +61,8 @@ struct rgba {
 rgba pixel(int x, int y);
 // Pixel at page coordinates.
 rgba pagePixel(int x, int y);
+// Every pixel of the last frame, bottom row first.
+std::vector<rgba> framePixels();
 // Saves the last frame as build/screenshots/<name>.png and returns the path.
 std::string saveScreenshot(const std::string& name);
 
