@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pageTable.h"
 #include "harness/drawnText.h"
 #include "leagueWorld.h"
 #include "model/nationTable.h"
@@ -83,10 +84,19 @@ TEST_F(leagueFrame, aNationalCupHasNoStandingsTab)
 TEST_F(leagueFrame, theTabOfThePageShownBuildsItAnew)
 {
     open(league(england, 1), pc::standings);
-    const grafikkObj* before = appState.page;
+    // The builds are counted at the page table: a new page may well take the old one's address.
+    static pageFactory tableMake = nullptr;
+    static int builds = 0;
+    tableMake = findPageRow(pc::standings)->make;
+    builds = 0;
+    replacePageFactory(pc::standings, pc::standings, [](int32_t code) {
+        ++builds;
+        return tableMake(code);
+    });
     EXPECT_TRUE(harness::clickText("Standings"));
+    replacePageFactory(pc::standings, pc::standings, nullptr);
     EXPECT_EQ(appState.pageCode, pc::standings);
-    EXPECT_NE(appState.page, before);
+    EXPECT_EQ(builds, 1);
     // The complete lists stand under League Page, which leads to the league page.
     open(league(england, 0), pc::leagueStatListFirst + 3);
     EXPECT_TRUE(harness::clickText("League Page"));
