@@ -134,7 +134,9 @@ TEST_F(tacticsPage, penaltyRanksSwapByDragAndAreStoredWhenThePageIsLeft)
     EXPECT_EQ(page->getPenaltyPlayer(0)->getId(), store->lineupIds[row][first]);
     int last = 11;
     while (last < 16 && !store->lineupIds[row][last]) ++last;
-    if (last < 16) EXPECT_EQ(page->getPenaltyPlayer(filled - 1)->getId(), store->lineupIds[row][last]);
+    if (last < 16) {
+        EXPECT_EQ(page->getPenaltyPlayer(filled - 1)->getId(), store->lineupIds[row][last]);
+    }
 
     // The third row's disc dragged onto the first row: the two labels change places, the rows
     // stay.
@@ -206,8 +208,9 @@ void planFirstRow(const minne& store, const std::string& minute)
         if (const spiller* p = store.findOwnPlayer(store.lineupIds[row][s]))
             if (p->isGoalkeeper() == substitute->isGoalkeeper()) starter = p;
     ASSERT_TRUE(starter);
-    if (page->getRowMessage(0).find("will only come on") != std::string::npos)
+    if (page->getRowMessage(0).find("will only come on") != std::string::npos) {
         ASSERT_TRUE(pick(76, 141, rowTop + 30, starter->getFullName()));
+    }
     harness::frame();
     harness::click(343, rowTop + 40);
     for (int k = 0; k < 4; ++k) harness::key(platform::vkBackspace);

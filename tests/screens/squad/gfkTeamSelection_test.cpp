@@ -200,7 +200,9 @@ TEST_F(teamSelectionPage, markersMoveAndEmptySlots)
     selection::drag(321 + 24 * 7, 139, 120, y - 5);
     EXPECT_EQ(held(7), s.outfieldOut->getId());
     EXPECT_EQ(slotOf(s.outfieldOut), 7);
-    if (before) EXPECT_EQ(store->findLineupSlot(before), -1);
+    if (before) {
+        EXPECT_EQ(store->findLineupSlot(before), -1);
+    }
 
     // His list marker dragged back onto the marker row empties the slot; a marker-row marker
     // dropped there does nothing.
