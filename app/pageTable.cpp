@@ -17,6 +17,9 @@
 #include "screens/club/gfkOversikt.h"
 #include "screens/club/gfkSpStall.h"
 #include "screens/club/gfkTermListe.h"
+#include "screens/club/gfkFutureTransf.h"
+#include "screens/club/gfkTransferLists.h"
+#include "screens/club/gfkTransfersOverview.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
@@ -141,6 +144,21 @@ grafikkObj* makeCompleteTransfers(int32_t code)
     return page;
 }
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+grafikkObj* makeTransferOverview(int32_t) { return new gfkTransfersOverview; }
+grafikkObj* makeFutureTransf(int32_t code)
+{
+    auto* page = new gfkFutureTransf;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeTransfersAuction(int32_t) { return new gfkTransfersAuction; }
+// 724 is the transfer list in free-transfers mode.
+grafikkObj* makeTransferList(int32_t code)
+{
+    auto* page = new gfkTransferList;
+    if (code == pageCode::freeTransfers) page->setFreeTransfers();
+    return page;
+}
 
 // The league area: the main page (400, 401), standings, results (403) and fixtures (404),
 // statistics, history, prize money and the complete statistics lists (420-424).
@@ -204,8 +222,10 @@ const pageRow table[] = {
     {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
     {pc::matchFacts,             pc::matchFacts,            makeMatchFacts, pa::viewer,     neutral, recorded,    asShown,  0},
     {pc::reservesPlayerStats,    pc::reservesLastMatch,     nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::transferOverview,       pc::transferOverview,      makeTransferOverview, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::bidsMade,               pc::bidsReceived,          makeFutureTransf, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::playerAuction,          pc::playerAuction,         makeTransfersAuction, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::freeTransfers,          pc::transferList,          makeTransferList, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::scoutOverview,          pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
