@@ -19,6 +19,7 @@
 #include "screens/club/gfkTermListe.h"
 #include "screens/club/gfkFutureTransf.h"
 #include "screens/club/gfkTransferLists.h"
+#include "screens/club/gfkTransferSummary.h"
 #include "screens/club/gfkTransfersOverview.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
@@ -151,6 +152,13 @@ grafikkObj* makeFutureTransf(int32_t code)
     page->setPageCode(code);
     return page;
 }
+grafikkObj* makeTransferSummary(int32_t code)
+{
+    auto* page = new gfkPlayerList;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeLatestTransfers(int32_t) { return new gfkLatestTransfers; }
 grafikkObj* makeTransfersAuction(int32_t) { return new gfkTransfersAuction; }
 // 724 is the transfer list in free-transfers mode.
 grafikkObj* makeTransferList(int32_t code)
@@ -226,7 +234,7 @@ const pageRow table[] = {
     {pc::bidsMade,               pc::bidsReceived,          makeFutureTransf, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::playerAuction,          pc::playerAuction,         makeTransfersAuction, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::freeTransfers,          pc::transferList,          makeTransferList, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::playerListFirst,        pc::playerListLast,        makeTransferSummary, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::scoutOverview,          pc::scoutResultsLast,      nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::scoutHireFirst,         pc::scoutHireLast,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::hireScout,              pc::hireScout,             nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
@@ -236,7 +244,7 @@ const pageRow table[] = {
     {pc::trainingSchedule,       pc::ratingChanges,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         nullptr, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
+    {pc::latestTransfers,        pc::latestTransfers,       makeLatestTransfers, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerPlayer,           pc::viewerPlayer,          makeViewerPlayer, pa::viewer,     shown,   notRecorded, asShown,  0},

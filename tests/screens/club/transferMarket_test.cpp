@@ -14,6 +14,7 @@
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "model/dataFil.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
 #include "model/qvAction.h"
@@ -22,6 +23,7 @@
 #include "model/spiller.h"
 #include "screens/club/gfkFutureTransf.h"
 #include "screens/club/gfkTransferLists.h"
+#include "screens/club/gfkTransferSummary.h"
 #include "screens/club/gfkTransfersOverview.h"
 #include "screens/shared/framePlayerList.h"
 #include "store/minne.h"
@@ -520,6 +522,91 @@ TEST_F(transferMarketTest, bidsReceivedShowOffersForOwnPlayersAndOwnAuctions)
     ASSERT_TRUE(harness::clickText("Respond"));
     EXPECT_EQ(appState.pageCode, pc::purchaseOffer);
     EXPECT_EQ(store->selectedActionId, 100);
+}
+
+// ---- Summary lists and latest transfers ------------------------------------------------------
+
+TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
+{
+    const int32_t t0 = 1500000000;
+    // An own bid on an auction (late-bid fee 7 %) and an own purchase approach.
+    auction(stamped(newAuctionListing(seller, sellerPlayers[0].id, 100, 3, nullptr), stamp, 120, t0));
+    auction(stamped(newAuctionBid(own, sellerPlayers[0].id, 120, stamp, 0, 100, 400, 7, 0), stamp, 121, t0 + 1));
+    general(stamped(newPurchaseApproach(own, sellerPlayers[1].id, seller, 800, 0, 0, 0, 0, 0, 0, 100, 0, 30, nullptr),
+                    stamp, 122, t0));
+    // An own auction with a bid.
+    auction(stamped(newAuctionListing(own, ownPlayers[0].id, 100, 3, nullptr), stamp, 123, t0));
+    auction(stamped(newAuctionBid(bidder, ownPlayers[0].id, 123, stamp, 0, 100, 260, 5, 0), stamp, 124, t0 + 1));
+
+    auto* bids = open<gfkPlayerList>(pc::playerListFirst);
+    ASSERT_NE(bids, nullptr);
+    std::map<int32_t, const spiller*> listed;
+    for (const spiller* p = bids->getPlayers(); p; p = p->next) listed[p->getId()] = p;
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[sellerPlayers[0].id]->listValues[0], 400);
+    EXPECT_EQ(listed[sellerPlayers[0].id]->listValues[1], 400 * 7 / 100);
+    EXPECT_EQ(listed[sellerPlayers[1].id]->listValues[0], 800);
+    EXPECT_TRUE(harness::showsText("Transfer bids made"));
+    EXPECT_TRUE(harness::showsText("LATE BID FEE"));
+    harness::saveScreenshot("market_summary_bids_made");
+
+    auto* loans = open<gfkPlayerList>(pc::playerListFirst + 7);
+    ASSERT_NE(loans, nullptr);
+    int onLoan = 0, shown = 0;
+    for (const spiller* p = store->ownPlayers.get(); p; p = p->next) onLoan += p->isOnLoan() ? 1 : 0;
+    for (const spiller* p = loans->getPlayers(); p; p = p->next, ++shown) EXPECT_TRUE(p->isOnLoan());
+    EXPECT_EQ(shown, onLoan);
+    EXPECT_EQ(loans->getTitle(), " Players on loan at " + store->ownClub->getName());
+
+    auto* auctions = open<gfkPlayerList>(pc::playerListLast);
+    ASSERT_NE(auctions, nullptr);
+    ASSERT_NE(auctions->getPlayers(), nullptr);
+    EXPECT_EQ(auctions->getPlayers()->getId(), ownPlayers[0].id);
+    EXPECT_EQ(auctions->getPlayers()->listBid, 260);
+    EXPECT_EQ(auctions->getPlayers()->otherClubId, bidder);
+    harness::saveScreenshot("market_summary_auctions");
+
+    for (int code = pc::playerListFirst + 1; code < pc::playerListLast; ++code) {
+        auto* page = open<gfkPlayerList>(code);
+        ASSERT_NE(page, nullptr) << code;
+        EXPECT_FALSE(page->getTitle().empty()) << code;
+    }
+}
+
+TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
+{
+    auto* page = open<gfkLatestTransfers>(pc::latestTransfers);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->getCount(), 2u) << "the world has transfers of last week";
+    const transfers* first = page->getTransfer(0);
+    // A report of the first transfer waits for the upload: its icon no longer takes a click.
+    store->uploadActions = appendAction(
+        store->uploadActions, newCheatingReport(own, first->getPlayerId(), first->getSellingClubId(),
+                                                first->getBuyingClubId(), "odd"));
+    page = open<gfkLatestTransfers>(pc::latestTransfers);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isReported(0));
+    EXPECT_TRUE(harness::showsText("Latest Transfers"));
+    bool freeSide = false, released = false;
+    for (std::size_t n = 0; n < page->getCount(); ++n) {
+        freeSide = freeSide || page->getTransfer(n)->getSellingClubId() == -1;
+        released = released || page->getTransfer(n)->getBuyingClubId() == -1;
+    }
+    if (freeSide) EXPECT_TRUE(harness::showsText("Free Transfer"));
+    if (released) EXPECT_TRUE(harness::showsText("Released"));
+    harness::saveScreenshot("market_latest_transfers");
+
+    // The reported row's icon does nothing; the next one opens the report on that transfer.
+    const int iconX = 50 + 150 + 55 + 35 + 126 + 132 + 132 + 133 + 5 + 8;
+    harness::click(iconX, 80 + 20 + 10);
+    EXPECT_EQ(appState.pageCode, pc::latestTransfers);
+    const transfers* second = page->getTransfer(1);
+    const int32_t from = second->getSellingClubId(), to = second->getBuyingClubId();
+    harness::click(iconX, 80 + 40 + 10);
+    EXPECT_EQ(appState.pageCode, pc::reportCheating);
+    EXPECT_EQ(store->reportedFromClubId, from);
+    EXPECT_EQ(store->reportedToClubId, to);
+    EXPECT_EQ(store->selectedActionId, 0);
 }
 
 }  // namespace
