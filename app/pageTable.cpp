@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/club/gfkBidHistory.h"
 #include "screens/club/gfkFriendlies.h"
 #include "screens/club/gfkLeagueFinance.h"
 #include "screens/club/gfkLigaFixtures.h"
@@ -159,6 +160,8 @@ grafikkObj* makeTransferSummary(int32_t code)
     return page;
 }
 grafikkObj* makeLatestTransfers(int32_t) { return new gfkLatestTransfers; }
+grafikkObj* makeBidHistory(int32_t) { return new gfkBidHistory; }
+grafikkObj* makeExchangePlayers(int32_t) { return new gfkExchangePl; }
 grafikkObj* makeTransfersAuction(int32_t) { return new gfkTransfersAuction; }
 // 724 is the transfer list in free-transfers mode.
 grafikkObj* makeTransferList(int32_t code)
@@ -212,8 +215,8 @@ const pageRow table[] = {
     {pc::auctionListing,         pc::auctionBid,            nullptr, pa::player,     shown,   recorded,    asShown,  0},
     {pc::reportCheating,         pc::reportCheating,        nullptr, pa::player,     neutral, recorded,    asShown,  0},
     {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
-    {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::exchangePlayers,        pc::exchangePlayers,       makeExchangePlayers, pa::player,     shown,   recorded,    ownFirst, 0},
+    {pc::bidHistory,             pc::bidHistory,            makeBidHistory, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
     {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
     {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},

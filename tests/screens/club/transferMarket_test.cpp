@@ -21,6 +21,7 @@
 #include "model/smallRecords.h"
 #include "model/recordReader.h"
 #include "model/spiller.h"
+#include "screens/club/gfkBidHistory.h"
 #include "screens/club/gfkFutureTransf.h"
 #include "screens/club/gfkTransferLists.h"
 #include "screens/club/gfkTransferSummary.h"
@@ -607,6 +608,97 @@ TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
     EXPECT_EQ(store->reportedFromClubId, from);
     EXPECT_EQ(store->reportedToClubId, to);
     EXPECT_EQ(store->selectedActionId, 0);
+}
+
+// ---- Bid history and exchange players --------------------------------------------------------
+
+TEST_F(transferMarketTest, bidHistoryListsTheAuctionsBidsNewestFirstAndMarksThemRead)
+{
+    const int32_t t0 = 1500000000;
+    auction(stamped(newAuctionListing(seller, sellerPlayers[0].id, 100, 3, nullptr), stamp, 130, t0));
+    auction(stamped(newAuctionBid(bidder, sellerPlayers[0].id, 130, stamp, 0, 100, 120, 4, 0), stamp, 131, t0 + 60));
+    auction(stamped(newAuctionBid(own, sellerPlayers[0].id, 130, stamp, bidder, 500, 160, 6, 0), stamp, 132, t0 + 120));
+    auction(stamped(newAuctionBid(bidder, sellerPlayers[0].id, 130, stamp, own, 100, 200, 9, 0), stamp, 133, t0 + 180));
+    auction(stamped(newAuctionResult(at::auctionSold, bidder, sellerPlayers[0].id, 130, stamp, seller), stamp, 134,
+                    t0 + 240));
+    // A bid on another auction stays unread.
+    auction(stamped(newAuctionListing(seller, sellerPlayers[1].id, 100, 3, nullptr), stamp, 135, t0));
+    auction(stamped(newAuctionBid(bidder, sellerPlayers[1].id, 135, stamp, 0, 100, 120, 4, 0), stamp, 136, t0 + 60));
+    store->recountPendingActions(nullptr);
+    const int pendingBefore = store->pendingCount;
+
+    store->showPlayer(sellerPlayers[0].id);
+    store->selectedActionStamp = stamp;
+    store->selectedActionId = 130;
+    auto* page = open<gfkBidHistory>(pc::bidHistory);
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->getRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].amount, 200);
+    EXPECT_EQ(rows[0].maximum, -1);
+    EXPECT_EQ(rows[1].amount, 160);
+    EXPECT_EQ(rows[1].maximum, 500) << "the own bid shows its maximum";
+    EXPECT_EQ(rows[2].lateFeePercent, 4);
+    EXPECT_EQ(rows[0].club, clubName(bidder));
+    for (int32_t id : {131, 132, 133, 134}) EXPECT_TRUE(store->findAction(stamp, id)->isRead()) << id;
+    EXPECT_FALSE(store->findAction(stamp, 136)->isRead());
+    EXPECT_LT(store->pendingCount, pendingBefore);
+    EXPECT_TRUE(harness::showsText("-"));
+    harness::saveScreenshot("market_bid_history");
+    ASSERT_TRUE(harness::clickText(clubName(bidder)));
+    EXPECT_EQ(appState.pageCode, pc::clubOverview);
+
+    // No auction selected: nothing; an auction no longer listed: no rows.
+    store->selectedActionId = 0;
+    page = open<gfkBidHistory>(pc::bidHistory);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->hasAuction());
+    store->selectedActionId = 999;
+    page = open<gfkBidHistory>(pc::bidHistory);
+    EXPECT_TRUE(page->hasAuction());
+    EXPECT_TRUE(page->getRows().empty());
+}
+
+TEST_F(transferMarketTest, exchangePlayersOffersOnlyFreePlayersAndCancelReturnsToTheOffer)
+{
+    ASSERT_GE(ownPlayers.size(), 7u);
+    const int32_t t0 = 1500000000;
+    general(stamped(newValueAction(at::releasePlayer, own, ownPlayers[2].id), stamp, 140, t0));
+    general(stamped(newPurchaseApproach(bidder, ownPlayers[3].id, own, 900, 0, 0, 0, 0, 0, 0, 100, 0, 30, nullptr),
+                    stamp, 141, t0));
+    auction(stamped(newAuctionListing(own, ownPlayers[4].id, 100, 3, nullptr), stamp, 142, t0));
+
+    // The offer being composed on 301 sits in the history entry of the page before.
+    open<gfkTransfersOverview>(pc::transferOverview);
+    store->history[store->historyIndex].setAction(
+        newPurchaseDraft(500, 0, ownPlayers[0].id, ownPlayers[1].id, 0, 0, 0, nullptr), true);
+    auto* page = open<gfkExchangePl>(pc::exchangePlayers);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->hasOffer());
+    EXPECT_FALSE(page->isFull());
+    for (int k : {0, 1, 2, 3, 4}) EXPECT_TRUE(page->isExcluded(ownPlayers[k].id)) << k;
+    EXPECT_FALSE(page->isExcluded(ownPlayers[5].id));
+    EXPECT_TRUE(harness::showsText("Exchange Players"));
+    harness::saveScreenshot("market_exchange_players");
+    ASSERT_TRUE(harness::clickText("Cancel"));
+    EXPECT_EQ(appState.pageCode, pc::purchaseOffer);
+
+    // Three players already offered: the page says so and offers none.
+    open<gfkTransfersOverview>(pc::transferOverview);
+    store->history[store->historyIndex].setAction(
+        newPurchaseDraft(500, 0, ownPlayers[0].id, ownPlayers[1].id, ownPlayers[5].id, 0, 0, nullptr), true);
+    page = open<gfkExchangePl>(pc::exchangePlayers);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isFull());
+    EXPECT_TRUE(harness::showsText("CAN'T ADD PLAYER"));
+    harness::saveScreenshot("market_exchange_full");
+
+    // Without an offer in the last two entries the page is blank and deaf.
+    open<gfkTransfersOverview>(pc::transferOverview);
+    page = open<gfkExchangePl>(pc::exchangePlayers);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->hasOffer());
+    EXPECT_FALSE(harness::showsText("Cancel"));
 }
 
 }  // namespace
