@@ -259,8 +259,10 @@ void gfkTransfersOverview::buildRestrictions()
     for (const rfc_liste* e = store->restrictedClubs.get(); e; e = e->next) {
         restrictionLine line;
         line.clubId = e->getNumber(1);
-        if (const lag* c = line.clubId > 0 ? findClubById(store->clubs.get(), line.clubId) : nullptr)
+        if (const lag* c = line.clubId > 0 ? findClubById(store->clubs.get(), line.clubId) : nullptr) {
             line.text = c->getName();
+            line.linked = true;
+        }
         restrictions.push_back(line);
     }
 }
@@ -381,10 +383,9 @@ int gfkTransfersOverview::pressedInMarket(int id, int value)
     }
     if (id == restrictionGrid) {
         if (value < 0 || value >= int(restrictions.size())) return pc::noChange;
-        const int32_t club = restrictions[std::size_t(value)].clubId;
-        // Only a club of the list opens: "No Club" (0) and the headings do not.
-        if (club <= 0 || !findClubById(store->clubs.get(), club)) return pc::noChange;
-        return store->showClub(club);
+        // Only a club of the list opens: "No Club" (0), unknown ids and the headings do not.
+        const restrictionLine& line = restrictions[std::size_t(value)];
+        return line.linked ? store->showClub(line.clubId) : pc::noChange;
     }
     return pc::noChange;
 }
@@ -406,7 +407,7 @@ void gfkTransfersOverview::hoverMarket(int which, int x, int y)
     grid& g = table(restrictionGrid);
     const int columnX = g.getHeader()->getColumnX(0, false, -1);
     for (int n = std::max(0, g.getFirstVisibleRow()); n <= g.getLastVisibleRow() && n < int(restrictions.size()); ++n)
-        if (restrictions[std::size_t(n)].clubId > 0)
+        if (restrictions[std::size_t(n)].linked)
             drawHoverHighlight(x, y, columnX, below(g.getRowOffset(n) + 7), g.getHeader()->getColumnWidth(0) - 15,
                                rowHeight);
     for (int n = 1; n <= totalsRows; ++n) totals->highlightRow(x, y, n, 2, -1);

@@ -41,6 +41,7 @@ public:
     struct restrictionLine {
         std::string text;
         int32_t clubId = -250;  // -250 a heading line
+        bool linked = false;    // a club of the club list: the line opens its page
     };
 
     gfkTransfersOverview();

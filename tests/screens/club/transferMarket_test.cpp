@@ -270,6 +270,9 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
     EXPECT_EQ(lines[2].text, clubName(seller));
     EXPECT_EQ(lines[3].text, "");
     EXPECT_EQ(lines[4].text, "");
+    EXPECT_TRUE(lines[2].linked);
+    EXPECT_FALSE(lines[3].linked);
+    EXPECT_FALSE(lines[4].linked);
     // The store's list keeps only the clubs: the headings are the page's.
     int storeLines = 0;
     for (const rfc_liste* e = store->restrictedClubs.get(); e; e = e->next) {
@@ -699,6 +702,16 @@ TEST_F(transferMarketTest, exchangePlayersOffersOnlyFreePlayersAndCancelReturnsT
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->hasOffer());
     EXPECT_FALSE(harness::showsText("Cancel"));
+}
+
+TEST_F(transferMarketTest, exchangePlayersAtTheFirstHistoryEntryLooksNoFurtherBack)
+{
+    store->historyIndex = 0;
+    store->history[0].setAction(nullptr, true);
+    auto* page = new gfkExchangePl;
+    harness::installPage(page, pc::exchangePlayers, false);
+    EXPECT_FALSE(page->hasOffer());
+    harness::frame();
 }
 
 }  // namespace
