@@ -409,10 +409,19 @@ TEST_F(transferMarketTest, transferListShowsListedPlayersAndLoansSortAsMinus100)
 
 TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
 {
-    ASSERT_GE(sellerPlayers.size(), 7u);
+    ASSERT_GE(sellerPlayers.size(), 9u);
     ASSERT_GE(ownPlayers.size(), 3u);
     const int32_t t0 = 1500000000;
     auto upload = [&](qvAction* a) { store->uploadActions = appendAction(store->uploadActions, a); };
+    // Answered: accepted and rejected.
+    for (int k : {7, 8}) {
+        general(stamped(newPurchaseApproach(own, sellerPlayers[k].id, seller, 300 + k, 0, 0, 0, 0, 0, 0, 100, 0, 30,
+                                            nullptr), stamp, 60 + k, t0));
+        qvAction* reply = stamped(newActionResponse(seller, at::answerApproachToBuy, 60 + k, stamp, own, k == 7 ? 1 : 2,
+                                                    1, nullptr), stamp, 70 + k, t0 + 5);
+        reply->setResponsePlayer(sellerPlayers[k].id, seller);
+        general(reply);
+    }
     // Sent, not answered, two own players offered in exchange.
     general(stamped(newPurchaseApproach(own, sellerPlayers[0].id, seller, 800, 0, ownPlayers[0].id, ownPlayers[1].id,
                                         0, 0, 0, 100, 0, 30, nullptr), stamp, 80, t0));
@@ -455,6 +464,8 @@ TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
         {sellerPlayers[3].id, "Withdrawing", gfkFutureTransf::view},
         {sellerPlayers[4].id, "Highest Bid", gfkFutureTransf::view},
         {sellerPlayers[6].id, "Unsubmitted", gfkFutureTransf::editBid},
+        {sellerPlayers[7].id, "Accepted", gfkFutureTransf::view},
+        {sellerPlayers[8].id, "Rejected", gfkFutureTransf::view},
     };
     EXPECT_EQ(byPlayer.size(), std::size(cases));
     EXPECT_FALSE(byPlayer.count(sellerPlayers[5].id)) << "an outbid bid is gone";
@@ -466,9 +477,10 @@ TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
     }
     EXPECT_EQ(byPlayer[sellerPlayers[1].id]->fee, -103);
     EXPECT_EQ(byPlayer[sellerPlayers[2].id]->fee, 650) << "the counter-offer's fee is on the table";
+    EXPECT_EQ(byPlayer[sellerPlayers[7].id]->fee, 307) << "an acceptance shows the offer it accepts";
     // Auction rows first; the offer with two exchange players takes three rows.
     EXPECT_TRUE(page->getEntries().front().auction);
-    EXPECT_EQ(page->getEntries().back().playerId, sellerPlayers[0].id);
+    EXPECT_EQ(page->getEntries().back().playerId, sellerPlayers[7].id);
     for (const char* word : {"Considering", "Unsubmitted", "Negotiating", "Withdrawing", "Highest Bid", "Loan",
                              "Respond", "Edit offer", "Edit bid", "View"})
         EXPECT_TRUE(harness::showsText(word)) << word;
