@@ -358,7 +358,12 @@ TEST_F(transferMarketTest, auctionListKeepsOpenAndWonAuctionsWithTheirLastBid)
     EXPECT_EQ(listed[sellerPlayers[1].id]->otherClubId, 0);
     ASSERT_TRUE(listed.count(ownPlayers[1].id));
     EXPECT_EQ(listed[ownPlayers[1].id]->listBid, 300);
-    EXPECT_TRUE(harness::showsText("Player Auction"));
+    // The market lists' title is white whatever the club's colours.
+    const auto texts = harness::textsOfFrame();
+    const harness::shownText* title = harness::findTextAt(texts, "Player Auction", 60, 55, 1);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->font, 4);
+    for (int c = 0; c < 3; ++c) EXPECT_FLOAT_EQ(title->colour[c], 1.0f);
     EXPECT_TRUE(harness::showsText("No bids"));
     harness::saveScreenshot("market_auction_list");
 
