@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/club/gfkBidHistory.h"
 #include "screens/club/gfkFriendlies.h"
 #include "screens/club/gfkLeagueFinance.h"
 #include "screens/club/gfkLigaFixtures.h"
@@ -17,6 +18,10 @@
 #include "screens/club/gfkOversikt.h"
 #include "screens/club/gfkSpStall.h"
 #include "screens/club/gfkTermListe.h"
+#include "screens/club/gfkFutureTransf.h"
+#include "screens/club/gfkTransferLists.h"
+#include "screens/club/gfkTransferSummary.h"
+#include "screens/club/gfkTransfersOverview.h"
 #include "screens/club/gfkNews.h"
 #include "screens/club/gfkPlTracker.h"
 #include "screens/club/gfkSearch.h"
@@ -156,6 +161,30 @@ grafikkObj* makeCompleteTransfers(int32_t code)
     return page;
 }
 grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
+grafikkObj* makeTransferOverview(int32_t) { return new gfkTransfersOverview; }
+grafikkObj* makeFutureTransf(int32_t code)
+{
+    auto* page = new gfkFutureTransf;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeTransferSummary(int32_t code)
+{
+    auto* page = new gfkPlayerList;
+    page->setPageCode(code);
+    return page;
+}
+grafikkObj* makeLatestTransfers(int32_t) { return new gfkLatestTransfers; }
+grafikkObj* makeBidHistory(int32_t) { return new gfkBidHistory; }
+grafikkObj* makeExchangePlayers(int32_t) { return new gfkExchangePl; }
+grafikkObj* makeTransfersAuction(int32_t) { return new gfkTransfersAuction; }
+// 724 is the transfer list in free-transfers mode.
+grafikkObj* makeTransferList(int32_t code)
+{
+    auto* page = new gfkTransferList;
+    if (code == pageCode::freeTransfers) page->setFreeTransfers();
+    return page;
+}
 
 // The league area: the main page (400, 401), standings, results (403) and fixtures (404),
 // statistics, history, prize money and the complete statistics lists (420-424).
@@ -266,8 +295,8 @@ const pageRow table[] = {
     {pc::auctionListing,         pc::auctionBid,            makePlayerActions, pa::player,     shown,   recorded,    asShown,  0},
     {pc::reportCheating,         pc::reportCheating,        makePlayerActions, pa::player,     neutral, recorded,    asShown,  0},
     {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::exchangePlayers,        pc::exchangePlayers,       nullptr, pa::player,     shown,   recorded,    ownFirst, 0},
-    {pc::bidHistory,             pc::bidHistory,            nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::exchangePlayers,        pc::exchangePlayers,       makeExchangePlayers, pa::player,     shown,   recorded,    ownFirst, 0},
+    {pc::bidHistory,             pc::bidHistory,            makeBidHistory, pa::transfers,  shown,   recorded,    asShown,  0},
     {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
     {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
     {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},
@@ -288,9 +317,11 @@ const pageRow table[] = {
     {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::reservesLastMatch,      pc::reservesLastMatch,     makeReservesLastMatch, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::transferOverview,       pc::bidsReceived,          nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::playerAuction,          pc::transferList,          nullptr, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::playerListFirst,        pc::playerListLast,        nullptr, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::transferOverview,       pc::transferOverview,      makeTransferOverview, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::bidsMade,               pc::bidsReceived,          makeFutureTransf, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::playerAuction,          pc::playerAuction,         makeTransfersAuction, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::freeTransfers,          pc::transferList,          makeTransferList, pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::playerListFirst,        pc::playerListLast,        makeTransferSummary, pa::transfers,  shown,   recorded,    ownFirst, 0},
     {pc::scoutOverview,          pc::scoutOverview,         makeScoutOverview, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::scoutResultsFirst,      pc::scoutResultsLast,      makeScoutResult, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire, pa::squad,      shown,   recorded,    ownFirst, 0},
@@ -300,7 +331,7 @@ const pageRow table[] = {
     {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
     {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::latestTransfers,        pc::latestTransfers,       nullptr, pa::transfers,  neutral, recorded,    asShown,  0},
+    {pc::latestTransfers,        pc::latestTransfers,       makeLatestTransfers, pa::transfers,  neutral, recorded,    asShown,  0},
     {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
     {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},
     {pc::viewerPlayer,           pc::viewerPlayer,          makeViewerPlayer, pa::viewer,     shown,   notRecorded, asShown,  0},

@@ -9,6 +9,7 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/navHistory.h"
+#include "screens/club/gfkBidHistory.h"
 #include "screens/club/gfkFriendlies.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
@@ -316,6 +317,8 @@ handOver leavePage(int32_t old)
         if (auto* selection = dynamic_cast<gfkTeamSelection*>(appState.page)) selection->storeFormation();
     if (old == pageCode::teamTactics || old == pageCode::substitutions)
         if (auto* tactics = dynamic_cast<gfkTaktikk*>(appState.page)) tactics->storeTactics();
+    if (old == pageCode::exchangePlayers)
+        if (auto* exchange = dynamic_cast<gfkExchangePl*>(appState.page)) given.picked = exchange->getPickedPlayerId();
     if (old == pageCode::findFriendlyOpponent)
         if (auto* friendlies = dynamic_cast<gfkFriendlies*>(appState.page)) given.opponent = friendlies->getChosenOpponent();
     if (auto* overview = dynamic_cast<gfkScoutOverview*>(appState.page)) {
