@@ -171,6 +171,10 @@ void gfkSpActions::activate()
 {
     clearForm();
     player = store ? store->shownPlayer.get() : nullptr;
+    // The actions are made from these: a link may show another player (and free this record)
+    // before the page is left and its history taken.
+    playerId = player ? player->getId() : 0;
+    playerClubId = player ? player->getClubId() : 0;
     if (!store || !player || !dialogKind) {
         block(0);
         return;
@@ -984,14 +988,14 @@ qvAction* gfkSpActions::makePurchaseAction(qvAction* target, bool snapshot)
                                        expiryEditors[i]->value);
         return a;
     }
-    const int32_t playerId = approachAction ? approachAction->getPlayerId() : player->getId();
-    const int32_t playerClubId = approachAction ? approachAction->getPlayerClubId() : player->getClubId();
+    const int32_t wanted = approachAction ? approachAction->getPlayerId() : playerId;
+    const int32_t wantedClub = approachAction ? approachAction->getPlayerClubId() : playerClubId;
     if (target) {
-        target->attachApproachToBuy(playerId, playerClubId, fee, nextSale, x[0], x[1], x[2], appearances, addOnFee);
+        target->attachApproachToBuy(wanted, wantedClub, fee, nextSale, x[0], x[1], x[2], appearances, addOnFee);
         return target;
     }
     const numberEditor* w = wageEditors[0].get();
-    return newPurchaseApproach(own, player->getId(), player->getClubId(), fee, nextSale, x[0], x[1], x[2],
+    return newPurchaseApproach(own, wanted, wantedClub, fee, nextSale, x[0], x[1], x[2],
                                appearances, addOnFee, w ? w->value : 0, w ? signingFeeEditors[0]->value : 0,
                                w ? expiryEditors[0]->value : 0, commentText());
 }
@@ -1004,7 +1008,7 @@ qvAction* gfkSpActions::makeLoanAction(qvAction* target)
         target->attachApproachToLoan(weeks);
         return target;
     }
-    return newLoanApproach(own, player->getId(), player->getClubId(), weeks, commentText());
+    return newLoanApproach(own, playerId, playerClubId, weeks, commentText());
 }
 
 qvAction* gfkSpActions::makeResponse(int32_t responseKind)
@@ -1018,7 +1022,7 @@ qvAction* gfkSpActions::makeResponse(int32_t responseKind)
     if (buy) {
         if (ownApproach) {
             if (wageEditors[0])
-                a->setResponseContract(0, player->getId(), wageEditors[0]->value, signingFeeEditors[0]->value,
+                a->setResponseContract(0, playerId, wageEditors[0]->value, signingFeeEditors[0]->value,
                                        expiryEditors[0]->value);
         } else {
             for (int i = 0; i < 3; ++i)
@@ -1040,7 +1044,7 @@ qvAction* gfkSpActions::makeResponse(int32_t responseKind)
 qvAction* gfkSpActions::makeAction(bool snapshot)
 {
     const int32_t own = store->ownClub ? store->ownClub->getId() : -1;
-    const int32_t id = player->getId();
+    const int32_t id = playerId;
     switch (dialogKind) {
     case 1: return makePurchaseAction(nullptr, snapshot);
     case 2: return makeLoanAction(nullptr);
@@ -1072,7 +1076,7 @@ void gfkSpActions::removeUnsentAction()
     if ((approachState == 2 || approachState == 3) && selectedAction)
         unsent = store->findAction(store->selectedActionStamp, selectedAction->getId());
     else if (dialogKind >= 5 && dialogKind <= 8)
-        unsent = dialogKind == 8 && editingOwnAction ? valuesAction : store->findUploadAction(dialogKind, player->getId());
+        unsent = dialogKind == 8 && editingOwnAction ? valuesAction : store->findUploadAction(dialogKind, playerId);
     if (!unsent || unsent->getTurnStamp() != 0) return;
     // Only an action of the upload list is removed here.
     for (qvAction* a = store->uploadActions; a; a = a->next)
@@ -1080,8 +1084,11 @@ void gfkSpActions::removeUnsentAction()
             store->uploadActions = removeActionAt(store->uploadActions, a->getListIndex(), false);
             break;
         }
+    // The removed action is freed: nothing may point at it any more (its replacement takes the
+    // shown player, whom it named).
     if (valuesAction == unsent) valuesAction = nullptr;
     if (selectedAction == unsent) selectedAction = nullptr;
+    if (approachAction == unsent) approachAction = nullptr;
 }
 
 // The store takes the action over either way; a refused one it has freed already.
@@ -1112,7 +1119,7 @@ int gfkSpActions::pressButton(const std::string& caption)
         if (approachState == 5 && approachAction) {
             const int32_t own = store->ownClub ? store->ownClub->getId() : -1;
             return queue(newActionUpdate(own, at::withdrawApproach, approachAction->getTurnStamp(),
-                                         approachAction->getId(), otherClubOfApproach(), player->getId()));
+                                         approachAction->getId(), otherClubOfApproach(), playerId));
         }
         removeUnsentAction();
         return pc::backAndDrop;
@@ -1641,7 +1648,7 @@ void gfkSpActions::saveHistory(navHistory* entry, int mode)
 {
     if (!entry || !store) return;
     if (mode == 1) {
-        entry->values[0] = player ? player->getId() : 0;
+        entry->values[0] = playerId;
         entry->values[1] = store->selectedActionStamp;
         entry->values[2] = store->selectedActionId;
         entry->values[3] = store->reportedFromClubId;

@@ -168,7 +168,9 @@ private:
     int32_t lateFeePercent = 10;
     int32_t ownUnsentAmount = 0;   // thousands: the own unsent bid or offer the funds already count
 
-    spiller* player = nullptr;             // the store's shown player
+    spiller* player = nullptr;             // the store's shown player while the page is current
+    int32_t playerId = 0;                  // his id and club, kept for the history and the actions
+    int32_t playerClubId = 0;
     const lag* playerClub = nullptr;
     const lag* offeringClub = nullptr;
     const lag* otherClub = nullptr;

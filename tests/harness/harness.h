@@ -76,8 +76,8 @@ void answerBoxesWith(platform::boxAnswer answer);
 bool writePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbTopFirst);
 
 // ---- As a user ----------------------------------------------------------------------------
-// Loads the game world of a folder into the client's store as a login would (own club clubId),
-// and leaves login mode so that the menu and every pass take part. False when the load failed.
+// Loads the game world of a folder into the client's store as a login would (own club clubId;
+// the current page goes first), and leaves login mode so that the menu and every pass take part. False when the load failed.
 bool loadWorld(const std::string& folder, int clubId = 1);
 // Every page of the page table that is not built yet is built as an empty stand-in page, so that
 // tests can move to and through such codes; openWindow does it. tablePagesOnly(true) takes the

@@ -17,6 +17,8 @@ namespace harness {
 bool loadWorld(const std::string& folder, int clubId)
 {
     openWindow();
+    // As at a login, no page of the game stays current while its records are replaced.
+    installPage(nullptr, -1, true);
     minne* store = appState.store;
     store->setLogin("manager", "manager1", 1);
     if (!store->loadGame(clubId, folder)) return false;

@@ -317,7 +317,9 @@ TEST_F(transferMarketTest, overviewWithNoRestrictionsAndFunds)
     EXPECT_EQ(page->getRestrictions()[0].text, "You currently have no transfer restrictions");
     ASSERT_TRUE(harness::clickText("You currently have no transfer restrictions"));
     EXPECT_EQ(appState.pageCode, pc::transferOverview);
-    if (store->getAvailableFunds() > 0) EXPECT_TRUE(harness::showsText("Available transfer funds : "));
+    if (store->getAvailableFunds() > 0) {
+        EXPECT_TRUE(harness::showsText("Available transfer funds : "));
+    }
     EXPECT_TRUE(page->getActivity().empty());
     // The tab of the page shown builds it anew; the others go to their pages.
     ASSERT_TRUE(harness::clickText("Overview"));
@@ -367,12 +369,14 @@ TEST_F(transferMarketTest, auctionListKeepsOpenAndWonAuctionsWithTheirLastBid)
     EXPECT_TRUE(harness::showsText("No bids"));
     harness::saveScreenshot("market_auction_list");
 
-    // Its own tab builds it anew from the store.
-    freeActions(store->auctionActions);
+    // Its own tab builds it anew from the store. The page shown still points at the actions
+    // until then, so they are freed only after the rebuild.
+    qvAction* taken = store->auctionActions;
     store->auctionActions = nullptr;
     ASSERT_TRUE(harness::clickText("Player Auction"));
     EXPECT_EQ(appState.pageCode, pc::playerAuction);
     EXPECT_EQ(page->getPlayers(), nullptr);
+    freeActions(taken);
 }
 
 TEST_F(transferMarketTest, transferListShowsListedPlayersAndLoansSortAsMinus100)
@@ -613,8 +617,12 @@ TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
         freeSide = freeSide || page->getTransfer(n)->getSellingClubId() == -1;
         released = released || page->getTransfer(n)->getBuyingClubId() == -1;
     }
-    if (freeSide) EXPECT_TRUE(harness::showsText("Free Transfer"));
-    if (released) EXPECT_TRUE(harness::showsText("Released"));
+    if (freeSide) {
+        EXPECT_TRUE(harness::showsText("Free Transfer"));
+    }
+    if (released) {
+        EXPECT_TRUE(harness::showsText("Released"));
+    }
     harness::saveScreenshot("market_latest_transfers");
 
     // The reported row's icon does nothing; the next one opens the report on that transfer.

@@ -121,7 +121,9 @@ TEST_F(reservePages, standingsInPositionOrderWithTheOwnClub)
     ASSERT_FALSE(page->getRows().empty()) << "the world gives the club a reserve table";
     bool own = false;
     for (std::size_t n = 0; n < page->getRows().size(); ++n) {
-        if (n > 0) EXPECT_LE(page->getRows()[n - 1]->position, page->getRows()[n]->position);
+        if (n > 0) {
+            EXPECT_LE(page->getRows()[n - 1]->position, page->getRows()[n]->position);
+        }
         own = own || page->getRows()[n]->clubId == store->ownClub->getId();
     }
     EXPECT_TRUE(own);

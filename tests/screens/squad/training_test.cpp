@@ -141,7 +141,9 @@ TEST_F(trainingPages, aTacticTickedTwiceKeepsItsFlagButMarksTheChange)
     EXPECT_EQ(store->getTrainingSchedule()->getFlag(6), before);
     EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
     for (int key = 0; key < 10; ++key)
-        if (key != 6) EXPECT_EQ(store->getTrainingSchedule()->getFlag(key), store->teamDetails->getSchedule().getFlag(key));
+        if (key != 6) {
+            EXPECT_EQ(store->getTrainingSchedule()->getFlag(key), store->teamDetails->getSchedule().getFlag(key));
+        }
 }
 
 TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEightWeeks)
