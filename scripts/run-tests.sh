@@ -32,7 +32,13 @@ for config in plain sanitizer; do
     cmake --build "$dir" -j "$jobs" --target all fuzz_all
   fi
   elapsed "$config build"
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  # Under the sanitizers the renderer draws on the test's own thread: the leak check stops every
+  # thread of the process at its exit, and the renderer's idle threads have made it crash there.
+  if [ "$config" = sanitizer ]; then
+    LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  fi
   elapsed "$config tests"
 done
 # The action sync's two threads under ThreadSanitizer: only the store and its sync tests are built.
