@@ -43,14 +43,14 @@ const int tabAdjustments[tabCount] = {-10, -10, 10, 10};
 const char* const pageTitles[] = {nullptr, "Friendlies", "Friendlies", "Arrange Friendly", "Find Friendly Opponent"};
 
 constexpr int gridTop = 115, gridRowHeight = 20, gridRows = 9;
-struct columnSpec {
+struct columnLayout {
     const char* title;
     int width;
     bool hover, click;
     int offset;
 };
 // clang-format off
-const columnSpec ownColumns[] = {
+const columnLayout ownColumns[] = {
     {"WEEK", 70, false, false, 10}, {"H/A", 40, false, false, 5}, {"OPPONENT", 170, true, true, 5},
     {"STATUS", 110, false, false, 5}, {"RESULT", 74, false, true, 12}, {"  ", 50, false, false, 5},
 };
@@ -182,7 +182,7 @@ void gfkFriendlies::buildOwnFriendlies()
     grid& g = *gridOf(addItem(makeFormItem(table)));
     g.setVisibleRows(gridRows);
     gridHeader* header = g.createHeader(6);
-    for (const columnSpec& c : ownColumns) header->addColumn(c.title, c.width, 0, c.hover, c.click, c.offset, -1);
+    for (const columnLayout& c : ownColumns) header->addColumn(c.title, c.width, 0, c.hover, c.click, c.offset, -1);
     g.setRowCount(int(rows.size()), gridRows * gridRowHeight);
 
     respondButton = std::make_unique<smallColorButton>();

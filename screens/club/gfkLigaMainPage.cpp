@@ -67,13 +67,13 @@ constexpr int championBoxX = secondValueX - 5, championBoxEnd = thirdLabelX - 5;
 
 // What each list panel shows: its statistics list, its complete list, whether its entries are
 // players and whether the value is held in thousandths.
-struct listSpec {
+struct listShape {
     int list;
     int32_t completeList;
     bool players;
     bool thousandths;
 };
-const listSpec listSpecs[gfkLigaMainPage::panelCount] = {
+const listShape listShapes[gfkLigaMainPage::panelCount] = {
     {-1, 0, false, false},
     {turnering::highestGoalAverage, pc::leagueStatListFirst, false, true},
     {turnering::mostCleanSheets, pc::leagueStatListFirst + 1, false, false},
@@ -98,7 +98,7 @@ gfkLigaMainPage::gfkLigaMainPage() : gfkSerie(leaguePageTab) {}
 int gfkLigaMainPage::rowsOf(int p) const
 {
     if (p == infoPanel) return 0;
-    return listSpecs[p].players ? playerRows : clubRows;
+    return listShapes[p].players ? playerRows : clubRows;
 }
 
 void gfkLigaMainPage::activate()
@@ -127,13 +127,13 @@ void gfkLigaMainPage::loadRows()
     std::vector<int32_t> playerIds;
     for (int p = goalAveragePanel; p < panelCount; ++p) {
         if (!shows(p)) continue;
-        const listSpec& spec = listSpecs[p];
+        const listShape& shape = listShapes[p];
         const int wanted = rowsOf(p);
-        for (const tStats* e = shown.getStatsList(spec.list); e && int(rows[p].size()) < wanted; e = e->next) {
+        for (const tStats* e = shown.getStatsList(shape.list); e && int(rows[p].size()) < wanted; e = e->next) {
             listRow row;
             row.id = e->getId();
-            row.value = spec.thousandths ? formatThousandths(e->getValue(), false) : std::to_string(e->getValue());
-            if (spec.players) {
+            row.value = shape.thousandths ? formatThousandths(e->getValue(), false) : std::to_string(e->getValue());
+            if (shape.players) {
                 playerIds.push_back(row.id);
             } else if (const char* name = listedClubName(*store, row.id)) {
                 row.named = true;
@@ -192,13 +192,13 @@ void gfkLigaMainPage::addLinks()
     for (int p = goalAveragePanel; p < panelCount; ++p) {
         if (!shows(p)) continue;
         const panelBox& box = panels[p];
-        const listSpec& spec = listSpecs[p];
+        const listShape& shape = listShapes[p];
         const std::vector<listRow>& list = rows[p];
         for (std::size_t r = 0; r < list.size(); ++r) {
             const listRow& row = list[r];
             if (!row.named) continue;
             const int top = box.top + rowHeight * int(r);
-            if (!spec.players) {
+            if (!shape.players) {
                 links.add({box.x + nameInset, top, box.width - clubNameShortfall, rowHeight, linkKind::club, row.id});
                 continue;
             }
@@ -209,7 +209,7 @@ void gfkLigaMainPage::addLinks()
         const int wanted = rowsOf(p);
         if (int(list.size()) >= wanted && list[wanted - 1].named)
             links.add({box.x, box.top + rowHeight * wanted, box.width, rowHeight, linkKind::pageCode,
-                       spec.completeList});
+                       shape.completeList});
     }
     if (!championName.empty()) {
         const int width = std::min(int(measureText(championName.c_str(), textFont)) + 10, championBoxEnd - championBoxX);
@@ -255,7 +255,7 @@ void gfkLigaMainPage::drawInfo() const
 void gfkLigaMainPage::drawRows(int p) const
 {
     const panelBox& box = panels[p];
-    const bool players = listSpecs[p].players;
+    const bool players = listShapes[p].players;
     const std::vector<listRow>& list = rows[p];
     for (std::size_t r = 0; r < list.size(); ++r) {
         const listRow& row = list[r];

@@ -43,14 +43,14 @@ constexpr int listNameBoxX = 55, listClubBoxX = 215, listBoxWidth = 155;
 constexpr int barInset = 35, barTop = 195, barReserve = 190;
 constexpr int scrollerId = 1;
 
-struct statListSpec {
+struct statListShape {
     const char* title;
     int list;
     bool players;
     bool thousandths;  // two decimals ending at valueX, else a whole number from it
     int valueX;
 };
-const statListSpec statLists[] = {
+const statListShape statLists[] = {
     {"HIGHEST GOAL AVERAGE", turnering::highestGoalAverage, false, true, 477},
     {"MOST CLEAN SHEETS", turnering::mostCleanSheets, false, false, 477},
     {"FORM TABLE", turnering::formTable, false, false, 477},
@@ -264,13 +264,13 @@ void gfkLigaStatList::activate()
     const int which = pageCode - pc::leagueStatListFirst;
     const turnering* shown = competition();
     if (shown && which >= 0 && which < statListCount) {
-        const statListSpec& spec = statLists[which];
+        const statListShape& shape = statLists[which];
         std::vector<int32_t> ids;
-        for (const tStats* e = shown->getStatsList(spec.list); e; e = e->next) {
+        for (const tStats* e = shown->getStatsList(shape.list); e; e = e->next) {
             listEntry row;
             row.id = e->getId();
-            row.value = spec.thousandths ? formatThousandths(e->getValue(), false) : std::to_string(e->getValue());
-            if (spec.players) {
+            row.value = shape.thousandths ? formatThousandths(e->getValue(), false) : std::to_string(e->getValue());
+            if (shape.players) {
                 ids.push_back(row.id);
             } else if (const char* name = listedClubName(*store, row.id)) {
                 row.named = true;
@@ -278,7 +278,7 @@ void gfkLigaStatList::activate()
             }
             entries.push_back(row);
         }
-        if (spec.players) {
+        if (shape.players) {
             const std::vector<playerFound> found = readPlayerNames(*store, ids, false);
             for (std::size_t r = 0; r < entries.size(); ++r) {
                 if (!found[r].found) continue;
@@ -309,10 +309,10 @@ void gfkLigaStatList::drawArea(int pass)
 {
     const int which = pageCode - pc::leagueStatListFirst;
     if (!competition() || which < 0 || which >= statListCount) return;
-    const statListSpec& spec = statLists[which];
+    const statListShape& shape = statLists[which];
     const int first = firstShown(), last = lastShown();
     const int shownCount = std::max(0, last - first + 1);
-    drawPanel(pass, listX, panelWidth, height - listTop, shownCount * rowHeight, shownCount, spec.title, rowHeight,
+    drawPanel(pass, listX, panelWidth, height - listTop, shownCount * rowHeight, shownCount, shape.title, rowHeight,
               titleIndent, true, rowHeight, true);
     if (pass != drawPass::text) return;
     for (int i = first; i <= last; ++i) {
@@ -320,11 +320,11 @@ void gfkLigaStatList::drawArea(int pass)
         if (!row.named) continue;
         const int y = height - (listTop + rowBaseline + rowHeight * (i - first));
         drawText(row.name.c_str(), listNameX, y, textFont);
-        if (spec.players) drawText(row.clubName.c_str(), listClubX, y, textFont);
-        if (spec.thousandths)
-            drawTextRight(row.value.c_str(), spec.valueX, y, textFont);
+        if (shape.players) drawText(row.clubName.c_str(), listClubX, y, textFont);
+        if (shape.thousandths)
+            drawTextRight(row.value.c_str(), shape.valueX, y, textFont);
         else
-            drawText(row.value.c_str(), spec.valueX, y, textFont);
+            drawText(row.value.c_str(), shape.valueX, y, textFont);
     }
 }
 

@@ -59,22 +59,22 @@ const formRow searchRow = {searchButton, formKind::plainButton, 55, 102, 200, 22
 const char* const positionItems[] = {"All", "Goalkeeper", "Defender", "Midfielder", "Attacker"};
 const char* const ageItems[] = {"All", "<20", "20-24", "25-29", "30-34", ">34"};
 
-struct columnSpec {
+struct columnLayout {
     const char* title;
     int width, sortCode;
     bool link;
     int offset;
 };
 // clang-format off
-const columnSpec teamColumns[] = {
+const columnLayout teamColumns[] = {
     {"NAME", 160, 1, true, 6}, {"LEAGUE", 210, 3, true, 5}, {"POS", 40, 2, false, 5},
 };
-const columnSpec playerColumns[] = {
+const columnLayout playerColumns[] = {
     {"NAME", 150, 100, true, 6}, {"POS", 55, 101, false, 5}, {"AGE", 39, 102, false, 7}, {"NAT", 40, 111, false, 6},
     {"APPS", 58, 103, false, 12}, {"GLS", 40, 104, false, 7}, {"AVG", 58, 109, false, 14},
     {"CLUB", 141, 110, true, 8},
 };
-const columnSpec managerColumns[] = {
+const columnLayout managerColumns[] = {
     {"NAME", 165, 1, true, 5}, {"NAT", 40, 5, false, 5}, {"CLUB", 140, 2, true, 5}, {"LEAGUE", 171, 3, true, 5},
     {"WIN%", 65, 4, false, 5},
 };
@@ -84,9 +84,9 @@ const char* const titles[] = {"", "Team Search", "Player Search", "Manager Searc
 const char* const captions[] = {"", "TEAM SEARCH CRITERIA", "PLAYER SEARCH CRITERIA", "MANAGER SEARCH CRITERIA"};
 
 template <std::size_t N>
-void addColumns(gridHeader& header, const columnSpec (&columns)[N])
+void addColumns(gridHeader& header, const columnLayout (&columns)[N])
 {
-    for (const columnSpec& c : columns) header.addColumn(c.title, c.width, c.sortCode, c.link, c.link, c.offset, -1);
+    for (const columnLayout& c : columns) header.addColumn(c.title, c.width, c.sortCode, c.link, c.link, c.offset, -1);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ namespace {
 
 // ---- Column tables -------------------------------------------------------------------------
 
-struct columnSpec {
+struct columnLayout {
     const char* title;
     int width;
     int sortCode;  // a column code of sortPlayers; 0 not sortable
@@ -37,79 +37,79 @@ struct columnSpec {
     int offset;    // text offset
 };
 
-const columnSpec iconColumn = {" ", 25, 0, false, 5};
+const columnLayout iconColumn = {" ", 25, 0, false, 5};
 
 // The first five columns of the statistics and rating views; the stats view's name is narrower.
-const columnSpec statsLead[] = {
+const columnLayout statsLead[] = {
     iconColumn, {"NAME", 150, 100, true, 5}, {"POS", 60, 101, false, 6}, {"AGE", 47, 102, false, 5},
     {"NAT", 40, 111, false, 6},
 };
-const columnSpec ratingsLead[] = {
+const columnLayout ratingsLead[] = {
     iconColumn, {"NAME", 164, 100, true, 5}, {"POS", 60, 101, false, 6}, {"AGE", 47, 102, false, 5},
     {"NAT", 40, 111, false, 6},
 };
 
-const columnSpec statsTail[] = {
+const columnLayout statsTail[] = {
     {"RATING", 124, 79, false, 10}, {"RAT", 40, 79, false, 8}, {"PTN", 40, 80, false, 8},
     {"Apps", 60, 103, false, 11},   {"Gls", 30, 104, false, 9}, {"Asst", 30, 105, false, 5},
     {"MoM", 30, 106, false, 5},     {"YC", 30, 107, false, 10}, {"RC", 30, 108, false, 10},
     {"Avg", 58, 109, false, 20},
 };
-const columnSpec physicalTail[] = {
+const columnLayout physicalTail[] = {
     {"Det", 40, 14, false, 12}, {"Pac", 40, 5, false, 12},  {"Sta", 40, 7, false, 12},
     {"Str", 40, 6, false, 12},  {"Wor", 40, 10, false, 12}, {"P/M Avg", 60, 72, false, 7},
 };
-const columnSpec defensiveTail[] = {
+const columnLayout defensiveTail[] = {
     {"Hea", 40, 8, false, 12}, {"Man", 40, 1, false, 12}, {"Pos", 40, 16, false, 12},
     {"Tac", 40, 2, false, 12}, {"DEF Avg", 60, 73, false, 7},
 };
-const columnSpec offensiveTail[] = {
+const columnLayout offensiveTail[] = {
     {"Cre", 40, 50, false, 12}, {"Cro", 40, 13, false, 12}, {"Hea", 40, 9, false, 12},
     {"Off", 40, 11, false, 12}, {"Pas", 40, 3, false, 12},  {"Set", 40, 15, false, 14},
     {"Sho", 40, 4, false, 12},  {"Tec", 40, 12, false, 12}, {"OFF Avg", 60, 74, false, 7},
 };
-const columnSpec keeperTail[] = {
+const columnLayout keeperTail[] = {
     {"Aer", 35, 22, false, 9}, {"Agi", 35, 26, false, 9}, {"Bra", 35, 20, false, 9},
     {"Com", 35, 27, false, 9}, {"Han", 35, 21, false, 9}, {"Kic", 35, 24, false, 9},
     {"One", 35, 25, false, 9}, {"Pos", 35, 17, false, 9}, {"Ref", 35, 18, false, 9},
     {"Rus", 35, 19, false, 9}, {"Thr", 35, 23, false, 9}, {"GK Avg", 60, 75, false, 10},
 };
-const columnSpec financialTail[] = {
+const columnLayout financialTail[] = {
     {"Transfer Status", 100, 123, false, 10}, {"Est. Value", 100, 122, false, 40},
     {"Wage", 100, 124, false, 62},            {"Expires", 100, 125, false, 52},
 };
-const columnSpec overviewTail[] = {
+const columnLayout overviewTail[] = {
     {"P/M Avg", 62, 72, false, 5}, {"DEF Avg", 62, 73, false, 5}, {"OFF Avg", 62, 74, false, 5},
     {"RAT", 40, 79, false, 8},     {"PTN", 40, 80, false, 8},
 };
-const columnSpec commentsColumns[] = {
+const columnLayout commentsColumns[] = {
     iconColumn, {"NAME", 150, 100, true, 5}, {"TEAM", 132, 110, true, 5}, {"COMMENT", 400, 156, false, 5},
 };
 
 // The general view's columns in their order; each present when its option says so.
-const columnSpec generalName = {"NAME", 150, 100, true, 5};
-const columnSpec recommendedName = {"RECOMMENDED PLAYERS", 150, 100, true, 5};
-const columnSpec generalTeam = {"TEAM", 132, 110, true, 5};
-const columnSpec generalMiddle[] = {
+const columnLayout generalName = {"NAME", 150, 100, true, 5};
+const columnLayout recommendedName = {"RECOMMENDED PLAYERS", 150, 100, true, 5};
+const columnLayout generalTeam = {"TEAM", 132, 110, true, 5};
+const columnLayout generalMiddle[] = {
     {"POS", 55, 101, false, 5}, {"AGE", 35, 102, false, 5}, {"NAT", 41, 111, false, 7}, {"RATING", 124, 79, false, 9},
 };
-const columnSpec otherTeamColumn = {"TEAM", 132, 150, true, 5};
-const columnSpec recommendationColumn = {"RECOMMENDATION", 120, 121, false, 9};
-const columnSpec askingPriceColumns[] = {{"ASKING PRICE", 90, 112, false, 12}, {"ADDED", 122, 153, false, 16}};
-const columnSpec nextSaleColumn = {"NEXT SALE PCT", 90, 121, false, 5};
-const columnSpec addOnColumns[] = {{"ADD ON FEE", 82, 121, false, 12}, {"AFTER APP", 70, 126, false, 6}};
-const columnSpec freeTransferGroup[] = {
+const columnLayout otherTeamColumn = {"TEAM", 132, 150, true, 5};
+const columnLayout recommendationColumn = {"RECOMMENDATION", 120, 121, false, 9};
+const columnLayout askingPriceColumns[] = {{"ASKING PRICE", 90, 112, false, 12}, {"ADDED", 122, 153, false, 16}};
+const columnLayout nextSaleColumn = {"NEXT SALE PCT", 90, 121, false, 5};
+const columnLayout addOnColumns[] = {{"ADD ON FEE", 82, 121, false, 12}, {"AFTER APP", 70, 126, false, 6}};
+const columnLayout freeTransferGroup[] = {
     {"RAT", 40, 79, false, 8}, {"PTN", 40, 80, false, 8}, {"EST. VALUE", 100, 122, false, 34},
     {"WAGE DEMAND", 110, 154, false, 28},
 };
-const columnSpec bidGroup[] = {
+const columnLayout bidGroup[] = {
     {"CURRENT BID", 82, 151, true, 6}, {"BIDDER", 134, 150, true, 7}, {"TIME LEFT", 65, 152, true, 2},
     {" ", 68, 0, false, 5},
 };
-const columnSpec weeksGroup[] = {{"WEEKS REMAINING", 102, 155, false, 2}};
-const columnSpec signingFeeGroup[] = {{"SIGNING ON FEE", 88, 121, false, 2}};
-const columnSpec transferFeeGroup[] = {{"TRANSFER FEE", 88, 121, false, 5}, {"LATE BID FEE", 82, 126, false, 6}};
-const columnSpec maximumBidGroup[] = {{"MAX BID", 82, 121, false, 30}};
+const columnLayout weeksGroup[] = {{"WEEKS REMAINING", 102, 155, false, 2}};
+const columnLayout signingFeeGroup[] = {{"SIGNING ON FEE", 88, 121, false, 2}};
+const columnLayout transferFeeGroup[] = {{"TRANSFER FEE", 88, 121, false, 5}, {"LATE BID FEE", 82, 126, false, 6}};
+const columnLayout maximumBidGroup[] = {{"MAX BID", 82, 121, false, 30}};
 
 // The chooser's entries in the order offered.
 struct viewEntry {
@@ -143,12 +143,12 @@ constexpr int recommendationSheet = 4, recommendationCell = 6;
 constexpr int pickSheet = 1, pickCell = 35, pickHoverCell = 40;
 
 template <std::size_t N>
-void addAll(gridHeader& header, const columnSpec (&specs)[N])
+void addAll(gridHeader& header, const columnLayout (&layouts)[N])
 {
-    for (const columnSpec& c : specs) header.addColumn(c.title, c.width, c.sortCode, c.link, c.link, c.offset, -1);
+    for (const columnLayout& c : layouts) header.addColumn(c.title, c.width, c.sortCode, c.link, c.link, c.offset, -1);
 }
 
-void addOne(gridHeader& header, const columnSpec& c)
+void addOne(gridHeader& header, const columnLayout& c)
 {
     header.addColumn(c.title, c.width, c.sortCode, c.link, c.link, c.offset, -1);
 }

@@ -23,7 +23,7 @@ namespace pc = pageCode;
 
 enum class labelFrom { table, ownClub, ownLeague };
 
-struct rowSpec {
+struct rowLayout {
     int yOffset;  // below the list top; 15 a row, 15 more before each header but the first
     const char* label;
     labelFrom source;
@@ -34,7 +34,7 @@ struct rowSpec {
 constexpr labelFrom fixed = labelFrom::table;
 
 // clang-format off
-const rowSpec menuRows[] = {
+const rowLayout menuRows[] = {
     {0,   "Overview",         fixed,               true,  pc::home},
     {15,  "News",             fixed,               false, pc::news},
     {30,  "Team Selection",   fixed,               false, pc::upcomingGames},
@@ -65,7 +65,7 @@ const rowSpec menuRows[] = {
     {465, "Update",           fixed,               false, pc::update},
 };
 // clang-format on
-static_assert(sizeof menuRows / sizeof menuRows[0] == gfkMeny::rowCount, "one spec per menu row");
+static_assert(sizeof menuRows / sizeof menuRows[0] == gfkMeny::rowCount, "one layout per menu row");
 
 constexpr int newsRow = 1, transfersRow = 3, friendliesRow = 25;
 constexpr int lastRow = gfkMeny::rowCount - 1;
@@ -77,15 +77,15 @@ constexpr int leagueRowsFirst = pc::leagueMain, leagueRowsLast = pc::leagueMain 
 constexpr int leagueReloadOffset = pc::leagueAliasFirst - pc::leagueMain;
 
 // The icons: 3 x 3 cells of 8 pixels from sheet 4, bottom edge 80 below the window top.
-struct iconSpec {
+struct iconLayout {
     int windowX;
     int normal, hover, disabled;
 };
 constexpr int iconSheet = 4, iconCellSize = 8, iconSpan = 3, iconBottom = 80;
-constexpr iconSpec backSpec{43, 57, 54, 51};
-constexpr iconSpec forwardSpec{73, 102, 99, 96};
-constexpr iconSpec updateSpec{103, 150, -1, -1};  // cells chosen every frame
-constexpr iconSpec submitSpec{133, 147, 144, 105};
+constexpr iconLayout backLayout{43, 57, 54, 51};
+constexpr iconLayout forwardLayout{73, 102, 99, 96};
+constexpr iconLayout updateLayout{103, 150, -1, -1};  // cells chosen every frame
+constexpr iconLayout submitLayout{133, 147, 144, 105};
 
 // The update icon's cells by sync state.
 constexpr updateIconLook updateWanted{153, 192};
@@ -98,11 +98,11 @@ constexpr int serverWantsUpdate = 23;
 constexpr int artSheet = 7, artCellSize = 32, artCells = 4, artFirstX = 34, artDrop = 19;
 
 // Badges: sheet 1 cell 30 (16 pixels) beside a row, its count centred on it.
-struct badgeSpec {
+struct badgeLayout {
     int row;
     int windowX;
 };
-constexpr badgeSpec badges[] = {{newsRow, 81}, {transfersRow, 104}, {friendliesRow, 104}};
+constexpr badgeLayout badges[] = {{newsRow, 81}, {transfersRow, 104}, {friendliesRow, 104}};
 constexpr int badgeSheet = 1, badgeCell = 30, badgeSize = 16, badgeTopDrop = 92, badgeTextDrop = 104;
 
 // Window heights below the top and list-top offsets of the header band, the list and the footer.
@@ -115,10 +115,10 @@ constexpr int labelFont = 3;
 constexpr int footerFont = 8, footerX = 55;
 constexpr int footerVersion = 518, footerWeek = 533, footerDeadlineLabel = 548, footerDeadline = 563;
 
-void placeIcon(clipArt& icon, const iconSpec& spec)
+void placeIcon(clipArt& icon, const iconLayout& layout)
 {
-    icon.setSprite(iconSheet, iconCellSize, spec.normal, spec.hover, spec.disabled, iconSpan, iconSpan);
-    icon.setPosition(spec.windowX, iconBottom, 0, 0);
+    icon.setSprite(iconSheet, iconCellSize, layout.normal, layout.hover, layout.disabled, iconSpan, iconSpan);
+    icon.setPosition(layout.windowX, iconBottom, 0, 0);
 }
 
 void addLine(float x0, float y, float x1)
@@ -154,25 +154,25 @@ gfkMeny::gfkMeny(minne* gameState)
     const int labelRoom = left + width - 1 - labelX - 4;
     int lastHeader = -1;
     for (int i = 0; i < rowCount; ++i) {
-        const rowSpec& spec = menuRows[i];
+        const rowLayout& layout = menuRows[i];
         row& r = rows[i];
-        r.yOffset = spec.yOffset;
-        r.header = spec.header;
-        r.code = spec.code;
-        if (spec.source == labelFrom::table)
-            r.label = spec.label;
+        r.yOffset = layout.yOffset;
+        r.header = layout.header;
+        r.code = layout.code;
+        if (layout.source == labelFrom::table)
+            r.label = layout.label;
         else if (gameState)
-            r.label = fitToWidth(spec.source == labelFrom::ownClub ? gameState->ownClubNameUpper
+            r.label = fitToWidth(layout.source == labelFrom::ownClub ? gameState->ownClubNameUpper
                                                                    : gameState->leagueNameUpper,
                                  labelFont, labelRoom);
         // A header's box reaches down over the links that follow it.
         if (r.header) lastHeader = i;
         if (lastHeader >= 0) headerDepth[lastHeader] = 29 + rowHeight * (i - lastHeader);
     }
-    placeIcon(backIcon, backSpec);
-    placeIcon(forwardIcon, forwardSpec);
-    placeIcon(updateIcon, updateSpec);
-    placeIcon(submitIcon, submitSpec);
+    placeIcon(backIcon, backLayout);
+    placeIcon(forwardIcon, forwardLayout);
+    placeIcon(updateIcon, updateLayout);
+    placeIcon(submitIcon, submitLayout);
     versionLine = "Version ";
     if (gameState) versionLine += gameState->versionText;
     refreshIcons();
@@ -190,10 +190,10 @@ void gfkMeny::setRect(int newLeft, int newTop, int newWidth)
 void gfkMeny::setScrollOffset(int newOffset)
 {
     offset = newOffset;
-    backIcon.setPosition(backSpec.windowX - offset, iconBottom, 0, 0);
-    forwardIcon.setPosition(forwardSpec.windowX - offset, iconBottom, 0, 0);
-    updateIcon.setPosition(updateSpec.windowX - offset, iconBottom, 0, 0);
-    submitIcon.setPosition(submitSpec.windowX - offset, iconBottom, 0, 0);
+    backIcon.setPosition(backLayout.windowX - offset, iconBottom, 0, 0);
+    forwardIcon.setPosition(forwardLayout.windowX - offset, iconBottom, 0, 0);
+    updateIcon.setPosition(updateLayout.windowX - offset, iconBottom, 0, 0);
+    submitIcon.setPosition(submitLayout.windowX - offset, iconBottom, 0, 0);
 }
 
 void gfkMeny::setHistoryIcons(bool backEnabled, bool forwardEnabled)
@@ -293,7 +293,7 @@ void gfkMeny::drawSprites() const
     forwardIcon.draw(H);
     updateIcon.draw(H);
     submitIcon.draw(H);
-    for (const badgeSpec& b : badges)
+    for (const badgeLayout& b : badges)
         if (badgeCount(b.row) > 0)
             drawSprite(badgeSheet, badgeCell, float(b.windowX - offset), float(H - rows[b.row].yOffset - badgeTopDrop),
                        float(badgeSize));
@@ -330,7 +330,7 @@ void gfkMeny::drawTexts()
     drawText("Next Deadline:", x, listTop - footerDeadlineLabel, footerFont);
     if (store) drawText(store->deadlineText.c_str(), x, listTop - footerDeadline, footerFont);
 
-    for (const badgeSpec& b : badges) {
+    for (const badgeLayout& b : badges) {
         const int count = badgeCount(b.row);
         if (count > 0)
             drawNumberCentered(count, badgeSize, H - rows[b.row].yOffset - badgeTextDrop, labelFont, b.windowX - offset);

@@ -119,7 +119,7 @@ const int iconSheet = 1, iconSize = 16, warningCell = 18, buttonIconCell = 32, c
 const int buttonIconY = 485;
 // Table rows' first baseline.
 const int rowBaseline = 85;
-// Spec column starts of the game and team lists.
+// The column starts of the game and team lists.
 const int gameColumns[6] = {formX - 185, formX - 70, formX, formX + 80, formX + 150, formX + 220};
 const int teamColumns[2] = {formX - 185, formX - 30};
 const int columnGap = 8;

@@ -45,7 +45,7 @@ enum boxIndex { teamInfo, alertsBox, facilitiesBox, deadlineBox, contactBox, fun
 
 // Every box a banner-titled panel of 20-pixel rows, its title indented 35. A box with a press
 // code is a link as a whole.
-struct boxSpec {
+struct boxLayout {
     const char* title;
     int x, y, width, height;
     int rowLines, rowOffset;
@@ -54,7 +54,7 @@ struct boxSpec {
 constexpr int boxRowHeight = 20, boxTitleIndent = 35;
 
 // clang-format off
-const boxSpec boxTable[] = {
+const boxLayout boxTable[] = {
     {"TEAM INFO",          60,  115, 412, 135, 0, 5, pc::noChange},
     {"ALERTS",             60,  305, 412, 140, 0, 0, pc::noChange},
     {"FACILITIES",         512, 115, 336, 100, 3, 0, pc::financeAllocate},
@@ -173,12 +173,12 @@ gfkStartPage::~gfkStartPage() = default;
 void gfkStartPage::activate()
 {
     for (int i = 0; i < boxCount; ++i) {
-        const boxSpec& spec = boxTable[i];
+        const boxLayout& layout = boxTable[i];
         displayBox& box = boxes[i];
-        box.setLayout(spec.x, spec.y, spec.width, spec.height, spec.rowLines, boxRowHeight);
-        box.setTitle(spec.title, boxTitleIndent);
+        box.setLayout(layout.x, layout.y, layout.width, layout.height, layout.rowLines, boxRowHeight);
+        box.setTitle(layout.title, boxTitleIndent);
         box.setBannerStyle();
-        box.setRowOffset(spec.rowOffset);
+        box.setRowOffset(layout.rowOffset);
     }
     buildTexts();
     if (store && store->ownClub) kit.reset(new gfkDrakt(store->ownClub->getKit(), false, false));
@@ -310,9 +310,9 @@ void gfkStartPage::addLinks()
     const boxIndex wholeBoxes[] = {fundsBox, positionBox, developmentBox, facilitiesBox};
     const area areaOf[] = {fundsArea, positionArea, developmentArea, facilitiesArea};
     for (int i = 0; i < 4; ++i) {
-        const boxSpec& spec = boxTable[wholeBoxes[i]];
-        addItem(clickArea(areaOf[i], spec.title, spec.x, spec.y, spec.width, spec.height,
-                                            spec.pressCode, true));
+        const boxLayout& layout = boxTable[wholeBoxes[i]];
+        addItem(clickArea(areaOf[i], layout.title, layout.x, layout.y, layout.width, layout.height,
+                                            layout.pressCode, true));
     }
 }
 

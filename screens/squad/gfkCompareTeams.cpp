@@ -26,11 +26,11 @@ constexpr int leftX = 50, leftWidth = 382, rightX = 472, rightWidth = 382;
 constexpr int bandTop = 115, bandHeight = 20, captionIndent = 10;
 
 // The panels under their bands: caption, x, band top, panel top, height, row lines.
-struct panelSpec {
+struct panelLayout {
     const char* caption;
     int x, bandTop, top, height, lines;
 };
-const panelSpec panels[] = {
+const panelLayout panels[] = {
     {"AREA RATINGS", leftX, 115, 165, 520, 26},
     {"TACTICS", rightX, 115, 165, 200, 10},
     {"DEFENCE VS ATTACK", rightX, 385, 435, 80, 4},
@@ -305,7 +305,7 @@ void gfkCompareTeams::drawSelectionPage(int pass)
 void gfkCompareTeams::drawPanels(int pass) const
 {
     const int H = height;
-    for (const panelSpec& p : panels) {
+    for (const panelLayout& p : panels) {
         drawTitleBand(pass, p.x, leftWidth, H - p.bandTop - bandHeight, p.caption, bandHeight, captionIndent);
         drawPanel(pass, p.x, leftWidth, H - p.top, p.height, p.lines, nullptr, 20, captionIndent, false, -1, true);
     }

@@ -51,6 +51,16 @@ std::string gfkReserves::areaTitle() const
     return store && store->ownClub ? store->ownClub->getName() + " Reserves" : std::string();
 }
 
+// The list grid each reserves page shows its rows in, below the tabs.
+grid& gfkReserves::addListGrid()
+{
+    const int width = contentWidth > 0 ? contentWidth : panelWidth;
+    grid& g = *gridOf(
+        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
+    g.setVisibleRows(visibleRows);
+    return g;
+}
+
 // ---- The reserve squad's statistics (710) --------------------------------------------------
 
 gfkReservesPlStats::gfkReservesPlStats() : gfkReserves(0) {}
@@ -59,10 +69,7 @@ void gfkReservesPlStats::activate()
 {
     clearForm();
     buildTabs();
-    const int width = contentWidth > 0 ? contentWidth : panelWidth;
-    grid& g = *gridOf(
-        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
-    g.setVisibleRows(visibleRows);
+    grid& g = addListGrid();
     gridHeader* header = g.createHeader(13);
     header->addColumn(" ", 25, 0, false, false, 5, -1);
     header->addColumn("NAME", 164, 100, true, true, 5, -1);
@@ -183,10 +190,7 @@ void gfkReservesFixtures::activate()
 {
     clearForm();
     buildTabs();
-    const int width = contentWidth > 0 ? contentWidth : panelWidth;
-    grid& g = *gridOf(
-        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
-    g.setVisibleRows(visibleRows);
+    grid& g = addListGrid();
     gridHeader* header = g.createHeader(5);
     header->addColumn("WEEK", 70, 0, false, false, 5, -1);
     header->addColumn("COMPETITION", 120, 0, false, false, 5, -1);
@@ -275,10 +279,7 @@ void gfkReservesStandings::activate()
     const reserveLeague* league = store ? store->getReserveLeague() : nullptr;
     const int table = league && store->ownClub ? league->findTableOfClub(store->ownClub->getId()) : -1;
     if (table < 0) return;
-    const int width = contentWidth > 0 ? contentWidth : panelWidth;
-    grid& g = *gridOf(
-        addItem(makeFormItem({statsGrid, formKind::grid, listX, listTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
-    g.setVisibleRows(visibleRows);
+    grid& g = addListGrid();
     gridHeader* header = g.createHeader(3);
     header->addColumn("POS", 36, 0, false, false, 8, -1);
     header->addColumn("TEAM", 228, 0, true, true, 5, -1);

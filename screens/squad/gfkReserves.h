@@ -18,6 +18,7 @@ public:
 protected:
     int headerColour() const override;
     std::string areaTitle() const override;
+    grid& addListGrid();
 };
 
 class gfkReservesPlStats : public gfkReserves {

@@ -27,17 +27,17 @@ const formRow careerLayout[] = {
     {careerGrid, formKind::grid, gridX, gridTop, gridWidth, rowHeight, 3, nullptr, pc::noChange, 0},
 };
 
-struct columnSpec {
+struct columnLayout {
     const char* title;
     int width, offset;
 };
 enum column { seasonColumn, clubColumn, appsColumn, goalsColumn, assistsColumn, momColumn, yellowColumn, redColumn,
               averageColumn, feeColumn, columnCount };
-const columnSpec columns[] = {
+const columnLayout columns[] = {
     {"Season", 74, 10}, {"Club", 162, 10}, {"Apps", 62, 25}, {"Gls", 40, 17}, {"Asst", 40, 10},
     {"MoM", 40, 9},     {"YC", 40, 19},    {"RC", 40, 19},   {"Avg", 62, 32}, {"Transfer Fee", 100, 28},
 };
-static_assert(sizeof columns / sizeof columns[0] == columnCount, "one spec per column");
+static_assert(sizeof columns / sizeof columns[0] == columnCount, "one layout per column");
 
 constexpr int rowFont = 3;
 constexpr int seasonTextX = 60;

@@ -33,7 +33,7 @@ namespace pc = pageCode;
 enum pageSet { bothPages, infoPage, ratingsPage, ratingsOwnClub };
 
 // Panels: x, top below the window top, width, height; titles in pass text.
-struct panelSpec {
+struct panelLayout {
     const char* title;
     int x, y, width, height;
     pageSet pages;
@@ -44,7 +44,7 @@ enum panelIndex {
     sequencesPanel, teamPanel, percentPanel, ratingsPanel, conditionPanel, otherRatingsPanel, panelCount
 };
 // clang-format off
-const panelSpec panels[] = {
+const panelLayout panels[] = {
     {"GENERAL INFO",                     50,  180, 255, 60,  bothPages,      2},
     {"OVERALL STATS (This Season)",      326, 180, 531, 60,  bothPages,      0},
     {"SELECTION STATUS",                 50,  280, 407, 40,  infoPage,       0},
@@ -208,7 +208,7 @@ void gfkSpView::drawContent(int pass)
     if (isUnavailable()) return;
     const int H = height;
     for (int i = 0; i < panelCount; ++i) {
-        const panelSpec& p = panels[i];
+        const panelLayout& p = panels[i];
         const bool onPage = p.pages == bothPages || (p.pages == infoPage && pageCode == pc::playerInfo) ||
                             (p.pages == ratingsPage && pageCode == pc::playerRatings) ||
                             (p.pages == ratingsOwnClub && pageCode == pc::playerRatings && ownClubPlayer);
@@ -233,7 +233,7 @@ void gfkSpView::drawBothPages(int pass) const
         drawSprite(cardSheet, redCell, float(redX), float(H - cardTop), cardSize);
     }
     if (pass == drawPass::lines) {
-        const panelSpec& season = panels[seasonPanel];
+        const panelLayout& season = panels[seasonPanel];
         for (const lineRun& run : seasonLines)
             drawColumnLines(run.count, float(run.x), float(H - season.y), float(season.height), float(run.step), false);
     }
@@ -262,10 +262,10 @@ void gfkSpView::drawRatingsPage(int pass) const
     const int H = height;
     if (skillsBox) skillsBox->draw(pass, skillsBoxX, H - skillsBoxTop);
     auto rowTop = [&](int n) { return H - ratingsTop - panelRowHeight * n; };
-    auto label = [&](const panelSpec& p, int n, const char* text) {
+    auto label = [&](const panelLayout& p, int n, const char* text) {
         if (pass == drawPass::text) drawText(text, p.x + panelIndent, rowTop(n) - rowBaseline, textFont);
     };
-    const panelSpec& ratings = panels[ratingsPanel];
+    const panelLayout& ratings = panels[ratingsPanel];
     label(ratings, 0, "Average Rating");
     label(ratings, 1, "Potential");
     label(ratings, 2, "Development");
@@ -277,7 +277,7 @@ void gfkSpView::drawRatingsPage(int pass) const
         drawText("Unknown", ratingsBarX, rowTop(2) - rowBaseline, textFont);
     if (!ownClubPlayer) return;
 
-    const panelSpec& condition = panels[conditionPanel];
+    const panelLayout& condition = panels[conditionPanel];
     const char* conditionLabels[3] = {"Fitness", "Morale", "Adapted"};
     const int32_t conditionValues[3] = {player->getFitness(), player->getMorale(), player->getAdaptation()};
     for (int n = 0; n < 3; ++n) {
@@ -285,7 +285,7 @@ void gfkSpView::drawRatingsPage(int pass) const
         drawValueBar(pass, conditionBarX, barWidth, rowTop(n) - barDrop, 40, 125, 40, 120, 40, 40, conditionValues[n],
                      100, false, false, true);
     }
-    const panelSpec& other = panels[otherRatingsPanel];
+    const panelLayout& other = panels[otherRatingsPanel];
     label(other, 0, "Temperament");
     label(other, 1, "Determination");
     drawValueBar(pass, otherBarX, barWidth, rowTop(0) - barDrop, 150, 38, 24, 35, 35, 35, player->getTemperament(), 50,
