@@ -728,12 +728,14 @@ TEST_F(playerDialogs, theBidStartsTenAboveTheMinimumWithItsPresetsAndTheLateFee)
 
 TEST_F(playerDialogs, theLateFeeEndAndWageLimitOfAnAuction)
 {
+    // The page reads the clock itself, so the cases keep clear of the fee's steps (those are
+    // checked to the second on the fee function): a slow run must not cross one.
     const int64_t now = std::time(nullptr) - store->serverTimeOffset.load();
     struct lateCase {
         int64_t secondsLeft;
         int32_t percent;
         bool ended;
-    } cases[] = {{899, 75, false}, {900, 50, false}, {86400, 0, false}, {-1, 0, true}};
+    } cases[] = {{600, 75, false}, {2400, 50, false}, {100000, 0, false}, {-60, 0, true}};
     int32_t id = 950;
     for (const lateCase& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
@@ -752,7 +754,7 @@ TEST_F(playerDialogs, theLateFeeEndAndWageLimitOfAnAuction)
         } else {
             EXPECT_EQ(page->getLateFeePercent(), c.percent);
         }
-        if (c.secondsLeft == 899) {
+        if (c.secondsLeft == 600) {
             EXPECT_TRUE(harness::showsText("Time left before auction ends : Ending soon"));
         }
     }
