@@ -2,13 +2,13 @@
 // left the window open.
 #include <gtest/gtest.h>
 
-#include "gfx/fonts.h"
+#include "gfx/quadQueue.h"
 #include "harness/harness.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    textBatchCheck::start();
+    batchCheck::start();
     int result = RUN_ALL_TESTS();
     harness::closeWindow();
     return result;
