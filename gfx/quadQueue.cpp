@@ -68,7 +68,7 @@ namespace {
 
 bool allowed = true;
 bool spriteBatching = false;
-quadQueue sprites;
+quadQueue queuedSprites;
 // Between beginTexturedQuads and endTexturedQuads: whether the quads go to the queue or began
 // a GL_QUADS primitive.
 bool quadsQueued = false;
@@ -91,7 +91,7 @@ void endSpriteBatch()
     if (!spriteBatching) return;
     spriteBatching = false;
     batchCheck::batchClosed();
-    sprites.draw();
+    queuedSprites.draw();
 }
 
 bool spriteBatchOpen() { return spriteBatching; }
@@ -100,7 +100,7 @@ spritesDrawnAtOnce::spritesDrawnAtOnce() : paused(spriteBatching)
 {
     if (!paused) return;
     batchCheck::batchPaused();
-    sprites.draw();
+    queuedSprites.draw();
     spriteBatching = false;
 }
 
@@ -120,7 +120,7 @@ void beginTexturedQuads(GLuint texture)
         GLfloat matrix[16], colour[4];
         glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
         glGetFloatv(GL_CURRENT_COLOR, colour);
-        sprites.open(texture, matrix, colour);
+        queuedSprites.open(texture, matrix, colour);
         return;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -131,10 +131,10 @@ void addTexturedQuad(float left, float top, float right, float bottom, float uLe
                      float vBottom)
 {
     if (quadsQueued) {
-        sprites.vertex(uLeft, vTop, left, top);
-        sprites.vertex(uRight, vTop, right, top);
-        sprites.vertex(uRight, vBottom, right, bottom);
-        sprites.vertex(uLeft, vBottom, left, bottom);
+        queuedSprites.vertex(uLeft, vTop, left, top);
+        queuedSprites.vertex(uRight, vTop, right, top);
+        queuedSprites.vertex(uRight, vBottom, right, bottom);
+        queuedSprites.vertex(uLeft, vBottom, left, bottom);
         return;
     }
     glTexCoord2f(uLeft, vTop);

@@ -9,6 +9,7 @@ in order, so a cup stops at its first round still to come. Nothing here knows a 
 """
 
 from . import rng
+from .schedule import CUP_FINAL_ROUND, schedule
 from .world import EUROPEAN_NATION, RESERVES_LEAGUE_ID
 
 # Placeholder ids of clubs not yet known (the fixture's side names them).
@@ -16,11 +17,6 @@ SEMI_FINAL_ONE_WINNER = -10001
 SEMI_FINAL_TWO_WINNER = -10002
 # Result kinds.
 NOT_PLAYED, PLAYED, AWAY_GOALS, EXTRA_TIME, PENALTIES = 0, 1, 2, 3, 4
-# Final round per cup format (the round numbers of the match numbers).
-CUP_FINAL_ROUND = {1: 6, 2: 8, 3: 5, 4: 13, 5: 15}
-# The rounds of each kind of league play-off (see World.playoff); they follow the league's last
-# round in the schedule.
-PLAYOFF_ROUNDS = {'promotion': (91, 92, 93), 'relegation': (91, 92)}
 GROUP_ROUNDS = 6
 RESERVE_GROUP_SIZE = 18
 # Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
@@ -149,8 +145,7 @@ class Season:
 
     # Schedule ---------------------------------------------------------------------------------
     def _read_schedule(self):
-        from .families.msch import _schedule   # the families import this module
-        for week, comp, rnd, _all, second in _schedule(self.world):
+        for week, comp, rnd, _all, second in schedule(self.world):
             for c in (comp, second):
                 if c is not None:
                     self.week_of.setdefault((c, rnd), week)

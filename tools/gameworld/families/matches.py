@@ -33,7 +33,7 @@ from .. import matchplay, replaystream
 from ..encoding import RecordFile
 from ..season import FRIENDLY_COMPETITION, PENALTIES, EXTRA_TIME, season_of
 from ..squads import squads
-from .msch import _schedule
+from ..schedule import schedule
 
 _LINEUP = struct.Struct('<iBBBBBBB')
 
@@ -49,7 +49,7 @@ def own_week_fixtures(world, club, week):
     s = season_of(world)
     league_key = club.league.id
     order = {}
-    for index, (wk, comp, rnd, all_clubs, second) in enumerate(_schedule(world)):
+    for index, (wk, comp, rnd, all_clubs, second) in enumerate(schedule(world)):
         if all_clubs or comp == league_key or second == league_key:
             order.setdefault((comp, rnd), index)
     mine = [f for f in s.league_fixtures + s.cup_fixtures
