@@ -572,7 +572,7 @@ int gfkNewUser::connect(dataTransfer& link)
 }
 
 template <class Run>
-int gfkNewUser::exchange(Run run)
+int gfkNewUser::onOwnConnection(Run run)
 {
     dataTransfer link;
     const int stage = connect(link);
@@ -590,7 +590,7 @@ int gfkNewUser::exchange(Run run)
 int gfkNewUser::checkUsername()
 {
     const std::string user = fieldText(userNameEntry), folder = workingFolder();
-    return exchange([&](dataTransfer& link, std::string& errorText) {
+    return onOwnConnection([&](dataTransfer& link, std::string& errorText) {
         return ::checkUsername(link, user, folder, errorText);
     });
 }
@@ -598,14 +598,14 @@ int gfkNewUser::checkUsername()
 int gfkNewUser::refreshAvailableTeams()
 {
     const std::string folder = workingFolder();
-    return exchange([&](dataTransfer& link, std::string& errorText) {
+    return onOwnConnection([&](dataTransfer& link, std::string& errorText) {
         return ::refreshAvailableTeams(link, folder, errorText);
     });
 }
 
 int gfkNewUser::reserveTeam(char letter)
 {
-    return exchange([&](dataTransfer& link, std::string& errorText) {
+    return onOwnConnection([&](dataTransfer& link, std::string& errorText) {
         return ::reserveTeam(link, chosenTeam.clubId, chosenTeam.gameNumber, letter, errorText);
     });
 }
@@ -613,7 +613,7 @@ int gfkNewUser::reserveTeam(char letter)
 int gfkNewUser::addUser()
 {
     const signUpForm f = typedForm();
-    return exchange([&](dataTransfer& link, std::string& errorText) {
+    return onOwnConnection([&](dataTransfer& link, std::string& errorText) {
         return ::addUser(link, f.name, f.email, f.userName, f.password, f.nationality, chosenTeam.clubId,
                          chosenTeam.gameNumber, errorText);
     });

@@ -128,9 +128,10 @@ private:
     void moveFocusAlongFields();
 
     // The exchanges; each returns the server's letter or exchangeFailed (the page in state 99).
+    // onOwnConnection runs one on a connection of its own.
     int connect(dataTransfer& link);
     template <class Run>
-    int exchange(Run run);
+    int onOwnConnection(Run run);
     int checkUsername();
     int refreshAvailableTeams();
     int reserveTeam(char letter);
