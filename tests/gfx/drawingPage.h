@@ -2,13 +2,10 @@
 // A form page for drawing tests: it hands each drawing pass to a function, with the window
 // height. Coordinates the function draws at are page coordinates (the frame shifts them right by
 // the page area's offset); y grows upwards from the window's bottom.
-#include <cstring>
 #include <functional>
-#include <vector>
 
 #include "app/mainLoop.h"
 #include "gfx/drawPass.h"
-#include "gfx/quadQueue.h"
 #include "harness/harness.h"
 #include "ui/pageForm.h"
 
@@ -36,17 +33,3 @@ inline harness::rgba pixelAt(int x, int windowY)
     return harness::pagePixel(x, appState.windowHeight - 1 - windowY);
 }
 
-// How many pixels of a frame of the current page differ between the passes' batches and every
-// string and sprite drawn at once.
-inline int pixelsChangedByBatches()
-{
-    harness::frame();
-    const std::vector<harness::rgba> batched = harness::framePixels();
-    allowBatches(false);
-    harness::frame();
-    const std::vector<harness::rgba> oneByOne = harness::framePixels();
-    allowBatches(true);
-    int differing = 0;
-    for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
-    return differing;
-}

@@ -250,7 +250,7 @@ TEST(textBatch, overlappingStringsInMixedFontsColoursAndMatricesDrawAsOneByOne)
             drawText("\xC9t\xE9 (Ty)", 60 + 9 * i, base - 5 * i, 1 + (i + 4) % 9);
         }
     }), 1000, true);
-    EXPECT_EQ(pixelsChangedByBatches(), 0);
+    EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
     // The strings were drawn at all.
     EXPECT_GT(pixelsChangedBy(
                   [](int pass, int h) {
@@ -266,12 +266,12 @@ TEST(textBatch, thePictureScenesDrawTheSamePixelsWithStringsDrawnOneByOne)
     {
         const std::unique_ptr<pictureScenes::inputWidgets> scene = pictureScenes::showInputWidgets();
         ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(pixelsChangedByBatches(), 0);
+        EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
     }
     {
         const std::unique_ptr<pictureScenes::everyWidgetKind> scene = pictureScenes::showEveryWidgetKind();
         ASSERT_NE(scene, nullptr);
-        EXPECT_EQ(pixelsChangedByBatches(), 0);
+        EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
     }
     harness::installPage(nullptr, -1, true);
 }

@@ -421,7 +421,7 @@ TEST(spriteBatch, overlappingSpritesOfMixedSheetsColoursAndMatricesDrawAsOneByOn
         }
         if (pass == drawPass::topSprites) drawSpriteBlock(testSheet, 0, 16, 4, 2, 50.0f, float(h - 105));
     }), 1000, true);
-    EXPECT_EQ(pixelsChangedByBatches(), 0);
+    EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
     // The sprites were drawn at all.
     EXPECT_GT(pixelsChangedBy(
                   [](int pass, int h) {

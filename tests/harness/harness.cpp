@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "ui/grafikkObj.h"
@@ -176,6 +177,19 @@ std::vector<rgba> framePixels()
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, appState.windowWidth, appState.windowHeight, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
     return out;
+}
+
+int pixelsChangedByBatches()
+{
+    frame();
+    const std::vector<rgba> batched = framePixels();
+    allowBatches(false);
+    frame();
+    const std::vector<rgba> oneByOne = framePixels();
+    allowBatches(true);
+    int differing = 0;
+    for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
+    return differing;
 }
 
 std::string saveScreenshot(const std::string& name)

@@ -2,13 +2,7 @@
 // same pixels with the passes' strings and sprites batched as with each drawn at once.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
-
-#include <cstring>
-#include <vector>
-
 #include "app/mainLoop.h"
-#include "gfx/quadQueue.h"
 #include "harness/harness.h"
 #include "loggedInWorld.h"
 #include "store/pageCodes.h"
@@ -24,15 +18,7 @@ TEST(textBatch, pagesDrawTheSamePixelsWithStringsAndSpritesDrawnOneByOne)
         harness::openPage(code);
         ASSERT_EQ(appState.pageCode, code);
         ASSERT_FALSE(appState.loginMode);
-        harness::frame();
-        const std::vector<harness::rgba> batched = harness::framePixels();
-        allowBatches(false);
-        harness::frame();
-        const std::vector<harness::rgba> oneByOne = harness::framePixels();
-        allowBatches(true);
-        int differing = 0;
-        for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
     }
     loggedIn::logOut();
 }
