@@ -12,7 +12,6 @@
 #include "gfx/colours.h"
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
-#include "gfx/quadQueue.h"
 #include "gfx/textures.h"
 
 namespace {
@@ -159,8 +158,6 @@ void runStep(const passStep& step, int colourIndex)
     if (step.smoothPolygons) glEnable(GL_POLYGON_SMOOTH);
     const bool textBatch = !(step.calls & hoverCall) && drawPass::queuesText(step.pass);
     if (textBatch) beginTextBatch(step.pass);
-    const bool spriteBatch = !(step.calls & hoverCall) && drawPass::queuesSprites(step.pass);
-    if (spriteBatch) beginSpriteBatch(step.pass);
     if (step.begun != noBegin) glBegin(step.begun);
 
     if (step.calls & hoverCall) {
@@ -174,7 +171,6 @@ void runStep(const passStep& step, int colourIndex)
 
     if (step.begun != noBegin) glEnd();
     if (textBatch) endTextBatch();
-    if (spriteBatch) endSpriteBatch();
     if (step.smoothPolygons) glDisable(GL_POLYGON_SMOOTH);
     if (step.popAfter) glPopMatrix();
 }

@@ -32,12 +32,6 @@ constexpr int topSprites = 103;    // textured, white: icons over everything, sc
 // The passes whose strings the fonts queue and draw together when the pass ends (the frame
 // opens a text batch for them): nothing but text is drawn in them.
 constexpr bool queuesText(int pass) { return pass == text || pass == titles || pass == colourText || pass == raisedText; }
-// The passes whose sprites are queued and drawn together when the pass ends (the frame opens a
-// sprite batch for them): anything else drawn in them flushes the batch first.
-constexpr bool queuesSprites(int pass)
-{
-    return pass == baseSprites || pass == sprites || pass == raisedSprites || pass == topSprites;
-}
 }  // namespace drawPass
 
 // The three hover passes (grafikkObj::hoverPass1 to 3): tint after the menu pass, the other two

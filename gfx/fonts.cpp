@@ -1,5 +1,7 @@
 // Sections: font table; loading a font; drawing; text batches; measuring; test record of drawn
 // text.
+// The batch check's occlusion query is GL 1.5.
+#define GL_GLEXT_PROTOTYPES
 #include "gfx/fonts.h"
 
 #include <ft2build.h>
@@ -11,7 +13,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "gfx/quadQueue.h"
 #include "gfx/textures.h"
 
 // ---- Font table ---------------------------------------------------------------------------
@@ -34,8 +35,30 @@ std::array<std::unique_ptr<freeTypeFont>, fontCount> fontTable;
 bool recording = false;
 std::vector<drawnText> record;
 
+// The open text batch: its vertices in the layout the vertex arrays read, and its runs.
+struct queuedVertex {
+    GLfloat u, v;
+    GLfloat colour[4];
+    GLfloat x, y;
+};
+
+struct queuedRun {
+    GLuint texture;
+    GLfloat matrix[16];
+    GLint first;
+    GLsizei count;
+};
+
+bool batchesAllowed = true;
 bool batching = false;
-quadQueue queuedText;
+// Kept between passes so that a frame's text allocates nothing once they have grown.
+std::vector<queuedVertex> queuedVertices;
+std::vector<queuedRun> queuedRuns;
+
+bool checkingBatches = false;
+GLuint checkQuery = 0;
+int batchPass = 0;
+textBatchCheck::result checkResult;
 
 int powerOfTwoAtLeast(int n)
 {
@@ -64,7 +87,9 @@ void loadFonts()
 
 void releaseFonts()
 {
-    batchCheck::releaseQuery();
+    // The check's query goes with the context.
+    if (checkQuery != 0) glDeleteQueries(1, &checkQuery);
+    checkQuery = 0;
     for (auto& font : fontTable) font.reset();
     deleteTextureNames();
 }
@@ -295,16 +320,36 @@ void freeTypeFont::queue(float x, float y, const char* text, const GLfloat* matr
     // The string's point goes into the vertices, not the matrix, so that strings under one
     // matrix share a draw. Whole-pixel points and advances keep every vertex where the string's
     // own translation put it.
-    queuedText.open(texture, matrix, colour);
+    bool runOpen = !queuedRuns.empty() && queuedRuns.back().texture == texture &&
+                   std::equal(matrix, matrix + 16, queuedRuns.back().matrix);
+    auto add = [colour](float u, float v, float vx, float vy) {
+        queuedVertex out;
+        out.u = u;
+        out.v = v;
+        std::copy_n(colour, 4, out.colour);
+        out.x = vx;
+        out.y = vy;
+        queuedVertices.push_back(out);
+    };
     float pen = 0.0f;
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
         if (*p >= fontGlyphCount) continue;
         const glyphQuad& q = quads[*p];
         if (q.drawn) {
-            queuedText.vertex(q.u0, q.v0, x + (pen + q.left), y + q.top);
-            queuedText.vertex(q.u0, q.v1, x + (pen + q.left), y + q.bottom);
-            queuedText.vertex(q.u1, q.v1, x + (pen + q.right), y + q.bottom);
-            queuedText.vertex(q.u1, q.v0, x + (pen + q.right), y + q.top);
+            if (!runOpen) {
+                queuedRun run;
+                run.texture = texture;
+                std::copy_n(matrix, 16, run.matrix);
+                run.first = GLint(queuedVertices.size());
+                run.count = 0;
+                queuedRuns.push_back(run);
+                runOpen = true;
+            }
+            add(q.u0, q.v0, x + (pen + q.left), y + q.top);
+            add(q.u0, q.v1, x + (pen + q.left), y + q.bottom);
+            add(q.u1, q.v1, x + (pen + q.right), y + q.bottom);
+            add(q.u1, q.v0, x + (pen + q.right), y + q.top);
+            queuedRuns.back().count += 4;
         }
         pen += advances[*p];
     }
@@ -321,25 +366,78 @@ void drawText(const char* text, int x, int y, int font)
 
 void beginTextBatch(int pass)
 {
-    if (!batchesAllowed()) return;
+    if (!batchesAllowed) return;
     batching = true;
-    batchCheck::batchOpened(pass);
+    batchPass = pass;
+    if (checkingBatches) {
+        if (checkQuery == 0) glGenQueries(1, &checkQuery);
+        glBeginQuery(GL_SAMPLES_PASSED, checkQuery);
+    }
 }
 
 void endTextBatch()
 {
     if (!batching) return;
     batching = false;
-    batchCheck::batchClosed();
-    if (queuedText.empty()) return;
-    glPushAttrib(GL_ENABLE_BIT);
+    if (checkingBatches) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint samples = 0;
+        glGetQueryObjectuiv(checkQuery, GL_QUERY_RESULT, &samples);
+        if (samples != 0) {
+            ++checkResult.batches;
+            checkResult.lastPass = batchPass;
+        }
+    }
+    if (queuedRuns.empty()) return;
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    queuedText.draw();
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    const queuedVertex& first = queuedVertices.front();
+    glTexCoordPointer(2, GL_FLOAT, sizeof(queuedVertex), &first.u);
+    glColorPointer(4, GL_FLOAT, sizeof(queuedVertex), first.colour);
+    glVertexPointer(2, GL_FLOAT, sizeof(queuedVertex), &first.x);
+    const queuedRun* previous = nullptr;
+    for (const queuedRun& run : queuedRuns) {
+        if (!previous || run.texture != previous->texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+        if (!previous || !std::equal(run.matrix, run.matrix + 16, previous->matrix)) glLoadMatrixf(run.matrix);
+        glDrawArrays(GL_QUADS, run.first, run.count);
+        previous = &run;
+    }
+    glPopMatrix();
+    glPopClientAttrib();
     glPopAttrib();
+    queuedVertices.clear();
+    queuedRuns.clear();
 }
+
+void allowTextBatches(bool allowed) { batchesAllowed = allowed; }
+
+namespace textBatchCheck {
+
+void start()
+{
+    checkingBatches = true;
+    checkResult = result();
+}
+
+void stop() { checkingBatches = false; }
+
+result take()
+{
+    const result out = checkResult;
+    checkResult = result();
+    return out;
+}
+
+}  // namespace textBatchCheck
 
 // ---- Measuring ----------------------------------------------------------------------------
 

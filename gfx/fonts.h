@@ -55,10 +55,12 @@ const freeTypeFont* fontByNumber(int font);
 
 void drawText(const char* text, int x, int y, int font);
 
-// A pass's text in few draws (gfx/quadQueue.h): between beginTextBatch and endTextBatch the fonts
-// queue each string's glyph quads, and endTextBatch draws them. The frame opens a batch for each
-// text pass (drawPass::queuesText); nothing but text may be drawn in it. Without a batch a string
-// is drawn at once.
+// A pass's text in few draws: between beginTextBatch and endTextBatch the fonts queue each
+// string's glyph quads with the colour and model-view matrix current when it was drawn, and
+// endTextBatch draws the queue in that order, in one draw for each run of strings that share a
+// font and a matrix. The frame opens a batch for each text pass (drawPass::queuesText); nothing
+// may read pixels, and nothing but text may be drawn, while a batch is open. Without a batch a
+// string is drawn at once.
 void beginTextBatch(int pass);
 void endTextBatch();
 float glyphAdvance(int code, int font);
@@ -76,6 +78,23 @@ struct drawnText {
     float windowY = 0.0f;
     float colour[4] = {};
 };
+
+// For tests and the frame benchmark: with batches refused every string is drawn at once (the
+// frames must look the same either way).
+void allowTextBatches(bool allowed);
+
+// For tests: while the check is on, every batch counts the samples that anything else drew while
+// it was open (the queued text lands over them, out of order). take() returns how many batches
+// saw some since the last call and the last pass that did.
+namespace textBatchCheck {
+void start();
+void stop();
+struct result {
+    int batches = 0;
+    int lastPass = 0;
+};
+result take();
+}  // namespace textBatchCheck
 
 namespace textRecord {
 void start();  // clears the record and switches it on

@@ -5,9 +5,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
-#include <optional>
 
-#include "gfx/quadQueue.h"
 #include "gfx/textures.h"
 #include "model/lag.h"
 
@@ -434,9 +432,6 @@ void gfkDrakt::edgeStep(const std::vector<uint8_t>& templ, std::vector<uint8_t>&
 
 void gfkDrakt::draw(float scale, int x, int y) const
 {
-    // The filter is the mipmaps' for this kit's draw only: the kit cannot wait in a batch.
-    std::optional<spritesDrawnAtOnce> atOnce;
-    if (mipmapped) atOnce.emplace();
     glPushMatrix();
     if (mipmapped) {
         glBindTexture(GL_TEXTURE_2D, textureNames[0]);

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include "gfx/drawPass.h"
-#include "gfx/quadQueue.h"
 #include "gfx/textures.h"
 #include "model/nationTable.h"
 
@@ -11,17 +10,25 @@ namespace {
 
 constexpr float texel = 1.0f / float(spriteSheetSize);
 
-void beginSheet(int sheet) { beginTexturedQuads(textureName(sheet, spriteTexture)); }
+void bindSheet(int sheet) { glBindTexture(GL_TEXTURE_2D, textureName(sheet, spriteTexture)); }
 
 // One quad over (x, top)-(right, bottom) with texture coordinates in texels of a sprite sheet.
 void drawSheetQuad(int sheet, float x, float top, float right, float bottom, float u0, float v0, float u1, float v1)
 {
-    beginSheet(sheet);
-    addTexturedQuad(x, top, right, bottom, u0 * texel, v0 * texel, u1 * texel, v1 * texel);
-    endTexturedQuads();
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
+    glTexCoord2f(u0 * texel, v0 * texel);
+    glVertex2f(x, top);
+    glTexCoord2f(u1 * texel, v0 * texel);
+    glVertex2f(right, top);
+    glTexCoord2f(u1 * texel, v1 * texel);
+    glVertex2f(right, bottom);
+    glTexCoord2f(u0 * texel, v1 * texel);
+    glVertex2f(x, bottom);
+    glEnd();
 }
 
-// The run and its mirror copies as quads of begun textured quads.
+// The run and its mirror copies as quads of a begun GL_QUADS.
 void addRunQuads(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
                  int mirrorX, int mirrorY, int cellStep)
 {
@@ -48,20 +55,22 @@ void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float 
                    int mirrorX, int mirrorY, int cellStep)
 {
     if (count <= 0) return;
-    beginSheet(sheet);
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     addRunQuads(sheet, firstCell, count, x, y, size, xStep, yStep, mirrorX, mirrorY, cellStep);
-    endTexturedQuads();
+    glEnd();
 }
 
 void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, float x, float y)
 {
     if (size <= 0 || columns <= 0 || rows <= 0) return;
     const int perRow = spriteSheetSize / size;
-    beginSheet(sheet);
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     for (int r = 0; r < rows; ++r)
         addRunQuads(sheet, firstCell + r * perRow, columns, x, y - float(r * size), float(size), float(size), 0.0f, 0, 0,
                     1);
-    endTexturedQuads();
+    glEnd();
 }
 
 void drawRepeatedColumn(int sheet, int firstCell, int size, int rows, float x, float top, int count, int step)
@@ -91,7 +100,8 @@ void drawRepeatedRow(int sheet, int cell, int size, float x, float top, int coun
 void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width, int height)
 {
     if (tileSize <= 0 || width <= 0 || height <= 0) return;
-    beginSheet(sheet);
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     int size = tileSize;
     for (int covered = 0; covered < height; covered += size) {
         while (covered + size > height && size > 1) {
@@ -103,13 +113,14 @@ void fillTilesByRows(int sheet, int cell, int x, int y, int tileSize, int width,
             addSpriteQuad(sheet, c++, float(x + across), float(y - covered), float(size));
         if (size < tileSize) cell += spriteSheetSize / size;
     }
-    endTexturedQuads();
+    glEnd();
 }
 
 void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int width, int height)
 {
     if (tileSize <= 0 || width <= 0 || height <= 0) return;
-    beginSheet(sheet);
+    bindSheet(sheet);
+    glBegin(GL_QUADS);
     int size = tileSize;
     for (int covered = 0; covered < width; covered += size) {
         while (covered + size > width && size > 1) {
@@ -123,7 +134,7 @@ void fillTilesByColumns(int sheet, int cell, int x, int y, int tileSize, int wid
         }
         if (size < tileSize) cell += 1;
     }
-    endTexturedQuads();
+    glEnd();
 }
 
 void drawNationFlag(int pass, int x, int y, int nation)

@@ -1,7 +1,5 @@
 #include "gfx/textures.h"
 
-#include "gfx/quadQueue.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -219,7 +217,14 @@ namespace {
 // right and bottom edges, corners in drawSprite's order.
 void addQuad(float left, float top, float right, float bottom, float uLeft, float vTop, float uRight, float vBottom)
 {
-    addTexturedQuad(left, top, right, bottom, uLeft, vTop, uRight, vBottom);
+    glTexCoord2f(uLeft, vTop);
+    glVertex2f(left, top);
+    glTexCoord2f(uRight, vTop);
+    glVertex2f(right, top);
+    glTexCoord2f(uRight, vBottom);
+    glVertex2f(right, bottom);
+    glTexCoord2f(uLeft, vBottom);
+    glVertex2f(left, bottom);
 }
 
 void addWholeCell(int cell, float x, float y, float size, bool flipH, bool flipV, int sheetSize)
@@ -269,10 +274,11 @@ void addSpriteQuad(int sheet, int cell, float x, float y, float size, bool flipH
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped, bool flipH, bool flipV,
                 int sheetSize, int kind)
 {
-    beginTexturedQuads(mapped ? textureName(texture, kind) : GLuint(texture));
+    glBindTexture(GL_TEXTURE_2D, mapped ? textureName(texture, kind) : GLuint(texture));
+    glBegin(GL_QUADS);
     if (mapped && kind == spriteTexture && sheetSize == spriteSheetSize)
         addSpriteQuad(texture, cell, x, y, size, flipH, flipV);
     else
         addWholeCell(cell, x, y, size, flipH, flipV, sheetSize);
-    endTexturedQuads();
+    glEnd();
 }

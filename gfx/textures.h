@@ -71,10 +71,8 @@ bool fileExists(const std::string& path);
 // corner at (x, y). Cells are numbered row by row from the top left, sheetSize / size a row.
 // mapped: texture is a sheet (kind spriteTexture) or background (backgroundTexture) number;
 // otherwise it is a GL texture name.
-// Queued in an open sprite batch (gfx/quadQueue.h), as are the pictures of gfx/sprites.h.
 void drawSprite(int texture, int cell, float x, float y, float size, bool mapped = true, bool flipH = false,
                 bool flipV = false, int sheetSize = spriteSheetSize, int kind = spriteTexture);
 // drawSprite's quad of a cell of sprite sheet sheet alone (texture coordinates and vertices),
-// for a caller that has begun textured quads of the sheet (gfx/quadQueue.h) to draw many of its
-// cells at once.
+// for a caller that has bound the sheet and begun GL_QUADS to draw many of its cells at once.
 void addSpriteQuad(int sheet, int cell, float x, float y, float size, bool flipH = false, bool flipV = false);

@@ -10,7 +10,7 @@
 // On a busy machine LP_NUM_THREADS=0 (the renderer in the program's own thread) gives steadier
 // figures than the renderer's thread pool sharing the cores with others.
 //
-// --one-by-one draws every string and sprite at once instead of in its pass's batch (for comparison).
+// --one-by-one draws every string at once instead of in its text pass's batch (for comparison).
 //
 // Without --scene or --page every scene is timed. --page loads the generated large world into
 // the store with the menu a login makes for it, leaves login mode and routes to the page code
@@ -49,7 +49,6 @@
 #include "bench/frame/playerScenes.h"
 #include "bench/frame/leagueScenes.h"
 #include "gfx/fonts.h"
-#include "gfx/quadQueue.h"
 #include "tests/gfx/pictureScenes.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
@@ -511,10 +510,10 @@ int main(int argc, char** argv)
     harness::openWindow();
     // Only the pages the program has: no stand-ins for those not built yet.
     harness::tablePagesOnly(true);
-    allowBatches(!o.oneByOne);
+    allowTextBatches(!o.oneByOne);
     std::printf("frame cost: %d frames of each side in %d rounds, median ms per frame; window %d x %d, %s%s\n",
                 o.rounds * (o.frames / o.rounds), o.rounds, appState.windowWidth, appState.windowHeight,
-                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), o.oneByOne ? "; strings and sprites one by one" : "");
+                reinterpret_cast<const char*>(glGetString(GL_RENDERER)), o.oneByOne ? "; strings one by one" : "");
     std::printf("%-24s %10s %14s %8s\n", "scene", "ms/frame", "background ms", "ratio");
     bool all = true;
     for (const std::string& name : o.scenes) all = timeScene(name, o) && all;

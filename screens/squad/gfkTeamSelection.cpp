@@ -16,7 +16,6 @@
 #include "gfx/gfkDrakt.h"
 #include "gfx/grid.h"
 #include "gfx/panels.h"
-#include "gfx/quadQueue.h"
 #include "gfx/sprites.h"
 #include "gfx/textures.h"
 #include "model/gameInfo.h"
@@ -737,7 +736,6 @@ void gfkTeamSelection::drawPitch(int pass) const
                 h = rowBand;
             }
             if (x >= 0) {
-                const spritesDrawnAtOnce atOnce;
                 glDisable(GL_TEXTURE_2D);
                 glColor4f(0.2f, 0.2f, 0.2f, 0.5f);
                 drawQuad(float(x), float(H - top), float(w), float(-h), true);

@@ -32,4 +32,3 @@ inline harness::rgba pixelAt(int x, int windowY)
     harness::openWindow();
     return harness::pagePixel(x, appState.windowHeight - 1 - windowY);
 }
-

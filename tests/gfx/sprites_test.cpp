@@ -1,23 +1,19 @@
 // Sprite cells on the screen: the cell-to-texture mapping with its flips, mirrored runs, blocks,
-// tiled fills, the small flags, the sprite passes' batches against sprites drawn one by one,
-// plain geometry and the hit tests.
+// tiled fills, the small flags, plain geometry and the hit tests.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "drawingPage.h"
 #include "gfx/geometry.h"
-#include "gfx/quadQueue.h"
 #include "gfx/sprites.h"
 #include "gfx/textures.h"
 #include "harness/harness.h"
 #include "model/nationTable.h"
-#include "widgetPage.h"
 
 namespace {
 
@@ -389,84 +385,6 @@ TEST(geometry, quadsAndLinesCoverTheirPixels)
     EXPECT_FALSE(rowLit(215, 264));
     for (int x : {300, 315}) EXPECT_TRUE(columnLit(x, 280)) << x;
     EXPECT_FALSE(columnLit(330, 280));
-}
-
-// ---- Sprite batches ---------------------------------------------------------------------------
-
-TEST(spriteBatch, overlappingSpritesOfMixedSheetsColoursAndMatricesDrawAsOneByOne)
-{
-    // Later sprites cross earlier ones of the other sheet in other colours, the matrix moves and
-    // comes back (runs split and join again), and every kind of picture takes part.
-    loadBlockSheet();
-    harness::installPage(new drawingPage([](int pass, int h) {
-        if (pass == drawPass::sprites) {
-            for (int i = 0; i < 12; ++i) {
-                glColor4f(i % 3 == 0 ? 1.0f : 0.4f, i % 3 == 1 ? 1.0f : 0.5f, 1.0f, i % 2 ? 1.0f : 0.6f);
-                drawSprite(i % 2 ? 1 : testSheet, i, float(40 + 10 * i), float(h - 100 - 6 * i), 32.0f, true, i % 3 == 0,
-                           i % 4 == 0);
-                // The same sheet straight after in another colour.
-                glColor4f(0.3f, 1.0f, 0.3f, 0.8f);
-                drawSprite(i % 2 ? 1 : testSheet, i + 1, float(45 + 10 * i), float(h - 103 - 6 * i), 16.0f);
-                if (i % 4 == 1) {
-                    glPushMatrix();
-                    glTranslatef(250.0f, -30.0f, 0.0f);
-                    drawSpriteRun(testSheet, 3, 3, float(40 + 10 * i), float(h - 100), 16.0f, 16.0f, 0.0f, 40, 0, 1);
-                    glPopMatrix();
-                }
-            }
-            glColor4f(1, 1, 1, 1);
-            fillTilesByRows(testSheet, 0, 60, h - 120, 32, 90, 70);
-            drawRepeatedColumn(1, 0, 16, 2, 70, float(h - 90), 6, 8);
-            drawNationFlag(pass, 80, h - 110, 1);
-        }
-        if (pass == drawPass::topSprites) drawSpriteBlock(testSheet, 0, 16, 4, 2, 50.0f, float(h - 105));
-    }), 1000, true);
-    EXPECT_EQ(harness::pixelsChangedByBatches(), 0);
-    // The sprites were drawn at all.
-    EXPECT_GT(pixelsChangedBy(
-                  [](int pass, int h) {
-                      if (pass == drawPass::sprites) drawSprite(testSheet, 0, 40.0f, float(h - 100), 32.0f);
-                  },
-                  0, 0, 600, 702),
-              500);
-    harness::installPage(nullptr, -1, true);
-}
-
-TEST(spriteBatch, aQuadDrawnInASpritePassIsSeenUnlessTheSpritesAreDrawnAtOnce)
-{
-    loadBlockSheet();
-    for (bool atOnce : {false, true}) {
-        SCOPED_TRACE(atOnce);
-        batchCheck::take();
-        harness::installPage(new drawingPage([atOnce](int pass, int h) {
-            if (pass != drawPass::sprites) return;
-            drawSprite(testSheet, 0, 40.0f, float(h - 100), 32.0f);
-            {
-                std::optional<spritesDrawnAtOnce> guard;
-                if (atOnce) guard.emplace();
-                glDisable(GL_TEXTURE_2D);
-                glColor4f(1.0f, 0.0f, 0.0f, 1.0f);
-                drawQuad(50.0f, float(h - 100), 40.0f, -20.0f, true);
-                glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-                glEnable(GL_TEXTURE_2D);
-            }
-            drawSprite(testSheet, 0, 80.0f, float(h - 100), 32.0f);
-        }), 1000, false);
-        runIdleWork(false);
-        glFinish();
-        const batchCheck::result check = batchCheck::take();
-        EXPECT_EQ(check.batches, atOnce ? 0 : 1);
-        if (check.batches) {
-            EXPECT_EQ(check.lastPass, drawPass::sprites);
-        }
-        if (atOnce) {
-            // The quad lies over the sprite before it and under the one after it.
-            const int h = appState.windowHeight;
-            EXPECT_EQ(pixelAt(60, h - 110).g, 0);
-            EXPECT_GT(pixelAt(85, h - 110).g, 0);
-        }
-    }
-    harness::installPage(nullptr, -1, true);
 }
 
 TEST(geometry, pointsOnAnEdgeAreOutside)

@@ -13,7 +13,6 @@
 #include "ui/grafikkObj.h"
 #include "app/mainLoop.h"
 #include "gfx/fonts.h"
-#include "gfx/quadQueue.h"
 #include "store/minne.h"
 
 namespace harness {
@@ -123,10 +122,10 @@ void frame()
     pump();
     runIdleWork(false);
     glFinish();
-    const batchCheck::result check = batchCheck::take();
+    const textBatchCheck::result check = textBatchCheck::take();
     if (check.batches != 0)
-        ADD_FAILURE() << "something the batch does not queue was drawn in pass " << check.lastPass
-                      << ": the pass's queued quads land over it";
+        ADD_FAILURE() << "something besides text was drawn in text pass " << check.lastPass
+                      << ": the pass's queued strings land over it";
 }
 
 void mouseMove(int x, int y) { platform::inject::mouseMove(x + appState.pageLeft, y); }

@@ -2,13 +2,13 @@
 // left the window open.
 #include <gtest/gtest.h>
 
-#include "gfx/quadQueue.h"
+#include "gfx/fonts.h"
 #include "harness/harness.h"
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    batchCheck::start();
+    textBatchCheck::start();
     int result = RUN_ALL_TESTS();
     harness::closeWindow();
     return result;
