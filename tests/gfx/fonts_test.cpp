@@ -227,21 +227,6 @@ TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)
 
 // ---- Text batches ----------------------------------------------------------------------------
 
-// How many pixels of a frame of the current page differ between the text passes' batches and
-// every string drawn at once.
-int pixelsChangedByBatches()
-{
-    harness::frame();
-    const std::vector<harness::rgba> batched = harness::framePixels();
-    allowTextBatches(false);
-    harness::frame();
-    const std::vector<harness::rgba> oneByOne = harness::framePixels();
-    allowTextBatches(true);
-    int differing = 0;
-    for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
-    return differing;
-}
-
 TEST(textBatch, overlappingStringsInMixedFontsColoursAndMatricesDrawAsOneByOne)
 {
     // Later strings cross earlier ones in other colours, fonts switch back and forth, and the
@@ -252,6 +237,9 @@ TEST(textBatch, overlappingStringsInMixedFontsColoursAndMatricesDrawAsOneByOne)
         for (int i = 0; i < 12; ++i) {
             glColor4f(i % 3 == 0 ? 1.0f : 0.2f, i % 3 == 1 ? 1.0f : 0.3f, i % 3 == 2 ? 1.0f : 0.1f, i % 2 ? 1.0f : 0.6f);
             drawText("Wavy fjord 1-0", 40 + 9 * i, base - 5 * i, 1 + i % 9);
+            // The same font straight after in another colour.
+            glColor4f(0.3f, 1.0f, 0.3f, 0.8f);
+            drawText("0-1", 50 + 9 * i, base - 8 - 5 * i, 1 + i % 9);
             if (i % 4 == 1) {
                 glPushMatrix();
                 glTranslatef(300.0f, -20.0f, 0.0f);

@@ -182,10 +182,10 @@ int pixelsChangedByBatches()
 {
     frame();
     const std::vector<rgba> batched = framePixels();
-    allowBatches(false);
+    allowTextBatches(false);
     frame();
     const std::vector<rgba> oneByOne = framePixels();
-    allowBatches(true);
+    allowTextBatches(true);
     int differing = 0;
     for (size_t i = 0; i < batched.size(); ++i) differing += std::memcmp(&batched[i], &oneByOne[i], 4) != 0;
     return differing;

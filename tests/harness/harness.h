@@ -63,7 +63,7 @@ rgba pixel(int x, int y);
 rgba pagePixel(int x, int y);
 // Every pixel of the last frame, bottom row first.
 std::vector<rgba> framePixels();
-// Draws a frame of what is shown with the passes' strings and sprites batched and one with each
+// Draws a frame of what is shown with the text passes' strings batched and one with every string
 // drawn at once, and counts the pixels that differ.
 int pixelsChangedByBatches();
 // Saves the last frame as build/screenshots/<name>.png and returns the path.

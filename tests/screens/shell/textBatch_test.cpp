@@ -1,5 +1,5 @@
-// The shell pages beside the menu, and pages full of list rows, icons, flags and kits, draw the
-// same pixels with the passes' strings and sprites batched as with each drawn at once.
+// The shell pages beside the menu, and pages full of list rows, draw the same pixels with the text
+// passes' strings batched as with every string drawn at once.
 #include <gtest/gtest.h>
 
 #include "app/mainLoop.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(textBatch, pagesDrawTheSamePixelsWithStringsAndSpritesDrawnOneByOne)
+TEST(textBatch, pagesDrawTheSamePixelsWithStringsDrawnOneByOne)
 {
     ASSERT_TRUE(loggedIn::logIn());
     for (int code : {pageCode::home, pageCode::submit, pageCode::update, pageCode::clubSquad, pageCode::upcomingGames,
