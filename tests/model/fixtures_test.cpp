@@ -594,5 +594,18 @@ TEST(worldgen, generatedFixturesReadBackWithTheirWinners)
             EXPECT_TRUE(clubIds.count(f->getHomeClubId()));
             EXPECT_TRUE(clubIds.count(f->getAwayClubId()));
         }
+
+        // A match is found by its number: no two matches of a world share one, friendlies
+        // included (their numbers run from 10001, where league 1's would).
+        std::set<int32_t> numbers;
+        std::size_t count = 0;
+        for (const std::string& path : {info.getLeagueFixturesPath(), info.getCupFixturesPath(),
+                                        info.getReserveFixturesPath()})
+            for (auto& f : modelTest::readFixtureFile(path, &report)) {
+                numbers.insert(f->getMatchNumber());
+                ++count;
+            }
+        for (fixtures* f = matches.getList(); f; f = f->next, ++count) numbers.insert(f->getMatchNumber());
+        EXPECT_EQ(numbers.size(), count);
     }
 }

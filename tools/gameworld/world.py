@@ -101,9 +101,10 @@ class World:
         self.players = []
 
         nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
-        # Competition id 1 names the friendlies in the game's links: the medium world's leagues
-        # take ids from 11.
-        next_league = 11 if size == 'medium' else 1
+        # Competition id 1 names the friendlies in the game's links, and past 99 friendlies their
+        # match numbers (10001 on) would run into league 1's first round (10101 on): the medium
+        # world's leagues, and the large world's (some 240 friendlies), take ids from 11.
+        next_league = 11 if size in ('medium', 'large') else 1
         for nation in nations:
             for level in range(divisions):
                 if len(self.leagues) >= league_count:
