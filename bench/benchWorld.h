@@ -1,13 +1,13 @@
 #pragma once
-// The large generated world the benchmarks read, made once per build folder.
+// The generated worlds the benchmarks read, kept in the build folder.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 #include <string>
-#include <sys/stat.h>
 
 #include "model/gameInfo.h"
 #include "model/inflateFile.h"
@@ -15,18 +15,36 @@
 
 namespace benchWorld {
 
-// The folder of the large world (ends with '/'); generated on first use.
+// The folder (ends with '/') of a world of the generator kept under the benchmarks' work folder
+// by that name; made on first use, and made again when a source of the generator is newer than
+// it, so that no benchmark reads a world an older generator left. Empty when it cannot be made.
+inline std::string generated(const std::string& name, const char* size, int seed)
+{
+    namespace fs = std::filesystem;
+    const std::string dir = std::string(QV_BENCH_WORK_DIR) + "/" + name + "/";
+    const std::string tools = QV_TOOLS_DIR;
+    std::error_code error;
+    const fs::file_time_type made = fs::last_write_time(dir + "expect.txt", error);
+    bool stale = bool(error);
+    for (fs::recursive_directory_iterator it(tools + "/gameworld", error), end; !stale && !error && it != end;
+         it.increment(error))
+        stale = it->path().extension() == ".py" && it->last_write_time(error) > made;
+    if (!stale && fs::last_write_time(tools + "/worldgen.py", error) > made) stale = true;
+    if (stale) {
+        const std::string command = "rm -rf '" + dir + "' && mkdir -p '" + dir + "' && python3 '" + tools +
+                                    "/worldgen.py' --out '" + dir + "' --seed " + std::to_string(seed) +
+                                    " --size " + size + " >/dev/null";
+        if (std::system(command.c_str()) != 0) return std::string();
+    }
+    return dir;
+}
+
+// The folder of the large world (ends with '/').
 inline const std::string& folder()
 {
     static const std::string path = [] {
-        std::string dir = std::string(QV_BENCH_WORK_DIR) + "/large-world/";
-        struct stat st;
-        if (::stat((dir + "expect.txt").c_str(), &st) != 0) {
-            std::string command = "mkdir -p '" + dir + "' && python3 '" + QV_TOOLS_DIR +
-                                  "/worldgen.py' --out '" + dir + "' --seed 1 --size large >/dev/null";
-            if (std::system(command.c_str()) != 0)
-                std::abort();
-        }
+        std::string dir = generated("large-world", "large", 1);
+        if (dir.empty()) std::abort();
         return dir;
     }();
     return path;

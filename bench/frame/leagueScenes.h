@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
+#include "bench/benchWorld.h"
 
 #include "app/mainLoop.h"
 #include "app/router.h"
@@ -20,19 +20,10 @@
 
 namespace leagueScenes {
 
-// The folder of the medium world (ends with '/'); generated on first use.
+// The folder of the medium world (ends with '/'); empty when it cannot be made.
 inline const std::string& mediumFolder()
 {
-    static const std::string path = [] {
-        std::string dir = std::string(QV_BENCH_WORK_DIR) + "/medium-world/";
-        struct stat st;
-        if (::stat((dir + "expect.txt").c_str(), &st) != 0) {
-            std::string command = "mkdir -p '" + dir + "' && python3 '" + QV_TOOLS_DIR + "/worldgen.py' --out '" +
-                                  dir + "' --seed 1 --size medium >/dev/null";
-            if (std::system(command.c_str()) != 0) return std::string();
-        }
-        return dir;
-    }();
+    static const std::string path = benchWorld::generated("medium-world", "medium", 1);
     return path;
 }
 
