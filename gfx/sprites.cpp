@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "gfx/drawPass.h"
 #include "gfx/textures.h"
 #include "model/nationTable.h"
@@ -47,14 +49,56 @@ void addRunQuads(int sheet, int firstCell, int count, float x, float y, float si
                           true);
 }
 
+// columns x rows cells from firstCell as they lie on the sheet, placed as they lie there, as one
+// quad over their texels when they are drawn one texel to a pixel on whole pixels (each pixel
+// then shows the texel the cells' own quads showed it) and lie within the sheet; the quad spans
+// the box around the ink of all of them where the sheet's ink is known. False when it cannot be
+// drawn so.
+bool drawCellsAsOneQuad(int sheet, int firstCell, int size, int columns, int rows, float x, float y)
+{
+    if (size <= 0 || spriteSheetSize % size != 0 || firstCell < 0 || !onWholePixels(x, y, float(size))) return false;
+    const int perRow = spriteSheetSize / size;
+    if (firstCell % perRow + columns > perRow || firstCell / perRow + rows > perRow) return false;
+    // The ink's box in texels from the block's top-left corner; the whole block when any cell's
+    // ink is not known.
+    texelBox ink = {columns * size, rows * size, 0, 0};
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            texelBox box;
+            if (!inkedBox(sheet, size, firstCell + r * perRow + c, box)) {
+                ink = {0, 0, columns * size, rows * size};
+                r = rows;
+                break;
+            }
+            if (box.right <= box.left) continue;
+            ink.left = std::min(ink.left, c * size + box.left);
+            ink.right = std::max(ink.right, c * size + box.right);
+            ink.top = std::min(ink.top, r * size + box.top);
+            ink.bottom = std::max(ink.bottom, r * size + box.bottom);
+        }
+    if (ink.right <= ink.left || ink.bottom <= ink.top) return true;
+    const float u = float(firstCell % perRow * size), v = float(firstCell / perRow * size);
+    drawSheetQuad(sheet, x + float(ink.left), y - float(ink.top), x + float(ink.right), y - float(ink.bottom),
+                  u + float(ink.left), v + float(ink.top), u + float(ink.right), v + float(ink.bottom));
+    return true;
+}
+
 }  // namespace
 
-// Each picture below binds its sheet once and draws all its cells in one primitive.
+// Each picture below binds its sheet once and draws all its cells in one primitive; cells that lie
+// on the sheet as the picture places them are one quad.
 
 void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float size, float xStep, float yStep,
                    int mirrorX, int mirrorY, int cellStep)
 {
     if (count <= 0) return;
+    if (mirrorX == 0 && mirrorY == 0 && size > 0) {
+        const int s = int(size), perRow = spriteSheetSize / std::max(1, s);
+        const bool down = cellStep == perRow && xStep == 0.0f && yStep == -size;
+        const bool across = cellStep == 1 && xStep == size && yStep == 0.0f;
+        if ((down || across) && drawCellsAsOneQuad(sheet, firstCell, s, down ? 1 : count, down ? count : 1, x, y))
+            return;
+    }
     bindSheet(sheet);
     glBegin(GL_QUADS);
     addRunQuads(sheet, firstCell, count, x, y, size, xStep, yStep, mirrorX, mirrorY, cellStep);
@@ -64,6 +108,7 @@ void drawSpriteRun(int sheet, int firstCell, int count, float x, float y, float 
 void drawSpriteBlock(int sheet, int firstCell, int size, int columns, int rows, float x, float y)
 {
     if (size <= 0 || columns <= 0 || rows <= 0) return;
+    if (drawCellsAsOneQuad(sheet, firstCell, size, columns, rows, x, y)) return;
     const int perRow = spriteSheetSize / size;
     bindSheet(sheet);
     glBegin(GL_QUADS);
@@ -145,8 +190,7 @@ void drawNationFlag(int pass, int x, int y, int nation)
     const int cell = nationFlagInfo(3, nation);
     // Flags lie in 24 x 16 slots, five a row: three 8-pixel cells across, two down.
     const int first = 32 * (cell / 5) + 3 * (cell % 5);
-    drawSpriteRun(sheet, first, 3, float(x), float(y), 8.0f, 8.0f, 0.0f, 0, 0, 1);
-    drawSpriteRun(sheet, first + 16, 3, float(x), float(y - 8), 8.0f, 8.0f, 0.0f, 0, 0, 1);
+    drawSpriteBlock(sheet, first, 8, 3, 2, float(x), float(y));
 }
 
 namespace {

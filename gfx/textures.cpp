@@ -240,12 +240,12 @@ void addWholeCell(int cell, float x, float y, float size, bool flipH, bool flipV
     addQuad(x, y, x + size, y - size, u0, v0, u1, v1);
 }
 
+}  // namespace
+
 bool onWholePixels(float x, float y, float size)
 {
     return x == std::floor(x) && y == std::floor(y) && size == std::floor(size);
 }
-
-}  // namespace
 
 void addSpriteQuad(int sheet, int cell, float x, float y, float size, bool flipH, bool flipV)
 {

@@ -63,6 +63,9 @@ struct texelBox {
 // The box around the ink of a cell of size 8-128 of a noted sheet (empty when the cell is clear);
 // false when the sheet is not noted or no such cell is kept.
 bool inkedBox(int sheet, int size, int cell, texelBox& box);
+// A picture at (x, y) of cells of that size is drawn one texel to a pixel on whole pixels: every
+// pixel's centre falls on a texel's centre, where the filter weighs no neighbour.
+bool onWholePixels(float x, float y, float size);
 
 // True when the file can be opened for reading.
 bool fileExists(const std::string& path);

@@ -251,6 +251,56 @@ TEST(sprites, cellsDrawnAroundTheirInkShowWhatTheWholeCellsShowed)
     }
 }
 
+TEST(sprites, cellsLyingAsOnTheSheetDrawWhatEachCellDrewAlone)
+{
+    harness::openWindow();
+    // Runs and blocks whose cells lie on the sheet as they are placed are drawn as one quad; each
+    // must show what its cells drawn one at a time showed (a block past the sheet's edge, the
+    // last case, is drawn cell by cell either way).
+    struct {
+        const char* picture;
+        int sheet, first, size, columns, rows;
+        bool asRun;
+    } cases[] = {
+        {"rating pip of 4-pixel cells", 14, 769, 4, 1, 3, true},
+        {"label ribbon along a row", 22, 0, 32, 4, 1, true},
+        {"tall header down a column", 24, 3, 16, 1, 6, true},
+        {"flag block", 27, 3, 8, 3, 2, false},
+        {"small pitch block", 14, 0, 16, 7, 4, false},
+        {"block past the sheet's edge", 14, 6, 16, 4, 2, false},
+    };
+    const int x = 100, top = 600;
+    const area a = {x - 2, top - 200, 300, 204};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const int perRow = spriteSheetSize / c.size;
+        const std::vector<uint8_t> together = drawnArea(c.sheet, false, a, [&] {
+            glColor4f(1.0f, 0.8f, 0.6f, 0.7f);
+            if (!c.asRun)
+                drawSpriteBlock(c.sheet, c.first, c.size, c.columns, c.rows, x, top);
+            else if (c.rows == 1)
+                drawSpriteRun(c.sheet, c.first, c.columns, x, top, float(c.size), float(c.size), 0, 0, 0, 1);
+            else
+                drawSpriteRun(c.sheet, c.first, c.rows, x, top, float(c.size), 0, -float(c.size), 0, 0, perRow);
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        const std::vector<uint8_t> oneByOne = drawnArea(c.sheet, false, a, [&] {
+            glColor4f(1.0f, 0.8f, 0.6f, 0.7f);
+            for (int r = 0; r < c.rows; ++r)
+                for (int col = 0; col < c.columns; ++col) {
+                    const int cell = c.first + r * perRow + col;
+                    // A cell past the row's end is the next row's first on the sheet.
+                    drawSprite(c.sheet, cell, float(x + col * c.size), float(top - r * c.size), float(c.size));
+                }
+            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        });
+        EXPECT_TRUE(together == oneByOne);
+        int inked = 0;
+        for (size_t i = 3; i < together.size(); i += 4) inked += together[i - 3] != 0;
+        EXPECT_GT(inked, 0) << "nothing was drawn";
+    }
+}
+
 TEST(sprites, inkedRowsRunFromTheFirstToTheLastInkedTexel)
 {
     // Column 5 has ink in rows 3, 63, 64 and 100; column 6 in row 127 only; the rest is clear.
