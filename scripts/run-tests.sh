@@ -34,8 +34,21 @@ for config in plain sanitizer; do
   elapsed "$config build"
   # Under the sanitizers the renderer draws on the test's own thread: the leak check stops every
   # thread of the process at its exit, and the renderer's idle threads have made it crash there.
+  # The leak checker's own tracer has still crashed now and then at the exit of a process whose
+  # tests had all passed (a fault of the checker, not a finding): when every failed process is
+  # one of those, they run once more and that run decides.
   if [ "$config" = sanitizer ]; then
-    LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    log=$dir/ctest-output.log
+    { if LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+      then status=0; else status=1; fi
+      echo "$status" > "$log.status"; } 2>&1 | tee "$log"
+    if [ "$(cat "$log.status")" != 0 ]; then
+      failed=$(grep -c . "$dir/Testing/Temporary/LastTestsFailed.log" || true)
+      crashes=$(grep -c "LeakSanitizer has encountered a fatal error" "$log" || true)
+      [ "$failed" -gt 0 ] && [ "$crashes" -eq "$failed" ] || exit 1
+      echo "run-tests: the leak checker crashed in $crashes test process(es); running them once more"
+      LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --rerun-failed --output-on-failure
+    fi
   else
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
   fi
