@@ -49,7 +49,6 @@ const colour flagRed = {0.81f, 0.07f, 0.15f};
 const colour darkRed = {0.8f, 0.0f, 0.0f};
 const colour yellow = {0.99f, 0.82f, 0.09f};
 const colour gold = {1.0f, 0.8f, 0.0f};
-const colour green = {0.0f, 0.55f, 0.27f};
 const colour navy = {0.0f, 0.16f, 0.41f};
 const colour royalBlue = {0.0f, 0.22f, 0.65f};
 const colour skyBlue = {0.45f, 0.67f, 0.87f};

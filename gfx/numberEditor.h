@@ -88,7 +88,7 @@ private:
     int x, y;
     int windowHeight = 0;
     int digits, zeros;
-    int cellWidth = 15, cellHeight = 20;
+    int cellWidth = 15;
     int arrowGap = 7;
     int maximum, minimum = 0;
     bool clamped = false;

@@ -81,7 +81,6 @@ private:
     int sectionsTop() const { return -panelTop + panelPadTop; }
 
     int contentX = 50;
-    int contentTop = 35;
     int panelTop = -135;
     int panelPadTop = 1;
     int panelPadBottom = 1;

@@ -43,7 +43,7 @@ private:
     int itemOfRow(int row) const { return int(items.size()) - 1 - row; }
 
     int listX = 50, listY = 80, listHeight = 300, listWidth = 806;
-    int storyX = 50, storyY = 420, storyHeight = 245, storyWidth = 806;
+    int storyX = 50, storyY = 420, storyWidth = 806;
     int captionHeight = 20, mostRows = 15;
     bool firstDraw = false;
     bool scrollUp = false;

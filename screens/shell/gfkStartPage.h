@@ -71,7 +71,6 @@ private:
     lineGraph balanceGraph, positionGraph;
     barGraph developmentGraph;
 
-    int leftMargin = 40;
     int boxSpacing = 238;
     int alertX = 60, alertBottom = 325, alertWidth = 412;
     int alerts[maxAlerts] = {-1, -1, -1, -1, -1, -1, -1, -1};

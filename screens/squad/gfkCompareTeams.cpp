@@ -23,7 +23,7 @@ namespace {
 // ---- Layout tables -------------------------------------------------------------------------
 
 constexpr int leftX = 50, leftWidth = 382, rightX = 472, rightWidth = 382;
-constexpr int bandTop = 115, bandHeight = 20, captionIndent = 10;
+constexpr int bandHeight = 20, captionIndent = 10;
 
 // The panels under their bands: caption, x, band top, panel top, height, row lines.
 struct panelLayout {

@@ -151,7 +151,7 @@ private:
     int queue(qvAction* action);
 
     int mode = 54;
-    int x = 50, shift = -152, dialogHeight = 0, cancelWidth = 100;
+    int x = 50, dialogHeight = 0, cancelWidth = 100;
     std::unique_ptr<numberEditor> wage, fee;
     const staff* scout = nullptr;
     int scoutId = 0, slot = 0;

@@ -187,7 +187,7 @@ void gfkSpActions::activate()
     }
     createWidgets();
     if (blocked) return;
-    if (dialogKind == 1 && !showResponseResult) panelTop = panelTopTabs;
+    panelTop = dialogKind == 1 && !showResponseResult ? panelTopTabs : panelTopPlain;
     updateButtons();
     buildSections();
     buildTitle();

@@ -28,7 +28,7 @@ namespace {
 
 namespace pc = pageCode;
 
-constexpr int bandHeight = 30, captionTop = 132;
+constexpr int bandHeight = 30;
 
 }  // namespace
 

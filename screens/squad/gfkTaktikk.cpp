@@ -85,7 +85,7 @@ const char* const statusTexts[] = {
 };
 
 // Substitution rows, 80 apart from 132.
-constexpr int rowsTop = 132, rowStep = 80, secondLine = 25;
+constexpr int rowsTop = 132, rowStep = 80;
 constexpr int replacedX = 76, replacedWidth = 141, secondLineY = 30;
 constexpr int minuteX = 318, minuteWidth = 50;
 constexpr int conditionX = 391, conditionWidth = 220;

@@ -45,13 +45,13 @@ const char* const formationTexts[] = {"3-5-2", "3-4-3", "3-3-4", "4-5-1", "4-4-2
 constexpr int defaultFormation = 5;
 
 // Player filter: 5 all, 1-4 goalkeepers to attackers, 6 the players holding a slot.
+constexpr int32_t filterAll = 5, filterSelected = 6;
 struct filterItem {
     const char* text;
     int32_t value;
 };
-const filterItem filterItems[] = {{"All", 5},      {"Goalkeepers", 1}, {"Defenders", 2},
-                                  {"Midfielders", 3}, {"Attackers", 4}, {"Team Selection", 6}};
-constexpr int32_t filterAll = 5, filterSelected = 6;
+const filterItem filterItems[] = {{"All", filterAll},   {"Goalkeepers", 1}, {"Defenders", 2},
+                                  {"Midfielders", 3}, {"Attackers", 4}, {"Team Selection", filterSelected}};
 
 // The squad list.
 constexpr int listX = 50, listTop = 180, listWidth = 450, listRowHeight = 20, listVisibleRows = 9;

@@ -63,7 +63,7 @@ protected:
     int pressedElsewhere(int x, int y) override;
 
 private:
-    int blockX = 50, blockTop = 135;
+    int blockX = 50;
     std::unique_ptr<qvSelectBox> options;
 };
 

@@ -289,7 +289,7 @@ TEST(formatting, currencyAndMarkerSpritesAppearOnlyWithTheirValues)
     // A fee's coin sits 12 pixels left of its right-aligned text.
     const int feeX = X + 60;
     const int textStart = int(float(feeX) - measureText("1 200 000", 3));
-    auto fee = [feeX](int pass, int) {
+    auto fee = [=](int pass, int) {
         if (pass == drawPass::sprites) drawTransferFee(pass, 1200, feeX, Y, 3, false, false);
     };
     EXPECT_GT(pixelsChangedBy(fee, textStart - 12, Y - 5, textStart + 4, Y + 11), 20);

@@ -21,7 +21,6 @@ constexpr int england = 55;
 // The group rows the generator crafted for the first European cup: two seasons back three groups
 // hanging on each tie-break and a thirteenth row; three seasons back 27 groups.
 constexpr int tieBreakSeasonsBack = 2, manyGroupsSeasonsBack = 3;
-constexpr int missingClub = 9999;
 
 class standings : public testing::Test {
 protected:

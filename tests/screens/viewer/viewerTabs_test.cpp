@@ -282,7 +282,7 @@ TEST_F(viewerTabs, formationsShowThePlayersOnTheField)
     harness::saveScreenshot("viewer_formations_kick_off");
     goToEnd();
     texts = harness::textsOfFrame();
-    int sentOff = 0, cameOn = 0;
+    int sentOff = 0;
     for (int slot = 1; slot < matchReport::slotCount; ++slot) {
         const matchPlayer* p = r->getPlayer(slot);
         if (!p || (slot % 20) > 11 || slot % 20 == 0) continue;
@@ -300,7 +300,6 @@ TEST_F(viewerTabs, formationsShowThePlayersOnTheField)
             EXPECT_EQ(harness::findText(texts, name), nullptr) << name;
         } else {
             EXPECT_NE(harness::findText(texts, name), nullptr) << name;
-            cameOn += p->cameOn();
         }
     }
     EXPECT_GT(sentOff, 0) << "the generated match has a sending-off";
