@@ -59,27 +59,16 @@ constexpr bool ownFirst = true, asShown = false;
 
 namespace pc = pageCode;
 
-grafikkObj* makeHomePage(int32_t) { return new gfkStartPage; }
-
-// The player pages: ratings (300) and general info (308), career stats (309).
-grafikkObj* makePlayerView(int32_t code)
+// The pages built as they stand, and those told the code they were opened for.
+template <class Page>
+grafikkObj* make(int32_t)
 {
-    gfkSpView* page = new gfkSpView;
-    page->setPageCode(code);
-    return page;
+    return new Page;
 }
-
-grafikkObj* makePlayerCareer(int32_t code)
+template <class Page>
+grafikkObj* makeWithCode(int32_t code)
 {
-    gfkSpCareer* page = new gfkSpCareer;
-    page->setPageCode(code);
-    return page;
-}
-
-// The player-action dialogs: 301-306, 320, 321 and 801.
-grafikkObj* makePlayerActions(int32_t code)
-{
-    gfkSpActions* page = new gfkSpActions;
+    auto* page = new Page;
     page->setPageCode(code);
     return page;
 }
@@ -92,19 +81,6 @@ grafikkObj* makeSubmitUpdate(int32_t code)
     return page;
 }
 
-// The team-selection area; the router calls their load and store steps.
-grafikkObj* makeTeamSelection(int32_t) { return new gfkTeamSelection; }
-grafikkObj* makeTaktikk(int32_t code)
-{
-    gfkTaktikk* page = new gfkTaktikk;
-    page->setPageCode(code);
-    return page;
-}
-grafikkObj* makeCompareTeams(int32_t) { return new gfkCompareTeams; }
-grafikkObj* makeNesteKamper(int32_t) { return new gfkNesteKamper; }
-grafikkObj* makeMatchFacts(int32_t) { return new gfkMatchFacts; }
-grafikkObj* makeViewerWelcome(int32_t) { return new gfkMatchViewMain; }
-grafikkObj* makeViewerPlayer(int32_t) { return new gfkMatchViewPlayer; }
 // The overview also for 909 (the next match); the statistics tab of the side of its code.
 grafikkObj* makeViewerTab(int32_t code)
 {
@@ -142,17 +118,6 @@ grafikkObj* makeFriendlies(int32_t code)
     return page;
 }
 
-grafikkObj* makeNews(int32_t) { return new gfkNews; }
-
-grafikkObj* makeClubOverview(int32_t) { return new gfkOversikt; }
-grafikkObj* makeClubSquad(int32_t) { return new gfkSpStall; }
-grafikkObj* makeClubFixtures(int32_t) { return new gfkTermListe; }
-grafikkObj* makeClubStatistics(int32_t) { return new gfkLagStats; }
-grafikkObj* makeClubHistory(int32_t) { return new gfkLagHistory; }
-grafikkObj* makeClubTransfers(int32_t) { return new gfkLagTransfers; }
-grafikkObj* makeClubTrophies(int32_t) { return new gfkLagTrophies; }
-grafikkObj* makeManager(int32_t) { return new gfkManager; }
-
 // 107 the players in, 108 the players out.
 grafikkObj* makeCompleteTransfers(int32_t code)
 {
@@ -160,24 +125,7 @@ grafikkObj* makeCompleteTransfers(int32_t code)
     page->setDirection(code == pageCode::clubPlayersIn ? 1 : 0);
     return page;
 }
-grafikkObj* makePlTracker(int32_t) { return new gfkPlTracker; }
-grafikkObj* makeTransferOverview(int32_t) { return new gfkTransfersOverview; }
-grafikkObj* makeFutureTransf(int32_t code)
-{
-    auto* page = new gfkFutureTransf;
-    page->setPageCode(code);
-    return page;
-}
-grafikkObj* makeTransferSummary(int32_t code)
-{
-    auto* page = new gfkPlayerList;
-    page->setPageCode(code);
-    return page;
-}
-grafikkObj* makeLatestTransfers(int32_t) { return new gfkLatestTransfers; }
-grafikkObj* makeBidHistory(int32_t) { return new gfkBidHistory; }
-grafikkObj* makeExchangePlayers(int32_t) { return new gfkExchangePl; }
-grafikkObj* makeTransfersAuction(int32_t) { return new gfkTransfersAuction; }
+
 // 724 is the transfer list in free-transfers mode.
 grafikkObj* makeTransferList(int32_t code)
 {
@@ -186,23 +134,11 @@ grafikkObj* makeTransferList(int32_t code)
     return page;
 }
 
-// The league area: the main page (400, 401), standings, results (403) and fixtures (404),
-// statistics, history, prize money and the complete statistics lists (420-424).
-grafikkObj* makeLeagueMainPage(int32_t) { return new gfkLigaMainPage; }
-grafikkObj* makeStandings(int32_t) { return new gfkStandings; }
+// The league's results (403) and fixtures (404).
 grafikkObj* makeLeagueFixtures(int32_t code)
 {
     return new gfkLigaFixtures(code == pageCode::leagueFixtures ? gfkLigaFixtures::fixturesMode
                                                                   : gfkLigaFixtures::resultsMode);
-}
-grafikkObj* makeLeagueStatistics(int32_t) { return new gfkLigaStats; }
-grafikkObj* makeLeagueHistory(int32_t) { return new gfkLigaHistory; }
-grafikkObj* makeLeagueFinance(int32_t) { return new gfkLeagueFinance; }
-grafikkObj* makeLeagueStatList(int32_t code)
-{
-    gfkLigaStatList* page = new gfkLigaStatList;
-    page->setPageCode(code);
-    return page;
 }
 
 grafikkObj* makeFinances(int32_t code)
@@ -211,16 +147,6 @@ grafikkObj* makeFinances(int32_t code)
     if (code == pageCode::financeAllocate) return new gfkFinanceAllocate;
     return new gfkFinanceOverview;
 }
-
-grafikkObj* makeSponsorOffers(int32_t) { return new gfkSponsorOffers; }
-
-grafikkObj* makeYouthAcademy(int32_t) { return new gfkYouthAcademy; }
-
-grafikkObj* makeReservesPlStats(int32_t) { return new gfkReservesPlStats; }
-
-grafikkObj* makeReservesFixtures(int32_t) { return new gfkReservesFixtures; }
-
-grafikkObj* makeReservesStandings(int32_t) { return new gfkReservesStandings; }
 
 // The facts of the last reserve match lie below the reserves' tabs.
 grafikkObj* makeReservesLastMatch(int32_t)
@@ -233,8 +159,6 @@ grafikkObj* makeReservesLastMatch(int32_t)
     });
     return page;
 }
-
-grafikkObj* makeScoutOverview(int32_t) { return new gfkScoutOverview; }
 
 // 751-755: the scout of slot 1-5.
 grafikkObj* makeScoutResult(int32_t code)
@@ -272,74 +196,74 @@ grafikkObj* makeTraining(int32_t code)
 
 // clang-format off
 const pageRow table[] = {
-    // first                     last                       make     area           colour   history      own club  canonical
-    {pc::searchTeams,            pc::searchManagers,        makeSearch, pa::search,     neutral, recorded,    asShown,  0},
-    {pc::clubOverview,           pc::clubOverview,          makeClubOverview, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubSquad,              pc::clubSquad,             makeClubSquad, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubFixtures,           pc::clubFixtures,          makeClubFixtures, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubStatistics,         pc::clubStatistics,        makeClubStatistics, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubHistory,            pc::clubHistory,           makeClubHistory, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTransfers,          pc::clubTransfers,         makeClubTransfers, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubPlayersIn,          pc::clubPlayersOut,        makeCompleteTransfers, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::clubTrophies,           pc::clubTrophies,          makeClubTrophies, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::news,                   pc::news,                  makeNews, pa::news,       shown,   recorded,    ownFirst, 0},
-    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, makeClubOverview, pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
-    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, makeClubSquad, pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
-    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, makeClubFixtures, pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
-    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, makeClubStatistics, pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
-    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, makeClubHistory, pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
-    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, makeClubTrophies, pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
-    {pc::playerRatings,          pc::playerRatings,         makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::playerInfo,             pc::playerInfo,            makePlayerView, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::purchaseOffer,          pc::freeAgentContract,     makePlayerActions, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::auctionListing,         pc::auctionBid,            makePlayerActions, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::reportCheating,         pc::reportCheating,        makePlayerActions, pa::player,     neutral, recorded,    asShown,  0},
-    {pc::playerCareer,           pc::playerCareer,          makePlayerCareer, pa::player,     shown,   recorded,    asShown,  0},
-    {pc::exchangePlayers,        pc::exchangePlayers,       makeExchangePlayers, pa::player,     shown,   recorded,    ownFirst, 0},
-    {pc::bidHistory,             pc::bidHistory,            makeBidHistory, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::leagueMain,             pc::leagueMainPage,        makeLeagueMainPage, pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
-    {pc::standings,              pc::standings,             makeStandings, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatistics,       pc::leagueStatistics,      makeLeagueStatistics, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueHistory,          pc::leagueHistory,         makeLeagueHistory, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      makeLeagueFinance, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeLeagueStatList, pa::league,     neutral, recorded,    asShown,  0},
-    {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies, pa::friendlies, neutral, recorded,    ownFirst, 0},
-    {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies, pa::friendlies, neutral, recorded,    asShown,  0},
-    {pc::teamSelection,          pc::teamSelection,         makeTeamSelection, pa::selection, shown, recorded, ownFirst, 0},
-    {pc::teamTactics,            pc::substitutions,         makeTaktikk, pa::selection,  shown,   recorded,    ownFirst, 0},
-    {pc::compareTeams,           pc::compareTeams,          makeCompareTeams, pa::selection, shown, recorded,  ownFirst, 0},
-    {pc::upcomingGames,          pc::upcomingGames,         makeNesteKamper, pa::selection, shown, recorded,   ownFirst, 0},
-    {pc::matchFacts,             pc::matchFacts,            makeMatchFacts, pa::viewer,     neutral, recorded,    asShown,  0},
-    {pc::managerProfile,         pc::managerProfile,        makeManager, pa::club,       shown,   recorded,    asShown,  0},
-    {pc::reservesPlayerStats,    pc::reservesPlayerStats,   makeReservesPlStats, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::reservesFixtures,       pc::reservesFixtures,      makeReservesFixtures, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::reservesStandings,      pc::reservesStandings,     makeReservesStandings, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::reservesLastMatch,      pc::reservesLastMatch,     makeReservesLastMatch, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::transferOverview,       pc::transferOverview,      makeTransferOverview, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::bidsMade,               pc::bidsReceived,          makeFutureTransf, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::playerAuction,          pc::playerAuction,         makeTransfersAuction, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::freeTransfers,          pc::transferList,          makeTransferList, pa::transfers,  shown,   recorded,    asShown,  0},
-    {pc::playerListFirst,        pc::playerListLast,        makeTransferSummary, pa::transfers,  shown,   recorded,    ownFirst, 0},
-    {pc::scoutOverview,          pc::scoutOverview,         makeScoutOverview, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::scoutResultsFirst,      pc::scoutResultsLast,      makeScoutResult, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::hireScout,              pc::hireScout,             makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::releaseScout,           pc::releaseScout,          makeStaffAction, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::youthAcademy,           pc::youthAcademy,          makeYouthAcademy, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::trainingSchedule,       pc::ratingChanges,         makeTraining, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::financeOverview,        pc::financeAllocate,       makeFinances, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::sponsorOffers,          pc::sponsorOffers,         makeSponsorOffers, pa::squad,      shown,   recorded,    ownFirst, 0},
-    {pc::latestTransfers,        pc::latestTransfers,       makeLatestTransfers, pa::transfers,  neutral, recorded,    asShown,  0},
-    {pc::playerTracker,          pc::playerTracker,         makePlTracker, pa::transfers,  neutral, recorded,    ownFirst, 0},
-    {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerPlayer,           pc::viewerPlayer,          makeViewerPlayer, pa::viewer,     shown,   notRecorded, asShown,  0},
-    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, makeViewerTab, pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
-    {pc::viewerWelcome,          pc::viewerWelcome,         makeViewerWelcome, pa::viewer,     shown,   recorded,    asShown,  0},
-    {pc::submit,                 pc::submit,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
-    {pc::update,                 pc::update,                makeSubmitUpdate, pa::shell, neutral, recorded, asShown,  0},
-    {pc::home,                   pc::home,                  makeHomePage, pa::shell,      own,     recorded,    ownFirst, 0},
+    // first                     last                       make                           area           colour   history      own club  canonical
+    {pc::searchTeams,            pc::searchManagers,        makeSearch,                    pa::search,     neutral, recorded,    asShown,  0},
+    {pc::clubOverview,           pc::clubOverview,          make<gfkOversikt>,             pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubSquad,              pc::clubSquad,             make<gfkSpStall>,              pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubFixtures,           pc::clubFixtures,          make<gfkTermListe>,            pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubStatistics,         pc::clubStatistics,        make<gfkLagStats>,             pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubHistory,            pc::clubHistory,           make<gfkLagHistory>,           pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTransfers,          pc::clubTransfers,         make<gfkLagTransfers>,         pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubPlayersIn,          pc::clubPlayersOut,        makeCompleteTransfers,         pa::club,       shown,   recorded,    asShown,  0},
+    {pc::clubTrophies,           pc::clubTrophies,          make<gfkLagTrophies>,          pa::club,       shown,   recorded,    asShown,  0},
+    {pc::news,                   pc::news,                  make<gfkNews>,                 pa::news,       shown,   recorded,    ownFirst, 0},
+    {pc::clubOverview + pc::reloadOffset, pc::clubOverview + pc::reloadOffset, make<gfkOversikt>,             pa::club,       shown,   recorded,    asShown,  pc::clubOverview},
+    {pc::clubSquad + pc::reloadOffset, pc::clubSquad + pc::reloadOffset, make<gfkSpStall>,              pa::club,       shown,   recorded,    asShown,  pc::clubSquad},
+    {pc::clubFixtures + pc::reloadOffset, pc::clubFixtures + pc::reloadOffset, make<gfkTermListe>,            pa::club,       shown,   recorded,    asShown,  pc::clubFixtures},
+    {pc::clubStatistics + pc::reloadOffset, pc::clubStatistics + pc::reloadOffset, make<gfkLagStats>,             pa::club,       shown,   recorded,    asShown,  pc::clubStatistics},
+    {pc::clubHistory + pc::reloadOffset, pc::clubHistory + pc::reloadOffset, make<gfkLagHistory>,           pa::club,       shown,   recorded,    asShown,  pc::clubHistory},
+    {pc::clubTrophies + pc::reloadOffset, pc::clubTrophies + pc::reloadOffset, make<gfkLagTrophies>,          pa::club,       shown,   recorded,    asShown,  pc::clubTrophies},
+    {pc::playerRatings,          pc::playerRatings,         makeWithCode<gfkSpView>,       pa::player,     shown,   recorded,    asShown,  0},
+    {pc::playerInfo,             pc::playerInfo,            makeWithCode<gfkSpView>,       pa::player,     shown,   recorded,    asShown,  0},
+    {pc::purchaseOffer,          pc::freeAgentContract,     makeWithCode<gfkSpActions>,    pa::player,     shown,   recorded,    asShown,  0},
+    {pc::auctionListing,         pc::auctionBid,            makeWithCode<gfkSpActions>,    pa::player,     shown,   recorded,    asShown,  0},
+    {pc::reportCheating,         pc::reportCheating,        makeWithCode<gfkSpActions>,    pa::player,     neutral, recorded,    asShown,  0},
+    {pc::playerCareer,           pc::playerCareer,          makeWithCode<gfkSpCareer>,     pa::player,     shown,   recorded,    asShown,  0},
+    {pc::exchangePlayers,        pc::exchangePlayers,       make<gfkExchangePl>,           pa::player,     shown,   recorded,    ownFirst, 0},
+    {pc::bidHistory,             pc::bidHistory,            make<gfkBidHistory>,           pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::leagueMain,             pc::leagueMainPage,        make<gfkLigaMainPage>,         pa::league,     neutral, recorded,    asShown,  pc::leagueMainPage},
+    {pc::standings,              pc::standings,             make<gfkStandings>,            pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueResults,          pc::leagueFixtures,        makeLeagueFixtures,            pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatistics,       pc::leagueStatistics,      make<gfkLigaStats>,            pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueHistory,          pc::leagueHistory,         make<gfkLigaHistory>,          pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leaguePrizeMoney,       pc::leaguePrizeMoney,      make<gfkLeagueFinance>,        pa::league,     neutral, recorded,    asShown,  0},
+    {pc::leagueStatListFirst,    pc::leagueStatListLast,    makeWithCode<gfkLigaStatList>, pa::league,     neutral, recorded,    asShown,  0},
+    {pc::myFriendlies,           pc::myFriendlies,          makeFriendlies,                pa::friendlies, neutral, recorded,    ownFirst, 0},
+    {pc::friendlyResults,        pc::findFriendlyOpponent,  makeFriendlies,                pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::answerFriendly,         pc::answerFriendly,        makeFriendlies,                pa::friendlies, neutral, recorded,    asShown,  0},
+    {pc::teamSelection,          pc::teamSelection,         make<gfkTeamSelection>,        pa::selection, shown, recorded, ownFirst, 0},
+    {pc::teamTactics,            pc::substitutions,         makeWithCode<gfkTaktikk>,      pa::selection,  shown,   recorded,    ownFirst, 0},
+    {pc::compareTeams,           pc::compareTeams,          make<gfkCompareTeams>,         pa::selection, shown, recorded,  ownFirst, 0},
+    {pc::upcomingGames,          pc::upcomingGames,         make<gfkNesteKamper>,          pa::selection, shown, recorded,   ownFirst, 0},
+    {pc::matchFacts,             pc::matchFacts,            make<gfkMatchFacts>,           pa::viewer,     neutral, recorded,    asShown,  0},
+    {pc::managerProfile,         pc::managerProfile,        make<gfkManager>,              pa::club,       shown,   recorded,    asShown,  0},
+    {pc::reservesPlayerStats,    pc::reservesPlayerStats,   make<gfkReservesPlStats>,      pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesFixtures,       pc::reservesFixtures,      make<gfkReservesFixtures>,     pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesStandings,      pc::reservesStandings,     make<gfkReservesStandings>,    pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::reservesLastMatch,      pc::reservesLastMatch,     makeReservesLastMatch,         pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::transferOverview,       pc::transferOverview,      make<gfkTransfersOverview>,    pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::bidsMade,               pc::bidsReceived,          makeWithCode<gfkFutureTransf>, pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::playerAuction,          pc::playerAuction,         make<gfkTransfersAuction>,     pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::freeTransfers,          pc::transferList,          makeTransferList,              pa::transfers,  shown,   recorded,    asShown,  0},
+    {pc::playerListFirst,        pc::playerListLast,        makeWithCode<gfkPlayerList>,   pa::transfers,  shown,   recorded,    ownFirst, 0},
+    {pc::scoutOverview,          pc::scoutOverview,         make<gfkScoutOverview>,        pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutResultsFirst,      pc::scoutResultsLast,      makeScoutResult,               pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::scoutHireFirst,         pc::scoutHireLast,         makeScoutHire,                 pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::hireScout,              pc::hireScout,             makeStaffAction,               pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::releaseScout,           pc::releaseScout,          makeStaffAction,               pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::youthAcademy,           pc::youthAcademy,          make<gfkYouthAcademy>,         pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::trainingSchedule,       pc::ratingChanges,         makeTraining,                  pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::financeOverview,        pc::financeAllocate,       makeFinances,                  pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::sponsorOffers,          pc::sponsorOffers,         make<gfkSponsorOffers>,        pa::squad,      shown,   recorded,    ownFirst, 0},
+    {pc::latestTransfers,        pc::latestTransfers,       make<gfkLatestTransfers>,      pa::transfers,  neutral, recorded,    asShown,  0},
+    {pc::playerTracker,          pc::playerTracker,         make<gfkPlTracker>,            pa::transfers,  neutral, recorded,    ownFirst, 0},
+    {pc::viewerOverview,         pc::viewerFormations,      makeViewerTab,                 pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerPlayer,           pc::viewerPlayer,          make<gfkMatchViewPlayer>,      pa::viewer,     shown,   notRecorded, asShown,  0},
+    {pc::viewerOverviewAfterReplay, pc::viewerOverviewAfterReplay, makeViewerTab,                 pa::viewer, shown, notRecorded, asShown, pc::viewerOverview},
+    {pc::viewerWelcome,          pc::viewerWelcome,         make<gfkMatchViewMain>,        pa::viewer,     shown,   recorded,    asShown,  0},
+    {pc::submit,                 pc::submit,                makeSubmitUpdate,              pa::shell, neutral, recorded, asShown,  0},
+    {pc::update,                 pc::update,                makeSubmitUpdate,              pa::shell, neutral, recorded, asShown,  0},
+    {pc::home,                   pc::home,                  make<gfkStartPage>,            pa::shell,      own,     recorded,    ownFirst, 0},
 };
 // clang-format on
 
