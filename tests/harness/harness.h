@@ -82,6 +82,11 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 // Loads the game world of a folder into the client's store as a login would (own club clubId;
 // the current page goes first), and leaves login mode so that the menu and every pass take part. False when the load failed.
 bool loadWorld(const std::string& folder, int clubId = 1);
+// loadWorld, then the left-hand menu made for the loaded store, as the router makes it after a
+// login. False when the folder is empty or the load failed.
+bool logIn(const std::string& folder, int clubId = 1);
+// Takes the menu and the current page away, as leaving the game does.
+void logOut();
 // Every page of the page table that is not built yet is built as an empty stand-in page, so that
 // tests can move to and through such codes; openWindow does it. tablePagesOnly(true) takes the
 // stand-ins away again (the router then refuses those codes, as the program does).

@@ -9,6 +9,7 @@
 #include "app/router.h"
 #include "gfx/fonts.h"
 #include "harness/harness.h"
+#include "screens/shell/gfkMeny.h"
 #include "store/minne.h"
 #include "ui/pageForm.h"
 
@@ -25,6 +26,21 @@ bool loadWorld(const std::string& folder, int clubId)
     appState.loginMode = false;
     appState.viewerMode = false;
     return true;
+}
+
+bool logIn(const std::string& folder, int clubId)
+{
+    if (folder.empty() || !loadWorld(folder, clubId)) return false;
+    delete appState.menu;
+    appState.menu = new gfkMeny(appState.store);
+    return true;
+}
+
+void logOut()
+{
+    delete appState.menu;
+    appState.menu = nullptr;
+    installPage(nullptr, -1, true);
 }
 
 namespace {

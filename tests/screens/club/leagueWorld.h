@@ -36,20 +36,9 @@ inline const std::string& folder()
     return dir;
 }
 
-inline bool logIn()
-{
-    if (folder().empty() || !harness::loadWorld(folder())) return false;
-    delete appState.menu;
-    appState.menu = new gfkMeny(appState.store);
-    return true;
-}
+inline bool logIn() { return harness::logIn(folder()); }
 
-inline void logOut()
-{
-    delete appState.menu;
-    appState.menu = nullptr;
-    harness::installPage(nullptr, -1, true);
-}
+inline void logOut() { harness::logOut(); }
 
 inline minne& store() { return *appState.store; }
 

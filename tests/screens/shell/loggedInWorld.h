@@ -18,19 +18,8 @@ inline const std::string& world()
     return dir;
 }
 
-inline bool logIn()
-{
-    if (world().empty() || !harness::loadWorld(world())) return false;
-    delete appState.menu;
-    appState.menu = new gfkMeny(appState.store);
-    return true;
-}
+inline bool logIn() { return harness::logIn(world()); }
 
-inline void logOut()
-{
-    delete appState.menu;
-    appState.menu = nullptr;
-    harness::installPage(nullptr, -1, true);
-}
+inline void logOut() { harness::logOut(); }
 
 }  // namespace loggedIn

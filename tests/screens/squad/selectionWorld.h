@@ -24,18 +24,10 @@ const char* const sevenMatches = "tiny-23-week7";
 inline minne* load(const std::string& name, const char* world = threeMatches)
 {
     const std::string folder = storeWorld::copyNamed("selection-" + name, world);
-    if (folder.empty() || !harness::loadWorld(folder)) return nullptr;
-    delete appState.menu;
-    appState.menu = new gfkMeny(appState.store);
-    return appState.store;
+    return harness::logIn(folder) ? appState.store : nullptr;
 }
 
-inline void leave()
-{
-    delete appState.menu;
-    appState.menu = nullptr;
-    harness::installPage(nullptr, -1, true);
-}
+inline void leave() { harness::logOut(); }
 
 // Press, move in steps with a frame after each, release: as a hand drags.
 inline void drag(int fromX, int fromY, int toX, int toY)

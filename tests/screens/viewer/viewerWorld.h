@@ -19,20 +19,9 @@ namespace viewerWorld {
 
 // Loads the world (a folder of storeWorld, copied by the caller when the test writes) and makes
 // the menu, as after a login.
-inline bool logIn(const std::string& folder)
-{
-    if (folder.empty() || !harness::loadWorld(folder)) return false;
-    delete appState.menu;
-    appState.menu = new gfkMeny(appState.store);
-    return true;
-}
+inline bool logIn(const std::string& folder) { return harness::logIn(folder); }
 
-inline void logOut()
-{
-    delete appState.menu;
-    appState.menu = nullptr;
-    harness::installPage(nullptr, -1, true);
-}
+inline void logOut() { harness::logOut(); }
 
 inline matchReport* replay() { return appState.store ? appState.store->matchReplay : nullptr; }
 
