@@ -22,18 +22,13 @@ namespace {
 namespace pc = pageCode;
 using namespace leagueWorld;
 
-constexpr int england = 55, third = 130;
 // The list's x and the top of its title band; the navigation row lies 20 below the band, the
 // match rows from 40 below it.
 constexpr int L = 60, T = 160;
 constexpr int navigationBaseline = T + 34;
 int rowBaseline(int row) { return T + 55 + 20 * row; }
 
-class leagueFixtures : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(logIn()); }
-    void TearDown() override { logOut(); }
-};
+class leagueFixtures : public loggedInTest {};
 
 const gfkLigaFixtures* page()
 {

@@ -18,13 +18,7 @@ namespace {
 namespace pc = pageCode;
 using namespace leagueWorld;
 
-constexpr int england = 55, italy = 84, third = 130;
-
-class leagueFrame : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(logIn()); }
-    void TearDown() override { logOut(); }
-};
+class leagueFrame : public loggedInTest {};
 
 // The rows of a chooser's open list draw their texts 10 right of its x: the competition
 // chooser's at 66, the area chooser's at 765.

@@ -17,16 +17,11 @@ namespace {
 namespace pc = pageCode;
 using namespace leagueWorld;
 
-constexpr int england = 55, italy = 84, third = 130;
 // The info panel's value columns: the first's values end at 250, the second's begin at 470, the
 // third's end at 770; rows 195, 215 and 235 below the top.
 constexpr int secondValueX = 470;
 
-class leagueMainPage : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(logIn()); }
-    void TearDown() override { logOut(); }
-};
+class leagueMainPage : public loggedInTest {};
 
 // The value drawn on the row of a label (the text after the label at the same baseline).
 std::string valueOf(const std::string& label)

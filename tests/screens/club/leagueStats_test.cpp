@@ -22,23 +22,7 @@ namespace {
 namespace pc = pageCode;
 using namespace leagueWorld;
 
-constexpr int england = 55;
-
-class leagueStats : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(logIn()); }
-    void TearDown() override { logOut(); }
-};
-
-// The texts drawn at that x from that baseline down, one per 20-pixel row.
-std::vector<std::string> column(int x, int firstBaseline, int rows)
-{
-    std::vector<std::string> out;
-    for (int r = 0; r < rows; ++r)
-        for (const harness::shownText& t : textsInBand(firstBaseline + 20 * r, firstBaseline + 20 * r + 1))
-            if (t.pageX == x) out.push_back(t.text);
-    return out;
-}
+class leagueStats : public loggedInTest {};
 
 std::string clubName(int32_t id)
 {

@@ -40,7 +40,17 @@ inline bool logIn() { return harness::logIn(folder()); }
 
 inline void logOut() { harness::logOut(); }
 
+// A test that starts logged in to the world and logs out when done.
+class loggedInTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(logIn()); }
+    void TearDown() override { logOut(); }
+};
+
 inline minne& store() { return *appState.store; }
+
+// The nations of the world's leagues.
+constexpr int england = 55, italy = 84, third = 130;
 
 // The competitions of the world by what they are.
 inline turnering* league(int32_t nation, int32_t level) { return findLeague(store().competitions, nation, level); }
@@ -111,6 +121,16 @@ inline bool pageShows(const std::string& text)
 inline bool shownAt(const std::string& text, int x, int y)
 {
     return harness::findTextAt(harness::textsOfFrame(), text, x, y, 1) != nullptr;
+}
+
+// The texts drawn at that x from that baseline down, one per 20-pixel row.
+inline std::vector<std::string> column(int x, int firstBaseline, int rows)
+{
+    std::vector<std::string> out;
+    for (int r = 0; r < rows; ++r)
+        for (const harness::shownText& t : textsInBand(firstBaseline + 20 * r, firstBaseline + 20 * r + 1))
+            if (t.pageX == x) out.push_back(t.text);
+    return out;
 }
 
 // The arrow icons that open the two choosers of the league area's header.

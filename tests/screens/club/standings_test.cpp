@@ -17,16 +17,11 @@ namespace {
 namespace pc = pageCode;
 using namespace leagueWorld;
 
-constexpr int england = 55;
 // The group rows the generator crafted for the first European cup: two seasons back three groups
 // hanging on each tie-break and a thirteenth row; three seasons back 27 groups.
 constexpr int tieBreakSeasonsBack = 2, manyGroupsSeasonsBack = 3;
 
-class standings : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(logIn()); }
-    void TearDown() override { logOut(); }
-};
+class standings : public loggedInTest {};
 
 struct rgb {
     int r, g, b;
