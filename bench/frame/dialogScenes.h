@@ -20,13 +20,9 @@
 
 namespace dialogScenes {
 
+// Leaves the game with the scene: no page, no menu.
 struct dialogScene {
-    ~dialogScene()
-    {
-        harness::installPage(nullptr, -1, true);
-        delete appState.menu;
-        appState.menu = nullptr;
-    }
+    ~dialogScene() { harness::logOut(); }
 };
 
 inline std::unique_ptr<dialogScene> showDialog(int code)

@@ -110,13 +110,9 @@ inline std::unique_ptr<listScene> showFortyRowList(const std::string& view)
     return scene;
 }
 
+// Leaves the game with the scene: no page, no menu.
 struct pageScene {
-    ~pageScene()
-    {
-        harness::installPage(nullptr, -1, true);
-        delete appState.menu;
-        appState.menu = nullptr;
-    }
+    ~pageScene() { harness::logOut(); }
 };
 
 // The own squad's player with the most career entries, on the page of the code (300, 308, 309).
