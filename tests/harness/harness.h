@@ -11,8 +11,8 @@
 
 #include "platform/platform.h"
 #include "ui/formItem.h"
+#include "ui/grafikkObj.h"
 
-class grafikkObj;
 
 namespace harness {
 
@@ -94,6 +94,15 @@ void standInUnbuiltPages();
 void tablePagesOnly(bool only);
 // Routes the code through the client's router and draws a frame.
 void openPage(int pageCode);
+// The same, built anew also when it is the page shown now; the page that came up (a failure is
+// added when it is not the code's).
+grafikkObj* openPageAnew(int pageCode);
+// That page as the type the test expects; null when it is another.
+template <class Page>
+Page* openAs(int pageCode)
+{
+    return dynamic_cast<Page*>(openPageAnew(pageCode));
+}
 // Draws a frame and returns what the page forms showed: every control with its caption and hit
 // rectangle (page coordinates, y below the window top).
 std::vector<formItemView> itemsOfFrame();

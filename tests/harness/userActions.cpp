@@ -69,6 +69,14 @@ void openPage(int pageCode)
     frame();
 }
 
+grafikkObj* openPageAnew(int pageCode)
+{
+    appState.pageCode = -1;
+    openPage(pageCode);
+    EXPECT_EQ(appState.pageCode, pageCode);
+    return appState.page;
+}
+
 namespace {
 
 struct shownFrame {

@@ -57,15 +57,6 @@ protected:
     void SetUp() override { load("club-pages", "tiny", 1); }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
-    // The page of the code, built through the router (also when it is the page shown now).
-    template <class page>
-    page* open(int code)
-    {
-        appState.pageCode = -1;
-        harness::openPage(code);
-        EXPECT_EQ(appState.pageCode, code);
-        return dynamic_cast<page*>(appState.page);
-    }
     // The club's overview, through the store as a club link opens it.
     gfkOversikt* showClub(int32_t id)
     {
@@ -91,7 +82,7 @@ protected:
 
 TEST_F(clubAreaTest, everyTabOpensItsPageAndMarksItsTab)
 {
-    open<gfkOversikt>(pc::clubOverview);
+    harness::openAs<gfkOversikt>(pc::clubOverview);
     const struct {
         const char* tab;
         int code;
@@ -124,7 +115,7 @@ TEST_F(clubAreaTest, everyTabOpensItsPageAndMarksItsTab)
 
 TEST_F(clubAreaTest, theLeagueLinkOpensTheClubsLeague)
 {
-    auto* page = open<gfkOversikt>(pc::clubOverview);
+    auto* page = harness::openAs<gfkOversikt>(pc::clubOverview);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->hasLeagueLink());
     EXPECT_EQ(page->getLeagueText(), store->shownLeagueName);
@@ -136,7 +127,7 @@ TEST_F(clubAreaTest, theLeagueLinkOpensTheClubsLeague)
 
 TEST_F(clubAreaTest, goingBackShowsTheClubShownThen)
 {
-    auto* overview = open<gfkOversikt>(pc::clubOverview);
+    auto* overview = harness::openAs<gfkOversikt>(pc::clubOverview);
     ASSERT_NE(overview, nullptr);
     const int32_t own = store->ownClub->getId();
     const fixtures* next = overview->getNextFixture();
@@ -288,7 +279,7 @@ TEST_F(clubAreaTest, anEmptySquadShowsNoAveragesAndNoLeaders)
     store->topScorers.reset();
     store->mostAppearances.reset();
     store->bestRated.reset();
-    auto* page = open<gfkOversikt>(pc::clubOverview);
+    auto* page = harness::openAs<gfkOversikt>(pc::clubOverview);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getSquadCount(), 0);
     const auto texts = harness::textsOfFrame();
@@ -304,7 +295,7 @@ TEST_F(clubAreaTest, anEmptySquadShowsNoAveragesAndNoLeaders)
 
 TEST_F(clubAreaTest, aLeaderRowOpensThePlayer)
 {
-    open<gfkOversikt>(pc::clubOverview);
+    harness::openAs<gfkOversikt>(pc::clubOverview);
     ASSERT_NE(store->topScorers.get(), nullptr);
     const int32_t scorer = store->topScorers->getPlayerId();
     clickAt(550, 580);
@@ -318,7 +309,7 @@ TEST_F(clubAreaTest, aLeaderRowOpensThePlayer)
 TEST_F(clubAreaTest, anotherClubsSquadOffersEveryView)
 {
     showClub(store->ownClub->getId() + 2);
-    auto* page = open<gfkSpStall>(pc::clubSquad);
+    auto* page = harness::openAs<gfkSpStall>(pc::clubSquad);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->getPlayerFrame(), nullptr);
     EXPECT_EQ(page->getPlayerFrame()->getView(), framePlayerList::statsView);
@@ -333,7 +324,7 @@ TEST_F(clubAreaTest, anotherClubsSquadOffersEveryView)
 
 TEST_F(clubAreaTest, theFixtureListOpensOnTheLastResultsAndItsLinksWork)
 {
-    auto* page = open<gfkTermListe>(pc::clubFixtures);
+    auto* page = harness::openAs<gfkTermListe>(pc::clubFixtures);
     ASSERT_NE(page, nullptr);
     const auto& rows = page->getRows();
     ASSERT_EQ(int(rows.size()), store->shownFixtures->getCount());
@@ -368,7 +359,7 @@ TEST_F(clubAreaTest, aLongFixtureListOpensOnItsStartRowAndGoingBackKeepsItsScrol
 {
     harness::installPage(nullptr, -1, true);
     load("club-pages-large", "large", 5);
-    auto* page = open<gfkTermListe>(pc::clubFixtures);
+    auto* page = harness::openAs<gfkTermListe>(pc::clubFixtures);
     ASSERT_NE(page, nullptr);
     const auto& rows = page->getRows();
     const int n = int(rows.size());
@@ -402,7 +393,7 @@ TEST_F(clubAreaTest, theStatisticsShowTheRecordsWithTheirSpansAndHolders)
 {
     for (const int32_t id : {store->ownClub->getId(), fact("TQVF.RFC.trophy_club")}) {
         store->showClub(id);
-        auto* page = open<gfkLagStats>(pc::clubStatistics);
+        auto* page = harness::openAs<gfkLagStats>(pc::clubStatistics);
         ASSERT_NE(page, nullptr);
         const lag& c = *store->shownClub;
         const auto texts = harness::textsOfFrame();
@@ -427,7 +418,7 @@ TEST_F(clubAreaTest, theStatisticsShowTheRecordsWithTheirSpansAndHolders)
 
 TEST_F(clubAreaTest, theHistoryListsTheSeasonsLatestFirstWithTheirLeagueLinks)
 {
-    auto* page = open<gfkLagHistory>(pc::clubHistory);
+    auto* page = harness::openAs<gfkLagHistory>(pc::clubHistory);
     ASSERT_NE(page, nullptr);
     const lag& c = *store->shownClub;
     std::vector<int32_t> stored;
@@ -458,7 +449,7 @@ TEST_F(clubAreaTest, theHistoryListsTheSeasonsLatestFirstWithTheirLeagueLinks)
 
 TEST_F(clubAreaTest, aRecordOpponentOpensHisClubAlongTheWholeName)
 {
-    auto* page = open<gfkLagHistory>(pc::clubHistory);
+    auto* page = harness::openAs<gfkLagHistory>(pc::clubHistory);
     ASSERT_NE(page, nullptr);
     int row = -1;
     for (int r = 0; r < 5 && row < 0; ++r)
@@ -478,7 +469,7 @@ TEST_F(clubAreaTest, sixteenPurchasesOfferTheCompleteListAndFifteenDoNot)
 {
     const int32_t full = fact("QVAT.RFC.complete_list_club"), short15 = fact("QVAT.RFC.short_list_club");
     store->showClub(short15);
-    auto* page = open<gfkLagTransfers>(pc::clubTransfers);
+    auto* page = harness::openAs<gfkLagTransfers>(pc::clubTransfers);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getRows(true).size(), 15u);
     EXPECT_FALSE(page->hasCompleteListLink(true));
@@ -486,7 +477,7 @@ TEST_F(clubAreaTest, sixteenPurchasesOfferTheCompleteListAndFifteenDoNot)
     harness::saveScreenshot("club_transfers_fifteen");
 
     store->showClub(full);
-    page = open<gfkLagTransfers>(pc::clubTransfers);
+    page = harness::openAs<gfkLagTransfers>(pc::clubTransfers);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->hasCompleteListLink(true));
     const auto texts = harness::textsOfFrame();
@@ -506,7 +497,7 @@ TEST_F(clubAreaTest, sixteenPurchasesOfferTheCompleteListAndFifteenDoNot)
     harness::saveScreenshot("club_players_in");
     ASSERT_TRUE(harness::clickText("Transfers"));
     EXPECT_EQ(appState.pageCode, pc::clubTransfers);
-    list = open<gfkLagTrCmpLst>(pc::clubPlayersOut);
+    list = harness::openAs<gfkLagTrCmpLst>(pc::clubPlayersOut);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(harness::showsText("PLAYERS OUT"));
     harness::frame();
@@ -517,7 +508,7 @@ TEST_F(clubAreaTest, missingClubsReadNoClubAndOnlyTheFreeAgentsLinkOpens)
 {
     const int32_t full = fact("QVAT.RFC.complete_list_club");
     store->showClub(full);
-    auto* page = open<gfkLagTransfers>(pc::clubTransfers);
+    auto* page = harness::openAs<gfkLagTransfers>(pc::clubTransfers);
     ASSERT_NE(page, nullptr);
     for (const char* shown : {"No Club", "Free Transfer", "Released"}) EXPECT_TRUE(harness::showsText(shown)) << shown;
     // The file's last transfer first: the section written first comes last among the purchases.
@@ -545,7 +536,7 @@ TEST_F(clubAreaTest, missingClubsReadNoClubAndOnlyTheFreeAgentsLinkOpens)
 TEST_F(clubAreaTest, aClubWithSevenTrophiesFillsOneCabinetRowAndOneMore)
 {
     store->showClub(fact("TQVF.RFC.trophy_club"));
-    auto* page = open<gfkLagTrophies>(pc::clubTrophies);
+    auto* page = harness::openAs<gfkLagTrophies>(pc::clubTrophies);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getSelectedTab(), -1) << "no tab marked";
     const frameHonours* frame = page->getHonoursFrame();
@@ -572,7 +563,7 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
 {
     const int32_t id = fact("MQVF.RFC.profile_manager");
     ASSERT_EQ(store->showManager(id), pc::managerProfile);
-    auto* page = open<gfkManager>(pc::managerProfile);
+    auto* page = harness::openAs<gfkManager>(pc::managerProfile);
     ASSERT_NE(page, nullptr);
     const manager& m = *store->shownManager;
     EXPECT_EQ(shownId(), m.getClubId()) << "his club is the shown club";
@@ -605,7 +596,7 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
 
 TEST_F(clubAreaTest, theOverviewsManagerLinkOpensTheProfile)
 {
-    auto* page = open<gfkOversikt>(pc::clubOverview);
+    auto* page = harness::openAs<gfkOversikt>(pc::clubOverview);
     ASSERT_NE(page, nullptr);
     const auto texts = harness::textsOfFrame();
     const harness::shownText* name = nullptr;

@@ -42,14 +42,6 @@ protected:
     }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
-    template <class page>
-    page* open(int code)
-    {
-        appState.pageCode = -1;
-        harness::openPage(code);
-        EXPECT_EQ(appState.pageCode, code);
-        return dynamic_cast<page*>(appState.page);
-    }
     std::vector<spiller*> allPlayers()
     {
         std::vector<spiller*> out;
@@ -102,7 +94,7 @@ TEST(searchNames, ageBandsMeetAtTheirEdges)
 
 TEST_F(clubPagesTest, aTeamSearchFindsNamesBeginningWithTheTextInAnyCase)
 {
-    auto* page = open<gfkSearch>(pc::searchTeams);
+    auto* page = harness::openAs<gfkSearch>(pc::searchTeams);
     ASSERT_NE(page, nullptr);
     lag* clubs = readClubList(store->getTeamFilePath());
     ASSERT_NE(clubs, nullptr);
@@ -128,7 +120,7 @@ TEST_F(clubPagesTest, aTeamSearchFindsNamesBeginningWithTheTextInAnyCase)
 
 TEST_F(clubPagesTest, aPlayerSearchByAgeBandListsActivePlayersBelowTwentyAndComesBackFromTheHistory)
 {
-    auto* page = open<gfkSearch>(pc::searchPlayers);
+    auto* page = harness::openAs<gfkSearch>(pc::searchPlayers);
     ASSERT_NE(page, nullptr);
     harness::key(platform::vkEnter);
     EXPECT_EQ(page->getResultCount(), 0) << "no criteria, no players";
@@ -168,7 +160,7 @@ TEST_F(clubPagesTest, aPlayerSearchByAgeBandListsActivePlayersBelowTwentyAndCome
 
 TEST_F(clubPagesTest, aManagerSearchWithoutANameListsEveryManager)
 {
-    auto* page = open<gfkSearch>(pc::searchManagers);
+    auto* page = harness::openAs<gfkSearch>(pc::searchManagers);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(harness::clickText("Search"));
     EXPECT_GT(page->getResultCount(), 0);
@@ -198,7 +190,7 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
         for (const spiller* p = page->getPlayers(); p; p = p->next) out.insert(p->getId());
         return out;
     };
-    auto* page = open<gfkPlTracker>(pc::playerTracker);
+    auto* page = harness::openAs<gfkPlTracker>(pc::playerTracker);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ids(page), tracked);
     EXPECT_TRUE(harness::showsText(" Player Tracker"));
@@ -210,7 +202,7 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
     store->setPlayerTracked(untracked, true);
     tracked.erase(removed);
     tracked.insert(untracked);
-    page = open<gfkPlTracker>(pc::playerTracker);
+    page = harness::openAs<gfkPlTracker>(pc::playerTracker);
     EXPECT_EQ(ids(page), tracked);
     harness::frame();
     harness::saveScreenshot("club_tracker_pending");
@@ -238,7 +230,7 @@ TEST_F(clubPagesTest, newsRowsReadFlagsAndLinks)
     store->selectNewsItem(count - 1);
     const int unreadBefore = store->updateUnreadNewsCount();
     ASSERT_TRUE(last->isUnread());
-    auto* page = open<gfkNews>(pc::news);
+    auto* page = harness::openAs<gfkNews>(pc::news);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(last->isUnread()) << "drawn is read";
     EXPECT_EQ(store->unreadNews, unreadBefore - 1);
@@ -273,7 +265,7 @@ TEST_F(clubPagesTest, nextNewsItemStepsOnAndReadsIt)
     ASSERT_NE(store->newsReader, nullptr);
     ASSERT_GE(store->newsReader->getCount(), 2);
     store->selectNewsItem(0);
-    auto* page = open<gfkNews>(pc::news);
+    auto* page = harness::openAs<gfkNews>(pc::news);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(harness::showsText("Next News Item"));
     ASSERT_TRUE(harness::clickText("Next News Item"));

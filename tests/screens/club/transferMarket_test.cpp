@@ -163,15 +163,6 @@ protected:
     void general(qvAction* a) { store->generalActions = appendAction(store->generalActions, a); }
     void auction(qvAction* a) { store->auctionActions = appendAction(store->auctionActions, a); }
 
-    template <class page>
-    page* open(int code)
-    {
-        appState.pageCode = -1;
-        harness::openPage(code);
-        EXPECT_EQ(appState.pageCode, code);
-        return dynamic_cast<page*>(appState.page);
-    }
-
     struct named {
         int32_t id;
         std::string last;
@@ -206,7 +197,7 @@ TEST_F(transferMarketTest, overviewListsTheMovesNewestFirstAndOpensTheirPages)
                     t0 + 240));
     store->recountPendingActions(nullptr);
 
-    auto* page = open<gfkTransfersOverview>(pc::transferOverview);
+    auto* page = harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     ASSERT_NE(page, nullptr);
     const std::string ownName = store->ownClub->getName();
     const std::vector<std::string> expected = {
@@ -239,14 +230,14 @@ TEST_F(transferMarketTest, overviewListsTheMovesNewestFirstAndOpensTheirPages)
     EXPECT_EQ(appState.pageCode, pc::purchaseOffer);
     EXPECT_EQ(store->selectedActionId, 13);
     EXPECT_EQ(store->selectedActionStamp, stamp);
-    open<gfkTransfersOverview>(pc::transferOverview);
+    harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     ASSERT_TRUE(harness::clickText(expected[1]));
     EXPECT_EQ(appState.pageCode, pc::bidHistory);
     EXPECT_EQ(store->selectedActionId, 20);
 
     // A sentence once made is the action's: the next visit does not make it again.
     store->findAction(stamp, 11)->setDisplayText("kept");
-    page = open<gfkTransfersOverview>(pc::transferOverview);
+    page = harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     EXPECT_TRUE(harness::showsText("kept"));
 }
 
@@ -261,7 +252,7 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
         store->uploadActions, newPurchaseApproach(own, sellerPlayers[0].id, seller,
                                                   std::max<int32_t>(1, store->ownClub->getBalance() + 1000), 0, 0, 0,
                                                   0, 0, 0, 100, 0, 30, nullptr));
-    auto* page = open<gfkTransfersOverview>(pc::transferOverview);
+    auto* page = harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     ASSERT_NE(page, nullptr);
     const auto& lines = page->getRestrictions();
     ASSERT_EQ(lines.size(), 5u);
@@ -303,7 +294,7 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
                            "Next sale clauses (Players sold) :", "Players on loan", "Players loaned out",
                            "Players on auction list"};
     for (int n = 0; n < 10; ++n) {
-        open<gfkTransfersOverview>(pc::transferOverview);
+        harness::openAs<gfkTransfersOverview>(pc::transferOverview);
         ASSERT_TRUE(harness::clickText(links[n])) << links[n];
         EXPECT_EQ(appState.pageCode, pc::playerListFirst + n) << links[n];
     }
@@ -311,7 +302,7 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
 
 TEST_F(transferMarketTest, overviewWithNoRestrictionsAndFunds)
 {
-    auto* page = open<gfkTransfersOverview>(pc::transferOverview);
+    auto* page = harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->getRestrictions().size(), 1u);
     EXPECT_EQ(page->getRestrictions()[0].text, "You currently have no transfer restrictions");
@@ -346,7 +337,7 @@ TEST_F(transferMarketTest, auctionListKeepsOpenAndWonAuctionsWithTheirLastBid)
     auction(stamped(newAuctionBid(bidder, ownPlayers[1].id, 58, stamp, 0, 100, 300, 5, 0), stamp, 59, t0 + 1));
     auction(stamped(newAuctionResult(at::auctionSold, bidder, ownPlayers[1].id, 58, stamp, own), stamp, 60, t0 + 2));
 
-    auto* page = open<gfkTransfersAuction>(pc::playerAuction);
+    auto* page = harness::openAs<gfkTransfersAuction>(pc::playerAuction);
     ASSERT_NE(page, nullptr);
     std::map<int32_t, const spiller*> listed;
     for (const spiller* p = page->getPlayers(); p; p = p->next) listed[p->getId()] = p;
@@ -392,7 +383,7 @@ TEST_F(transferMarketTest, transferListShowsListedPlayersAndLoansSortAsMinus100)
     list(ownPlayers[0].id, own, 1, 200, 73);
     list(ownPlayers[1].id, own, 3, 300, 74);
 
-    auto* page = open<gfkTransferList>(pc::transferList);
+    auto* page = harness::openAs<gfkTransferList>(pc::transferList);
     ASSERT_NE(page, nullptr);
     std::vector<int32_t> order;
     for (const spiller* p = page->getPlayers(); p; p = p->next) order.push_back(p->getId());
@@ -405,7 +396,7 @@ TEST_F(transferMarketTest, transferListShowsListedPlayersAndLoansSortAsMinus100)
     EXPECT_TRUE(harness::showsText("Transfer List"));
     harness::saveScreenshot("market_transfer_list");
 
-    auto* free = open<gfkTransferList>(pc::freeTransfers);
+    auto* free = harness::openAs<gfkTransferList>(pc::freeTransfers);
     ASSERT_NE(free, nullptr);
     EXPECT_TRUE(free->isFreeTransfers());
     int count = 0;
@@ -457,7 +448,7 @@ TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
     auction(stamped(newAuctionListing(seller, sellerPlayers[6].id, 100, 3, nullptr), stamp, 95, t0));
     upload(newAuctionBid(own, sellerPlayers[6].id, 95, stamp, 0, 100, 130, 5, 0));
 
-    auto* page = open<gfkFutureTransf>(pc::bidsMade);
+    auto* page = harness::openAs<gfkFutureTransf>(pc::bidsMade);
     ASSERT_NE(page, nullptr);
     std::map<int32_t, const gfkFutureTransf::entry*> byPlayer;
     for (const auto& e : page->getEntries()) byPlayer[e.playerId] = &e;
@@ -501,7 +492,7 @@ TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
     ASSERT_TRUE(harness::clickText("Edit bid"));
     EXPECT_EQ(appState.pageCode, pc::auctionBid);
     EXPECT_EQ(store->selectedActionStamp, 0);
-    open<gfkFutureTransf>(pc::bidsMade);
+    harness::openAs<gfkFutureTransf>(pc::bidsMade);
     ASSERT_TRUE(harness::clickText("View", 0));
     EXPECT_EQ(appState.pageCode, pc::bidHistory);
     EXPECT_EQ(store->selectedActionId, 90);
@@ -527,7 +518,7 @@ TEST_F(transferMarketTest, bidsReceivedShowOffersForOwnPlayersAndOwnAuctions)
     auction(stamped(newValueAction(at::playerAuctionEndNotice, 0, ownPlayers[3].id), stamp, 115, t0 + 2));
     auction(stamped(newAuctionListing(own, ownPlayers[4].id, 100, 3, nullptr), stamp, 116, t0));
 
-    auto* page = open<gfkFutureTransf>(pc::bidsReceived);
+    auto* page = harness::openAs<gfkFutureTransf>(pc::bidsReceived);
     ASSERT_NE(page, nullptr);
     std::map<int32_t, const gfkFutureTransf::entry*> byPlayer;
     for (const auto& e : page->getEntries()) byPlayer[e.playerId] = &e;
@@ -563,7 +554,7 @@ TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
     auction(stamped(newAuctionListing(own, ownPlayers[0].id, 100, 3, nullptr), stamp, 123, t0));
     auction(stamped(newAuctionBid(bidder, ownPlayers[0].id, 123, stamp, 0, 100, 260, 5, 0), stamp, 124, t0 + 1));
 
-    auto* bids = open<gfkPlayerList>(pc::playerListFirst);
+    auto* bids = harness::openAs<gfkPlayerList>(pc::playerListFirst);
     ASSERT_NE(bids, nullptr);
     std::map<int32_t, const spiller*> listed;
     for (const spiller* p = bids->getPlayers(); p; p = p->next) listed[p->getId()] = p;
@@ -575,7 +566,7 @@ TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
     EXPECT_TRUE(harness::showsText("LATE BID FEE"));
     harness::saveScreenshot("market_summary_bids_made");
 
-    auto* loans = open<gfkPlayerList>(pc::playerListFirst + 7);
+    auto* loans = harness::openAs<gfkPlayerList>(pc::playerListFirst + 7);
     ASSERT_NE(loans, nullptr);
     int onLoan = 0, shown = 0;
     for (const spiller* p = store->ownPlayers.get(); p; p = p->next) onLoan += p->isOnLoan() ? 1 : 0;
@@ -583,7 +574,7 @@ TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
     EXPECT_EQ(shown, onLoan);
     EXPECT_EQ(loans->getTitle(), " Players on loan at " + store->ownClub->getName());
 
-    auto* auctions = open<gfkPlayerList>(pc::playerListLast);
+    auto* auctions = harness::openAs<gfkPlayerList>(pc::playerListLast);
     ASSERT_NE(auctions, nullptr);
     ASSERT_NE(auctions->getPlayers(), nullptr);
     EXPECT_EQ(auctions->getPlayers()->getId(), ownPlayers[0].id);
@@ -592,7 +583,7 @@ TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
     harness::saveScreenshot("market_summary_auctions");
 
     for (int code = pc::playerListFirst + 1; code < pc::playerListLast; ++code) {
-        auto* page = open<gfkPlayerList>(code);
+        auto* page = harness::openAs<gfkPlayerList>(code);
         ASSERT_NE(page, nullptr) << code;
         EXPECT_FALSE(page->getTitle().empty()) << code;
     }
@@ -600,7 +591,7 @@ TEST_F(transferMarketTest, summaryListsShowThePlayersBehindEachFigure)
 
 TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
 {
-    auto* page = open<gfkLatestTransfers>(pc::latestTransfers);
+    auto* page = harness::openAs<gfkLatestTransfers>(pc::latestTransfers);
     ASSERT_NE(page, nullptr);
     ASSERT_GE(page->getCount(), 2u) << "the world has transfers of last week";
     const transfers* first = page->getTransfer(0);
@@ -608,7 +599,7 @@ TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
     store->uploadActions = appendAction(
         store->uploadActions, newCheatingReport(own, first->getPlayerId(), first->getSellingClubId(),
                                                 first->getBuyingClubId(), "odd"));
-    page = open<gfkLatestTransfers>(pc::latestTransfers);
+    page = harness::openAs<gfkLatestTransfers>(pc::latestTransfers);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isReported(0));
     EXPECT_TRUE(harness::showsText("Latest Transfers"));
@@ -658,7 +649,7 @@ TEST_F(transferMarketTest, bidHistoryListsTheAuctionsBidsNewestFirstAndMarksThem
     store->showPlayer(sellerPlayers[0].id);
     store->selectedActionStamp = stamp;
     store->selectedActionId = 130;
-    auto* page = open<gfkBidHistory>(pc::bidHistory);
+    auto* page = harness::openAs<gfkBidHistory>(pc::bidHistory);
     ASSERT_NE(page, nullptr);
     const auto& rows = page->getRows();
     ASSERT_EQ(rows.size(), 3u);
@@ -678,11 +669,11 @@ TEST_F(transferMarketTest, bidHistoryListsTheAuctionsBidsNewestFirstAndMarksThem
 
     // No auction selected: nothing; an auction no longer listed: no rows.
     store->selectedActionId = 0;
-    page = open<gfkBidHistory>(pc::bidHistory);
+    page = harness::openAs<gfkBidHistory>(pc::bidHistory);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->hasAuction());
     store->selectedActionId = 999;
-    page = open<gfkBidHistory>(pc::bidHistory);
+    page = harness::openAs<gfkBidHistory>(pc::bidHistory);
     EXPECT_TRUE(page->hasAuction());
     EXPECT_TRUE(page->getRows().empty());
 }
@@ -697,10 +688,10 @@ TEST_F(transferMarketTest, exchangePlayersOffersOnlyFreePlayersAndCancelReturnsT
     auction(stamped(newAuctionListing(own, ownPlayers[4].id, 100, 3, nullptr), stamp, 142, t0));
 
     // The offer being composed on 301 sits in the history entry of the page before.
-    open<gfkTransfersOverview>(pc::transferOverview);
+    harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     store->history[store->historyIndex].setAction(
         newPurchaseDraft(500, 0, ownPlayers[0].id, ownPlayers[1].id, 0, 0, 0, nullptr), true);
-    auto* page = open<gfkExchangePl>(pc::exchangePlayers);
+    auto* page = harness::openAs<gfkExchangePl>(pc::exchangePlayers);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->hasOffer());
     EXPECT_FALSE(page->isFull());
@@ -712,18 +703,18 @@ TEST_F(transferMarketTest, exchangePlayersOffersOnlyFreePlayersAndCancelReturnsT
     EXPECT_EQ(appState.pageCode, pc::purchaseOffer);
 
     // Three players already offered: the page says so and offers none.
-    open<gfkTransfersOverview>(pc::transferOverview);
+    harness::openAs<gfkTransfersOverview>(pc::transferOverview);
     store->history[store->historyIndex].setAction(
         newPurchaseDraft(500, 0, ownPlayers[0].id, ownPlayers[1].id, ownPlayers[5].id, 0, 0, nullptr), true);
-    page = open<gfkExchangePl>(pc::exchangePlayers);
+    page = harness::openAs<gfkExchangePl>(pc::exchangePlayers);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isFull());
     EXPECT_TRUE(harness::showsText("CAN'T ADD PLAYER"));
     harness::saveScreenshot("market_exchange_full");
 
     // Without an offer in the last two entries the page is blank and deaf.
-    open<gfkTransfersOverview>(pc::transferOverview);
-    page = open<gfkExchangePl>(pc::exchangePlayers);
+    harness::openAs<gfkTransfersOverview>(pc::transferOverview);
+    page = harness::openAs<gfkExchangePl>(pc::exchangePlayers);
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->hasOffer());
     EXPECT_FALSE(harness::showsText("Cancel"));

@@ -56,14 +56,6 @@ protected:
     }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
-    template <class page>
-    page* open(int code)
-    {
-        appState.pageCode = -1;
-        harness::openPage(code);
-        EXPECT_EQ(appState.pageCode, code);
-        return dynamic_cast<page*>(appState.page);
-    }
     // The sheet's actions of the type as the saved file holds them.
     std::vector<int> savedActions(int type, int (*value)(const qvAction&))
     {
@@ -128,7 +120,7 @@ TEST(financeFigures, aBalanceGraphAboveTheInt32RangeKeepsItsValues)
 TEST_F(financePages, overviewWithoutSponsorLeadsToTheOffers)
 {
     load("finance-overview", clubWithoutSponsor);
-    auto* page = open<gfkFinanceOverview>(pc::financeOverview);
+    auto* page = harness::openAs<gfkFinanceOverview>(pc::financeOverview);
     ASSERT_NE(page, nullptr);
     int64_t bill = 0, players = 0;
     for (const spiller* p = store->ownPlayers.get(); p; p = p->next, ++players) bill += p->getWage();
@@ -156,7 +148,7 @@ TEST_F(financePages, overviewWithoutSponsorLeadsToTheOffers)
 TEST_F(financePages, overviewWithSponsorShowsItAndItsRowIsNoLink)
 {
     load("finance-overview-sponsor", clubWithOffers);
-    ASSERT_NE(open<gfkFinanceOverview>(pc::financeOverview), nullptr);
+    ASSERT_NE(harness::openAs<gfkFinanceOverview>(pc::financeOverview), nullptr);
     const shirtSponsor* current = store->teamDetails->getShirtSponsor();
     ASSERT_NE(current, nullptr);
     EXPECT_TRUE(harness::showsText(current->getName()));
@@ -189,7 +181,7 @@ TEST_F(financePages, aRiseNeedsTheFundsAndTheCostsAddUp)
     ASSERT_NE(youth, nullptr);
     ASSERT_EQ(youth->getWorkWeeks(), 0);
     youth->setLevel(0);
-    auto* page = open<gfkFinanceAllocate>(pc::financeAllocate);
+    auto* page = harness::openAs<gfkFinanceAllocate>(pc::financeAllocate);
     ASSERT_NE(page, nullptr);
     const int pendingCosts = facilityIncreaseCost(3, 11) / 1000;
     ASSERT_EQ(store->facilityCosts, pendingCosts);
@@ -214,8 +206,8 @@ TEST_F(financePages, aRiseNeedsTheFundsAndTheCostsAddUp)
     EXPECT_EQ(countInSheet(actionType::raiseFacility), 1) << "the row stays closed while the page lives";
 
     // Opened again the flags are gone; with 300 the rise is queued and the costs add up.
-    open<gfkFinanceOverview>(pc::financeOverview);
-    page = open<gfkFinanceAllocate>(pc::financeAllocate);
+    harness::openAs<gfkFinanceOverview>(pc::financeOverview);
+    page = harness::openAs<gfkFinanceAllocate>(pc::financeAllocate);
     EXPECT_FALSE(page->lacksFunds(4));
     store->committedFees += store->getAvailableFunds() - 300;
     store->gameInfo->markSubmitted();
@@ -244,7 +236,7 @@ TEST_F(financePages, facilityTextsAtTheirLimits)
     facilities& all = store->teamDetails->getFacilities();
     all.findByType(1)->setLevel(120000);
     all.findByType(4)->setLevel(1);
-    ASSERT_NE(open<gfkFinanceAllocate>(pc::financeAllocate), nullptr);
+    ASSERT_NE(harness::openAs<gfkFinanceAllocate>(pc::financeAllocate), nullptr);
     for (const char* text :
          {"Maximum capacity", "Not possible to increase capacity", "Close youth academy", "Decrease capacity to 119 500"})
         EXPECT_TRUE(harness::showsText(text)) << text;
@@ -273,7 +265,7 @@ TEST_F(financePages, aSponsorChoiceIsQueuedOnceAndShownAgain)
     };
     const std::vector<int> before = sponsorChoices();
     ASSERT_EQ(before.size(), 1u);
-    auto* page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    auto* page = harness::openAs<gfkSponsorOffers>(pc::sponsorOffers);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->getRowCount(), 3);
     EXPECT_EQ(page->getSelectedRow(), -1);
@@ -286,7 +278,7 @@ TEST_F(financePages, aSponsorChoiceIsQueuedOnceAndShownAgain)
 
     const shirtSponsor* second = static_cast<const shirtSponsor*>(store->teamDetails->getFinance().getSponsors()->next);
     ASSERT_NE(second, nullptr);
-    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    page = harness::openAs<gfkSponsorOffers>(pc::sponsorOffers);
     ASSERT_TRUE(harness::clickText(getShirtSponsorName(second->getSponsorId())));
     EXPECT_EQ(page->getSelectedRow(), 1);
     shot("sponsorOffers_secondChosen");
@@ -294,12 +286,12 @@ TEST_F(financePages, aSponsorChoiceIsQueuedOnceAndShownAgain)
     EXPECT_NE(appState.pageCode, pc::sponsorOffers);
     EXPECT_EQ(sponsorChoices(), std::vector<int>{second->getSponsorId()}) << "the new choice replaces the pending one";
 
-    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    page = harness::openAs<gfkSponsorOffers>(pc::sponsorOffers);
     EXPECT_EQ(page->getSelectedRow(), 1);
     ASSERT_TRUE(harness::clickText("Wait for other offers"));
     ASSERT_TRUE(harness::clickText("OK"));
     EXPECT_EQ(sponsorChoices(), std::vector<int>{0});
-    page = open<gfkSponsorOffers>(pc::sponsorOffers);
+    page = harness::openAs<gfkSponsorOffers>(pc::sponsorOffers);
     EXPECT_EQ(page->getSelectedRow(), 2);
 
     // Once the choice has gone to the server a new one is refused, and said so.

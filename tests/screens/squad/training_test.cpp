@@ -50,14 +50,6 @@ protected:
     }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
-    template <class page>
-    page* open(int code)
-    {
-        appState.pageCode = -1;
-        harness::openPage(code);
-        EXPECT_EQ(appState.pageCode, code);
-        return dynamic_cast<page*>(appState.page);
-    }
     std::vector<int> intensities()
     {
         std::vector<int> out;
@@ -90,7 +82,7 @@ TEST_F(trainingPages, theWorkloadStaysWithin28AndTheFirstEditCopiesTheSchedule)
 {
     load("training-schedule", clubWithDefaultSchedule);
     ASSERT_EQ(store->turnSheet->getTrainingSchedule(), nullptr);
-    ASSERT_NE(open<gfkTrSchedule>(pc::trainingSchedule), nullptr);
+    ASSERT_NE(harness::openAs<gfkTrSchedule>(pc::trainingSchedule), nullptr);
     ASSERT_EQ(intensities(), (std::vector<int>{4, 4, 3, 3, 3, 3, 3}));
     EXPECT_TRUE(harness::showsText(store->ownClub->getName() + " Training Schedule"));
     shot("training_schedule_default");
@@ -130,7 +122,7 @@ TEST_F(trainingPages, theWorkloadStaysWithin28AndTheFirstEditCopiesTheSchedule)
 TEST_F(trainingPages, aTacticTickedTwiceKeepsItsFlagButMarksTheChange)
 {
     load("training-tactics", clubWithDefaultSchedule);
-    ASSERT_NE(open<gfkTrainingTactic>(pc::trainingTactic), nullptr);
+    ASSERT_NE(harness::openAs<gfkTrainingTactic>(pc::trainingTactic), nullptr);
     const bool before = store->getTrainingSchedule()->getFlag(6);
     store->gameInfo->markSubmitted();
     ASSERT_TRUE(harness::clickText("Counter Attack"));
@@ -149,7 +141,7 @@ TEST_F(trainingPages, aTacticTickedTwiceKeepsItsFlagButMarksTheChange)
 TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEightWeeks)
 {
     load("training-development", 1);
-    auto* log = open<gfkTrainingLog>(pc::trainingLog);
+    auto* log = harness::openAs<gfkTrainingLog>(pc::trainingLog);
     ASSERT_NE(log, nullptr);
     // Net skill changes by player and age limit, as the change records give them.
     int expectedC8 = 0, shownC8 = 0, listable = 0, oldOnes = 0;
@@ -179,7 +171,7 @@ TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEight
     }
     EXPECT_TRUE(ascending || descending);
 
-    auto* changes = open<gfkRatingChanges>(pc::ratingChanges);
+    auto* changes = harness::openAs<gfkRatingChanges>(pc::ratingChanges);
     ASSERT_NE(changes, nullptr);
     EXPECT_EQ(int(changes->getEntries().size()), listable);
     EXPECT_GT(oldOnes + listable, 0) << "the world gives rating changes to look at";
