@@ -117,12 +117,7 @@ TEST_F(leagueStats, theCompleteListShowsEveryEntryAndScrolls)
 
     // Dragged to the bottom, the list shows its last entry (6 goals).
     EXPECT_FALSE(pageShows("6"));
-    harness::mouseMove(848, 205);
-    harness::frame();
-    harness::press(848, 205);
-    harness::mouseMove(848, 690);
-    harness::frame();
-    harness::release(848, 690);
+    dragScrollBarToBottom();
     shot("league_statlist_scorers_end");
     EXPECT_TRUE(pageShows("6"));
 

@@ -133,6 +133,19 @@ inline std::vector<std::string> column(int x, int firstBaseline, int rows)
     return out;
 }
 
+// Drags the scroll bar right of the page by its thumb (from 195 down) to the bottom, as a hand
+// does, with a frame after each step.
+inline void dragScrollBarToBottom()
+{
+    harness::mouseMove(848, 205);
+    harness::frame();
+    harness::press(848, 205);
+    harness::mouseMove(848, 690);
+    harness::frame();
+    harness::release(848, 690);
+    harness::frame();
+}
+
 // The arrow icons that open the two choosers of the league area's header.
 constexpr int competitionChooserX = 63, competitionChooserY = 48;
 constexpr int areaChooserX = 762, areaChooserY = 98;

@@ -154,14 +154,7 @@ TEST_F(standings, pastTwentySixGroupsAGroupShowsItsNumber)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getGroupCount(), 27);
     EXPECT_FALSE(pageShows("Group 27")) << "below the rows shown";
-    // Drag the scroll bar's thumb (right of the page width, from 195) to the bottom.
-    harness::mouseMove(848, 205);
-    harness::frame();
-    harness::press(848, 205);
-    harness::mouseMove(848, 690);
-    harness::frame();
-    harness::release(848, 690);
-    harness::frame();
+    dragScrollBarToBottom();
     shot("league_standings_27_groups");
     EXPECT_TRUE(pageShows("Group 27"));
     EXPECT_TRUE(pageShows("Group Z"));
@@ -172,13 +165,7 @@ TEST_F(standings, theHistoryKeepsTheScrollPosition)
 {
     gameTime earlier(store().gameInfo->getSeason() - manyGroupsSeasonsBack, store().gameInfo->getWeek());
     open(europeanCup(4), pc::standings);
-    harness::mouseMove(848, 205);
-    harness::frame();
-    harness::press(848, 205);
-    harness::mouseMove(848, 690);
-    harness::frame();
-    harness::release(848, 690);
-    harness::frame();
+    dragScrollBarToBottom();
     ASSERT_TRUE(pageShows("Group 27"));
     EXPECT_TRUE(harness::clickText("History"));
     harness::openPage(pc::back);
