@@ -13,6 +13,8 @@
 #include "ui/formItem.h"
 #include "ui/grafikkObj.h"
 
+class minne;
+
 
 namespace harness {
 
@@ -82,6 +84,9 @@ bool writePng(const std::string& path, int width, int height, const std::vector<
 // Loads the game world of a folder into the client's store as a login would (own club clubId;
 // the current page goes first), and leaves login mode so that the menu and every pass take part. False when the load failed.
 bool loadWorld(const std::string& folder, int clubId = 1);
+// A game of the local game server's (club 1) loaded as a login leaves it, its first sync with
+// that server done: the world's generated pending actions give way to the server's.
+minne* loadWorldSynced(const std::string& folder);
 // loadWorld, then the left-hand menu made for the loaded store, as the router makes it after a
 // login. False when the folder is empty or the load failed.
 bool logIn(const std::string& folder, int clubId = 1);

@@ -10,6 +10,7 @@
 #include "gfx/fonts.h"
 #include "harness/harness.h"
 #include "screens/shell/gfkMeny.h"
+#include "store/actionSync.h"
 #include "store/minne.h"
 #include "ui/pageForm.h"
 
@@ -26,6 +27,19 @@ bool loadWorld(const std::string& folder, int clubId)
     appState.loginMode = false;
     appState.viewerMode = false;
     return true;
+}
+
+minne* loadWorldSynced(const std::string& folder)
+{
+    EXPECT_TRUE(loadWorld(folder, 1));
+    minne* store = appState.store;
+    store->clearServerActions();
+    store->updateLastKnownAction();
+    store->syncStartedAt = -1;
+    pollActionSync(store, false);
+    store->waitForSync();
+    mergeReceivedActions(*store);
+    return store;
 }
 
 bool logIn(const std::string& folder, int clubId)

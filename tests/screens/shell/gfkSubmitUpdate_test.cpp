@@ -82,21 +82,6 @@ int countContaining(const std::vector<std::string>& lines, const std::string& pa
     return n;
 }
 
-// A store with the game of the folder loaded as a login leaves it, its first sync done. The
-// generated pending actions are not the local server's: the store starts with the server's none.
-minne* loadGame(const std::string& folder)
-{
-    EXPECT_TRUE(harness::loadWorld(folder, 1));
-    minne* store = appState.store;
-    store->clearServerActions();
-    store->updateLastKnownAction();
-    store->syncStartedAt = -1;
-    pollActionSync(store, false);
-    store->waitForSync();
-    mergeReceivedActions(*store);
-    return store;
-}
-
 gfkSubmitUpdate* shownPage() { return dynamic_cast<gfkSubmitUpdate*>(appState.page); }
 
 void openSubmit()
@@ -161,7 +146,7 @@ TEST_F(submitUpdatePage, submitWithAThenWithRKeepsTheNewerLocalChoice)
     mprTest::localGameServer server("submit-page", withManager());
     ASSERT_TRUE(server.isReady());
     const std::string folder = copyOfGame(server, "submit-a-r");
-    minne* store = loadGame(folder);
+    minne* store = harness::loadWorldSynced(folder);
     const int32_t player = firstOwnPlayer(*store);
     ASSERT_TRUE(store->addAction(newTransferListing(1, player, 1, 900, "Offers welcome"), false));
 
@@ -236,7 +221,7 @@ TEST_F(submitUpdatePage, eachRefusalLetterShowsItsState)
             ASSERT_TRUE(info.load());
             setWeek(folder, info.getWeek() - 1);
         }
-        minne* store = loadGame(folder);
+        minne* store = harness::loadWorldSynced(folder);
         if (std::string(row.name) == "login") store->password = "wrong1";
         openSubmit();
         ASSERT_TRUE(harness::clickText("Submit"));
@@ -260,7 +245,7 @@ TEST_F(submitUpdatePage, aConfirmationOtherThanAAAALeavesTheWeekUnsubmitted)
 {
     mprTest::localGameServer server("submit-confirmation", withManager({"bad-confirmation"}));
     ASSERT_TRUE(server.isReady());
-    minne* store = loadGame(copyOfGame(server, "confirmation"));
+    minne* store = harness::loadWorldSynced(copyOfGame(server, "confirmation"));
     ASSERT_TRUE(store->addAction(newTransferListing(1, firstOwnPlayer(*store), 1, 900, nullptr), false));
     openSubmit();
     ASSERT_TRUE(harness::clickText("Submit"));
@@ -276,7 +261,7 @@ TEST_F(submitUpdatePage, anActionTheStreamCannotCarryStaysForTheSheetAndIsNamed)
 {
     mprTest::localGameServer server("submit-unsendable", withManager());
     ASSERT_TRUE(server.isReady());
-    minne* store = loadGame(copyOfGame(server, "unsendable"));
+    minne* store = harness::loadWorldSynced(copyOfGame(server, "unsendable"));
     const int32_t player = firstOwnPlayer(*store);
     ASSERT_TRUE(store->addAction(newAuctionListing(1, player, 100, 255, "Going"), false));   // days: two digits
     ASSERT_TRUE(store->addAction(newTransferListing(1, player, 1, 900, nullptr), false));
@@ -303,7 +288,7 @@ TEST_F(submitUpdatePage, aFailedUploadKeepsTheActionsAndSaysSo)
 {
     mprTest::localGameServer server("submit-upload-fails", withManager());
     ASSERT_TRUE(server.isReady());
-    minne* store = loadGame(copyOfGame(server, "upload-fails"));
+    minne* store = harness::loadWorldSynced(copyOfGame(server, "upload-fails"));
     ASSERT_TRUE(store->addAction(newTransferListing(1, firstOwnPlayer(*store), 1, 900, nullptr), false));
     // Nothing listens there: the upload cannot connect.
     redirectServerPort(syncPort, 1);
@@ -339,7 +324,7 @@ TEST_F(submitUpdatePage, faultsOnTheSubmitExchangeShowAnErrorAndLoseNothing)
         SCOPED_TRACE(row.fault);
         mprTest::localGameServer server(std::string("submit-fault-") + row.fault, withManager({row.fault}));
         ASSERT_TRUE(server.isReady());
-        minne* store = loadGame(copyOfGame(server, std::string("fault-") + row.fault));
+        minne* store = harness::loadWorldSynced(copyOfGame(server, std::string("fault-") + row.fault));
         store->syncResult.store(syncCode::ok);   // the fault began after the last sync
         ASSERT_TRUE(store->addAction(newTransferListing(1, firstOwnPlayer(*store), 1, 900, nullptr), false));
         openSubmit();
@@ -366,7 +351,7 @@ TEST_F(submitUpdatePage, theLastSyncDecidesWhatThePageOffers)
 {
     mprTest::localGameServer server("submit-sync-states", withManager());
     ASSERT_TRUE(server.isReady());
-    minne* store = loadGame(copyOfGame(server, "sync-states"));
+    minne* store = harness::loadWorldSynced(copyOfGame(server, "sync-states"));
     store->syncEnabled = false;
 
     store->syncResult.store(syncCode::noConnection);
@@ -523,7 +508,7 @@ TEST_F(submitUpdatePage, anUpdateWithAGameLoadedHandsTheGameOverAndGoesOn)
     mprTest::localGameServer server("update-handover", withManager());
     ASSERT_TRUE(server.isReady());
     const std::string folder = copyOfGame(server, "handover");
-    minne* store = loadGame(folder);
+    minne* store = harness::loadWorldSynced(folder);
     store->syncEnabled = false;
     store->syncResult.store(syncCode::newDataWaiting);
     ASSERT_TRUE(store->addAction(newTransferListing(1, firstOwnPlayer(*store), 1, 900, nullptr), false));
@@ -558,7 +543,7 @@ TEST_F(submitUpdatePage, quittingWithNoKeepsTheSheetAndTheActionsForTheNextStart
     mprTest::localGameServer server("quit-no", withManager());
     ASSERT_TRUE(server.isReady());
     const std::string folder = copyOfGame(server, "quit-no");
-    minne* store = loadGame(folder);
+    minne* store = harness::loadWorldSynced(folder);
     ASSERT_GT(store->sheetCount, 0);
     const int32_t player = firstOwnPlayer(*store);
     ASSERT_TRUE(store->addAction(newTransferListing(1, player, 1, 900, "Keep me"), false));

@@ -47,15 +47,8 @@ TEST(turnSheetRoad, editedSheetIsSavedReadBackAndSubmitted)
     const std::string folder = harness::scratchDir("selection-sheet") + "/";
     for (const auto& entry : fs::directory_iterator(server.stateFolder() + "/games/G1"))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), folder + entry.path().filename().string());
-    ASSERT_TRUE(harness::loadWorld(folder, 1));
-    minne* store = appState.store;
-    // The server's actions, not the generated ones, as a login leaves them.
-    store->clearServerActions();
-    store->updateLastKnownAction();
-    store->syncStartedAt = -1;
-    pollActionSync(store, false);
-    store->waitForSync();
-    mergeReceivedActions(*store);
+    minne* store = harness::loadWorldSynced(folder);
+    ASSERT_FALSE(HasFailure()) << "the game did not load";
     delete appState.menu;
     appState.menu = new gfkMeny(store);
     ASSERT_GE(store->sheetCount, 1);
