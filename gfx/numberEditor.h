@@ -48,6 +48,8 @@ public:
     void setDurationMode(int boxWidth);
     void setUnit(const char* text);
     void setArrowGap(int pixels) { arrowGap = pixels; }
+    // The arrow gap that puts the buttons past the unit ("Euro") of a money editor.
+    static constexpr int pastUnitGap = 36;
     void setMaximum(int m) { maximum = m; }
     void setMinimum(int m) { minimum = m; }
     void allowUnspecified(bool flag) { unspecifiedAllowed = flag; }

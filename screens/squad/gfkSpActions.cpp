@@ -120,9 +120,8 @@ std::string timeLeftText(int64_t seconds)
     return text;
 }
 
-// The buttons of an editor stand after its digit cells: past the unit of a money editor, past the
-// box of a label or duration editor.
-constexpr int unitGap = 36;
+// The buttons of an editor stand after its digit cells: past the unit of a money editor
+// (numberEditor::pastUnitGap), past the box of a label or duration editor.
 void placeArrowsAfterBox(numberEditor& e, int digits, int boxWidth)
 {
     e.setArrowGap(boxWidth - e.getDigitsWidth(digits) + 4);
@@ -438,8 +437,8 @@ void gfkSpActions::createContractEditors(int slot, const spiller* forPlayer, con
     for (int v : {1, 10, 50, 100, 200, 500, 1000}) fee->addNumberChoice(v, nullptr, true, true, false, false);
     expiry->setLabelMode(125, "End of season", nullptr, true, true);
     placeArrowsAfterBox(*expiry, 1, 125);
-    wage->setArrowGap(unitGap);
-    fee->setArrowGap(unitGap);
+    wage->setArrowGap(numberEditor::pastUnitGap);
+    fee->setArrowGap(numberEditor::pastUnitGap);
     for (int s = 1; s <= 4; ++s) {
         const std::string label = "End of season " + std::to_string(season + s);
         expiry->addChoice(label.c_str(), season + s);
@@ -498,7 +497,7 @@ void gfkSpActions::addAddOnEditors(int32_t appearances, int32_t fee)
     addOnFeeEditor->addChoice("100,000", 100);
     addOnFeeEditor->addChoice("500,000", 500);
     addOnFeeEditor->addChoice("1,000,000", 1000);
-    addOnFeeEditor->setArrowGap(unitGap);
+    addOnFeeEditor->setArrowGap(numberEditor::pastUnitGap);
     addOnFeeEditor->setMaximum(1000);
     addOnFeeEditor->value = fee > 0 ? fee : 100;
     if (readOnly) {
@@ -522,7 +521,7 @@ void gfkSpActions::createPurchaseWidgets()
     const qvAction* v = valuesAction;
     feeEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
     feeEditor->value = v ? std::max(0, v->getBidFee()) : 0;
-    feeEditor->setArrowGap(unitGap);
+    feeEditor->setArrowGap(numberEditor::pastUnitGap);
     const int32_t own = store->ownClub ? store->ownClub->getId() : -1;
     if (ownApproach && !readOnly) {
         // The funds already subtract the own offer whose terms are shown.
@@ -622,7 +621,7 @@ void gfkSpActions::createStatusWidgets()
     statusChooser = chooser;
     addItem(makeEditorItem(2, chooser));
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(unitGap);
+    amountEditor->setArrowGap(numberEditor::pastUnitGap);
     amountEditor->addChoice("Unspecified", numberEditor::unspecified);
     amountEditor->addChoice("0", 0);
     amountEditor->allowUnspecified(true);
@@ -637,7 +636,7 @@ void gfkSpActions::createStatusWidgets()
 void gfkSpActions::createAuctionWidgets()
 {
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(unitGap);
+    amountEditor->setArrowGap(numberEditor::pastUnitGap);
     amountEditor->setMaximum(999999);
     setValuationChoices(*amountEditor, player->getEstimatedValue());
     if (valuesAction && valuesAction->getAuctionAmount() != -1)
@@ -685,7 +684,7 @@ void gfkSpActions::createBidWidgets()
     if (base < 0) base = 0;
     const int32_t funds = store->getAvailableFunds() + ownUnsentAmount;
     amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(unitGap);
+    amountEditor->setArrowGap(numberEditor::pastUnitGap);
     amountEditor->setMaximum(std::max(0, funds));
     setBidChoices(*amountEditor, base + 10);
     amountEditor->setMinimum(base + 10);
