@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ namespace pc = pageCode;
 int countTexts(const std::vector<harness::shownText>& texts, const std::string& text)
 {
     return int(std::count_if(texts.begin(), texts.end(), [&](const harness::shownText& t) { return t.text == text; }));
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        out.push_back(text.substr(start, end - start));
+    out.push_back(text.substr(start));
+    return out;
 }
 
 bool drawsText(const std::string& text)
@@ -207,13 +218,27 @@ TEST_F(viewerTabs, theReportListsTheGoalsWithScorersAndAssists)
     EXPECT_EQ(page->getGoalCount(), 10);
     const auto texts = harness::textsOfFrame();
     EXPECT_EQ(harness::findText(texts, "No goals"), nullptr);
-    int goals = 0;
+    // The minutes are those of the match facts, also for the goals scored in a minute's last
+    // second, whose time event moved the clock into the minute named (shown at second 0).
+    std::vector<int> factMinutes;
+    for (const std::string& goal : split(storeWorld::facts(storeWorld::shared("tiny", 10)).at("MM1.TQV.goals"), ','))
+        factMinutes.push_back(std::stoi(goal));
+    int goals = 0, onTheMinute = 0;
     for (const rfc_liste* g = r->getGoalLines(); g; g = g->next, ++goals) {
         const std::string score = std::to_string(g->getNumber(4)) + "-" + std::to_string(g->getNumber(5));
         EXPECT_NE(harness::findTextAt(texts, score, -25, 0, 1000), nullptr) << score;
         EXPECT_NE(harness::findText(texts, g->getFirstText()), nullptr);
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d", g->getNumber(1), g->getNumber(2));
+        EXPECT_NE(harness::findTextAt(texts, time, -85, 0, 1000), nullptr) << time;
+        if (std::size_t(goals) < factMinutes.size()) {
+            EXPECT_EQ(g->getNumber(1), factMinutes[std::size_t(goals)]) << time;
+        }
+        onTheMinute += g->getNumber(2) == 0;
     }
     EXPECT_EQ(goals, 10);
+    EXPECT_EQ(factMinutes.size(), 10u);
+    EXPECT_GT(onTheMinute, 0);
     // 19 less ten goals: nine commentary rows, each with a minute or a continued line.
     int minutes = 0;
     for (const auto& t : texts) minutes += t.text.size() > 4 && t.text.substr(t.text.size() - 4) == " min";
