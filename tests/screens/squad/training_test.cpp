@@ -161,15 +161,12 @@ TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEight
     EXPECT_EQ(shownC8, expectedC8);
     shot("training_development");
 
-    // Sorting by C4W orders the squad by the stored counts.
+    // Sorting by C4W orders the squad by the stored counts, largest first.
     ASSERT_TRUE(harness::clickText("C4W"));
     const auto& rows = log->getRows();
-    bool ascending = true, descending = true;
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        ascending = ascending && rows[n - 1]->listValues[1] <= rows[n]->listValues[1];
-        descending = descending && rows[n - 1]->listValues[1] >= rows[n]->listValues[1];
-    }
-    EXPECT_TRUE(ascending || descending);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_GT(rows.front()->listValues[1], rows.back()->listValues[1]) << "the world gives different counts";
+    for (std::size_t n = 1; n < rows.size(); ++n) EXPECT_GE(rows[n - 1]->listValues[1], rows[n]->listValues[1]) << n;
 
     auto* changes = harness::openAs<gfkRatingChanges>(pc::ratingChanges);
     ASSERT_NE(changes, nullptr);
