@@ -6,7 +6,8 @@ week and season in three digits each. The reply letter after the header:
   'A'  go on
   'R'  go on; the server first returns the sheet stored for the club's week (submit only)
   'B'  the login is refused (no such user, wrong password, or not the user's active club)
-  'D'  the deadline of the client's week has passed (submit only: the game is in another week)
+  'D'  the deadline of the client's week has passed (submit only: the game is in another week, or
+       the game's deadline is past)
   'O'  the client speaks an older protocol than --oldest-protocol
   'U'  the server is being updated (--updating)
 
@@ -26,6 +27,7 @@ import os
 import re
 import struct
 import threading
+import time
 
 from gameworld import packing
 
@@ -126,7 +128,8 @@ def _receive_sheet(reader, club):
 def answer_submit(request, channel, ctx):
     game = ctx.games.get(request['game'])
     letter = _refusal(request, ctx)
-    if letter is None and (request['week'], request['season']) != (game.world.week, game.world.season):
+    if letter is None and ((request['week'], request['season']) != (game.world.week, game.world.season) or
+                           time.time() >= game.deadline):
         letter = DEADLINE
     stored = _sheet_path(ctx, request['game'], request['club'], request['season'], request['week'])
     if letter is None:

@@ -206,6 +206,9 @@ TEST_F(submitUpdatePage, eachRefusalLetterShowsItsState)
     } rows[] = {
         {"login", {}, "Login Failed", "Your password has changed since last login from this machine.", true},
         {"deadline", {}, "Deadline passed! ", "Player actions could not be submitted", false},
+        // The game's week, but its deadline a minute before the server started.
+        {"late", {"--deadline", "-60"}, "Deadline passed! ", "Team selections and tactics could not be submitted",
+         false},
         {"old", {"--oldest-protocol", "2"}, "Old Version", "playing you will need to update your version of Quorvale.",
          true},
         {"updating", {"--updating"}, "Game unavailable", "We are currently updating the server.", false},
@@ -237,6 +240,10 @@ TEST_F(submitUpdatePage, eachRefusalLetterShowsItsState)
         }
         EXPECT_FALSE(page->isSubmitted());
         EXPECT_FALSE(store->gameInfo->isSubmitted());
+        if (std::string(row.expectText) == "Deadline passed! ") {
+            EXPECT_TRUE(contains(server.requestLog(), "-> D"));
+            EXPECT_FALSE(contains(server.requestLog(), "sheet game=")) << "the server kept no late sheet";
+        }
         harness::saveScreenshot(std::string("shell_submit_refused_") + row.name);
     }
 }
