@@ -76,7 +76,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
@@ -103,7 +102,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
