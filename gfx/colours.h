@@ -12,6 +12,8 @@ struct rgbColour {
 };
 constexpr rgbColour whiteColour{255, 255, 255};
 constexpr rgbColour blackColour{0, 0, 0};
+// The dark page under a panel's body as drawn, near enough to choose a text colour on it.
+constexpr rgbColour panelBodyColour{40, 55, 60};
 
 // How far apart two colours stand, by their relative luminance (sRGB): 1 (alike) to 21
 // (black on white).

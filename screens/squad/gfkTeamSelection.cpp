@@ -713,7 +713,11 @@ void gfkTeamSelection::drawBench(int pass) const
     drawPanel(pass, benchX, benchWidth, H - benchTop, benchHeight, 5, nullptr, rowBand, 10, false, -1, true);
     if (pass == drawPass::fill)
         for (int k = 0; k < 3; ++k) drawQuad(float(subsColumnX), float(H - benchTop), float(subsColumnWidth), -101.0f, false);
-    if (pass == drawPass::titles) drawTextCentered("SUBS", subsColumnWidth, H - subsLabelY, 6, subsColumnX);
+    if (pass == drawPass::titles) {
+        setDrawColour(panelTitleColour);
+        drawTextCentered("SUBS", subsColumnWidth, H - subsLabelY, 6, subsColumnX);
+        applyColour();
+    }
     if (pass == drawPass::text)
         for (int s = firstSubstitute; s < slotCount; ++s)
             if (const spiller* p = slotPlayers[s])

@@ -78,7 +78,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
@@ -105,7 +104,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:

@@ -150,12 +150,6 @@ void gfkTrainingLog::restoreHistory(navHistory* entry, int mode)
     fillRows();
 }
 
-void gfkTrainingLog::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint) table(listGrid).drawCellHover(x, y, height);
-    if (which == hoverPass::neutral) table(listGrid).drawHeaderHover(x, y, height);
-}
-
 int gfkTrainingLog::pressedInArea(int id, int value)
 {
     if (id != listGrid || !store) return pc::noChange;
@@ -227,11 +221,6 @@ void gfkRatingChanges::drawArea(int pass)
         drawText(e.getFirstText(), header->getTitleTextX("NAME"), y, 3);
         drawText(whenTexts[r].c_str(), header->getTitleTextX("CHANGED"), y, 3);
     }
-}
-
-void gfkRatingChanges::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint) table(listGrid).drawCellHover(x, y, height);
 }
 
 int gfkRatingChanges::pressedInArea(int id, int value)

@@ -365,4 +365,30 @@ TEST_F(homeTest, alertsComeOnceEachInTheirOrderAndLeadToTheirPages)
     harness::saveScreenshot("shell_home_no_alerts");
 }
 
+// A club with many weeks of player development: the bars stand inside their box, the latest
+// weeks shown.
+TEST(homeDevelopmentBox, manyWeeksOfBarsStayInsideTheBox)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::large()));
+    const teamDetails* details = appState.store->teamDetails.get();
+    ASSERT_NE(details, nullptr);
+    int weeks = 0;
+    for (const qvBaseObject* e = details->getByteListB(); e; e = e->next) ++weeks;
+    ASSERT_GT(weeks, 9) << "the large world gives the club many weeks of development";
+    appState.pageCode = -1;
+    harness::openPage(pc::home);
+    harness::frame();
+    // Clearly red or green: a bar (the page's background and frames are neither).
+    auto bar = [](harness::rgba p) { return (p.r > 110 && p.g < 70) || (p.g > 110 && p.r < 90 && p.b < 90); };
+    int inside = 0, outside = 0;
+    for (int y = 505; y < 650; ++y) {
+        for (int x = 616; x <= 848; ++x) inside += bar(harness::pagePixel(x, y));
+        for (int x = 849; x < appState.windowWidth - appState.pageLeft; ++x) outside += bar(harness::pagePixel(x, y));
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0) << "no bar past the box's right edge";
+    harness::saveScreenshot("shell_home_many_weeks");
+    harness::logOut();
+}
+
 }  // namespace

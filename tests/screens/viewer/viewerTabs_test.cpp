@@ -14,10 +14,12 @@
 #include "match/matchPlayer.h"
 #include "match/replayStreams.h"
 #include "model/fixtures.h"
+#include "model/lag.h"
 #include "model/maal_object.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "screens/viewer/gfkMatchView2D.h"
+#include "screens/viewer/gfkMatchViewer.h"
 #include "screens/viewer/gfkMatchViewPlStats.h"
 #include "screens/viewer/gfkMatchViewReport.h"
 #include "viewerWorld.h"
@@ -127,6 +129,29 @@ TEST_F(viewerTabs, theOverviewShowsLineUpsStatisticsAndTheLatestReportItem)
 
 // Before the kick-off every counter is 0 and both percentages read 100 "%"; the home page of the
 // statistics shows the home side, the away page the away side.
+// Sides whose kit colour vanishes on their club colour (black on navy, white on white) write
+// their names and their discs' positions in white or black.
+TEST_F(viewerTabs, clashingKitColoursWriteInWhiteOrBlack)
+{
+    const int index[2] = {12, 5};
+    const int kit[2][3] = {{0, 0, 0}, {255, 255, 255}};
+    gfkMatchViewer::fillColourTable(*r, index, kit);
+    goToEnd();
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        ASSERT_NE(r->getClub(side), nullptr);
+        const harness::shownText* name = harness::findText(texts, r->getClub(side)->getName());
+        ASSERT_NE(name, nullptr);
+        const float written = side == 0 ? 1.0f : 0.0f;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(name->colour[k], written);
+    }
+    const harness::shownText* disc = harness::findText(texts, "CB");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->colour[0] + disc->colour[1] + disc->colour[2], 3.0f) << "the home side's discs, white on navy";
+    harness::saveScreenshot("viewer_clashingColours");
+}
+
 TEST_F(viewerTabs, playerStatisticsOfEachSide)
 {
     ASSERT_TRUE(harness::clickText("Player Stats Home"));
