@@ -10,6 +10,9 @@
 #include <string>
 
 constexpr const char* identityFileName = "QVIUP.RFC";
+// The server's actions the client keeps between sessions, and its own actions not yet uploaded.
+constexpr const char* pendingActionsFileName = "QVACTM.RFC";
+constexpr const char* uploadActionsFileName = "QVACTU.RFC";
 constexpr const char* downloadMarkerName = "DWNLDSTS.DAT";
 constexpr int32_t downloadCompleteValue = 2009;
 
