@@ -26,8 +26,7 @@
 
 namespace {
 
-// uploadActionsFileName holds the actions queued for the upload and not yet sent, kept between two
-// runs of the program (one block as in the pending-actions file).
+// The upload list ("QVACTU.RFC") is one block as in the pending-actions file.
 const int32_t blockMarker = 1;
 // The extended header: type, turn stamp, id, club id, time, read flag.
 const int32_t smallestActionBytes = 1 + 2 + 4 + 4 + 4 + 1;
