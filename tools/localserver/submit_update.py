@@ -52,9 +52,13 @@ SHEET_LIMIT = 1 << 20
 NAME_LIMIT = 2000
 
 _PACKED = {'PQVF.RFC', 'TQVF.RFC', 'QVAT.RFC', 'MLF.RFC', 'MRF.RFC'}
-_NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVACTM.RFC', 'QVAVT.RFC', 'QVGO.RFC', MARKER_NAME}
+_NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVAVT.RFC', 'QVGO.RFC', MARKER_NAME}
+# Files only the client writes: its identity, its pending and unsent actions and its turn sheets.
+# An update never carries them (the client refuses them), except by the client-file fault.
+CLIENT_FILES = {'identity': 'QVIUP.RFC', 'actions': 'QVACTM.RFC', 'upload': 'QVACTU.RFC', 'sheet': 'TS%d.RFC'}
+_CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU|TS\d+)\.RFC$', re.IGNORECASE)
 # Files that belong to one club; only the requesting club's are served.
-_CLUB_FILE = re.compile(r'^(TD|PT|N|R|TS)(\d+)\.RFC$')
+_CLUB_FILE = re.compile(r'^(TD|PT|N|R)(\d+)\.RFC$')
 _PLAIN_NAME = re.compile(r'^[A-Za-z0-9._-]{1,99}$')
 
 _log_lock = threading.Lock()
@@ -190,7 +194,7 @@ def _file_request(reader):
 def _standard_files(game, club):
     out = []
     for name in sorted(os.listdir(game.folder)):
-        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp'):
+        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp') or _CLIENT_FILE.match(name):
             continue
         own = _CLUB_FILE.match(name)
         if own and int(own.group(2)) != club:
@@ -235,6 +239,10 @@ def answer_update(request, channel, ctx):
                 with open(os.path.join(game.folder, 'QVAT.RFC'), 'rb') as f:
                     data = packing.pack(f.read(), 'corrupt')
             files.append((name, data))
+        client_file = ctx.faults.variant('client-file')
+        if client_file:
+            name = CLIENT_FILES[client_file]
+            files.append((name % request['club'] if '%d' in name else name, b'sent by the server'))
         if not ctx.faults.has('no-files'):
             files.append((MARKER_NAME, _marker()))
         else:
