@@ -222,8 +222,10 @@ void gfkMatchViewer::fillColourTable(matchReport& r, const int colourIndex[2], c
     }
     set(keeperColumn, 0, getNeutralColour(1), getNeutralColour(2), getNeutralColour(3));
     set(keeperColumn, 1, 255, 255, 255);
+    // The bench's light grey labels would not read on its grey discs either.
+    const rgbColour benchLabel = readableTextColour({230, 230, 230}, {180, 180, 180});
     set(substituteColumn, 0, 180, 180, 180);
-    set(substituteColumn, 1, 230, 230, 230);
+    set(substituteColumn, 1, benchLabel.r, benchLabel.g, benchLabel.b);
 }
 
 int gfkMatchViewer::ribbonColour(const matchReport& r, int side)

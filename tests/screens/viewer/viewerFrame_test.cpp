@@ -295,7 +295,8 @@ TEST_F(viewerFrame, everyViewerCodeBuildsItsPage)
 
 // Two clubs in one colour: the away side changes to dark grey with white names when the shared
 // colour is white, else to white with black names; a kit colour that would not read on its club
-// colour names in white or black; the ribbon's colour is a side's or neutral.
+// colour names in white or black, as the bench does on its grey; the ribbon's colour is a side's or
+// neutral.
 TEST(viewerColours, theClashRuleAndTheRibbon)
 {
     const struct {
@@ -314,7 +315,7 @@ TEST(viewerColours, theClashRuleAndTheRibbon)
             EXPECT_EQ(gfkMatchViewer::tableColour(r, gfkMatchViewer::awayColumn, 1, k), c.awaySecond);
         }
         EXPECT_EQ(gfkMatchViewer::tableColour(r, gfkMatchViewer::keeperColumn, 0, 1), 102);
-        EXPECT_EQ(gfkMatchViewer::tableColour(r, gfkMatchViewer::substituteColumn, 1, 0), 230);
+        EXPECT_EQ(gfkMatchViewer::tableColour(r, gfkMatchViewer::substituteColumn, 1, 0), 0) << "black on the bench's grey";
         EXPECT_EQ(gfkMatchViewer::ribbonColour(r, 0), c.home);
         EXPECT_EQ(gfkMatchViewer::ribbonColour(r, 1), c.awayIndex);
         for (int side : {-1, 2, 10}) EXPECT_EQ(gfkMatchViewer::ribbonColour(r, side), neutralColourIndex);
