@@ -80,7 +80,6 @@ public:
 protected:
     void drawArea(int pass) override;
     void hoverPage(int which, int x, int y) override;
-    int pressedInArea(int id, int value) override;
     int pressedElsewhere(int x, int y) override;
 
 private:
