@@ -211,6 +211,11 @@ std::vector<target> targetsOf(const shownFrame& shown)
         if (!isClickable(i.kind) || i.x < 0 || i.width <= 0 || i.height <= 0) continue;
         if (i.top >= appState.windowHeight) continue;
         const pageRect r{i.x, i.top, i.width, i.height};
+        // A form's button is drawn by the same widget a page draws itself: one target.
+        if (std::any_of(taken.begin(), taken.end(), [&](const pageRect& t) {
+                return t.holds(i.x + i.width / 2, i.top + i.height / 2);
+            }))
+            continue;
         taken.push_back(r);
         if (!takeColumn(r)) continue;
         out.push_back({i.caption.empty() ? "#" + std::to_string(i.id) : i.caption, i.x + i.width / 2,
@@ -236,8 +241,8 @@ std::vector<target> targetsOf(const shownFrame& shown)
 // ---- The world and the pages -----------------------------------------------------------------
 
 enum class outcome { page, dialog, changed, drawn, nothing, notMade, count };
-const char* const outcomeNames[] = {"another page", "a dialog", "a text change", "a mark drawn", "nothing",
-                                    "not made"};
+const char* const outcomeNames[] = {"another page", "a dialog or outside link", "a text change", "a mark drawn",
+                                    "nothing", "not made"};
 
 // The players the pages are opened for: the dialogs about another club's player or a free agent
 // need one.
@@ -254,6 +259,7 @@ int32_t playerFor(const sweepWorld& world, int32_t code)
 {
     switch (code) {
     case pc::purchaseOffer:
+    case pc::exchangePlayers:
     case pc::loanOffer:
     case pc::auctionBid:
     case pc::bidHistory:
@@ -297,6 +303,8 @@ bool openFresh(const sweepWorld& world, int32_t code)
         if (!harness::clickText("Continue")) return false;
         if (code != pc::viewerOverview) routePage(code);
     } else {
+        // The exchange page picks for the purchase dialog it was opened from.
+        if (code == pc::exchangePlayers) routePage(pc::purchaseOffer);
         routePage(code);
     }
     return appState.page && appState.pageCode == code;
@@ -368,7 +376,7 @@ TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
         }
         harness::mouseMove(-100, 0);
         const std::vector<target> targets = targetsOf(recordFrame());
-        std::printf("page %d: %zu targets\n", int(code), targets.size());
+        if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
         bool fresh = true, ownTabSeen = false;
         for (const target& t : targets) {
             const knownClick* known = findKnown(code, t.text);
@@ -391,7 +399,6 @@ TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
                 if (result != outcome::nothing) break;
             }
             ++counted[int(result)];
-            std::printf("  %d \"%s\" (%d, %d): %s\n", int(code), t.text.c_str(), t.x, t.y, outcomeNames[int(result)]);
             // The tab of the page shown is there already.
             const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
             ownTabSeen = ownTabSeen || ownTab;
