@@ -263,15 +263,22 @@ void gfkTeamSelection::rebuildSelection()
     if (chooser(filterId).getSelectedValue() == filterSelected) applyFilter();
 }
 
-int32_t gfkTeamSelection::formation() const
+int32_t gfkTeamSelection::storedFormation() const
 {
     const teamTactics* t = store ? store->getSelectedTactics() : nullptr;
     return t ? t->getFormation() : defaultFormation;
 }
 
+// The pitch follows the chooser at once: its value reaches the tactics only when the page is left.
+int32_t gfkTeamSelection::formation() const
+{
+    const int32_t chosen = getFormationChoice();
+    return chosen >= 1 && chosen <= 9 ? chosen : storedFormation();
+}
+
 void gfkTeamSelection::loadFormation()
 {
-    chooser(formationId).selectByValue(formation());
+    chooser(formationId).selectByValue(storedFormation());
 }
 
 void gfkTeamSelection::storeFormation()

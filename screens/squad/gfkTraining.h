@@ -72,6 +72,8 @@ public:
     gfkTrainingLog();
 
     void activate() override;
+    // Mode 2 also sorts the squad again by the saved title: another list may have sorted it since.
+    void restoreHistory(navHistory* entry, int mode) override;
     const std::vector<spiller*>& getRows() const { return rows; }
 
 protected:

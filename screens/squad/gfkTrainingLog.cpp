@@ -11,6 +11,7 @@
 #include "gfx/sprites.h"
 #include "model/gameInfo.h"
 #include "model/gameText.h"
+#include "model/navHistory.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/teamDetails.h"
@@ -137,6 +138,16 @@ void gfkTrainingLog::drawArea(int pass)
         drawNumberRight(p.getAverageRating() / 1000, places.rat, y, 3, false);
         drawNumberRight(p.getPotential(), places.ptn, y, 3, false);
     }
+}
+
+void gfkTrainingLog::restoreHistory(navHistory* entry, int mode)
+{
+    gfkTraining::restoreHistory(entry, mode);
+    if (!entry || mode != 2 || !store || !hasItem(listGrid)) return;
+    const int code = table(listGrid).getHeader()->setSort(entry->values[2], entry->flags[1] != 0);
+    if (code == gridHeader::noSort) return;
+    store->sortOwnPlayers(code);
+    fillRows();
 }
 
 void gfkTrainingLog::hoverPage(int which, int x, int y)

@@ -256,6 +256,43 @@ TEST_F(teamSelectionPage, aFormationRelabelsTheSlotsAndIsStoredWhenThePageIsLeft
     EXPECT_EQ(shownPage()->getFormationChoice(), chosen);
 }
 
+// A formation picked from the list moves the shirts and the drop boxes to its slots at once, though
+// it reaches the tactics only when the page is left.
+TEST_F(teamSelectionPage, aPickedFormationMovesTheShirtsAndTheDropBoxesAtOnce)
+{
+    minne* store = selection::load("formation-pitch");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    ASSERT_TRUE(shownPage());
+    const int32_t stored = store->getSelectedTactics()->getFormation();
+    const int32_t chosen = stored == 1 ? 9 : 1;
+    openFormations();
+    ASSERT_TRUE(harness::clickText(chosen == 1 ? "3-5-2" : "5-3-2"));
+    ASSERT_EQ(store->getSelectedTactics()->getFormation(), stored);
+
+    // Each placed player's name stands under his shirt, centred on his slot of the new formation.
+    const auto texts = harness::textsOfFrame();
+    int movedSlot = -1;
+    for (int slot = 1; slot < 11; ++slot) {
+        const int x = gfkTeamSelection::slotX(chosen, slot), y = gfkTeamSelection::slotY(chosen, slot);
+        if (x != gfkTeamSelection::slotX(stored, slot) || y != gfkTeamSelection::slotY(stored, slot)) movedSlot = slot;
+        const spiller* p = held(slot) ? store->findOwnPlayer(held(slot)) : nullptr;
+        if (!p) continue;
+        bool underShirt = false;
+        for (const harness::shownText& t : texts)
+            underShirt = underShirt || (t.text == p->getLastName() && t.pageY == y + 8 && t.pageX <= x && t.pageX > x - 100);
+        EXPECT_TRUE(underShirt) << "slot " << slot << ": " << p->getLastName();
+    }
+    ASSERT_GT(movedSlot, 0);
+    harness::saveScreenshot("squad_selection_formation_picked");
+
+    // A free player dropped on the new place of a slot that moved takes that slot.
+    const squad s = survey(*store);
+    ASSERT_TRUE(s.outfieldOut);
+    dragListPlayer(s.outfieldOut, pitchX(movedSlot), pitchY(movedSlot));
+    EXPECT_EQ(held(movedSlot), s.outfieldOut->getId());
+}
+
 // Picks the entry that reads so in a list opened by a press at (x, y).
 void pickFromList(int x, int y, const std::string& text)
 {

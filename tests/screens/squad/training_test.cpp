@@ -3,11 +3,13 @@
 // changes and the list of rating changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "app/router.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
@@ -188,6 +190,43 @@ TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEight
         ASSERT_TRUE(harness::clickText(first->getFirstText()));
         EXPECT_EQ(appState.pageCode, pc::playerRatings);
     }
+}
+
+// The development page's sort comes back with the history, though another list sorted the squad
+// since.
+TEST_F(trainingPages, developmentKeepsItsSortWhenTheSquadListSortedSinceAndBackReturns)
+{
+    load("training-development-history", 1);
+    auto ages = [](const std::vector<spiller*>& rows) {
+        std::vector<int> out;
+        for (const spiller* p : rows) out.push_back(p->getAge());
+        return out;
+    };
+    auto byAge = [](std::vector<int> a) {
+        return std::is_sorted(a.begin(), a.end()) || std::is_sorted(a.rbegin(), a.rend());
+    };
+    harness::openPage(pc::trainingLog);
+    auto* log = dynamic_cast<gfkTrainingLog*>(appState.page);
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(harness::clickText("AGE"));
+    const std::vector<int> sorted = ages(log->getRows());
+    ASSERT_TRUE(byAge(sorted));
+
+    store->showClub(store->ownClub->getId());
+    harness::openPage(pc::clubSquad);
+    ASSERT_EQ(appState.pageCode, pc::clubSquad);
+    ASSERT_TRUE(harness::clickText("NAME"));
+    std::vector<spiller*> squad;
+    for (spiller* p = store->ownPlayers.get(); p; p = p->next) squad.push_back(p);
+    ASSERT_FALSE(byAge(ages(squad))) << "the squad list sorted the squad by name";
+
+    routePage(pc::back);
+    harness::frame();
+    ASSERT_EQ(appState.pageCode, pc::trainingLog);
+    log = dynamic_cast<gfkTrainingLog*>(appState.page);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(ages(log->getRows()), sorted);
+    shot("training_development_back_by_age");
 }
 
 }  // namespace
