@@ -136,6 +136,7 @@ public:
     int getWage() const;
     int getFee() const;
     numberEditor* wageEditor() const { return wage.get(); }
+    numberEditor* feeEditor() const { return fee.get(); }
     bool hasExistingOffer() const { return existingOffer; }
 
 protected:

@@ -205,6 +205,13 @@ def p_button24(base, symbol):
     return paint
 
 
+def p_digit_arrow(base):
+    def paint(r):
+        square_badge(r, 0, 5, 15, 16, base, 2.5)
+        triangle(r, 7.5, 10.5, 7, "up", WHITE)
+    return paint
+
+
 def sym_tri(direction, colour=WHITE):
     return lambda r: triangle(r, 12, 12.5, 11, direction, colour)
 
@@ -733,6 +740,12 @@ add(
     P(1, 16, 54, p_in_out("left", (230, 70, 60)), uses="went off"),
     P(1, 16, 55, p_in_out("right", (70, 200, 90)), uses="came on"),
     P(1, 16, 63, p_ball, uses="goal"),
+)
+# The number editor's digit arrows (large style): the button at the bottom of the cell, right
+# above a digit box; drawn flipped below it for down.
+add(
+    P(1, 16, 8, p_digit_arrow((58, 70, 88)), uses="number editor digit up; flipped: digit down"),
+    P(1, 16, 9, p_digit_arrow((92, 122, 160)), uses="number editor digit up, hover; flipped: digit down, hover"),
 )
 for k in range(7):
     add(P(1, 16, 62 - k, p_level_mark(k),
