@@ -45,7 +45,7 @@ enum class expected {
 };
 
 // code 0: on every page. text: the item's text, alternatives parted by '|'; "(a number)" any
-// number.
+// number. Besides these, one tab of a tab strip may show nothing: the tab of the page shown.
 struct knownClick {
     int32_t code;
     const char* text;
@@ -56,7 +56,6 @@ struct knownClick {
 // clang-format off
 const knownClick knownClicks[] = {
     {0,   "To be released", expected::quiet, "a release waiting for the submit: its status opens nothing (the chooser takes it back)"},
-    {pc::purchaseOffer, "Transfer Negotiation", expected::quiet, "the dialog's tab shown"},
     {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
     {pc::answerFriendly, "Week 39|Home", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
     {pc::bidsMade, "No Club", expected::quiet, "a free agent's club: there is no club page"},
