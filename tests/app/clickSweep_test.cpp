@@ -27,6 +27,7 @@
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/lag.h"
+#include "model/qvAction.h"
 #include "model/spiller.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
@@ -252,6 +253,7 @@ struct sweepWorld {
     int32_t otherPlayer = 0;
     int32_t freeAgent = 0;
     int32_t selectedMatch = -1;
+    const qvAction* auction = nullptr;  // a listing of the auction list, for its bid history
 };
 
 int32_t playerFor(const sweepWorld& world, int32_t code)
@@ -261,8 +263,9 @@ int32_t playerFor(const sweepWorld& world, int32_t code)
     case pc::exchangePlayers:
     case pc::loanOffer:
     case pc::auctionBid:
-    case pc::bidHistory:
         return world.otherPlayer;
+    case pc::bidHistory:
+        return world.auction ? world.auction->getPlayerId() : world.otherPlayer;
     case pc::freeAgentContract:
         return world.freeAgent;
     default:
@@ -294,6 +297,9 @@ bool openFresh(const sweepWorld& world, int32_t code)
     world.store->selectedMatch = world.selectedMatch;
     world.store->showClub(world.ownClub);
     world.store->showPlayer(playerFor(world, code));
+    const qvAction* handed = code == pc::bidHistory ? world.auction : nullptr;
+    world.store->selectedActionId = handed ? handed->getId() : 0;
+    world.store->selectedActionStamp = handed ? handed->getTurnStamp() : 0;
     appState.pageCode = -1;
     // The viewer's tabs show the first match of the week, as after "Continue" on its welcome page.
     const bool viewerTab = code >= pc::viewerOverview && code <= pc::viewerFormations;
@@ -326,6 +332,8 @@ sweepWorld makeWorld(minne* store)
     world.freeAgent = free ? free->getId() : 0;
     store->freePlayers(free);
     if (store->getUpcomingFixture(0)) world.selectedMatch = 0;
+    for (const qvAction* a = store->auctionActions; a && !world.auction; a = a->next)
+        if (a->getAuctionListing()) world.auction = a;
     return world;
 }
 
