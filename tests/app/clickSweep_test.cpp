@@ -253,7 +253,8 @@ struct sweepWorld {
     int32_t otherPlayer = 0;
     int32_t freeAgent = 0;
     int32_t selectedMatch = -1;
-    const qvAction* auction = nullptr;  // a listing of the auction list, for its bid history
+    // A listing of the auction list, for its bid history: its player and its keys.
+    int32_t auctionPlayer = 0, auctionId = 0, auctionStamp = 0;
 };
 
 int32_t playerFor(const sweepWorld& world, int32_t code)
@@ -265,7 +266,7 @@ int32_t playerFor(const sweepWorld& world, int32_t code)
     case pc::auctionBid:
         return world.otherPlayer;
     case pc::bidHistory:
-        return world.auction ? world.auction->getPlayerId() : world.otherPlayer;
+        return world.auctionPlayer > 0 ? world.auctionPlayer : world.otherPlayer;
     case pc::freeAgentContract:
         return world.freeAgent;
     default:
@@ -297,9 +298,8 @@ bool openFresh(const sweepWorld& world, int32_t code)
     world.store->selectedMatch = world.selectedMatch;
     world.store->showClub(world.ownClub);
     world.store->showPlayer(playerFor(world, code));
-    const qvAction* handed = code == pc::bidHistory ? world.auction : nullptr;
-    world.store->selectedActionId = handed ? handed->getId() : 0;
-    world.store->selectedActionStamp = handed ? handed->getTurnStamp() : 0;
+    world.store->selectedActionId = code == pc::bidHistory ? world.auctionId : 0;
+    world.store->selectedActionStamp = code == pc::bidHistory ? world.auctionStamp : 0;
     appState.pageCode = -1;
     // The viewer's tabs show the first match of the week, as after "Continue" on its welcome page.
     const bool viewerTab = code >= pc::viewerOverview && code <= pc::viewerFormations;
@@ -332,8 +332,12 @@ sweepWorld makeWorld(minne* store)
     world.freeAgent = free ? free->getId() : 0;
     store->freePlayers(free);
     if (store->getUpcomingFixture(0)) world.selectedMatch = 0;
-    for (const qvAction* a = store->auctionActions; a && !world.auction; a = a->next)
-        if (a->getAuctionListing()) world.auction = a;
+    for (const qvAction* a = store->auctionActions; a && !world.auctionPlayer; a = a->next) {
+        if (!a->getAuctionListing()) continue;
+        world.auctionPlayer = a->getPlayerId();
+        world.auctionId = a->getId();
+        world.auctionStamp = a->getTurnStamp();
+    }
     return world;
 }
 
