@@ -49,6 +49,7 @@ void button::draw(int pass, int windowHeight, int mouseX, int mouseY, bool hover
     if (pass == drawPass::sprites && iconSheet != -1)
         drawSprite(iconSheet, iconCell, float(x + 8), float(H - y - 10), 16);
     if (pass == drawPass::text && !caption.empty()) {
+        if (hoverRecord::isOn()) hoverRecord::noteButton(caption, x, y + 1, width, height);
         int textX = x + textOffset;
         if (centred) textX = x + width / 2 - int(measureText(caption.c_str(), font) / 2.0f);
         drawText(caption.c_str(), textX, H - y - 21, font);

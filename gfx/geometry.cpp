@@ -51,8 +51,34 @@ bool isPointInRect(int px, int py, int x, int y, int width, int height)
     return isInsideSpan(px, x, width) && isInsideSpan(py, y, height);
 }
 
+namespace {
+
+bool hoverRecordOn = false;
+std::vector<hoverRecord::lit> hoverRecorded;
+std::vector<hoverRecord::drawnButton> buttonsRecorded;
+
+}  // namespace
+
+namespace hoverRecord {
+void start()
+{
+    hoverRecorded.clear();
+    buttonsRecorded.clear();
+    hoverRecordOn = true;
+}
+void stop() { hoverRecordOn = false; }
+bool isOn() { return hoverRecordOn; }
+const std::vector<lit>& entries() { return hoverRecorded; }
+void noteButton(const std::string& caption, int x, int top, int width, int height)
+{
+    if (hoverRecordOn) buttonsRecorded.push_back({caption, x, top, width, height});
+}
+const std::vector<drawnButton>& buttons() { return buttonsRecorded; }
+}  // namespace hoverRecord
+
 void drawHoverHighlight(int px, int py, int x, int y, int width, int height)
 {
-    if (isPointInRect(px, py, x, y, width, height))
-        drawQuad(float(x + 1), float(y + 1), float(width - 1), float(height - 1), true);
+    if (!isPointInRect(px, py, x, y, width, height)) return;
+    drawQuad(float(x + 1), float(y + 1), float(width - 1), float(height - 1), true);
+    if (hoverRecordOn) hoverRecorded.push_back({x, y, width, height});
 }

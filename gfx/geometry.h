@@ -1,6 +1,8 @@
 #pragma once
 // Plain quads and lines (vertices only, inside a primitive the caller began, unless ownBegin)
 // and the point-in-rectangle tests with their hover highlight. Window coordinates, y upwards.
+#include <string>
+#include <vector>
 
 // (x, y), (x + width, y), (x + width, y + height), (x, y + height); a negative height extends
 // downwards.
@@ -16,3 +18,24 @@ void drawColumnLines(int count, float x, float y, float height, float step, bool
 bool isPointInRect(int px, int py, int x, int y, int width, int height);
 // When the point is inside, fills the rectangle inset by one pixel in the current colour.
 void drawHoverHighlight(int px, int py, int x, int y, int width, int height);
+
+// For tests: every hover highlight drawn while the record is on (the point was inside), as its
+// rectangle in the caller's coordinates (a page's: x from the page area's left, y upwards). Off,
+// it costs a test of a flag per highlight.
+namespace hoverRecord {
+struct lit {
+    int x, y, width, height;
+};
+void start();  // clears the record and switches it on
+void stop();
+bool isOn();
+const std::vector<lit>& entries();
+// The text buttons a page drew itself (not through its form), each with its caption and hit
+// rectangle (y below the window top).
+struct drawnButton {
+    std::string caption;
+    int x, top, width, height;
+};
+void noteButton(const std::string& caption, int x, int top, int width, int height);
+const std::vector<drawnButton>& buttons();
+}  // namespace hoverRecord

@@ -28,11 +28,14 @@ class scrollBar;
 class smallColorButton;
 class textEditor;
 
+enum class formKind;
+
 // What an item shows where, for tests that find a control by its caption.
 struct formItemView {
     std::string caption;
     int id = 0;
     int x = 0, top = 0, width = 0, height = 0;  // hit rectangle: page x, y below the window top
+    formKind kind{};  // the kind of the item's row (a label unless the form says otherwise)
 };
 
 enum class formKind {

@@ -25,6 +25,17 @@ bool isOn() { return recordOn; }
 const std::vector<formItemView>& entries() { return recorded; }
 }  // namespace formRecord
 
+namespace {
+
+void describeWithKind(const formItem& item, std::vector<formItemView>& out, const formFrame& f)
+{
+    const std::size_t first = out.size();
+    item.describe(out, f);
+    for (std::size_t n = first; n < out.size(); ++n) out[n].kind = item.row.kind;
+}
+
+}  // namespace
+
 // ---- Building ------------------------------------------------------------------------------
 
 void pageForm::buildForm(const formRow* rows, std::size_t count)
@@ -84,7 +95,7 @@ void pageForm::draw(int pass)
     drawPage(pass);
     if (recordOn && pass == recordPass) {
         for (auto& i : items)
-            if (i->shown) i->describe(recorded, f);
+            if (i->shown) describeWithKind(*i, recorded, f);
     }
 }
 
@@ -192,6 +203,6 @@ std::vector<formItemView> pageForm::describeItems() const
     std::vector<formItemView> out;
     const formFrame f = frame();
     for (auto& i : items)
-        if (i->shown) i->describe(out, f);
+        if (i->shown) describeWithKind(*i, out, f);
     return out;
 }

@@ -155,7 +155,8 @@ void gfkTransfersOverview::build()
     a.setRowCount(int(activity.size()), activityListHeight);
     grid& r = table(restrictionGrid);
     r.setVisibleRows(9);
-    r.createHeader(1)->addColumn("TRANSFER RESTRICTIONS", 276, 0, true, true, 10, -1);
+    // Only the clubs light (the page draws their highlight): the headings open nothing.
+    r.createHeader(1)->addColumn("TRANSFER RESTRICTIONS", 276, 0, false, true, 10, -1);
     r.setRowCount(int(restrictions.size()), restrictionListHeight);
 
     totals = std::make_unique<displayBox>();

@@ -1,0 +1,436 @@
+// The click sweep: every page the router builds, opened on the medium world with the menu shown,
+// and on it every button and every link (a text the page lights under the mouse) clicked once, on
+// the page built anew for each click. A click must show something: another page, a dialog (a
+// child page, a message box, a link opened), or a change in what the page draws. The clicks for
+// which nothing is right, and those not made at all, stand in one table with their reasons.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <GL/gl.h>
+
+#include "app/frame.h"
+#include "app/mainLoop.h"
+#include "app/pageTable.h"
+#include "app/router.h"
+#include "gfx/drawPass.h"
+#include "gfx/fonts.h"
+#include "gfx/geometry.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/lag.h"
+#include "model/qvAction.h"
+#include "model/spiller.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+#include "ui/grafikkObj.h"
+#include "ui/pageForm.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+// ---- The table -------------------------------------------------------------------------------
+
+enum class expected {
+    quiet,    // the click is made and nothing is right
+    notMade,  // the click is not made
+};
+
+// code 0: on every page. text: the item's text, alternatives parted by '|'; "(a number)" any
+// number. Besides these, one tab of a tab strip may show nothing: the tab of the page shown.
+struct knownClick {
+    int32_t code;
+    const char* text;
+    expected what;
+    const char* reason;
+};
+
+// clang-format off
+const knownClick knownClicks[] = {
+    {0,   "To be released", expected::quiet, "a release waiting for the submit: its status opens nothing (the chooser takes it back)"},
+    {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
+    {pc::answerFriendly, "Week 39|Home", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
+    {pc::bidsMade, "No Club", expected::quiet, "a free agent's club: there is no club page"},
+    {pc::scoutOverview, "(a number)", expected::quiet, "the RATING cells light but open nothing"},
+    // Lists of no row or one: a sort shows no change.
+    {pc::scoutResultsFirst + 1, "RECOMMENDED PLAYERS|TEAM|POS|AGE|NAT|RATING|RECOMMENDATION", expected::quiet, "one row"},
+    {pc::playerListFirst, "NAME|TEAM|POS|AGE|NAT|RATING|TRANSFER FEE|LATE BID FEE", expected::quiet, "no row"},
+    {pc::playerListFirst + 4, "NAME|TEAM|POS|AGE|NAT|RATING|ADD ON FEE|AFTER APP", expected::quiet, "no row"},
+    {pc::playerListFirst + 5, "NAME|TEAM|POS|AGE|NAT|RATING|NEXT SALE PCT", expected::quiet, "no row"},
+    {pc::playerListFirst + 6, "NAME|TEAM|POS|AGE|NAT|RATING|NEXT SALE PCT", expected::quiet, "one row"},
+    {pc::playerListFirst + 7, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "one row"},
+    {pc::playerListFirst + 8, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "no row"},
+    {pc::playerListLast, "NAME|POS|AGE|NAT|RATING|CURRENT BID|BIDDER|TIME LEFT", expected::quiet, "one row"},
+};
+// clang-format on
+
+bool readsAs(const std::string& pattern, const std::string& text)
+{
+    if (pattern == "(a number)")
+        return !text.empty() && text.find_first_not_of("0123456789 .,-") == std::string::npos;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = pattern.find('|', from);
+        if (pattern.compare(from, bar == std::string::npos ? std::string::npos : bar - from, text) == 0) return true;
+        if (bar == std::string::npos) return false;
+        from = bar + 1;
+    }
+}
+
+const knownClick* findKnown(int32_t code, const std::string& text)
+{
+    for (const knownClick& k : knownClicks)
+        if ((k.code == 0 || k.code == code) && readsAs(k.text, text)) return &k;
+    return nullptr;
+}
+
+// ---- What a page shows -------------------------------------------------------------------------
+
+struct pageRect {
+    int x, top, width, height;
+    bool holds(int px, int py) const { return px > x && px < x + width && py > top && py < top + height; }
+};
+
+// A click target: its text and the page point clicked (x from the page area's left, y below the
+// window top).
+struct target {
+    std::string text;
+    int x = 0, y = 0;
+    pageRect area{};
+    bool tab = false;      // a tab of a tab strip
+    bool chooser = false;  // a drop-down list, which opens from its arrow, at either end
+};
+
+// What a frame shows: the texts with where they start, and the controls' captions.
+using shownState = std::vector<std::tuple<std::string, int, int>>;
+
+struct shownFrame {
+    std::vector<formItemView> items;
+    std::vector<drawnText> texts;
+};
+
+// The controls and texts of a frame; the text buttons a page drew itself count as its controls.
+shownFrame recordFrame()
+{
+    formRecord::start();
+    textRecord::start();
+    hoverRecord::start();
+    harness::frame();
+    hoverRecord::stop();
+    textRecord::stop();
+    formRecord::stop();
+    shownFrame out{formRecord::entries(), textRecord::entries()};
+    for (const hoverRecord::drawnButton& b : hoverRecord::buttons()) {
+        formItemView v{b.caption, -1, b.x, b.top, b.width, b.height};
+        v.kind = formKind::button;
+        out.items.push_back(v);
+    }
+    return out;
+}
+
+// The pixels of a page rectangle of the last frame (a little wider, for marks beside it).
+std::vector<uint8_t> pixelsAround(const pageRect& r)
+{
+    const int margin = 4;
+    const int x = std::max(0, r.x + appState.pageLeft - margin);
+    const int width = std::min(appState.windowWidth - x, r.width + 2 * margin);
+    const int bottom = std::max(0, appState.windowHeight - (r.top + r.height) - margin);
+    const int height = std::min(appState.windowHeight - bottom, r.height + 2 * margin);
+    std::vector<uint8_t> out(size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4);
+    if (out.empty()) return out;
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, bottom, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    return out;
+}
+
+shownState stateOf(const shownFrame& f)
+{
+    shownState out;
+    for (const drawnText& t : f.texts) out.emplace_back(t.text, int(std::lround(t.windowX)), int(std::lround(t.windowY)));
+    for (const formItemView& i : f.items) out.emplace_back(i.caption, i.x, i.top);
+    return out;
+}
+
+bool isClickable(formKind kind)
+{
+    switch (kind) {
+    case formKind::roundButton:
+    case formKind::plainButton:
+    case formKind::button:
+    case formKind::smallButton:
+    case formKind::link:
+    case formKind::tabs:
+    case formKind::chooser:
+    case formKind::icon:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The rectangle the page lights with the mouse at the page point, if any (hover passes only).
+bool litAt(int x, int y, pageRect& lit)
+{
+    harness::mouseMove(x, y);
+    harness::pump();
+    hoverRecord::start();
+    runHoverPass(hoverPass::tint);
+    runHoverPass(hoverPass::neutral);
+    runHoverPass(hoverPass::club);
+    hoverRecord::stop();
+    for (const hoverRecord::lit& l : hoverRecord::entries()) {
+        const pageRect r{l.x, appState.windowHeight - l.y - l.height, l.width, l.height};
+        if (r.holds(x, y)) {
+            lit = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Rows of a list repeat their links: a few of each column are enough.
+constexpr int perColumn = 2;
+constexpr int perPage = 40;
+
+std::vector<target> targetsOf(const shownFrame& shown)
+{
+    std::vector<target> out;
+    std::vector<pageRect> taken;
+    std::map<std::tuple<int, int, int>, int> columns;  // x, width, height -> targets taken
+    const auto takeColumn = [&](const pageRect& r) { return columns[{r.x, r.width, r.height}]++ < perColumn; };
+    for (const formItemView& i : shown.items) {
+        if (!isClickable(i.kind) || i.x < 0 || i.width <= 0 || i.height <= 0) continue;
+        if (i.top >= appState.windowHeight) continue;
+        const pageRect r{i.x, i.top, i.width, i.height};
+        // A form's button is drawn by the same widget a page draws itself: one target.
+        if (std::any_of(taken.begin(), taken.end(), [&](const pageRect& t) {
+                return t.holds(i.x + i.width / 2, i.top + i.height / 2);
+            }))
+            continue;
+        taken.push_back(r);
+        if (!takeColumn(r)) continue;
+        out.push_back({i.caption.empty() ? "#" + std::to_string(i.id) : i.caption, i.x + i.width / 2,
+                       i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser});
+    }
+    std::map<std::pair<int, int>, int> probed;  // a text column's start and font -> texts probed
+    for (const drawnText& t : shown.texts) {
+        const int x = int(std::lround(t.windowX)) - appState.pageLeft + int(measureText(t.text.c_str(), t.font) / 2);
+        const int y = appState.windowHeight - int(std::lround(t.windowY)) - 5;
+        if (x < 0 || y < 0 || y >= appState.windowHeight || t.text.find_first_not_of(' ') == std::string::npos) continue;
+        if (std::any_of(taken.begin(), taken.end(), [&](const pageRect& r) { return r.holds(x, y); })) continue;
+        if (probed[{int(std::lround(t.windowX)), t.font}]++ >= perColumn + 1) continue;
+        pageRect lit{};
+        if (!litAt(x, y, lit)) continue;
+        taken.push_back(lit);
+        if (!takeColumn(lit)) continue;
+        out.push_back({t.text, x, y, lit});
+    }
+    if (out.size() > perPage) out.resize(perPage);
+    return out;
+}
+
+// ---- The world and the pages -----------------------------------------------------------------
+
+enum class outcome { page, dialog, changed, drawn, nothing, notMade, count };
+const char* const outcomeNames[] = {"another page", "a dialog or outside link", "a text change", "a mark drawn",
+                                    "nothing", "not made"};
+
+// The players the pages are opened for: the dialogs about another club's player or a free agent
+// need one.
+struct sweepWorld {
+    minne* store = nullptr;
+    int32_t ownClub = 0;
+    int32_t ownPlayer = 0;
+    int32_t otherPlayer = 0;
+    int32_t freeAgent = 0;
+    int32_t selectedMatch = -1;
+    // A listing of the auction list, for its bid history: its player and its keys.
+    int32_t auctionPlayer = 0, auctionId = 0, auctionStamp = 0;
+};
+
+int32_t playerFor(const sweepWorld& world, int32_t code)
+{
+    switch (code) {
+    case pc::purchaseOffer:
+    case pc::exchangePlayers:
+    case pc::loanOffer:
+    case pc::auctionBid:
+        return world.otherPlayer;
+    case pc::bidHistory:
+        return world.auctionPlayer > 0 ? world.auctionPlayer : world.otherPlayer;
+    case pc::freeAgentContract:
+        return world.freeAgent;
+    default:
+        return world.ownPlayer;
+    }
+}
+
+// Every code the router builds a page of, once (an alias or a reload code is the page of its
+// canonical code).
+std::vector<int32_t> builtCodes()
+{
+    std::vector<int32_t> codes;
+    std::size_t count = 0;
+    const pageRow* rows = pageRows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!rows[i].make) continue;
+        for (int32_t code = rows[i].first; code <= rows[i].last; ++code)
+            if (canonicalCode(rows[i], code) == code) codes.push_back(code);
+    }
+    return codes;
+}
+
+// Opens the page of the code anew, as from the own club, with the page's player shown.
+bool openFresh(const sweepWorld& world, int32_t code)
+{
+    harness::takeBoxes();
+    appState.viewerMode = false;
+    world.store->closeMatchReport();
+    world.store->selectedMatch = world.selectedMatch;
+    world.store->showClub(world.ownClub);
+    world.store->showPlayer(playerFor(world, code));
+    world.store->selectedActionId = code == pc::bidHistory ? world.auctionId : 0;
+    world.store->selectedActionStamp = code == pc::bidHistory ? world.auctionStamp : 0;
+    appState.pageCode = -1;
+    // The viewer's tabs show the first match of the week, as after "Continue" on its welcome page.
+    const bool viewerTab = code >= pc::viewerOverview && code <= pc::viewerFormations;
+    if (viewerTab) {
+        routePage(pc::viewerWelcome);
+        if (!harness::clickText("Continue")) return false;
+        if (code != pc::viewerOverview) routePage(code);
+    } else {
+        // The exchange page picks for the purchase dialog it was opened from.
+        if (code == pc::exchangePlayers) routePage(pc::purchaseOffer);
+        routePage(code);
+    }
+    return appState.page && appState.pageCode == code;
+}
+
+sweepWorld makeWorld(minne* store)
+{
+    sweepWorld world;
+    world.store = store;
+    world.ownClub = store->ownClub->getId();
+    world.ownPlayer = store->ownPlayers ? store->ownPlayers->getId() : 0;
+    for (const lag* club = store->clubs; club && !world.otherPlayer; club = club->next) {
+        if (club->getId() == world.ownClub) continue;
+        store->showClub(club->getId());
+        for (const spiller* p = store->shownPlayers; p && !world.otherPlayer; p = p->next)
+            if (!p->isOnLoan()) world.otherPlayer = p->getId();
+    }
+    store->showClub(world.ownClub);
+    spiller* free = store->loadPlayers(nullptr, true);
+    world.freeAgent = free ? free->getId() : 0;
+    store->freePlayers(free);
+    if (store->getUpcomingFixture(0)) world.selectedMatch = 0;
+    for (const qvAction* a = store->auctionActions; a && !world.auctionPlayer; a = a->next) {
+        if (!a->getAuctionListing()) continue;
+        world.auctionPlayer = a->getPlayerId();
+        world.auctionId = a->getId();
+        world.auctionStamp = a->getTurnStamp();
+    }
+    return world;
+}
+
+// Clicks the page point and tells what came of it; a click that shows nothing is made once more
+// (a sort shows only when it turns the order round; a toggle may need two).
+outcome clickAndSee(int32_t code, int x, int y, const pageRect& area, const int& linksOpened)
+{
+    harness::mouseMove(x, y);
+    const shownState before = stateOf(recordFrame());
+    const std::vector<uint8_t> pixelsBefore = pixelsAround(area);
+    grafikkObj* page = appState.page;
+    grafikkObj* child = page->getChild();
+    const int linksBefore = linksOpened;
+    for (int n = 0; n < 2; ++n) {
+        harness::click(x, y);
+        if (appState.page != page || appState.pageCode != code) return outcome::page;
+        if (page->getChild() != child || !harness::takeBoxes().empty() || linksOpened != linksBefore)
+            return outcome::dialog;
+        if (stateOf(recordFrame()) != before) return outcome::changed;
+        if (pixelsAround(area) != pixelsBefore) return outcome::drawn;
+    }
+    return outcome::nothing;
+}
+
+TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const std::string folder = storeWorld::copy("click-sweep", "medium", 1);
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(harness::logIn(folder));
+    const sweepWorld world = makeWorld(appState.store);
+    ASSERT_GT(world.ownPlayer, 0);
+    ASSERT_GT(world.otherPlayer, 0);
+    ASSERT_GT(world.freeAgent, 0);
+    int linksOpened = 0;
+    platform::setOpenLinkHandler([&](const std::string&) {
+        ++linksOpened;
+        return true;
+    });
+
+    int counted[int(outcome::count)] = {};
+    std::set<const knownClick*> used;
+    for (const int32_t code : builtCodes()) {
+        if (!openFresh(world, code)) {
+            ADD_FAILURE() << "page " << code << " did not open (" << appState.pageCode << " came up)";
+            continue;
+        }
+        harness::mouseMove(-100, 0);
+        const std::vector<target> targets = targetsOf(recordFrame());
+        if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
+        bool fresh = true, ownTabSeen = false;
+        for (const target& t : targets) {
+            const knownClick* known = findKnown(code, t.text);
+            if (known) used.insert(known);
+            if (known && known->what == expected::notMade) {
+                ++counted[int(outcome::notMade)];
+                continue;
+            }
+            // A drop-down list opens from its arrow: its right end, else its left.
+            std::vector<int> xs{t.x};
+            if (t.chooser) xs = {t.area.x + t.area.width - 10, t.area.x + 10};
+            outcome result = outcome::nothing;
+            for (const int x : xs) {
+                if (!fresh && !openFresh(world, code)) {
+                    ADD_FAILURE() << "page " << code << " did not open again";
+                    break;
+                }
+                fresh = false;
+                result = clickAndSee(code, x, t.y, t.area, linksOpened);
+                if (result != outcome::nothing) break;
+            }
+            ++counted[int(result)];
+            // The tab of the page shown is there already.
+            const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
+            ownTabSeen = ownTabSeen || ownTab;
+            if (result == outcome::nothing && !known && !ownTab) {
+                ADD_FAILURE() << "page " << code << ": a click on \"" << t.text << "\" at (" << t.x << ", " << t.y
+                              << ") shows nothing";
+                harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-dead");
+            }
+            if (result != outcome::nothing && known)
+                ADD_FAILURE() << "page " << code << ": \"" << t.text << "\" is listed as quiet, but shows "
+                              << outcomeNames[int(result)];
+        }
+    }
+    platform::setOpenLinkHandler(nullptr);
+    harness::logOut();
+    for (const knownClick& k : knownClicks)
+        if (!used.count(&k)) ADD_FAILURE() << "the sweep met no \"" << k.text << "\" on page " << k.code;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("click sweep: %.1f s;", seconds);
+    for (int o = 0; o < int(outcome::count); ++o) std::printf(" %s %d;", outcomeNames[o], counted[o]);
+    std::printf("\n");
+}
+
+}  // namespace
