@@ -386,7 +386,9 @@ TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
 {
     harness::openWindow();
     // Each flag's 24 x 16 pixels on the screen are the pixels of its slot in the sheet's file.
-    for (int nation : {1, 130, 153, 198, 154}) {
+    // Burma (28) has a flag of its own, not the shared one of sheet 17's cell 0.
+    EXPECT_NE(std::make_pair(nationFlagInfo(2, 28), nationFlagInfo(3, 28)), std::make_pair(17, 0));
+    for (int nation : {1, 130, 153, 198, 154, 28}) {
         SCOPED_TRACE(nation);
         const int sheet = nationFlagInfo(2, nation), cell = nationFlagInfo(3, nation);
         textureImage file = readSpriteFile(harness::assetDir() + "/qvg" + std::to_string(sheet) + ".dat");
