@@ -118,6 +118,15 @@ TEST_F(longestNames, theSquadListsStatsViewCutsNamesShortOfThePosition)
 {
     ASSERT_NE(harness::openAs<gfkSpStall>(pc::clubSquad), nullptr);
     expectNamesCutShortOfTheirNeighbours("squad stats", 180, 1024, 5);
+    // The club's name in the header bar (x 50, as wide as the page) ends 10 short of its end.
+    bool header = false;
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        if (t.font != 4 || t.pageX != 60 || t.pageY > 100) continue;
+        header = true;
+        EXPECT_TRUE(cutWithDots(t.text)) << t.text;
+        EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->contentWidth - 10));
+    }
+    EXPECT_TRUE(header);
     harness::saveScreenshot("longest_names_squad");
 }
 
