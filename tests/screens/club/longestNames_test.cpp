@@ -1,6 +1,7 @@
 // Names as long as the records carry them (126 characters for a club, 127 for a player's last
 // name), on the pages that draw them beside other texts: the fixture list, the overview's match
-// panels, the squad list's Stats view, the league page's champions and the league history. Each
+// panels, the squad list's Stats view, the league page's champions, the standings and the league
+// history. Each
 // such name is cut with dots short of its neighbour, and no text of a row runs into the next.
 #include <gtest/gtest.h>
 
@@ -130,17 +131,21 @@ TEST_F(longestNames, theSquadListsStatsViewCutsNamesShortOfThePosition)
     harness::saveScreenshot("longest_names_squad");
 }
 
-TEST_F(longestNames, theLeaguePageAndItsHistoryCutClubNamesShortOfTheNextColumn)
+TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextColumn)
 {
     store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
                                            store->ownClub->getLeagueDivision());
     ASSERT_NE(store->currentCompetition, nullptr);
-    for (const auto& p : {std::make_pair(pc::leagueMainPage, "league main"), std::make_pair(pc::leagueHistory, "history")}) {
+    const struct {
+        int32_t code;
+        const char* name;
+    } pages[] = {{pc::leagueMainPage, "league"}, {pc::standings, "standings"}, {pc::leagueHistory, "history"}};
+    for (const auto& p : pages) {
         appState.pageCode = -1;
-        harness::openPage(p.first);
-        ASSERT_EQ(appState.pageCode, p.first);
-        expectNamesCutShortOfTheirNeighbours(p.second, 150, 1024, 1);
-        harness::saveScreenshot(std::string("longest_names_") + (p.first == pc::leagueHistory ? "history" : "league"));
+        harness::openPage(p.code);
+        ASSERT_EQ(appState.pageCode, p.code);
+        expectNamesCutShortOfTheirNeighbours(p.name, 150, 1024, 1);
+        harness::saveScreenshot(std::string("longest_names_") + p.name);
     }
 }
 
