@@ -1,7 +1,7 @@
 // Names as long as the records carry them (126 characters for a club, 127 for a player's last
 // name), on the pages that draw them beside other texts: the fixture list, the overview's match
-// panels, the squad list's Stats view, the league page's champions, the standings and the league
-// history. Each
+// panels, the squad list's Stats view, a player's career, the league page's champions, the
+// standings and the league history. Each
 // such name is cut with dots short of its neighbour, and no text of a row runs into the next.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "harness/storeWorld.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
+#include "model/spiller.h"
 #include "model/turnering.h"
 #include "screens/club/gfkOversikt.h"
 #include "screens/club/gfkSpStall.h"
@@ -129,6 +130,26 @@ TEST_F(longestNames, theSquadListsStatsViewCutsNamesShortOfThePosition)
     }
     EXPECT_TRUE(header);
     harness::saveScreenshot("longest_names_squad");
+}
+
+TEST_F(longestNames, aPlayersPageCutsHisNameAndClubsShortOfTheirNeighbours)
+{
+    ASSERT_NE(harness::openAs<gfkSpStall>(pc::clubSquad), nullptr);
+    ASSERT_NE(store->shownPlayers, nullptr);
+    store->showPlayer(store->shownPlayers->getId());
+    appState.pageCode = -1;
+    harness::openPage(pc::playerCareer);
+    ASSERT_EQ(appState.pageCode, pc::playerCareer);
+    expectNamesCutShortOfTheirNeighbours("career", 150, 1024, 1);
+    // The header's name and club (x 60) stop short of the "Player Actions" chooser at x 710.
+    int headerTexts = 0;
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        if (t.pageX != 60 || t.pageY > 80) continue;
+        ++headerTexts;
+        EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), 710.0f - 2) << t.text;
+    }
+    EXPECT_GE(headerTexts, 2);
+    harness::saveScreenshot("longest_names_career");
 }
 
 TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextColumn)
