@@ -30,7 +30,7 @@ enum class colourKind {
     hoverNeutral,  // hover table, index 9
     hoverClub,     // hover table, frame colour index
     pageWhite,     // the page's own colour set to white
-    pageKit,       // the page's own colour set to the shown club's kit colour
+    pageKit,       // the page's own colour set to the shown club's kit colour (where it reads)
 };
 
 struct passStep {
@@ -102,6 +102,23 @@ void setTableColour(int (*table)(int, int), int index)
     glColor4f(table(index, 1) / 255.0f, table(index, 2) / 255.0f, table(index, 3) / 255.0f, 1.0f);
 }
 
+// The titles stand on header bands in the frame's club colour: the shown club's kit colour where
+// it reads there, else white or black. Decided again only when the kit or the colour changes.
+rgbColour titleColour(const minne& store, int colourIndex)
+{
+    static rgbColour kit{-1, -1, -1}, decided;
+    static int decidedIndex = -1;
+    float shown[3];
+    store.getShownKitColour(shown);
+    const rgbColour now{int(shown[0] * 255.0f + 0.5f), int(shown[1] * 255.0f + 0.5f), int(shown[2] * 255.0f + 0.5f)};
+    if (now != kit || colourIndex != decidedIndex) {
+        kit = now;
+        decidedIndex = colourIndex;
+        decided = readableTextColour(kit, drawnClubColour(colourIndex));
+    }
+    return decided;
+}
+
 void applyPassColour(const passStep& step, int colourIndex)
 {
     switch (step.colourRule) {
@@ -124,9 +141,8 @@ void applyPassColour(const passStep& step, int colourIndex)
         break;
     case colourKind::pageKit:
         if (appState.page && appState.store) {
-            float kit[3];
-            appState.store->getShownKitColour(kit);
-            appState.page->setColour(kit[0], kit[1], kit[2]);
+            const rgbColour c = titleColour(*appState.store, colourIndex);
+            appState.page->setColour(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         }
         break;
     }

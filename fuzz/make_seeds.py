@@ -142,7 +142,8 @@ class RecordingSocket:
 def server_replies(work):
     """The local server's replies to each account request: {name: bytes}."""
     state = os.path.join(work, 'server')
-    hosted = games.load_games(['1:1:tiny'], state)
+    # A fixed deadline (1 July 2024, 18:00 UTC) keeps the seeds the same from run to run.
+    hosted = games.load_games(['1:1:tiny'], state, 1719856800)
     accounts = Accounts(state, hosted, demo=True)
     substitution = config.Substitution()
     ctx = server.Context(hosted, accounts, substitution, config.peer_number().encode(), Faults(), 5.0, True)

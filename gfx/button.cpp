@@ -73,6 +73,13 @@ button* createButton(int x, const char* caption, int width)
 
 // ---- Older button --------------------------------------------------------------------------
 
+namespace {
+
+// The plain box's hover fill: the grey of a logged-in frame's hover tint.
+constexpr float plainHoverTint[4] = {0.2f, 0.2f, 0.2f, 0.5f};
+
+}  // namespace
+
 buttonOld::buttonOld(int x, int y, const char* caption, int width, int height)
     : caption(caption ? caption : ""), x(x), y(y), width(width), height(height)
 {
@@ -144,10 +151,17 @@ void buttonOld::drawHover(int px, int py)
 {
     if (!shown) return;
     hover = false;
-    if (rounded)
+    if (rounded) {
         hover = hitTest(px, py);
-    else if (highlightable)
+    } else if (highlightable && isPointInRect(px, py, x - 1, windowHeight - y, width + 1, height)) {
+        // Its own tint, not the colour the pass was left in: before the login the pass follows
+        // no menu and would fill the box in opaque white under its white caption.
+        float left[4];
+        glGetFloatv(GL_CURRENT_COLOR, left);
+        glColor4fv(plainHoverTint);
         drawHoverHighlight(px, py, x - 1, windowHeight - y, width + 1, height);
+        glColor4fv(left);
+    }
 }
 
 // ---- Small tiled button --------------------------------------------------------------------

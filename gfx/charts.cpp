@@ -22,6 +22,7 @@ namespace {
 
 constexpr int labelFont = 8;
 constexpr int64_t tallestBar = 1 << 20;  // pixels
+constexpr int barInset = 10, barWidth = 20, barSpacing = 25;  // pixels
 
 // The key of a sort by the entries' first number, smallest first.
 constexpr int32_t byFirstNumber = 1;
@@ -63,6 +64,10 @@ void barGraph::fitScale(bool sort)
         values = sortListEntries(values, byFirstNumber);
         lastValue = lastEntry(values);
     }
+    int count = 0;
+    for (const rfc_liste* e = values; e; e = e->next) ++count;
+    const int fitting = width >= barInset + barWidth ? (width - barInset - barWidth) / barSpacing + 1 : 0;
+    hiddenCount = std::max(0, count - fitting);
     const int b = height / 2;
     if (b <= 2) return;
     while (b - 2 < int64_t(scale) * largestValue && scale > 1) scale /= 2;
@@ -76,17 +81,18 @@ void barGraph::draw(int pass, int windowHeight) const
         glVertex2f(float(x + width), float(zero));
     }
     if (pass != drawPass::gradients) return;
-    int barX = x + 10;
-    for (const rfc_liste* e = values; e; e = e->next, barX += 25) {
+    const rfc_liste* e = values;
+    for (int n = 0; e && n < hiddenCount; ++n) e = e->next;
+    for (int barX = x + barInset; e; e = e->next, barX += barSpacing) {
         const int64_t value = e->getNumber(2);
         // A bar far taller than any window is cut, so that its height stays an int.
         const int h = int(std::min<int64_t>(std::llabs(value) * scale, tallestBar));
         if (value > 0)
-            drawButtonBox(pass, barX, 20, zero - 1, h, true, false, nullptr, false, false, false);
+            drawButtonBox(pass, barX, barWidth, zero - 1, h, true, false, nullptr, false, false, false);
         else if (value < 0)
-            drawButtonBox(pass, barX, 20, zero - h, h, false, false, nullptr, false, false, false);
+            drawButtonBox(pass, barX, barWidth, zero - h, h, false, false, nullptr, false, false, false);
         else if (zeroMarkers)
-            drawButtonBox(pass, barX, 20, zero - 2, 3, false, true, nullptr, false, false, false);
+            drawButtonBox(pass, barX, barWidth, zero - 2, 3, false, true, nullptr, false, false, false);
     }
 }
 

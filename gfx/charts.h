@@ -27,14 +27,17 @@ public:
     void setBounds(int x, int y, int width, int height);
     void addValue(int key, int value);
     // Sorts by key first when asked; then halves the scale (10, 5, 2, 1 pixels per unit) until
-    // the largest bar fits in half the height.
+    // the largest bar fits in half the height. Also decides how many of the first values make
+    // way, so that the last ones stand within the width.
     void fitScale(bool sort);
     // Passes: lines the zero line, gradients the bars (green up, red down, a thin yellow mark
-    // for 0), 25 pixels apart from x + 10.
+    // for 0), 25 pixels apart from x + 10: as many of the last values as the width holds.
     void draw(int pass, int windowHeight) const;
 
     void hideZeroMarkers() { zeroMarkers = false; }
     int getScale() const { return scale; }
+    // Values left out at the front; set by fitScale.
+    int getHiddenCount() const { return hiddenCount; }
     int64_t getLargestValue() const { return largestValue; }
     const rfc_liste* getValues() const { return values; }
 
@@ -44,6 +47,7 @@ private:
     int width = 0, height = 0;
     int64_t largestValue = 0;
     int scale = 10;
+    int hiddenCount = 0;
     rfc_liste* values = nullptr;
     rfc_liste* lastValue = nullptr;
     bool zeroMarkers = true;

@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "model/lag.h"
 
 namespace {
@@ -45,16 +48,49 @@ int getNeutralColour(int component) { return component == 2 ? 102 : 0; }
 
 float getTextLevel(int index) { return index == 3 || index == 5 ? 0.0f : 1.0f; }
 
-void setClubColour(int index)
+rgbColour drawnClubColour(int index)
 {
-    if (index == 14) {
-        // The table's near-black would vanish on the dark background.
-        const float grey = 58.0f / 255.0f;
-        glColor4f(grey, grey, grey, 1.0f);
-        return;
-    }
-    glColor4f(getClubColour(index, 1) / 255.0f, getClubColour(index, 2) / 255.0f, getClubColour(index, 3) / 255.0f,
-              1.0f);
+    // The table's near-black would vanish on the dark background.
+    if (index == 14) return {58, 58, 58};
+    return {getClubColour(index, 1), getClubColour(index, 2), getClubColour(index, 3)};
+}
+
+void setClubColour(int index) { setDrawColour(drawnClubColour(index)); }
+
+void setDrawColour(rgbColour c) { glColor4f(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f); }
+
+rgbColour kitColourOf(const lag* club)
+{
+    if (!club) return whiteColour;
+    return {club->getKitColour(0), club->getKitColour(1), club->getKitColour(2)};
+}
+
+namespace {
+
+double linearComponent(int c)
+{
+    const double s = std::min(255, std::max(0, c)) / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(rgbColour c)
+{
+    return 0.2126 * linearComponent(c.r) + 0.7152 * linearComponent(c.g) + 0.0722 * linearComponent(c.b);
+}
+
+}  // namespace
+
+double contrastRatio(rgbColour a, rgbColour b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+rgbColour readableTextColour(rgbColour text, rgbColour background)
+{
+    if (contrastRatio(text, background) >= minimumTextContrast) return text;
+    return contrastRatio(whiteColour, background) >= contrastRatio(blackColour, background) ? whiteColour
+                                                                                          : blackColour;
 }
 
 void applyKitColour(const lag* club)

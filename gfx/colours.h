@@ -4,11 +4,37 @@
 
 class lag;
 
+// A colour as drawn, 0-255 per component.
+struct rgbColour {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const rgbColour& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const rgbColour& o) const { return !(*this == o); }
+};
+constexpr rgbColour whiteColour{255, 255, 255};
+constexpr rgbColour blackColour{0, 0, 0};
+// The dark page under a panel's body as drawn, near enough to choose a text colour on it.
+constexpr rgbColour panelBodyColour{40, 55, 60};
+
+// How far apart two colours stand, by their relative luminance (sRGB): 1 (alike) to 21
+// (black on white).
+double contrastRatio(rgbColour a, rgbColour b);
+// Below this ratio a text no longer reads on its background.
+constexpr double minimumTextContrast = 3.0;
+// The colour to draw a text in on a background: the text's own colour where it reads, else
+// white or black, whichever stands out more. Cheap, but meant to be decided when a page is
+// built, not per frame.
+rgbColour readableTextColour(rgbColour text, rgbColour background);
+
 int getClubColour(int index, int component);
 int getHoverColour(int index, int component);
 int getListColour(int component, int index);
 int getNeutralColour(int component);
 float getTextLevel(int index);
 void setClubColour(int index);
+// The colour setClubColour draws with (14 as its lighter grey); black outside the table.
+rgbColour drawnClubColour(int index);
+// The club's kit colour; white for a null club.
+rgbColour kitColourOf(const lag* club);
+void setDrawColour(rgbColour c);
 // The GL colour of the club's kit (opaque); nothing for a null club.
 void applyKitColour(const lag* club);

@@ -13,6 +13,7 @@
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
+#include "gfx/textures.h"
 #include "model/utility.h"
 #include "platform/platform.h"
 
@@ -23,6 +24,9 @@ constexpr int digitFont = 6;
 constexpr int textFont = 3;
 constexpr int buttonSheet = 12;
 constexpr int chooserItemHeight = 20;
+// The large style's digit arrows: one cell, its button at the bottom, drawn flipped for down.
+constexpr int arrowSheet = 1, arrowCell = 8, arrowHoverCell = 9, arrowCellSize = 16;
+constexpr int arrowWidth = 15, arrowHeight = 11;
 
 int64_t powerOfTen(int n)
 {
@@ -105,18 +109,21 @@ void numberEditor::layout(int H)
 {
     windowHeight = H;
     const int W = getDigitsWidth(digits);
-    chooserButton->setPosition(x + W + arrowGap + 2, y + 28, 8, 8);
-    upButton->setPosition(x + W + arrowGap + 29, y + 28, 8, 8);
-    downButton->setPosition(x + W + arrowGap + 56, y + 28, 8, 8);
+    const int line = lineY();
+    chooserButton->setPosition(x + W + arrowGap + 2, line + 28, 8, 8);
+    upButton->setPosition(x + W + arrowGap + 29, line + 28, 8, 8);
+    downButton->setPosition(x + W + arrowGap + 56, line + 28, 8, 8);
+    // The digit arrows take the step buttons' part.
+    upButton->shown = downButton->shown = !large;
     clampValue();
     chooser->setX(x + W + arrowGap - chooserWidth + 16);
-    chooser->setY(y - 1);
+    chooser->setY(line - 1);
 }
 
 void numberEditor::draw(int pass, int H, int mouseX, int mouseY)
 {
     layout(H);
-    const int top = H - y;
+    const int top = H - lineY();
     chooser->mouseMove(mouseX, mouseY);
     chooser->draw(pass, H);
     if (boxed)
@@ -126,6 +133,7 @@ void numberEditor::draw(int pass, int H, int mouseX, int mouseY)
         chooserButton->draw(H);
         upButton->draw(H);
         downButton->draw(H);
+        if (digitArrows()) drawDigitArrows(H);
     }
     if (pass == drawPass::text) {
         if (durationMode) {
@@ -160,6 +168,24 @@ void numberEditor::draw(int pass, int H, int mouseX, int mouseY)
             }
         }
     }
+}
+
+void numberEditor::drawDigitArrows(int H) const
+{
+    // The up arrow's button lies at the bottom of its cell, right above the box; the down arrow
+    // is the same cell flipped, right below the box.
+    const float upTop = float(H - (y - (arrowCellSize - arrowHeight)));
+    const float downTop = float(H - (lineY() + 18 + 1));
+    glBindTexture(GL_TEXTURE_2D, textureName(arrowSheet, spriteTexture));
+    glBegin(GL_QUADS);
+    for (int j = 0; j < editableCells(); ++j) {
+        const float left = float(x + cellOffset(j) + 2);
+        const bool lit = j == hoveredArrowCell;
+        addSpriteQuad(arrowSheet, lit && hoveredArrowUp ? arrowHoverCell : arrowCell, left, upTop, arrowCellSize);
+        addSpriteQuad(arrowSheet, lit && !hoveredArrowUp ? arrowHoverCell : arrowCell, left, downTop, arrowCellSize,
+                      false, true);
+    }
+    glEnd();
 }
 
 void numberEditor::drawDigits(int top) const
@@ -208,12 +234,49 @@ std::string numberEditor::durationText() const
 
 int numberEditor::cellAt(int px, int py) const
 {
-    const int top = windowHeight - y;
+    const int top = windowHeight - lineY();
     for (int j = 0; j < editableCells(); ++j) {
         const int left = x + cellOffset(j) + 2;
         if (left < px && px < left + 15 && top - 18 < py && py < top + 2) return j;
     }
     return -1;
+}
+
+int numberEditor::arrowAt(int px, int py, bool& up) const
+{
+    if (!digitArrows()) return -1;
+    // Window y of the up arrows' bottom edge and of the down arrows' top edge.
+    const int upBottom = windowHeight - (y + arrowHeight);
+    const int downTop = windowHeight - (lineY() + 18 + 1);
+    for (int j = 0; j < editableCells(); ++j) {
+        const int left = x + cellOffset(j) + 2;
+        if (px <= left || px >= left + arrowWidth) continue;
+        if (upBottom < py && py < upBottom + arrowHeight) {
+            up = true;
+            return j;
+        }
+        if (downTop - arrowHeight < py && py < downTop) {
+            up = false;
+            return j;
+        }
+    }
+    return -1;
+}
+
+void numberEditor::stepDigit(int cell, bool up)
+{
+    // A cell steps the value by the place it shows: 1 for the last editable cell.
+    const int64_t step = powerOfTen(editableCells() - 1 - cell);
+    clamped = false;
+    if (up) {
+        value = value == unspecified ? 0 : toInt(int64_t(value) + step);
+    } else if (value == 0 && unspecifiedAllowed) {
+        value = unspecified;
+    } else if (value != unspecified) {
+        // Never below the minimum: a step larger than what is left stops at it.
+        value = toInt(std::max<int64_t>(int64_t(value) - step, minimum));
+    }
+    clampValue();
 }
 
 int numberEditor::press(int px, int py)
@@ -238,6 +301,14 @@ int numberEditor::press(int px, int py)
         clamped = false;
         stepDown();
         clampValue();
+    } else {
+        bool up = false;
+        const int cell = arrowAt(px, py, up);
+        if (cell >= 0) {
+            stepDigit(cell, up);
+            editedCell = -1;
+            return -99;
+        }
     }
     editedCell = -1;
     if (cellEditing()) editedCell = cellAt(px, py);
@@ -267,8 +338,9 @@ void numberEditor::drawHover(int mx, int my)
     chooserButton->hitTest(H, mx, my);
     upButton->hitTest(H, mx, my);
     downButton->hitTest(H, mx, my);
+    hoveredArrowCell = arrowAt(mx, my, hoveredArrowUp);
     if (!cellEditing()) return;
-    const int top = H - y;
+    const int top = H - lineY();
     for (int j = 0; j < editableCells(); ++j) drawHoverHighlight(mx, my, x + cellOffset(j) + 2, top - 18, 15, 20);
 }
 

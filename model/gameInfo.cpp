@@ -158,7 +158,6 @@ bool gameInfo::load()
 
 bool gameInfo::save()
 {
-    unsubmittedChanges = 0;
     if (folder.empty())
         return false;
     return writeRecordFile(getInfoFilePath(), [this](recordWriter& out) {

@@ -39,8 +39,9 @@ public:
     // Reads "QVGI.RFC"; false, changing nothing, when no folder is set or the file is missing,
     // cut short or holds a broken name length.
     bool load();
-    // Writes "QVGI.RFC" under a temporary name and renames it; unsubmittedChanges is cleared and
-    // written as 0. False when no folder is set or the file could not be written whole.
+    // Writes "QVGI.RFC" under a temporary name and renames it, the unsubmitted-changes flag as it
+    // stands: work kept at a quit is still to be submitted at the next start. False when no folder
+    // is set or the file could not be written whole.
     bool save();
 
     const std::string& getName() const { return name; }

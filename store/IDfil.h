@@ -1,7 +1,8 @@
 #pragma once
 // The game folders under the working folder ("M" + game number in at least three digits + club
 // id), the identity file "QVIUP.RFC" that says whose folder it is, and the download marker that
-// says whether the game's files arrived whole.
+// says whether the game's files arrived whole; and the names of the action files the store keeps
+// in a game folder.
 //
 // The identity file keeps the user name and password packed with random keys into integer cells
 // and the manager's name through the credential substitution, so that they cannot be read as
@@ -10,6 +11,9 @@
 #include <string>
 
 constexpr const char* identityFileName = "QVIUP.RFC";
+// The server's actions the client keeps between sessions, and its own actions not yet uploaded.
+constexpr const char* pendingActionsFileName = "QVACTM.RFC";
+constexpr const char* uploadActionsFileName = "QVACTU.RFC";
 constexpr const char* downloadMarkerName = "DWNLDSTS.DAT";
 constexpr int32_t downloadCompleteValue = 2009;
 

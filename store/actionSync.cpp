@@ -210,6 +210,9 @@ updParameters* newSyncParameters(minne& store)
     p->serverTimeOffset = &store.serverTimeOffset;
     p->syncState = store.syncState;
     p->firstSync = store.syncCount == 1;
+    for (const qvAction* a = store.auctionActions; a && store.ownClub; a = a->next)
+        if (a->getType() == actionType::putUpForAuction && a->getClubId() == store.ownClub->getId())
+            p->ownAuctions.emplace_back(a->getTurnStamp(), a->getId());
     p->skippedRecords = &store.syncSkipped;
     return p;
 }
@@ -315,9 +318,16 @@ int32_t modeOf(const updParameters* p)
     return p->firstSync ? syncModeFirst : syncModePeriodic;
 }
 
-// Whether a new action needs the manager's attention.
-bool concernsManager(const qvAction& a, int32_t clubId)
+bool isOwnAuction(const updParameters& p, int32_t stamp, int32_t id)
 {
+    return std::find(p.ownAuctions.begin(), p.ownAuctions.end(), std::make_pair(stamp, id)) != p.ownAuctions.end();
+}
+
+// Whether a new action needs the manager's attention. A bid's other club is the club it outbids,
+// not the auction's: whose auction it is, the listing it names tells.
+bool concernsManager(const qvAction& a, const updParameters& p)
+{
+    const int32_t clubId = p.clubId;
     switch (a.getType()) {
     case actionType::approachToBuy:
     case actionType::approachToLoan:
@@ -328,7 +338,7 @@ bool concernsManager(const qvAction& a, int32_t clubId)
     case actionType::withdrawApproach:
         return a.getUpdate() && a.getUpdate()->getOtherClub() == clubId;
     case actionType::auctionBid:
-        return a.getBid() && a.getBid()->getOtherClub() == clubId;
+        return a.getBid() && isOwnAuction(p, a.getBid()->getAuctionStamp(), a.getBid()->getAuctionId());
     case actionType::auctionSold:
         return a.getClubId() == clubId || (a.getBid() && a.getBid()->getOtherClub() == clubId);
     case actionType::requestFriendly:
@@ -386,9 +396,12 @@ int32_t fetchActions(dataTransfer& link, updParameters* p)
             continue;
         }
         a->setTurnStamp(currentStamp);
+        // A listing and the bids on it may come in one run (a resync brings everything).
+        if (a->getType() == actionType::putUpForAuction && a->getClubId() == p->clubId)
+            p->ownAuctions.emplace_back(a->getTurnStamp(), a->getId());
         const bool isNew = a->getTurnStamp() > p->lastActionStamp ||
                            (a->getTurnStamp() == p->lastActionStamp && a->getId() > p->lastActionId);
-        a->setRead(!(isNew && concernsManager(*a, p->clubId)));
+        a->setRead(!(isNew && concernsManager(*a, *p)));
         a->setSubmitted(true);
         p->received->append(a);
     }

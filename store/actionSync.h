@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/socket.h"
@@ -125,6 +126,9 @@ struct updParameters {
     std::atomic<int32_t>* serverTimeOffset = nullptr;
     int32_t syncState = syncStates::inStep;
     bool firstSync = false;
+    // The (turn stamp, id) of the own club's auction listings held: a bid names its auction by
+    // these alone, and a new bid on one of them needs the manager's attention.
+    std::vector<std::pair<int32_t, int32_t>> ownAuctions;
     std::atomic<int32_t>* skippedRecords = nullptr;   // texts stepped over in the last run
     syncStopper* stopper = nullptr;                   // null: the run cannot be stopped
 };

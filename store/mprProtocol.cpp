@@ -7,6 +7,7 @@
 
 #include "model/gameText.h"
 #include "model/recordReader.h"
+#include "store/IDfil.h"
 
 #ifndef QV_PEER_NUMBER
 #error "QV_PEER_NUMBER is set by the build"
@@ -182,6 +183,24 @@ bool isPlainFileName(const std::string& name)
     return true;
 }
 
+bool isClientOwnFileName(const std::string& name)
+{
+    // Folders may live on a file system that ignores letter case.
+    std::string upper = name;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    if (upper == identityFileName || upper == pendingActionsFileName || upper == uploadActionsFileName)
+        return true;
+    const std::size_t digits = upper.size() >= 6 ? upper.size() - 6 : 0;
+    if (digits == 0 || upper.compare(0, 2, "TS") != 0 || upper.compare(upper.size() - 4, 4, ".RFC") != 0)
+        return false;
+    for (std::size_t i = 2; i < 2 + digits; ++i)
+        if (!isDigitCharacter(static_cast<unsigned char>(upper[i])))
+            return false;
+    return true;
+}
+
 void fileTransferInfo::allocate(int64_t bytes)
 {
     size = bytes;
@@ -294,6 +313,11 @@ bool receiveFile(std::string& buffer, platform::socketHandle s, const std::strin
         return false;
     if (!localName && !isPlainFileName(headerName))
         return false;
+    if (!localName && isClientOwnFileName(headerName)) {
+        file.displayName = headerName;
+        file.ownFileRefused = true;
+        return false;
+    }
     file.displayName = localName ? localName : headerName;
     file.path = folder + file.displayName;
     file.allocate(size);

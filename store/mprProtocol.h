@@ -93,6 +93,10 @@ bool sendAll(platform::socketHandle s, const void* data, std::size_t n);
 // A name a received file may be saved under: 1 to 99 characters of letters, digits, '.', '_'
 // and '-', neither "." nor holding "..". Anything else could leave the game folder.
 bool isPlainFileName(const std::string& name);
+// A name of the files only the client writes in a game folder: the identity file, the pending and
+// the unsent actions, and a turn sheet ("TS" + club id + ".RFC"), in any letter case. A download
+// never replaces them: the manager's work would be lost.
+bool isClientOwnFileName(const std::string& name);
 
 // One file being received.
 class fileTransferInfo {
@@ -114,6 +118,7 @@ public:
     bool started = false;
     std::string path;          // folder and local name
     std::string displayName;   // the local name (the header's name unless the caller gave one)
+    bool ownFileRefused = false;   // the header named a file only the client writes (displayName)
     std::vector<char> data;    // grows as the bytes arrive
 
 private:
@@ -133,8 +138,8 @@ int sendFile(const std::string& name, platform::socketHandle s, const std::strin
 
 // Reads the file header at the front of the buffer (callers wait for findFileHeaderEnd) and takes
 // the bytes already buffered. A header name that is not a plain file name, a size that is not a
-// number or above maxTransferFileSize, or a header not all present fails before anything is
-// kept; with a local name the header's name is only shown, never used as a path. Without info
+// number or above maxTransferFileSize, a name of the client's own files (isClientOwnFileName),
+// or a header not all present fails before anything is kept; with a local name the header's name is only shown, never used as a path. Without info
 // (whole-file mode) the file is received to its end and saved; with info (sliced mode) the result
 // is true once the header was read, and the caller goes on with receiveChunk and save.
 bool receiveFile(std::string& buffer, platform::socketHandle s, const std::string& folder,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/minne.h"
+#include "store/IDfil.h"
 #include "model/facility.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
@@ -25,10 +26,7 @@
 
 namespace {
 
-const char* const pendingActionsFileName = "QVACTM.RFC";
-// The actions queued for the upload and not yet sent, kept between two runs of the program (one
-// block as in the pending-actions file).
-const char* const uploadActionsFileName = "QVACTU.RFC";
+// The upload list ("QVACTU.RFC") is one block as in the pending-actions file.
 const int32_t blockMarker = 1;
 // The extended header: type, turn stamp, id, club id, time, read flag.
 const int32_t smallestActionBytes = 1 + 2 + 4 + 4 + 4 + 1;

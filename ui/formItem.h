@@ -88,6 +88,9 @@ public:
     virtual void hover(int, int, int, const formFrame&) {}
     // Whether the press was on the item; some items answer a value of their own in result.
     virtual bool press(int px, int py, const formFrame& frame, int& result) = 0;
+    // Whether that value is a page code of the item's own (a frame of links to players, clubs and
+    // bids): it reaches the router unless the page answers the press with another code.
+    virtual bool answersPageCode() const { return false; }
     virtual void release(int, int) {}
     virtual void key(const keyEvent&) {}
     virtual void mouseMove(int, int) {}

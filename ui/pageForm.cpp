@@ -109,16 +109,21 @@ void pageForm::hover(int which, int x, int y)
 int pageForm::mouseDown(int x, int y)
 {
     const formFrame f = frame();
-    int hitId = -1, hitValue = 0;
+    const formItem* hit = nullptr;
+    int hitValue = 0;
     for (auto& i : items) {
         if (!i->shown) continue;
         int value = 0;
-        if (i->press(x, y, f, value) && hitId < 0) {
-            hitId = i->row.id;
+        if (i->press(x, y, f, value) && !hit) {
+            hit = i.get();
             hitValue = value;
         }
     }
-    return hitId >= 0 ? pressed(hitId, hitValue) : pressedElsewhere(x, y);
+    if (!hit) return pressedElsewhere(x, y);
+    // An item's own page code goes on even when the page's answer passes it by.
+    const bool ownCode = hit->answersPageCode();
+    const int code = pressed(hit->row.id, hitValue);
+    return code == pageCode::noChange && ownCode ? hitValue : code;
 }
 
 void pageForm::mouseUp(int x, int y)

@@ -12,7 +12,8 @@
 //   int pressed(int id, int) override { return id == logIn ? logInNow() : pageCode::noChange; }
 //
 // Items draw in table order; a press goes to every shown item (an editor drops its focus on a
-// press elsewhere) and the first item hit answers it.
+// press elsewhere) and the first item hit answers it. An item whose answer is a page code of its
+// own (a player list's links) leads there unless pressed() answers another code.
 #include <cstddef>
 #include <memory>
 #include <vector>

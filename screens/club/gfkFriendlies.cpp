@@ -373,7 +373,7 @@ void gfkFriendlies::drawArrangePage(int pass)
 {
     const int H = height, top = -panelTop;
     if (pass == drawPass::band) drawQuad(contentX, H - top, panelWidth, 20, false);
-    if (pass == drawPass::text) drawText(answerMode ? "FRIENDLY PROPOSAL" : "ARRANGE FRIENDLY", 60, H - top + 6, 6);
+    if (pass == drawPass::text) drawText("ARRANGE FRIENDLY", 60, H - top + 6, 6);
     if (noWeeks) {
         if (pass == drawPass::text)
             drawText("You currently have no available weeks for another friendly match", 60, H - 175, 5);
@@ -416,8 +416,22 @@ void gfkFriendlies::drawFindOpponent(int pass)
     }
 }
 
+// The opponent field is a disabled editor: it takes no press of its own, and a named club in it
+// is a link.
+bool gfkFriendlies::opponentLinkAt(int x, int y)
+{
+    if (pageIndex != arrangePage || noWeeks || opponentId <= 0 || !hasItem(opponentField)) return false;
+    const textEditor& f = field(opponentField);
+    return isPointInRect(x, y, f.getX(), height - f.getY() - f.getHeight(), f.getWidth(), f.getHeight());
+}
+
 void gfkFriendlies::hoverPage(int which, int x, int y)
 {
+    // Over the field, which is drawn with the sprites: the club pass, as a club's named link lights.
+    if (which == hoverPass::club && !anyListOpen() && opponentLinkAt(x, y)) {
+        const textEditor& f = field(opponentField);
+        drawHoverHighlight(x, y, f.getX(), height - f.getY() - f.getHeight(), f.getWidth(), f.getHeight());
+    }
     if (which != hoverPass::tint || pageIndex != ownPage || !hasItem(rowsGrid)) return;
     grid& g = table(rowsGrid);
     const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
@@ -496,6 +510,7 @@ int gfkFriendlies::pressRowsGrid(int value)
 int gfkFriendlies::pressedElsewhere(int x, int y)
 {
     if (pageIndex == ownPage) return pressOwnFriendlies(x, y);
+    if (opponentLinkAt(x, y)) return pressed(opponentField, 0);
     if (pageIndex == findPage && search && search->hasResults() && search->getFirstVisibleRow() >= 0) {
         const int first = search->getFirstVisibleRow(), last = search->getLastVisibleRow();
         const int header = search->getResultsY();

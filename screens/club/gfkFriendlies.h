@@ -79,6 +79,8 @@ private:
     int pressRowsGrid(int value);
     int queue(qvAction* action);
     int sectionsTop() const { return -panelTop + panelPadTop; }
+    // Whether the point is on the opponent field while it names a club.
+    bool opponentLinkAt(int x, int y);
 
     int contentX = 50;
     int panelTop = -135;

@@ -797,6 +797,7 @@ public:
         result = frame->mouseDown(px, py, f.windowHeight);
         return result != pageCode::noChange;
     }
+    bool answersPageCode() const override { return true; }
     void release(int px, int py) override { frame->mouseUp(px, py); }
     void saveHistory(navHistory* entry, int mode) const override { frame->saveHistory(entry, mode); }
     void restoreHistory(const navHistory* entry, int mode) override { frame->restoreHistory(entry, mode); }

@@ -184,6 +184,9 @@ void gfkStartPage::activate()
     if (store && store->ownClub) kit.reset(new gfkDrakt(store->ownClub->getKit(), false, false));
     findAlerts();
     buildGraphs();
+    // The commitments are recomputed here, as the transfer overview does, so the figure counts the
+    // pending bids and offers from the first page after a login on.
+    if (store && store->ownClub) store->updateCommitments();
     availableFunds = store && store->ownClub ? store->getAvailableFunds() : 0;
     addLinks();
 }

@@ -21,6 +21,10 @@
 #include "store/minne.h"
 #include "store/mprProtocol.h"
 
+#if !defined(QV_SUPPORT_EMAIL) || !defined(QV_DOWNLOAD_LOCATION)
+#error "QV_SUPPORT_EMAIL and QV_DOWNLOAD_LOCATION are set by the build"
+#endif
+
 // ---------------------------------------------------------------- layout
 
 namespace {
@@ -82,13 +86,13 @@ const textRow textLayout[] = {
     {passwordChanged, 3, 70, 270, "Your password has changed since last login from this machine."},
     {oldVersionLine, 3, 70, 230, "You are currently running an old version of Quorvale. To continue "},
     {oldVersionUpdate, 3, 70, 250, "playing you will need to update your version of Quorvale."},
-    {oldVersionWhere, 3, 70, 270, "The latest version can be downloaded from www.quorvale.example/download"},
+    {oldVersionWhere, 3, 70, 270, "The latest version can be downloaded from " QV_DOWNLOAD_LOCATION "."},
     {updatingLine, 3, 70, 200, "We are currently updating the server."},
     {tryAgainLine, 3, 70, 220, "Please try again in five minutes."},
     {notConnected, 1, 125, 108, "Not connected!"},
     {noConnection, 3, 125, 128, "Could not establish connection to quorvale server."},
     {errorCodeLine, 3, 125, 148, nullptr},
-    {contactSupport, 8, 125, 168, "If the problem persists, please contact support@quorvale.example"},
+    {contactSupport, 8, 125, 168, "If the problem persists, please contact support at " QV_SUPPORT_EMAIL "."},
 };
 static_assert(sizeof textLayout / sizeof textLayout[0] == textCount, "one row per text id");
 
@@ -138,6 +142,21 @@ std::string oneLine(std::string text)
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
 }
+
+// A received file that could not be taken. One that would have replaced a file only the client
+// writes is named, so the manager learns that the server sent it and that his work stayed.
+std::string refusalOf(const fileTransferInfo& file, const char* otherwise)
+{
+    return file.ownFileRefused ? "Refused to overwrite " + file.displayName : otherwise;
+}
+
+// The error number of the call about to be made: errno is cleared before it, so that a call that
+// sets none (a connection the peer closed, a refused file name) shows 0, never a number an earlier
+// call left behind (the non-blocking connect's "in progress").
+struct callErrorNumber {
+    callErrorNumber() { errno = 0; }
+    int take() const { return errno; }
+};
 
 }  // namespace
 
@@ -305,11 +324,15 @@ int gfkSubmitUpdate::pressed(int id, int)
 
 // ---------------------------------------------------------------- the exchange
 
-void gfkSubmitUpdate::setError(const std::string& message, bool downloadError)
+void gfkSubmitUpdate::setError(const std::string& message, int errorNumber, bool downloadError)
 {
-    const int number = errno;
+    showError(message + "(errno:" + std::to_string(errorNumber) + ")", downloadError);
+}
+
+void gfkSubmitUpdate::showError(const std::string& text, bool downloadError)
+{
     if (downloadError && retryCount < maxRetries) return;
-    errorText = message + "(errno:" + std::to_string(number) + ")";
+    errorText = text;
     if (errorText.size() > errorTextLimit) errorText.resize(errorTextLimit);
     statusCode = statusError;
     showItems();
@@ -362,10 +385,11 @@ void gfkSubmitUpdate::closeLink()
 void gfkSubmitUpdate::connect(bool& connected)
 {
     const int stage = link.connect(submitPort);
+    const int number = errno;   // the connect leaves its own number here
     connected = stage == stageConnected;
     if (connected) return;
     link.close(stage);
-    setError(stage == stageLibraryFailed ? "WSAStartup" : stage == stageSocketFailed ? "Socket" : "Connect");
+    setError(stage == stageLibraryFailed ? "WSAStartup" : stage == stageSocketFailed ? "Socket" : "Connect", number);
 }
 
 void gfkSubmitUpdate::runExchange()
@@ -390,7 +414,7 @@ bool gfkSubmitUpdate::receiveReply(const char* headerTag, const char* letterTag,
     std::string error;
     const int digit = receiveReplyHeader(link, headerTag, &error);
     if (digit == replyLost) {
-        setError(oneLine(error));
+        showError(oneLine(error));
         return false;
     }
     if (digit == replyMalformed || digit != 3) {
@@ -399,7 +423,7 @@ bool gfkSubmitUpdate::receiveReply(const char* headerTag, const char* letterTag,
     }
     letter = receiveStatusLetter(link, letterTag, &error);
     if (letter == replyLost) {
-        setError(oneLine(error));
+        showError(oneLine(error));
         return false;
     }
     return true;
@@ -464,9 +488,10 @@ void gfkSubmitUpdate::submit()
     char weekSeason[16];
     std::snprintf(weekSeason, sizeof weekSeason, "%03d%03d", store->gameInfo->getWeek() % 1000,
                   store->gameInfo->getSeason() % 1000);
+    const callErrorNumber sendNumber;
     if (!dataTransfer::appendLoginFields(request, getClubId(), getGameNumber(), getUserName(), getPassword()) ||
         link.sendText(request + weekSeason) < 0) {
-        setError("SendComp");
+        setError("SendComp", sendNumber.take());
         return;
     }
     int letter = 0;
@@ -478,27 +503,30 @@ void gfkSubmitUpdate::submit()
     if (letter == 'R') {
         std::string error;
         if (!link.receiveFileHeader("Error 2118127B", &error)) {
-            setError(oneLine(error));
+            showError(oneLine(error));
             return;
         }
+        const callErrorNumber fileNumber;
         if (!link.receiveFile(getFolder(), returnedSheetName) || !mergeReturnedSheet()) {
-            setError("Error 19181207");
+            setError("Error 19181207", fileNumber.take());
             return;
         }
     }
     keepUnsendableForSheet();
+    const callErrorNumber saveNumber;
     if (!store->saveTurnSheet()) {
-        setError("Failed to save TS");
+        setError("Failed to save TS", saveNumber.take());
         return;
     }
+    const callErrorNumber sheetSendNumber;
     if (link.sendFile("TS" + std::to_string(store->ownClub->getId()) + ".RFC", getFolder()) != fileSent) {
-        setError("transferFile FAILED");
+        setError("transferFile FAILED", sheetSendNumber.take());
         return;
     }
     while (link.getFill() < 4) {
         std::string error;
         if (!link.receive("RecvSubmitRet", &error)) {
-            setError(oneLine(error));
+            showError(oneLine(error));
             return;
         }
     }
@@ -506,12 +534,14 @@ void gfkSubmitUpdate::submit()
         setError("External Server error(ConfSub)");
         return;
     }
+    const callErrorNumber markNumber;
     if (!store->markTurnSheetSubmitted()) {
-        setError("Error saving TS(2)");
+        setError("Error saving TS(2)", markNumber.take());
         return;
     }
+    const callErrorNumber infoNumber;
     if (!store->gameInfo->save()) {
-        setError("Error saving QVGI");
+        setError("Error saving QVGI", infoNumber.take());
         return;
     }
     uploadAndSync();
@@ -562,9 +592,10 @@ void gfkSubmitUpdate::requestUpdate()
     std::string request;
     buildRequestHeader(request, ::requestUpdate);
     request = appendRetryDigit(request);
+    const callErrorNumber sendNumber;
     if (!dataTransfer::appendLoginFields(request, getClubId(), getGameNumber(), getUserName(), getPassword()) ||
         link.sendText(request) < 0) {
-        setError("SendComp(Upd)");
+        setError("SendComp(Upd)", sendNumber.take());
         return;
     }
     int letter = 0;
@@ -592,15 +623,16 @@ void gfkSubmitUpdate::requestUpdate()
         for (const std::string& name : names) appendFileName(fileRequest, name);
     }
     appendEndWord(fileRequest);
+    const callErrorNumber requestNumber;
     if (link.sendText(fileRequest) < 0) {
-        setError("Send REQ");
+        setError("Send REQ", requestNumber.take());
         return;
     }
     int32_t end;
     while ((end = findFileCountEnd(link.received())) < 0) {
         std::string error;
         if (!link.receive("FileCount", &error)) {
-            setError(oneLine(error));
+            showError(oneLine(error));
             return;
         }
     }
@@ -649,10 +681,10 @@ void gfkSubmitUpdate::idleTick()
     if (downloadState == givenUp && link.isConnected()) closeLink();
 }
 
-void gfkSubmitUpdate::failDownload(const std::string& message)
+void gfkSubmitUpdate::failDownload(const std::string& text)
 {
     currentFile.reset();
-    setError(message, true);
+    showError(text, true);
     downloadState = failed;
 }
 
@@ -669,13 +701,16 @@ void gfkSubmitUpdate::downloadSlice(uint32_t began)
                 return;
             }
         }
+        const callErrorNumber fileNumber;
         if (!link.continueFile(*currentFile, folder, nullptr)) {
-            failDownload("getFileMPRHEAD");
+            const std::string what = refusalOf(*currentFile, "getFileMPRHEAD");
+            failDownload(what + "(errno:" + std::to_string(fileNumber.take()) + ")");
             return;
         }
         if (currentFile->isComplete()) {
+            const callErrorNumber saveNumber;
             if (!currentFile->save()) {
-                failDownload("errorSave192889");
+                failDownload("errorSave192889(errno:" + std::to_string(saveNumber.take()) + ")");
                 return;
             }
             currentFile.reset();
@@ -700,7 +735,7 @@ void gfkSubmitUpdate::finishPhase()
 {
     closeLink();
     if (!isDownloadComplete(getFolder())) {
-        setError("Wrong status (0914039)", true);
+        setError("Wrong status (0914039)", 0, true);
         downloadState = failed;
         return;
     }

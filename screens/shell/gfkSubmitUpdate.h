@@ -56,9 +56,10 @@ public:
     bool inflatePartFive();
     // Applies a refusing reply letter; true for 'A' and 'R' (go on).
     bool applyReplyLetter(int letter);
-    // The message and the run-time library's error number become the error text. A download
-    // error is held back while fewer than three retries have been made.
-    void setError(const std::string& message, bool downloadError = false);
+    // The message, "(errno:", the error number of the call that failed (0 when none failed, as for
+    // a wrong reply) and ")" become the error text. A download error is held back while fewer than
+    // three retries have been made.
+    void setError(const std::string& message, int errorNumber = 0, bool downloadError = false);
     void setErrorWithCode(const std::string& message, int32_t code);
 
     // State, for tests and the frame benchmark.
@@ -95,7 +96,9 @@ private:
     void keepUnsendableForSheet();
     void uploadAndSync();
     void downloadSlice(uint32_t began);
-    void failDownload(const std::string& message);
+    // A whole error text (a failed receive's carries the receive's own number).
+    void showError(const std::string& text, bool downloadError = false);
+    void failDownload(const std::string& text);
     void finishPhase();
     void retryPhase();
     void closeLink();

@@ -287,6 +287,10 @@ void gfkCompareTeams::buildTexts()
         compareShades(values[1], values[3], shades[i][1], shades[i][3]);
         for (int k = 0; k < 4; ++k) {
             valueTexts[i][k] = formatThousandths(values[k], false);
+            const rgb& lo = shadeBottom[shades[i][k]];
+            const rgb& hi = shadeTop[shades[i][k]];
+            valueColours[i][k] =
+                readableTextColour(shownKitColour, {(lo.r + hi.r) / 2, (lo.g + hi.g) / 2, (lo.b + hi.b) / 2});
             valueX[i][k] = b + valueEnds[k] - int(measureText(valueTexts[i][k].c_str(), valueFonts[k]));
         }
     }
@@ -340,10 +344,12 @@ void gfkCompareTeams::drawSectionHeads(int pass) const
     const int H = height;
     for (const sectionHead& s : sectionHeads) {
         if (pass == drawPass::text && s.name) drawText(s.name, s.x + labelIndent, H - s.y, 3);
+        if (pass == drawPass::titles) setDrawColour(panelTitleColour);
         for (int k = 0; k < 4; ++k)
             if ((titleFonts[k] == 8) == (pass == drawPass::titles))
                 drawText(titleTexts[k], s.x + titleOffsets[k], H - s.y, titleFonts[k]);
     }
+    if (pass == drawPass::titles) applyColour();
     if (pass != drawPass::text) return;
     for (int i = 0; i < aggregateCount; ++i)
         drawText(aggregateRows[i].label, (i < firstRightRow ? leftX : rightX) + labelIndent, H - aggregateRows[i].y, 3);
@@ -363,10 +369,12 @@ void gfkCompareTeams::drawRatingRows(int pass) const
                 drawGradientBox(pass, b + boxOffsets[k], ratingBoxWidth, H - (y + ratingBoxDrop), ratingBoxHeight, lo.r,
                                 lo.g, lo.b, hi.r, hi.g, hi.b, nullptr, false, false);
             } else if ((valueFonts[k] == 8) == (pass == drawPass::titles)) {
+                if (pass == drawPass::titles) setDrawColour(valueColours[i][k]);
                 drawText(valueTexts[i][k].c_str(), valueX[i][k], H - (y - valueRise), valueFonts[k]);
             }
         }
     }
+    if (pass == drawPass::titles) applyColour();
 }
 
 void gfkCompareTeams::drawTactics(int pass) const

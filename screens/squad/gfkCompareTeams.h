@@ -66,4 +66,6 @@ private:
     std::string valueTexts[aggregateCount][4];
     int valueX[aggregateCount][4] = {};
     int shades[aggregateCount][4] = {};
+    // The kit-coloured values on their shaded boxes, made readable there.
+    rgbColour valueColours[aggregateCount][4];
 };

@@ -161,12 +161,6 @@ void gfkReservesPlStats::drawArea(int pass)
     }
 }
 
-void gfkReservesPlStats::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint) table(statsGrid).drawCellHover(x, y, height);
-    if (which == hoverPass::neutral) table(statsGrid).drawHeaderHover(x, y, height);
-}
-
 int gfkReservesPlStats::pressedInArea(int id, int value)
 {
     if (id != statsGrid || !store) return pc::noChange;
@@ -231,11 +225,6 @@ void gfkReservesFixtures::drawArea(int pass)
         drawText(f.getVenueMark(store->ownClub.get(), false), header->getColumnX(2, false, -1) + 7, y, 3);
         drawText(opponents[r].c_str(), header->getTitleTextX("OPPONENT"), y, 3);
     }
-}
-
-void gfkReservesFixtures::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint) table(statsGrid).drawCellHover(x, y, height);
 }
 
 int gfkReservesFixtures::pressedInArea(int id, int value)
@@ -321,11 +310,6 @@ void gfkReservesStandings::drawArea(int pass)
         drawText(names[r].c_str(), header->getTitleTextX("TEAM"), y, 3);
         drawTableRow(105, y, true, row);
     }
-}
-
-void gfkReservesStandings::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint && hasItem(statsGrid)) table(statsGrid).drawCellHover(x, y, height);
 }
 
 int gfkReservesStandings::pressedInArea(int id, int value)

@@ -31,7 +31,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
@@ -50,7 +49,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
@@ -69,7 +67,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:

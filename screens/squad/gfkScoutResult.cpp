@@ -224,12 +224,6 @@ void gfkScoutResult::confirm()
                               "Scouting", platform::boxIcon::warning, platform::boxButtons::ok});
 }
 
-int gfkScoutResult::pressedInArea(int id, int value)
-{
-    if (id == recommendedList) return value;
-    return pc::noChange;
-}
-
 int gfkScoutResult::pressedElsewhere(int x, int y)
 {
     if (vacant || !store) return pc::noChange;

@@ -143,8 +143,8 @@ void gfkScoutOverview::drawArea(int pass)
 
 void gfkScoutOverview::hoverPage(int which, int x, int y)
 {
+    // The grid lights its own cell.
     if (which != hoverPass::tint) return;
-    table(scoutGrid).drawCellHover(x, y, height);
     for (slotState& state : slotStates)
         if (state.button) state.button->hitTest(height, x, y);
 }

@@ -80,7 +80,6 @@ public:
 protected:
     void drawArea(int pass) override;
     void hoverPage(int which, int x, int y) override;
-    int pressedInArea(int id, int value) override;
     int pressedElsewhere(int x, int y) override;
 
 private:
@@ -137,6 +136,7 @@ public:
     int getWage() const;
     int getFee() const;
     numberEditor* wageEditor() const { return wage.get(); }
+    numberEditor* feeEditor() const { return fee.get(); }
     bool hasExistingOffer() const { return existingOffer; }
 
 protected:

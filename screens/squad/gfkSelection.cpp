@@ -111,6 +111,12 @@ void gfkSelection::activate()
 {
     clearForm();
     loadOwnKit();
+    if (store) {
+        float kit[3];
+        store->getShownKitColour(kit);
+        shownKitColour = {int(kit[0] * 255.0f + 0.5f), int(kit[1] * 255.0f + 0.5f), int(kit[2] * 255.0f + 0.5f)};
+        panelTitleColour = readableTextColour(shownKitColour, panelBodyColour);
+    }
     const lag* own = store ? store->ownClub.get() : nullptr;
     title = own ? own->getName() : std::string();
     const int index = pageCode - pc::teamSelection;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "gfx/colours.h"
 #include "ui/tabbedPage.h"
 
 class drakt;
@@ -56,6 +57,10 @@ protected:
     virtual void storePage() {}
     virtual void drawSelectionPage(int) {}
     virtual int pressedOnPage(int id, int value) { return pageForm::pressed(id, value); }
+
+    // The kit colour of the titles pass off the header band (on panels), made readable there; the
+    // frame's own titles colour is decided for the band. Set by activate.
+    rgbColour shownKitColour = whiteColour, panelTitleColour = whiteColour;
 
     // The opponent's club record from the store's club list; null when the own club plays on
     // neither side of the fixture.

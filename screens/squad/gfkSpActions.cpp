@@ -43,7 +43,15 @@ constexpr int pageWidth = 806;
 constexpr int headerY = 21;
 constexpr int titleX = 60, titleY = 55, titleFont = 4;
 constexpr int panelTopPlain = 76, panelTopTabs = 102;
-constexpr int tabsX = 51, tabsY = 78, tabWidth = 200;
+// The negotiation tabs: the area's tab strip, its bottom edge on the panel's top.
+constexpr int tabsX = 51, tabsBottom = 101, tabsWidthLess = 4;
+// Form items: the comment editor, the status chooser, the add-payment chooser, the tab strip.
+enum formId { commentId = 1, statusId, paymentId, tabsId };
+// An exchange player's name answers a press and lights under the mouse over its text and a
+// little around it.
+constexpr int nameHitAbove = 13, nameHitBelow = 4, nameHitMargin = 2;
+// The other club's comment: a band in that club's colour, 4 pixels wider than its text each side.
+constexpr int commentBandHeight = 17, commentBandPadding = 4, commentBaselineDrop = 14;
 constexpr int blockedPanelHeight = 30, releasePanelHeight = 32;
 constexpr int captionColumnWidth = 125;
 constexpr int readOnlyValueColumn = 147;
@@ -120,6 +128,15 @@ std::string timeLeftText(int64_t seconds)
     return text;
 }
 
+// The dialogs' money editors: a box and an arrow pair per digit, the chooser button past the unit.
+std::unique_ptr<numberEditor> moneyEditor(int x, int zeros)
+{
+    auto e = std::make_unique<numberEditor>(x, 0, bigMoneyDigits, zeros, 100);
+    e->setLargeStyle();
+    e->setArrowGap(numberEditor::pastUnitGap);
+    return e;
+}
+
 // The buttons of an editor stand after its digit cells: past the unit of a money editor
 // (numberEditor::pastUnitGap), past the box of a label or duration editor.
 void placeArrowsAfterBox(numberEditor& e, int digits, int boxWidth)
@@ -149,6 +166,21 @@ void freeRows(qvGraphicSection* head)
         qvGraphicSection* next = static_cast<qvGraphicSection*>(head->next);
         delete head;
         head = next;
+    }
+}
+
+// A band in a club's colour (pass colourFill) holding a text (pass colourText) in a colour
+// decided beforehand to read on it. top is the band's top edge, page y.
+void drawColouredLabel(int pass, int x, int width, int top, int windowHeight, int colourIndex, const std::string& text,
+                       int font, rgbColour textColour)
+{
+    if (pass == drawPass::colourFill) {
+        setClubColour(colourIndex);
+        drawQuad(float(x), float(windowHeight - top), float(width), float(-commentBandHeight), true);
+    }
+    if (pass == drawPass::colourText) {
+        setDrawColour(textColour);
+        drawText(text.c_str(), x + commentBandPadding, windowHeight - top - commentBaselineDrop, font);
     }
 }
 
@@ -190,6 +222,7 @@ void gfkSpActions::activate()
     updateButtons();
     buildSections();
     buildTitle();
+    buildColours();
 }
 
 const lag* gfkSpActions::findClub(int32_t id) const
@@ -252,7 +285,7 @@ void gfkSpActions::block(int32_t why)
     blockReason = why;
     readOnly = false;
     buttons.clear();
-    tabButtons.clear();
+    show(tabsId, false);
     auto b = std::make_unique<button>();
     b->setX(panelX);
     b->setWidth(pageWidth);
@@ -402,7 +435,7 @@ void gfkSpActions::createCommentEditor()
     if (offerOnTable && offerOnTable->getMessage() && offerOnTable->getClubId() != own && (dialogKind == 1 || dialogKind == 2))
         otherComment = offerOnTable->getMessage();
     commentEditor = e;
-    addItem(makeEditorItem(1, e));
+    addItem(makeEditorItem(commentId, e));
 }
 
 void gfkSpActions::setValuationChoices(numberEditor& editor, int32_t estimated)
@@ -429,16 +462,14 @@ void gfkSpActions::createContractEditors(int slot, const spiller* forPlayer, con
     const int32_t season = store->gameInfo ? store->gameInfo->getSeason() : 0;
     const int32_t maxWage = getMaxWageAllowed(store->ownClub, store->competitions) / 10;
     const int32_t maxFee = store->ownClub ? store->ownClub->getMaxSigningFee() : 0;
-    auto wage = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, wageZeros, 100);
-    auto fee = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
+    auto wage = moneyEditor(panelX + valueColumnX, wageZeros);
+    auto fee = moneyEditor(panelX + valueColumnX, moneyZeros);
     auto expiry = std::make_unique<numberEditor>(panelX + valueColumnX, 0, 1, 0, 125);
     wage->setMaximum(std::max(0, maxWage));
     fee->setMaximum(std::max(0, maxFee));
     for (int v : {1, 10, 50, 100, 200, 500, 1000}) fee->addNumberChoice(v, nullptr, true, true, false, false);
     expiry->setLabelMode(125, "End of season", nullptr, true, true);
     placeArrowsAfterBox(*expiry, 1, 125);
-    wage->setArrowGap(numberEditor::pastUnitGap);
-    fee->setArrowGap(numberEditor::pastUnitGap);
     for (int s = 1; s <= 4; ++s) {
         const std::string label = "End of season " + std::to_string(season + s);
         expiry->addChoice(label.c_str(), season + s);
@@ -519,9 +550,8 @@ const spiller* gfkSpActions::exchangePlayer(int slot) const
 void gfkSpActions::createPurchaseWidgets()
 {
     const qvAction* v = valuesAction;
-    feeEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
+    feeEditor = moneyEditor(panelX + valueColumnX, moneyZeros);
     feeEditor->value = v ? std::max(0, v->getBidFee()) : 0;
-    feeEditor->setArrowGap(numberEditor::pastUnitGap);
     const int32_t own = store->ownClub ? store->ownClub->getId() : -1;
     if (ownApproach && !readOnly) {
         // The funds already subtract the own offer whose terms are shown.
@@ -560,7 +590,7 @@ void gfkSpActions::createPurchaseWidgets()
         chooser->addItem("Percentage of Next Sale", 1);
         chooser->addItem("Fee After League Appearances", 2);
         paymentChooser = chooser;
-        addItem(makeEditorItem(3, chooser));
+        addItem(makeEditorItem(paymentId, chooser));
     }
     if (ownApproach) {
         createContractEditors(0, player, ownPreviousTerms, 0);
@@ -571,7 +601,6 @@ void gfkSpActions::createPurchaseWidgets()
             createContractEditors(i, exchangePlayer(i), same ? ownPreviousTerms : nullptr, i);
         }
     }
-    tabButtons.clear();
     if (!showResponseResult) {
         std::vector<std::string> captions = {"Transfer Negotiation"};
         if (ownApproach) {
@@ -581,14 +610,17 @@ void gfkSpActions::createPurchaseWidgets()
                 if (const spiller* p = exchangePlayer(i)) captions.push_back(p->getLastName() + " Contract");
         }
         tabNames = captions;
-        for (size_t i = 0; i < captions.size(); ++i) {
-            auto b = std::make_unique<button>();
-            b->setX(tabsX + int(i) * tabWidth);
-            b->setY(tabsY);
-            b->setWidth(tabWidth - 2);
-            b->setCaption(captions[i].c_str());
-            tabButtons.push_back(std::move(b));
-        }
+        // The page's width is set before every frame; the strip follows it in setGeometry.
+        pageMenu& strip = *tabsOf(addItem(makeFormItem(
+            {tabsId, formKind::tabs, tabsX, tabsBottom, 0, 26, 2, nullptr, pc::noChange, 0})));
+        strip.setTabCount(int(captions.size()));
+        for (size_t i = 0; i < captions.size(); ++i) strip.setTab(captions[i].c_str(), int(i), 0);
+        // A tab kept in the history that the negotiation no longer has falls back to the first.
+        if (selectedTab < 0 || selectedTab >= int(captions.size())) selectedTab = 0;
+        strip.setSelected(selectedTab);
+        if (!ownApproach && selectedTab > 0) contractSlot = selectedTab - 1;
+    } else {
+        selectedTab = 0;
     }
 }
 
@@ -619,9 +651,8 @@ void gfkSpActions::createStatusWidgets()
     for (int i = 0; i < 4; ++i) chooser->addItem(transferStatusTexts[i], transferStatusValues[i]);
     chooser->selectByValue(valuesAction ? valuesAction->getTransferStatus() : player->getTransferStatus());
     statusChooser = chooser;
-    addItem(makeEditorItem(2, chooser));
-    amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(numberEditor::pastUnitGap);
+    addItem(makeEditorItem(statusId, chooser));
+    amountEditor = moneyEditor(panelX + valueColumnX, moneyZeros);
     amountEditor->addChoice("Unspecified", numberEditor::unspecified);
     amountEditor->addChoice("0", 0);
     amountEditor->allowUnspecified(true);
@@ -635,8 +666,7 @@ void gfkSpActions::createStatusWidgets()
 
 void gfkSpActions::createAuctionWidgets()
 {
-    amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(numberEditor::pastUnitGap);
+    amountEditor = moneyEditor(panelX + valueColumnX, moneyZeros);
     amountEditor->setMaximum(999999);
     setValuationChoices(*amountEditor, player->getEstimatedValue());
     if (valuesAction && valuesAction->getAuctionAmount() != -1)
@@ -683,8 +713,7 @@ void gfkSpActions::createBidWidgets()
     }
     if (base < 0) base = 0;
     const int32_t funds = store->getAvailableFunds() + ownUnsentAmount;
-    amountEditor = std::make_unique<numberEditor>(panelX + valueColumnX, 0, bigMoneyDigits, moneyZeros, 100);
-    amountEditor->setArrowGap(numberEditor::pastUnitGap);
+    amountEditor = moneyEditor(panelX + valueColumnX, moneyZeros);
     amountEditor->setMaximum(std::max(0, funds));
     setBidChoices(*amountEditor, base + 10);
     amountEditor->setMinimum(base + 10);
@@ -784,8 +813,8 @@ void gfkSpActions::buildSections()
     }
     // A read-only dialog shows the own comment only when there is one.
     if (commentEditor)
-        show(1, commentRow != nullptr && (!readOnly || commentEditor->getText() || dialogKind == 3 || dialogKind == 7 ||
-                                          dialogKind == at::reportCheating));
+        show(commentId, commentRow != nullptr && (!readOnly || commentEditor->getText() || dialogKind == 3 ||
+                                                  dialogKind == 7 || dialogKind == at::reportCheating));
 }
 
 void gfkSpActions::buildTitle()
@@ -822,6 +851,22 @@ void gfkSpActions::buildTitle()
     case 8: title = "Place bid on " + name; break;
     case at::reportCheating: title = "Report cheating"; break;
     default: break;
+    }
+}
+
+void gfkSpActions::buildColours()
+{
+    // The title stands on the header bar, which is in this club's colour.
+    const lag* club = (ownApproach || !offeringClub) ? playerClub : offeringClub;
+    titleInText = dialogKind == at::reportCheating || !club;
+    if (club) titleColour = readableTextColour(kitColourOf(club), drawnClubColour(club->getColourIndex()));
+    commentLabel.clear();
+    commentLabelWidth = 0;
+    if (!otherComment.empty()) {
+        commentLabel = "Comment from " + (otherClub ? otherClub->getName() : std::string()) + ": " + otherComment;
+        commentLabelWidth = int(measureText(commentLabel.c_str(), 3)) + 2 * commentBandPadding;
+        commentBandColour = otherClub ? otherClub->getColourIndex() : neutralColour;
+        commentTextColour = readableTextColour(whiteColour, drawnClubColour(commentBandColour));
     }
 }
 
@@ -1150,6 +1195,14 @@ std::vector<numberEditor*> gfkSpActions::activeEditors() const
     return out;
 }
 
+void gfkSpActions::closeChoosers()
+{
+    for (numberEditor* e : activeEditors())
+        if (e->isChooserOpen()) e->getChooser()->clearFocus();
+    if (statusChooser) statusChooser->clearFocus();
+    if (paymentChooser) paymentChooser->clearFocus();
+}
+
 bool gfkSpActions::anyChooserOpen() const
 {
     for (numberEditor* e : activeEditors())
@@ -1172,7 +1225,7 @@ void gfkSpActions::preDraw()
     if (dialogKind == 3 && commentRow) {
         const int status = statusChooser ? statusChooser->getSelectedValue() : 0;
         commentRow->visible = status == 1 || status == 2;
-        show(1, commentRow->visible);
+        show(commentId, commentRow->visible);
     }
     if (addOnFeeEditor && feeEditor) {
         const int32_t fee = feeEditor->value;
@@ -1185,6 +1238,7 @@ void gfkSpActions::preDraw()
 int gfkSpActions::setGeometry(int windowHeight, int windowWidth, int pageLeft)
 {
     const int result = pageForm::setGeometry(windowHeight, windowWidth, pageLeft);
+    if (hasItem(tabsId)) tabs(tabsId).setWidth(result - tabsWidthLess);
     if (!blocked) layoutRows();
     return result;
 }
@@ -1220,12 +1274,49 @@ void gfkSpActions::layoutRows()
         if (removeAddOnIcon) removeAddOnIcon->setPosition(panelX + removeAddOnColumn, top + 30 * addOnOrder[1] - 1, 0, 0);
         if (paymentChooser) paymentChooser->setY(top + 10);
     }
-    if (paymentChooser) show(3, paymentsRow != nullptr);
+    if (paymentChooser) show(paymentId, paymentsRow != nullptr);
     // The open list lies over the comment row: the comment field takes no press meanwhile.
     if (commentEditor && commentRow && paymentChooser)
-        show(1, !paymentChooser->isListOpen() && (!readOnly || commentEditor->getText()));
+        show(commentId, !paymentChooser->isListOpen() && (!readOnly || commentEditor->getText()));
     if (addExchangeIcon && exchangeRow) addExchangeIcon->setPosition(panelX + iconColumn, rowTop(exchangeRow) + 28, 0, 0);
+    layoutExchangeLines();
     (void)vx;
+}
+
+void gfkSpActions::layoutExchangeLines()
+{
+    int n = 0;
+    for (int32_t id : exchangePlayerIds) n += id ? 1 : 0;
+    const int top = exchangeRow ? rowTop(exchangeRow) : 0;
+    int line = 0;
+    for (int i = 0; i < 3; ++i) {
+        exchangeLine& l = exchangeLines[i];
+        if (l.id != exchangePlayerIds[i]) {
+            l.id = exchangePlayerIds[i];
+            const spiller* p = exchangePlayer(i);
+            l.name = p ? p->getFirstName() + " " + p->getLastName() : std::string();
+            l.width = p ? int(measureText(l.name.c_str(), 3)) : 0;
+        }
+        l.shown = exchangeRow && !l.name.empty();
+        if (!l.shown) continue;
+        l.baseline = top + (n >= 2 ? 18 : 25) + exchangeRowStep * line;
+        if (removeExchangeIcons[i])
+            removeExchangeIcons[i]->setPosition(panelX + 167 + l.width + 4, l.baseline + 4, 0, 0);
+        ++line;
+    }
+}
+
+int gfkSpActions::exchangeNameAt(int px, int py, bool highlight) const
+{
+    for (int i = 0; i < 3; ++i) {
+        const exchangeLine& l = exchangeLines[i];
+        if (!l.shown) continue;
+        const int x = panelX + valueColumnX - nameHitMargin, width = l.width + 2 * nameHitMargin;
+        const int bottom = height - l.baseline - nameHitBelow, lineHeight = nameHitAbove + nameHitBelow;
+        if (highlight) drawHoverHighlight(px, py, x, bottom, width, lineHeight);
+        if (isPointInRect(px, py, x, bottom, width, lineHeight)) return i;
+    }
+    return -1;
 }
 
 void gfkSpActions::drawBlocked(int pass)
@@ -1279,7 +1370,7 @@ void gfkSpActions::drawClampHint(int pass, const numberEditor* editor, const std
 {
     if (!editor || !editor->wasClamped()) return;
     const int H = height;
-    const int y = editor->getY();
+    const int y = editor->lineY();
     if (pass == drawPass::sprites) drawSprite(1, 18, float(panelX + alertColumn), float(H - y - 4), 16);
     if (pass == drawPass::text) {
         drawText(first.c_str(), panelX + hintColumn, H - y - 12, 3);
@@ -1341,23 +1432,15 @@ void gfkSpActions::drawPurchaseTexts(int pass)
         }
     }
     if (exchangeRow) {
-        const int top = rowTop(exchangeRow);
-        int n = 0;
-        for (int32_t id : exchangePlayerIds) n += id ? 1 : 0;
-        int line = 0;
+        bool any = false;
         for (int i = 0; i < 3; ++i) {
-            const spiller* p = exchangePlayer(i);
-            if (!p) continue;
-            const std::string name = p->getFirstName() + " " + p->getLastName();
-            const int y = top + (n >= 2 ? 18 : 25) + exchangeRowStep * line;
-            if (pass == drawPass::text) drawText(name.c_str(), panelX + valueColumnX, H - y, 3);
-            if (removeExchangeIcons[i] && ownApproach) {
-                removeExchangeIcons[i]->setPosition(panelX + 167 + int(measureText(name.c_str(), 3)) + 4, y + 4, 0, 0);
-                if (pass == drawPass::sprites) removeExchangeIcons[i]->draw(H);
-            }
-            ++line;
+            const exchangeLine& l = exchangeLines[i];
+            if (!l.shown) continue;
+            any = true;
+            if (pass == drawPass::text) drawText(l.name.c_str(), panelX + valueColumnX, H - l.baseline, 3);
+            if (removeExchangeIcons[i] && ownApproach && pass == drawPass::sprites) removeExchangeIcons[i]->draw(H);
         }
-        if (!n && pass == drawPass::text) drawText("None", panelX + valueColumnX, H - top - 25, 3);
+        if (!any && pass == drawPass::text) drawText("None", panelX + valueColumnX, H - rowTop(exchangeRow) - 25, 3);
         if (addExchangeIcon && pass == drawPass::sprites) addExchangeIcon->draw(H);
     }
     if (commentRow && !readOnly && pass == drawPass::sprites)
@@ -1470,11 +1553,9 @@ void gfkSpActions::drawTexts(int pass)
         drawText(text.c_str(), panelX + 12, H - rowTop(generalRow) - 24, 3);
     }
     if (k == 3 || k == 7) drawClampHint(pass, amountEditor.get(), "", "");
-    if (!otherComment.empty() && commentRow && pass == drawPass::text) {
-        const std::string who = otherClub ? otherClub->getName() : std::string();
-        drawText(("Comment from " + who + ": " + otherComment).c_str(), commentEditor ? commentEditor->getX() : x,
-                 H - rowTop(commentRow) - commentShift - 14, 3);
-    }
+    if (!commentLabel.empty() && commentRow)
+        drawColouredLabel(pass, commentEditor ? commentEditor->getX() : x, commentLabelWidth,
+                          rowTop(commentRow) + commentShift, H, commentBandColour, commentLabel, 3, commentTextColour);
     if (responseRow && selectedAction) {
         const bool accepted = selectedAction->getResponseKind() == 1;
         const int top = rowTop(responseRow);
@@ -1498,8 +1579,12 @@ void gfkSpActions::drawPage(int pass)
         if (c) colour = c->getColourIndex();
     }
     drawPanelHeader(pass, panelX, pageWidth, H - headerY, false, colour, nullptr, 0);
-    const bool whiteTitle = blocked || k == at::reportCheating || !playerClub;
-    if (pass == (whiteTitle ? drawPass::text : drawPass::titles)) drawText(title.c_str(), titleX, H - titleY, titleFont);
+    if (blocked || titleInText) {
+        if (pass == drawPass::text) drawText(title.c_str(), titleX, H - titleY, titleFont);
+    } else if (pass == drawPass::colourText) {
+        setDrawColour(titleColour);
+        drawText(title.c_str(), titleX, H - titleY, titleFont);
+    }
     const bool dropOpen = !blocked && anyChooserOpen();
     if (blocked) {
         drawBlocked(pass);
@@ -1517,7 +1602,6 @@ void gfkSpActions::drawPage(int pass)
                 glVertex2f(float(panelX), y);
                 glVertex2f(float(panelX + pageWidth), y);
             }
-        for (const auto& t : tabButtons) t->draw(pass, H, mouseX, mouseY, !dropOpen);
         drawSections(sections, pass, panelX, -(panelTop + 1), H, mouseX, mouseY);
         if (paymentsRow) {
             if (nextSaleEditor) {
@@ -1541,13 +1625,39 @@ void gfkSpActions::hoverPage(int which, int x, int y)
         if (which == hoverPass::tint) e->drawHover(x, y);
         if (which == hoverPass::neutral) e->drawChooserHover(x, y);
     }
+    if (which != hoverPass::tint || dialogKind != 1) return;
+    // An open list lies over the rows: nothing beneath it lights.
+    const bool open = anyChooserOpen();
+    const int mx = open ? -1 : x, my = open ? -1 : y;
+    const int H = height;
+    // The icons show their hover cell (a hidden or unclickable one keeps its look).
+    if (addExchangeIcon) addExchangeIcon->hitTest(H, exchangeRow ? mx : -1, my);
+    for (clipArt* icon : {addPaymentIcon.get(), removeNextSaleIcon.get(), removeAddOnIcon.get()})
+        if (icon) icon->hitTest(H, paymentsRow ? mx : -1, my);
+    for (int i = 0; i < 3; ++i)
+        if (removeExchangeIcons[i]) removeExchangeIcons[i]->hitTest(H, exchangeLines[i].shown ? mx : -1, my);
+    if (!open) exchangeNameAt(x, y, true);
 }
 
 // ================================================================ presses and keys
 
 int gfkSpActions::pressed(int id, int value)
 {
-    if (id == 3 && value == 1 && paymentChooser && !readOnly) {
+    if (id == tabsId) {
+        // An open drop-down takes the press: it only closes.
+        if (anyChooserOpen()) {
+            closeChoosers();
+            return pc::noChange;
+        }
+        if (value < 0 || value >= int(tabNames.size())) return pc::noChange;
+        selectedTab = value;
+        tabs(tabsId).setSelected(value);
+        if (!ownApproach && value > 0) contractSlot = value - 1;
+        buildSections();
+        layoutRows();
+        return pc::noChange;
+    }
+    if (id == paymentId && value == 1 && paymentChooser && !readOnly) {
         if (paymentChooser->getSelectedValue() == 1)
             addNextSaleEditor(0);
         else
@@ -1578,14 +1688,6 @@ int gfkSpActions::pressedElsewhere(int x, int y)
     if (!readOnly)
         for (numberEditor* e : editors) e->press(x, y);
     if (dialogKind == 1) {
-        for (size_t t = 0; t < tabButtons.size(); ++t)
-            if (tabButtons[t]->hitTest(x, y, H)) {
-                selectedTab = int32_t(t);
-                if (!ownApproach && t > 0) contractSlot = int32_t(t) - 1;
-                buildSections();
-                layoutRows();
-                return pc::noChange;
-            }
         if (addExchangeIcon && addExchangeIcon->clickable && exchangeRow && selectedTab == 0 &&
             addExchangeIcon->hitTest(H, x, y))
             return pc::exchangePlayers;
@@ -1608,12 +1710,16 @@ int gfkSpActions::pressedElsewhere(int x, int y)
         }
         if (exchangeRow && selectedTab == 0)
             for (int i = 0; i < 3; ++i)
-                if (removeExchangeIcons[i] && exchangePlayerIds[i] && ownApproach &&
+                if (removeExchangeIcons[i] && exchangeLines[i].shown && ownApproach &&
                     removeExchangeIcons[i]->hitTest(H, x, y)) {
                     for (int j = i; j < 2; ++j) exchangePlayerIds[j] = exchangePlayerIds[j + 1];
                     exchangePlayerIds[2] = 0;
                     return pc::noChange;
                 }
+        if (exchangeRow && selectedTab == 0) {
+            const int slot = exchangeNameAt(x, y, false);
+            if (slot >= 0) return showExchangePlayer(slot);
+        }
     }
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->hitTest(x, y, H)) return pressButton(buttonNames[i]);
@@ -1626,6 +1732,16 @@ int gfkSpActions::keyPressed(const keyEvent& key)
     if (!readOnly)
         for (numberEditor* e : activeEditors()) e->keyChar(key.code);
     return pageForm::keyPressed(key);
+}
+
+// The player's page in place of the dialog; the dialog's terms stay in its history entry.
+int gfkSpActions::showExchangePlayer(int slot)
+{
+    const int code = store->showPlayer(exchangePlayerIds[slot]);
+    // The dialog's player record was the store's shown player, now freed.
+    player = store->shownPlayer.get();
+    if (!player) block(0);
+    return code;
 }
 
 // ================================================================ history

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/colours.h"
 #include "ui/pageForm.h"
 
 class button;
@@ -118,6 +119,7 @@ private:
     bool termsChanged() const;
     bool isAnswer() const;
     int pressButton(const std::string& caption);
+    int showExchangePlayer(int slot);
     void removeUnsentAction();
     int queue(qvAction* action);
     qvAction* makeAction(bool snapshot);
@@ -134,8 +136,13 @@ private:
     void drawPurchaseTexts(int pass);
     void drawContractTexts(int pass, int slot);
     void drawBidTexts(int pass);
+    void layoutExchangeLines();
+    // The slot whose name line is under the mouse point (lit when highlight), -1 none.
+    int exchangeNameAt(int px, int py, bool highlight) const;
+    void buildColours();
     void drawClampHint(int pass, const numberEditor* editor, const std::string& first, const std::string& second);
     bool anyChooserOpen() const;
+    void closeChoosers();
     std::vector<numberEditor*> activeEditors() const;
     int rowTop(const qvGraphicSection* row) const;
 
@@ -180,8 +187,26 @@ private:
     const lag* restrictedClub = nullptr;
     std::string otherComment;
     std::string title;
+    // Decided once the dialog is built: the title's colour on the header bar (titleInText: white,
+    // in the text pass), the other club's comment as it reads on its band.
+    rgbColour titleColour = whiteColour;
+    bool titleInText = true;
+    std::string commentLabel;
+    int commentLabelWidth = 0;
+    int commentBandColour = 0;
+    rgbColour commentTextColour = whiteColour;
 
     int32_t exchangePlayerIds[3] = {0, 0, 0};
+    // The name lines of the exchange players shown, laid out with the rows: the name and its
+    // width are taken again only when the slot's player changes.
+    struct exchangeLine {
+        int32_t id = 0;
+        std::string name;
+        int width = 0;
+        int baseline = 0;  // page y
+        bool shown = false;
+    };
+    exchangeLine exchangeLines[3];
     spiller* exchangeRecords = nullptr;   // owned: read from the players file
 
     textEditor* commentEditor = nullptr;  // owned by its form item
@@ -195,7 +220,6 @@ private:
     comboBox* paymentChooser = nullptr;   // owned by its form item
     std::vector<std::unique_ptr<button>> buttons;
     std::vector<std::string> buttonNames;
-    std::vector<std::unique_ptr<button>> tabButtons;
     std::vector<std::string> tabNames;
     int32_t builtTermsState = -1;
     bool builtAllowed = false;

@@ -44,8 +44,10 @@ void gfkStaffAction::setActionType(int type)
         dialogHeight = 236;
         wage = std::make_unique<numberEditor>(195, 220, 9, 1, 100);
         fee = std::make_unique<numberEditor>(195, 292, 9, 3, 100);
-        wage->setArrowGap(numberEditor::pastUnitGap);
-        fee->setArrowGap(numberEditor::pastUnitGap);
+        for (numberEditor* e : {wage.get(), fee.get()}) {
+            e->setLargeStyle();
+            e->setArrowGap(numberEditor::pastUnitGap);
+        }
     } else {
         dialogHeight = 65;
         wage.reset();

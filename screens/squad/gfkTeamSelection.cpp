@@ -263,15 +263,22 @@ void gfkTeamSelection::rebuildSelection()
     if (chooser(filterId).getSelectedValue() == filterSelected) applyFilter();
 }
 
-int32_t gfkTeamSelection::formation() const
+int32_t gfkTeamSelection::storedFormation() const
 {
     const teamTactics* t = store ? store->getSelectedTactics() : nullptr;
     return t ? t->getFormation() : defaultFormation;
 }
 
+// The pitch follows the chooser at once: its value reaches the tactics only when the page is left.
+int32_t gfkTeamSelection::formation() const
+{
+    const int32_t chosen = getFormationChoice();
+    return chosen >= 1 && chosen <= 9 ? chosen : storedFormation();
+}
+
 void gfkTeamSelection::loadFormation()
 {
-    chooser(formationId).selectByValue(formation());
+    chooser(formationId).selectByValue(storedFormation());
 }
 
 void gfkTeamSelection::storeFormation()
@@ -706,7 +713,11 @@ void gfkTeamSelection::drawBench(int pass) const
     drawPanel(pass, benchX, benchWidth, H - benchTop, benchHeight, 5, nullptr, rowBand, 10, false, -1, true);
     if (pass == drawPass::fill)
         for (int k = 0; k < 3; ++k) drawQuad(float(subsColumnX), float(H - benchTop), float(subsColumnWidth), -101.0f, false);
-    if (pass == drawPass::titles) drawTextCentered("SUBS", subsColumnWidth, H - subsLabelY, 6, subsColumnX);
+    if (pass == drawPass::titles) {
+        setDrawColour(panelTitleColour);
+        drawTextCentered("SUBS", subsColumnWidth, H - subsLabelY, 6, subsColumnX);
+        applyColour();
+    }
     if (pass == drawPass::text)
         for (int s = firstSubstitute; s < slotCount; ++s)
             if (const spiller* p = slotPlayers[s])

@@ -93,6 +93,8 @@ private:
     bool isKeeperSlot(int slot) const { return slot == 0 || slot == 11; }
     // Injured, or banned for more matches than the selected match's place in the week.
     bool isUnavailable(const spiller& p) const;
+    // The match's formation in its tactics, and the one the pitch shows (the chooser's).
+    int32_t storedFormation() const;
     int32_t formation() const;
     int listRowAt(int x, int y, int spanX, int spanWidth) const;
     int slotOfPitchPoint(int x, int y) const;

@@ -72,11 +72,12 @@ public:
     gfkTrainingLog();
 
     void activate() override;
+    // Mode 2 also sorts the squad again by the saved title: another list may have sorted it since.
+    void restoreHistory(navHistory* entry, int mode) override;
     const std::vector<spiller*>& getRows() const { return rows; }
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:
@@ -103,7 +104,6 @@ public:
 
 protected:
     void drawArea(int pass) override;
-    void hoverPage(int which, int x, int y) override;
     int pressedInArea(int id, int value) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "gfx/sprites.h"
 #include "model/gameInfo.h"
 #include "model/gameText.h"
+#include "model/navHistory.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/teamDetails.h"
@@ -139,10 +140,14 @@ void gfkTrainingLog::drawArea(int pass)
     }
 }
 
-void gfkTrainingLog::hoverPage(int which, int x, int y)
+void gfkTrainingLog::restoreHistory(navHistory* entry, int mode)
 {
-    if (which == hoverPass::tint) table(listGrid).drawCellHover(x, y, height);
-    if (which == hoverPass::neutral) table(listGrid).drawHeaderHover(x, y, height);
+    gfkTraining::restoreHistory(entry, mode);
+    if (!entry || mode != 2 || !store || !hasItem(listGrid)) return;
+    const int code = table(listGrid).getHeader()->setSort(entry->values[2], entry->flags[1] != 0);
+    if (code == gridHeader::noSort) return;
+    store->sortOwnPlayers(code);
+    fillRows();
 }
 
 int gfkTrainingLog::pressedInArea(int id, int value)
@@ -216,11 +221,6 @@ void gfkRatingChanges::drawArea(int pass)
         drawText(e.getFirstText(), header->getTitleTextX("NAME"), y, 3);
         drawText(whenTexts[r].c_str(), header->getTitleTextX("CHANGED"), y, 3);
     }
-}
-
-void gfkRatingChanges::hoverPage(int which, int x, int y)
-{
-    if (which == hoverPass::tint) table(listGrid).drawCellHover(x, y, height);
 }
 
 int gfkRatingChanges::pressedInArea(int id, int value)

@@ -180,6 +180,11 @@ void gfkYouthAcademy::drawPage(int pass)
                          header->getColumnX(8, false, -1) + 5, ty, 3);
         } else if (promoteButton && releaseButton) {
             placeButtons(r, pending);
+            // One pair of buttons serves every row: each row's look follows the mouse on that row.
+            if (pass == drawPass::sprites) {
+                promoteButton->hitTest(H, mouseX, mouseY);
+                releaseButton->hitTest(H, mouseX, mouseY);
+            }
             if (y.getAge() >= promotionAge) promoteButton->draw(pass, H);
             releaseButton->draw(pass, H);
         }
@@ -191,22 +196,6 @@ void gfkYouthAcademy::drawPage(int pass)
         drawNumberRight(y.getCurrentRating(), header->getColumnX(5, false, 14), ty, 3, false);
         drawNumberRight(y.getPotential(), header->getColumnX(6, false, 14), ty, 3, false);
         drawText(y.getKeySkillsText().c_str(), header->getTitleTextX("KEY SKILLS"), ty, 3);
-    }
-}
-
-void gfkYouthAcademy::hoverPage(int which, int px, int py)
-{
-    if (!hasItem(youthGrid)) return;
-    if (which == hoverPass::tint) table(youthGrid).drawCellHover(px, py, height);
-    if (which == hoverPass::neutral) table(youthGrid).drawHeaderHover(px, py, height);
-    // The buttons look hovered while the mouse is on them.
-    grid& g = table(youthGrid);
-    const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
-    if (which != hoverPass::tint || first < 0 || !promoteButton) return;
-    for (int r = first; r <= last && r < int(rows.size()); ++r) {
-        const qvAction* pending = store ? store->findYouthPlayerAction(true, true, rows[r]->getId()) : nullptr;
-        placeButtons(r, pending);
-        if (promoteButton->hitTest(height, px, py) || releaseButton->hitTest(height, px, py)) break;
     }
 }
 

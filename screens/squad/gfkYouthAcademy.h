@@ -28,7 +28,6 @@ protected:
     int pressed(int id, int value) override;
     int pressedElsewhere(int x, int y) override;
     void drawPage(int pass) override;
-    void hoverPage(int which, int x, int y) override;
 
 private:
     void fillRows();

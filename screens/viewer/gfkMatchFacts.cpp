@@ -143,6 +143,14 @@ void gfkMatchFacts::activate()
     if (isUnavailable()) return;
     homeClub = findClubById(store->clubs, facts->getClubId(1));
     awayClub = findClubById(store->clubs, facts->getClubId(2));
+    for (int side = 0; side < 2; ++side) {
+        const lag* club = side == 0 ? homeClub : awayClub;
+        if (!club) continue;
+        const rgbColour c = readableTextColour(kitColourOf(club), drawnClubColour(club->getColourIndex()));
+        discSecond[side][0] = c.r;
+        discSecond[side][1] = c.g;
+        discSecond[side][2] = c.b;
+    }
     homeKit = std::make_unique<gfkDrakt>(homeClub ? homeClub->getKit() : nullptr, false, true);
     awayKit = std::make_unique<gfkDrakt>(awayClub ? awayClub->getKit() : nullptr, false, true);
     if (facts->isFriendlyMatch()) {
@@ -377,7 +385,7 @@ void gfkMatchFacts::drawLineupRow(int pass, const rfc_lineUp& e, int side, int r
     } else {
         const int c = club->getColourIndex();
         drawPlayerDisc(pass, float(x), float(line + 12), getClubColour(c, 1), getClubColour(c, 2), getClubColour(c, 3),
-                       club->getKitColour(0), club->getKitColour(1), club->getKitColour(2),
+                       discSecond[side][0], discSecond[side][1], discSecond[side][2],
                        positionAbbreviation(e.getPosition(), -1), false);
     }
     if (pass != drawPass::text && pass != drawPass::sprites) return;

@@ -75,6 +75,8 @@ private:
     uint32_t loadsSeen = 0;          // minne::currentMatchLoads when facts was taken
     lag* homeClub = nullptr;         // borrowed
     lag* awayClub = nullptr;
+    // The kit colour that rings and labels a side's discs on its club colour, made readable.
+    int discSecond[2][3] = {};
     std::string competitionName;
     std::unique_ptr<gfkDrakt> homeKit, awayKit;
     std::vector<std::optional<std::string>> scorerNames;   // one per goal record

@@ -33,6 +33,10 @@ enum item { continueButton = 1 };
 // The button's bottom edge moves down with the list: a row of 70 per match.
 const formRow continueRow = {continueButton, formKind::roundButton, listLeft + 75, top + 155, 200, 34, 1, "Continue",
                              pageCode::noChange, 0};
+// A week's list that would push the button past the bottom of the window as it opens (702 high)
+// has the button beside its first row instead: in viewer mode it is the only way on.
+constexpr int windowOpeningHeight = 702, buttonMargin = 6;
+constexpr int besideListX = listLeft + listWidth + 60, besideListBottom = listTop + 52;
 
 struct pageText {
     const char* text;
@@ -103,6 +107,10 @@ void gfkMatchViewMain::activate()
     const int count = int(rows.size());
     formRow button = continueRow;
     button.y += count * rowHeight;
+    if (button.y > windowOpeningHeight - buttonMargin) {
+        button.x = besideListX;
+        button.y = besideListBottom;
+    }
     buildForm(&button, 1);
     helpTop = count * rowHeight + top + 50;
 }

@@ -223,7 +223,10 @@ void gfkMatchViewer::fillColourTable(matchReport& r, const int colourIndex[2], c
         }
         r.colourIndex[side] = index;
         set(side, 0, getClubColour(index, 1), getClubColour(index, 2), getClubColour(index, 3));
-        set(side, 1, second[0], second[1], second[2]);
+        // The secondary colour writes the club's name on its banner and the positions on its
+        // discs: where it would not read on the club colour, white or black.
+        const rgbColour written = readableTextColour({second[0], second[1], second[2]}, drawnClubColour(index));
+        set(side, 1, written.r, written.g, written.b);
     }
     set(keeperColumn, 0, getNeutralColour(1), getNeutralColour(2), getNeutralColour(3));
     set(keeperColumn, 1, 255, 255, 255);

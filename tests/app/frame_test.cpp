@@ -1,5 +1,10 @@
 // Frame drawing: the order of the passes, their GL state, and who receives them.
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/frame.h"
 #include "app/mainLoop.h"
@@ -193,6 +198,42 @@ TEST_F(frameTest, aRectangleFilledInOnePassLandsAtItsPixels)
         EXPECT_LT(outside.r, 100) << x << "," << y;
     }
     harness::saveScreenshot("frame-fill");
+}
+
+// Fills the same rectangle once the page has been pressed.
+class pressedFillPage : public fillPage {
+public:
+    void draw(int pass) override
+    {
+        if (pressed) fillPage::draw(pass);
+    }
+    int mouseDown(int, int) override
+    {
+        pressed = true;
+        return noPageChange;
+    }
+    bool pressed = false;
+};
+
+TEST_F(frameTest, aScreenshotShowsWhatTheLastInputLeft)
+{
+    auto* page = new pressedFillPage;
+    harness::installPage(page, 1000, true);
+    harness::frame();
+    harness::click(250, 125);
+    ASSERT_TRUE(page->pressed);
+    // No frame drawn since the press: the screenshot draws its own.
+    const std::string path = harness::saveScreenshot("frame-after-press");
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+    const std::size_t at = (std::size_t(125) * image.width + std::size_t(250 + appState.pageLeft)) * 3;
+    EXPECT_EQ(rgb[at], 255);
+    EXPECT_EQ(rgb[at + 1], 0);
+    EXPECT_EQ(rgb[at + 2], 0);
 }
 
 TEST(pageGeometry, contentWidthIsTheClampedWidthLessTheMargins)

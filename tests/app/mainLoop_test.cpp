@@ -217,7 +217,7 @@ TEST_F(quitPromptTest, closingWithoutChangesOrInLoginModeQuitsWithoutAsking)
     EXPECT_TRUE(harness::takeBoxes().empty());
 
     appState.loginMode = false;
-    appState.store->gameInfo->save();
+    appState.store->gameInfo->markSubmitted();
     platform::inject::closeRequest();
     EXPECT_TRUE(harness::pump());
     EXPECT_TRUE(harness::takeBoxes().empty());

@@ -63,6 +63,19 @@ TEST_F(routerHistory, backAndForwardMoveThroughTheRecordedPages)
         << "a new page after a step back drops the entries after it";
 }
 
+TEST_F(routerHistory, aNewPageAfterTwoStepsBackDropsEveryForwardEntry)
+{
+    // One step back is not enough to see it: the new page overwrites the single entry after it.
+    for (int32_t code : {pc::clubOverview, pc::clubSquad, pc::clubFixtures}) routePage(code);
+    routePage(pc::back);
+    routePage(pc::back);
+    routePage(pc::clubStatistics);
+    EXPECT_EQ(recorded(), (std::vector<int32_t>{pc::clubOverview, pc::clubStatistics}));
+    EXPECT_EQ(routePage(pc::forward), pc::noChange) << "the fixtures page left behind is gone";
+    EXPECT_EQ(appState.pageCode, pc::clubStatistics);
+    EXPECT_EQ(index(), 1);
+}
+
 TEST_F(routerHistory, backAndDropForgetsTheForwardEntriesAtOnce)
 {
     for (int32_t code : {pc::clubOverview, pc::clubSquad, pc::clubFixtures}) routePage(code);

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -247,6 +248,67 @@ TEST(buttonOld, hoverLooksAndCaptions)
     harness::mouseMove(20, 20);
     harness::frame();
     EXPECT_FALSE(rounded.isHovered());
+    harness::installPage(nullptr, -1, true);
+}
+
+TEST(buttonOld, everyStyleKeepsItsCaptionReadableUnderTheMouseBeforeTheLogin)
+{
+    const int H = windowHeight();
+    button translucent;
+    translucent.setX(100);
+    translucent.setY(100);
+    translucent.setWidth(200);
+    translucent.setCaption("Next");
+    // Wide and plain, as the sign-up wizard's "Back" and "Create Account".
+    buttonOld plain(100, 250, "Create Account", 300, 24);
+    buttonOld rounded(100, 350, "Start Match", 190, 24);
+    rounded.useRoundedStyle();
+    smallColorButton small;
+    small.configure(false, false, true, "Release", 6);
+    small.setPosition(100, 420);
+    auto* page = new widgetPage;
+    page->drawer = [&](int pass, int h, int mx, int my) {
+        translucent.draw(pass, h, mx, my, true);
+        plain.draw(pass, h);
+        rounded.draw(pass, h);
+        small.draw(pass, h);
+    };
+    page->hover = [&](int n, int x, int y) {
+        if (n != hoverPass::tint) return;
+        plain.drawHover(x, y);
+        rounded.drawHover(x, y);
+        small.hitTest(H, x, y);
+    };
+    // In login mode no menu pass runs before the hover passes.
+    harness::installPage(page, 1000, true);
+    struct {
+        const char* style;
+        int mouseX, mouseY;    // on the button, page coordinates
+        int sampleX, sampleY;  // the button's face beside the caption
+    } cases[] = {
+        {"translucent", 200, 116, 290, 116},
+        {"plain", 250, 238, 390, 238},
+        {"rounded", 180, 338, 270, 338},
+        {"small", 150, 428, 104, 428},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        harness::mouseMove(c.mouseX, c.mouseY);
+        harness::frame();
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        ASSERT_EQ(texts.size(), 4u);
+        const harness::rgba face = harness::pagePixel(c.sampleX, c.sampleY);
+        int captions = 0;
+        for (const harness::shownText& t : texts) {
+            const rgbColour caption{int(t.colour[0] * 255), int(t.colour[1] * 255), int(t.colour[2] * 255)};
+            if (std::abs(t.pageY - c.sampleY) > 10) continue;
+            ++captions;
+            EXPECT_GE(contrastRatio(caption, {face.r, face.g, face.b}), minimumTextContrast)
+                << t.text << " on " << int(face.r) << "," << int(face.g) << "," << int(face.b);
+        }
+        EXPECT_EQ(captions, 1);
+        harness::saveScreenshot(std::string("button_hover_") + c.style);
+    }
     harness::installPage(nullptr, -1, true);
 }
 

@@ -91,6 +91,27 @@ TEST(barGraph, barsRiseAndFallFromTheZeroLine)
     EXPECT_NE(colourOf(harness::pagePixel(170, 251)), 'y');
 }
 
+TEST(barGraph, theLastValuesStandWithinTheWidth)
+{
+    auto* page = new widgetPage;
+    auto graph = std::make_shared<barGraph>();
+    graph->setBounds(100, 200, 222, 146);  // the home page's: eight bars fit, the zero line at 273
+    for (int k = 1; k <= 15; ++k) graph->addValue(k, k == 15 ? -2 : 2);
+    graph->fitScale(false);
+    EXPECT_EQ(graph->getHiddenCount(), 7);
+    page->drawer = [graph](int pass, int h, int, int) { graph->draw(pass, h); };
+    harness::installPage(page, 1000, false);
+    harness::frame();
+    for (int x = 323; x < 420; ++x) {
+        EXPECT_EQ(colourOf(harness::pagePixel(x, 268)), '?') << x;
+        EXPECT_EQ(colourOf(harness::pagePixel(x, 278)), '?') << x;
+    }
+    // The first bar and the last value's (the eighth shown, falling) inside the width.
+    EXPECT_EQ(colourOf(harness::pagePixel(120, 268)), 'g');
+    EXPECT_EQ(colourOf(harness::pagePixel(295, 278)), 'r');
+    EXPECT_NE(colourOf(harness::pagePixel(295, 268)), 'g');
+}
+
 TEST(lineGraph, rowLabelsAndWhereValuesLie)
 {
     lineGraph g;

@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "gfx/colours.h"
 #include "harness/harness.h"
 
@@ -28,6 +30,69 @@ TEST(colours, lookUpsByIndexAndComponent)
     EXPECT_EQ(getNeutralColour(2), 102);
     EXPECT_EQ(getNeutralColour(1) + getNeutralColour(3) + getNeutralColour(0), 0);
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(getTextLevel(i), i == 3 || i == 5 ? 0.0f : 1.0f) << i;
+}
+
+TEST(colours, contrastRatioByRelativeLuminance)
+{
+    struct {
+        rgbColour a, b;
+        double ratio;
+    } cases[] = {
+        {whiteColour, blackColour, 21.0},
+        {blackColour, whiteColour, 21.0},
+        {{255, 0, 0}, {255, 0, 0}, 1.0},
+        {{255, 0, 0}, whiteColour, 3.998},
+        {{0, 0, 255}, whiteColour, 8.592},
+        {{119, 119, 119}, whiteColour, 4.478},
+        {{128, 128, 128}, blackColour, 5.317},
+        // Out-of-range components count as their bound.
+        {{300, -5, 0}, {255, 0, 0}, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a.r << "," << c.a.g << "," << c.a.b << " on " << c.b.r << "," << c.b.g
+                                        << "," << c.b.b);
+        EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.005);
+    }
+}
+
+TEST(colours, textKeepsItsColourWhereItReadsElseWhiteOrBlack)
+{
+    const rgbColour navy = drawnClubColour(12), darkNavy = drawnClubColour(8), yellow = drawnClubColour(3),
+                    blue = drawnClubColour(6), royal = drawnClubColour(7), red = drawnClubColour(2),
+                    green = drawnClubColour(9), orange = drawnClubColour(4);
+    struct {
+        const char* what;
+        rgbColour text, background, drawn;
+    } cases[] = {
+        {"white on navy reads", whiteColour, navy, whiteColour},
+        {"yellow on navy reads", yellow, navy, yellow},
+        {"black on yellow reads", blackColour, yellow, blackColour},
+        {"white on white", whiteColour, whiteColour, blackColour},
+        {"yellow on white", yellow, whiteColour, blackColour},
+        {"black on black", blackColour, blackColour, whiteColour},
+        {"navy on navy", navy, darkNavy, whiteColour},
+        {"black on navy", blackColour, navy, whiteColour},
+        {"blue on blue", blue, royal, whiteColour},
+        {"red on green", red, green, whiteColour},
+        {"white on orange", whiteColour, orange, blackColour},
+        {"yellow on orange", yellow, orange, blackColour},
+        {"the same colour", orange, orange, blackColour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rgbColour drawn = readableTextColour(c.text, c.background);
+        EXPECT_EQ(drawn, c.drawn) << drawn.r << "," << drawn.g << "," << drawn.b;
+        // Whatever is drawn reads, or stands out as far as white or black can.
+        const double best = std::max(contrastRatio(whiteColour, c.background), contrastRatio(blackColour, c.background));
+        EXPECT_GE(contrastRatio(drawn, c.background), std::min(minimumTextContrast, best));
+    }
+    // Every club colour pair: the drawn text reads on its background.
+    for (int text = 1; text <= 15; ++text)
+        for (int background = 1; background <= 15; ++background) {
+            const rgbColour bg = drawnClubColour(background);
+            EXPECT_GE(contrastRatio(readableTextColour(drawnClubColour(text), bg), bg), minimumTextContrast)
+                << text << " on " << background;
+        }
 }
 
 TEST(colours, settingAClubColourSetsTheGLColour)

@@ -211,6 +211,42 @@ TEST(numberEditor, chooserPicksAndClamps)
     EXPECT_EQ(p.results->back(), -99);
 }
 
+TEST(numberEditor, largeStyleStepsEachDigitAndStillTakesTypedDigits)
+{
+    struct {
+        int start;
+        int cell;   // from the left; 6 editable cells
+        bool up;
+        int result;
+    } cases[] = {
+        {1500, 5, true, 1501}, {1500, 2, true, 2500}, {1500, 0, true, 101500}, {1500, 3, false, 1400},
+        {1500, 1, false, 0},   {0, 5, false, numberEditor::unspecified},     {numberEditor::unspecified, 4, true, 0},
+        {999999, 5, true, 999999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " cell " << c.cell << (c.up ? " up" : " down"));
+        numberEditor e(0, 0, 9, 3, 100);
+        e.setLargeStyle();
+        e.allowUnspecified(true);
+        e.value = c.start;
+        e.stepDigit(c.cell, c.up);
+        EXPECT_EQ(e.value, c.result);
+    }
+
+    // On the page: the step buttons beside the boxes are gone; the boxes lie lower and take digits.
+    editorOnPage p = showEditor(100, 300, 9, 3);
+    numberEditor& e = *p.editor;
+    e.setLargeStyle();
+    e.value = 1500;
+    harness::frame();
+    clickButton(100, 300 + numberEditor::largeBoxDrop + 2, e.getDigitsWidth(9), 1);
+    EXPECT_EQ(e.value, 1500);
+    EXPECT_EQ(lineText(300 + numberEditor::largeBoxDrop + 2), "1,500,000Euro");
+    clickCell(e, 100, 300 + numberEditor::largeBoxDrop + 2, 1);
+    harness::type("7");
+    EXPECT_EQ(e.value, 71500);
+}
+
 TEST(numberEditor, durationAndLabelForms)
 {
     numberEditor weeks(0, 0, 2, 0, 100);

@@ -193,6 +193,8 @@ int pixelsChangedByBatches()
 
 std::string saveScreenshot(const std::string& name)
 {
+    // The picture shows what the last input left, not the frame drawn before it.
+    frame();
     const int w = appState.windowWidth, h = appState.windowHeight;
     std::vector<uint8_t> bottomFirst(size_t(w) * h * 3);
     glReadBuffer(GL_BACK);

@@ -68,7 +68,7 @@ std::vector<rgba> framePixels();
 // Draws a frame of what is shown with the text passes' strings batched and one with every string
 // drawn at once, and counts the pixels that differ.
 int pixelsChangedByBatches();
-// Saves the last frame as build/screenshots/<name>.png and returns the path.
+// Draws a frame and saves it as build/screenshots/<name>.png; returns the path.
 std::string saveScreenshot(const std::string& name);
 
 void stepClock(uint32_t ms);

@@ -1,6 +1,7 @@
 // The world generator's replay streams, played through the replay engine as the viewer plays
 // them: every match ends with its fixture's score, its scorers and assists in their minutes and
-// the match facts the played-match file carries; every damaged stream ends cleanly at the event
+// the match facts the played-match file carries (goals scored in a minute's last second among them,
+// in the minute their time event moves the clock to); every damaged stream ends cleanly at the event
 // that the generator damaged.
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ std::string nameOf(const matchReport& replay, int32_t playerId)
 }
 
 // Opens, plays and checks every replay stream of one generated world; returns the matches played.
-int32_t checkWorld(const std::string& folder)
+// Counts the goals scored in a minute's last second (their line stands at second 0).
+int32_t checkWorld(const std::string& folder, int32_t& lastSecondGoals)
 {
     const auto facts = storeWorld::facts(folder);
     gameInfo info;
@@ -112,6 +114,7 @@ int32_t checkWorld(const std::string& folder)
                 break;
             }
             EXPECT_EQ(line->getNumber(1), std::stoi(g[0])) << goal;
+            lastSecondGoals += line->getNumber(2) == 0;
             EXPECT_EQ(std::string(line->getFirstText()), nameOf(replay, scorer)) << goal;
             EXPECT_EQ(std::string(line->getSecondText()), assist ? nameOf(replay, assist) : std::string("-")) << goal;
             const matchPlayer* shooter = replay.getPlayer(line->getNumber(3));
@@ -134,13 +137,15 @@ TEST(generatedMatches, everyStreamReplaysToItsFixture)
 {
     // Seeds whose first club has none, one or several matches last week, among them a cup tie
     // after extra time and a shoot-out.
-    int32_t played = 0;
+    int32_t played = 0, lastSecondGoals = 0;
     for (int seed : {1, 4, 5, 10, 20}) {
         const std::string folder = storeWorld::shared("tiny", seed);
         ASSERT_FALSE(folder.empty()) << seed;
-        played += checkWorld(folder);
+        played += checkWorld(folder, lastSecondGoals);
     }
     EXPECT_GE(played, 8);
+    // Scored at m-1:59, their time event moving the clock on: the minute their lines name is m.
+    EXPECT_GT(lastSecondGoals, 0) << "the worlds give goals in a minute's last second";
 }
 
 TEST(generatedMatches, damagedStreamsEndAtTheDamage)

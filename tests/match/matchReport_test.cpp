@@ -243,6 +243,28 @@ TEST_F(steppedClock, goalsWithAndWithoutTheShootOut)
     EXPECT_EQ(r.getClub(2), nullptr);
 }
 
+// A goal in the second whose time event moves the event time into the next minute is scored while
+// the clock still shows 0:59; its goal line carries the event's time, 1:00.
+TEST_F(steppedClock, aGoalInAMinutesLastSecondCarriesTheNextMinute)
+{
+    streamBuilder opening;
+    opening.ev(36, {9}).time(59).ev(6, {250, 37}).ev(23, {5}).time(1);
+    matchReport r;
+    ASSERT_TRUE(open(r, match(opening, 2)));
+    int32_t subStep = 0;
+    for (int i = 0; i < 100000 && r.getGoals(0, false) == 0 && r.getPhase() != matchReport::ended; ++i) {
+        r.step(subStep, 25, true);
+        if (subStep >= 25) subStep = 0;
+    }
+    ASSERT_EQ(r.getGoals(0, false), 1);
+    EXPECT_EQ(r.getClockMinute() * 60 + r.getClockSecond(), 59);
+    EXPECT_EQ(r.getEventMinute() * 60 + r.getEventSecond(), 60);
+    const rfc_liste* line = r.getGoalLines();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getNumber(1), 1) << "minute";
+    EXPECT_EQ(line->getNumber(2), 0) << "second";
+}
+
 TEST_F(steppedClock, playersMissingFromThePlayerFileGetPlaceholders)
 {
     matchReport r;

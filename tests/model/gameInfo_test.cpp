@@ -101,14 +101,13 @@ TEST(gameInfo, generatedFileLoadsAndSavesBackByteForByte)
     EXPECT_EQ(std::to_string(info.getGradientSecond(27)), facts["QVGI.RFC.gradient_second_27"]);
     EXPECT_TRUE(info.shouldShowViewer());
 
-    info.markChanged();
-    EXPECT_TRUE(info.hasUnsubmittedChanges());
+    ASSERT_FALSE(info.hasUnsubmittedChanges());
     ASSERT_TRUE(info.save());
-    EXPECT_FALSE(info.hasUnsubmittedChanges());
     EXPECT_EQ(modelTest::readFile(folder + "QVGI.RFC"), original);
 }
 
-TEST(gameInfo, flagsSurviveARoundTripExceptUnsubmittedChanges)
+// Every flag survives a save and a load, unsubmitted changes too (a quit that keeps the work).
+TEST(gameInfo, flagsSurviveARoundTrip)
 {
     std::string folder = modelTest::freshFolder("gameInfoFlags");
     ASSERT_TRUE(modelTest::writeFile(folder + "QVGI.RFC", infoFile(1, 7, 2, "", 1000)));
@@ -128,11 +127,18 @@ TEST(gameInfo, flagsSurviveARoundTripExceptUnsubmittedChanges)
     again.setFolder(folder, true);
     ASSERT_TRUE(again.load());
     EXPECT_TRUE(again.isSubmitted());
-    EXPECT_FALSE(again.hasUnsubmittedChanges());
+    EXPECT_TRUE(again.hasUnsubmittedChanges());
     EXPECT_TRUE(again.isDownloadRequired());
     EXPECT_EQ(again.getGradientSecond(27), 35);
 
+    // A submit clears the flag, and so does the file it saves.
     again.markSubmitted();
+    EXPECT_FALSE(again.hasUnsubmittedChanges());
+    ASSERT_TRUE(again.save());
+    gameInfo submitted;
+    submitted.setFolder(folder, true);
+    ASSERT_TRUE(submitted.load());
+    EXPECT_FALSE(submitted.hasUnsubmittedChanges());
     again.clearShowViewer();
     EXPECT_FALSE(again.shouldShowViewer());
 

@@ -171,6 +171,61 @@ TEST_F(actionSyncTest, downloadSortsByTypeStampsByMarkerAndFlagsWhatConcernsTheM
     EXPECT_EQ(store->syncState, syncStates::inStep);
 }
 
+// The auction listing of a club among the store's auction actions.
+const qvAction* auctionOf(const minne& store, int32_t club)
+{
+    for (const qvAction* a = store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction && a->getClubId() == club) return a;
+    return nullptr;
+}
+
+const qvAction* bidBy(const minne& store, int32_t club)
+{
+    for (const qvAction* a = store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::auctionBid && a->getClubId() == club) return a;
+    return nullptr;
+}
+
+TEST_F(actionSyncTest, aNewBidOnTheOwnAuctionNeedsTheManagerBeingOutbidElsewhereDoesNot)
+{
+    constexpr int32_t thirdClub = 3;
+    auto other = storeFor(*server, otherClub);
+    auto third = storeFor(*server, thirdClub);
+    auto store = storeFor(*server);
+    ASSERT_EQ(uploadAs(*store, {newAuctionListing(ownClub, 601, 500, 3, nullptr)}), syncCode::ok);
+    ASSERT_EQ(uploadAs(*other, {newAuctionListing(otherClub, 602, 500, 3, nullptr)}), syncCode::ok);
+    syncOnce(*store);
+    const qvAction* own = auctionOf(*store, ownClub);
+    const qvAction* others = auctionOf(*store, otherClub);
+    ASSERT_TRUE(own && others);
+    const int32_t pendingBefore = store->pendingCount;
+
+    // The own club bids on the other club's auction and a third club outbids it there (the bid's
+    // other club names the club it beats); the other club bids on the own auction.
+    ASSERT_EQ(uploadAs(*store, {newAuctionBid(ownClub, 602, others->getId(), others->getTurnStamp(), 0, 600, 600, 0, 0)}),
+              syncCode::ok);
+    ASSERT_EQ(uploadAs(*third, {newAuctionBid(thirdClub, 602, others->getId(), others->getTurnStamp(), ownClub, 700,
+                                              700, 0, 0)}),
+              syncCode::ok);
+    ASSERT_EQ(uploadAs(*other, {newAuctionBid(otherClub, 601, own->getId(), own->getTurnStamp(), 0, 800, 800, 0, 0)}),
+              syncCode::ok);
+    syncOnce(*store);
+    ASSERT_TRUE(bidBy(*store, otherClub) && bidBy(*store, thirdClub) && bidBy(*store, ownClub));
+    EXPECT_FALSE(bidBy(*store, otherClub)->isRead()) << "a new bid on the own auction";
+    EXPECT_TRUE(bidBy(*store, thirdClub)->isRead()) << "outbid on another club's auction";
+    EXPECT_TRUE(bidBy(*store, ownClub)->isRead());
+    EXPECT_EQ(store->pendingCount, pendingBefore + 1);
+
+    // A login on another machine brings the own listing and the bids on it in one run.
+    auto fresh = storeFor(*server);
+    fresh->syncCount = 1;
+    runSyncHere(*fresh);
+    mergeReceivedActions(*fresh);
+    ASSERT_TRUE(bidBy(*fresh, otherClub) && bidBy(*fresh, thirdClub));
+    EXPECT_FALSE(bidBy(*fresh, otherClub)->isRead());
+    EXPECT_TRUE(bidBy(*fresh, thirdClub)->isRead());
+}
+
 TEST_F(actionSyncTest, checksumMismatchDropsTheListsAndResyncsEverythingAtOnce)
 {
     auto other = storeFor(*server, otherClub);

@@ -226,6 +226,16 @@ TEST(mprFileNames, onlyPlainNamesMaySaveAFile)
         EXPECT_FALSE(isPlainFileName(bad)) << bad;
 }
 
+// The files only the client writes, in any letter case; names merely like them stay the server's.
+TEST(mprFileNames, theClientsOwnFilesAreKnownInAnyCase)
+{
+    for (const char* own : {"QVIUP.RFC", "QVACTM.RFC", "QVACTU.RFC", "TS1.RFC", "TS12345.RFC", "qviup.rfc", "ts7.Rfc"})
+        EXPECT_TRUE(isClientOwnFileName(own)) << own;
+    for (const char* other : {"QVGI.RFC", "TS.RFC", "TSTMP.RFC", "TS1.TQV", "ITS1.RFC", "TS1.RFC.tmp", "QVIUP.RFCX",
+                              "DWNLDSTS.DAT", "N1.RFC"})
+        EXPECT_FALSE(isClientOwnFileName(other)) << other;
+}
+
 TEST(mprFiles, aBufferedFileComesAtOnceAndLeavesTheNextHeader)
 {
     std::string folder = harness::scratchDir("mpr/buffered") + "/";

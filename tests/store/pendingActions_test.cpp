@@ -83,7 +83,7 @@ protected:
 
 TEST_F(actionStore, aSecondSponsorAcceptanceReplacesTheFirstUnsentOne)
 {
-    store.gameInfo->save();   // no unsubmitted changes
+    store.gameInfo->markSubmitted();   // no unsubmitted changes
     qvAction* first = newValueAction(actionType::acceptSponsorOffer, own, 0);
     first->setValue16(3);
     EXPECT_TRUE(store.addAction(first, true));

@@ -220,6 +220,13 @@ def p_button24(base, symbol):
     return paint
 
 
+def p_digit_arrow(base):
+    def paint(r):
+        square_badge(r, 0, 5, 15, 16, base, 2.5)
+        triangle(r, 7.5, 10.5, 7, "up", WHITE)
+    return paint
+
+
 def sym_tri(direction, colour=WHITE):
     return lambda r: triangle(r, 12, 12.5, 11, direction, colour)
 
@@ -751,6 +758,12 @@ add(
     P(1, 16, 62, p_whistle, uses="commentary item kind 4 (another match event)"),
     # Mark 0 would be cell 62, which the report's kind-4 icon holds.
     P(1, 16, 42, p_level_mark(0), uses="empty level mark 0 of option rows"),
+)
+# The number editor's digit arrows (large style): the button at the bottom of the cell, right
+# above a digit box; drawn flipped below it for down.
+add(
+    P(1, 16, 8, p_digit_arrow((58, 70, 88)), uses="number editor digit up; flipped: digit down"),
+    P(1, 16, 9, p_digit_arrow((92, 122, 160)), uses="number editor digit up, hover; flipped: digit down, hover"),
 )
 for k in range(1, 7):
     add(P(1, 16, 62 - k, p_level_mark(k), uses="empty level mark %d of option rows" % k))

@@ -6,8 +6,9 @@ One plan per fixture (plan_of), made from a random stream of its own match numbe
 match gets the same plan in every file that shows it (the played-match files, the week's goals,
 the replay stream) and whichever club asks for it. Nothing here knows a byte layout.
 
-Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89;
-extra time's goals lie in 91-119. Cards and substitutions fall in their minute likewise.
+Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
+or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie
+in 91-119. Cards and substitutions fall in their minute.
 """
 
 from . import rng

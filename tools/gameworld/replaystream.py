@@ -619,8 +619,12 @@ class _Match:
         self.corner_taken = self.corner_pending = False
 
     def goal_second(self, goal):
+        """Mostly a second inside the goal's minute; every third goal of a match falls in the
+        last second of the minute before, whose time event moves the event minute to the goal's."""
         if id(goal) not in self.goal_seconds:
-            self.goal_seconds[id(goal)] = 60 * goal.minute + self.r.randrange(8, 51)
+            within = self.r.randrange(8, 51)
+            last_second = self.plan.goals.index(goal) % 3 == 1
+            self.goal_seconds[id(goal)] = 60 * goal.minute - 1 if last_second else 60 * goal.minute + within
         return self.goal_seconds[id(goal)]
 
     def immediates(self):

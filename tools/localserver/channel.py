@@ -19,6 +19,9 @@ Faults (command line --fault NAME or NAME:VARIANT, repeatable):
   no-files                 the first phase of an update announces no files
   wrong-marker             the download marker of an update holds 2008 in place of 2009
   corrupt-part             the packed game data part (QVAT.ZM) of an update is damaged
+  client-file[:identity|actions|upload|sheet]
+                           the first phase of an update also sends a file named as one only the
+                           client writes: QVIUP.RFC, QVACTM.RFC, QVACTU.RFC or the club's TS<club>.RFC
 """
 
 import socket
@@ -33,6 +36,7 @@ KNOWN = {
     'corrupt-part': None,
     'hostile-name': ('parent', 'absolute', 'empty'),
     'hostile-size': ('negative', 'huge', 'letters'),
+    'client-file': ('identity', 'actions', 'upload', 'sheet'),
 }
 
 # A trickled byte waits this long, so that the bytes travel as separate segments; a slow trickle

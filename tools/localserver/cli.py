@@ -2,7 +2,7 @@
 
   gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
                 [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
-                [--oldest-protocol N] [--updating] [--parent PID]
+                [--oldest-protocol N] [--updating] [--deadline SECONDS] [--parent PID]
 
 Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
 sync); --ports 0 picks three free ports. Once listening it prints one line
@@ -11,7 +11,9 @@ and serves until interrupted (Ctrl+C or SIGTERM).
 
 The state folder (default work/server under the repository) keeps the hosted games' folders and
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
-unless --no-demo is given. The fault switches are listed in channel.py and by --help.
+unless --no-demo is given. Every game's deadline lies --deadline seconds after the start (a game
+week unless given; a negative number puts it in the past, so that a submit is refused as late).
+The fault switches are listed in channel.py and by --help.
 """
 
 import argparse
@@ -19,6 +21,7 @@ import os
 import signal
 import sys
 import threading
+import time
 
 from . import channel, config, games, server
 from .accounts import Accounts
@@ -53,6 +56,8 @@ def main(argv=None):
     p.add_argument('--oldest-protocol', type=int, default=1,
                    help='submit and update from an older protocol version are answered "old version"')
     p.add_argument('--updating', action='store_true', help='submit and update are answered "server updating"')
+    p.add_argument('--deadline', type=int, default=games.WEEK_SECONDS,
+                   help='seconds from the start to the games\' deadline (default a week; negative: passed)')
     p.add_argument('--parent', type=int, default=0,
                    help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
@@ -60,7 +65,7 @@ def main(argv=None):
     try:
         faults = Faults(a.fault)
         os.makedirs(a.state, exist_ok=True)
-        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state)
+        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state, int(time.time()) + a.deadline)
         accounts = Accounts(a.state, hosted, demo=not a.no_demo)
         ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
                              a.timeout, a.quiet, a.oldest_protocol, a.updating)
@@ -81,8 +86,10 @@ def main(argv=None):
     if accounts.created_demo and not a.quiet:
         print('gameserver: demo account "manager", password "manager1"', flush=True)
     for number in sorted(hosted):
-        ctx.log('game %d: %s (seed %d, %s), folder %s' % (number, hosted[number].name, hosted[number].seed,
-                                                          hosted[number].size, hosted[number].folder))
+        game = hosted[number]
+        ctx.log('game %d: %s (seed %d, %s), folder %s, deadline %s' % (
+            number, game.name, game.seed, game.size, game.folder,
+            time.strftime('%d %b %Y %H:%M UTC', time.gmtime(game.deadline))))
     if faults.active:
         ctx.log('faults: %s' % ', '.join('%s%s' % (k, ':' + v if v else '') for k, v in faults.active.items()))
     # A test that dies without stopping the server must not leave it holding the test's output

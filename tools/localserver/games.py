@@ -1,5 +1,10 @@
 """The games the server hosts: each a world of the world generator, with its game folder written
-into the server's state folder (the files the update exchange will serve)."""
+into the server's state folder (the files the update exchange will serve).
+
+A game's deadline is not the generated one (a date in the past) but a time the server sets when
+it starts, by default a game week later; it is written into the folder's game-info file, which
+the update serves, and a submit after it is refused.
+"""
 
 import hashlib
 import os
@@ -11,17 +16,21 @@ if _TOOLS not in sys.path:
     sys.path.insert(0, _TOOLS)
 
 from gameworld import cli as worldgen  # noqa: E402
+from gameworld.families import qvgi  # noqa: E402
 from gameworld.world import SIZES, World  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
+# A game week runs a calendar week: the default distance from the start to the deadline.
+WEEK_SECONDS = 7 * 86400
 
 
 class Game:
-    def __init__(self, number, seed, size, folder):
+    def __init__(self, number, seed, size, folder, deadline):
         self.number = number
         self.seed = seed
         self.size = size
         self.folder = folder
+        self.deadline = deadline   # seconds since 1970, UTC
         self.world = World(seed, size)
         self.clubs = {club.id: club for club in self.world.clubs}
 
@@ -57,7 +66,8 @@ def _generator_fingerprint():
     return digest.hexdigest()[:16]
 
 
-def load_games(hosted, state_dir):
+def load_games(hosted, state_dir, deadline):
+    """deadline: seconds since 1970 (UTC) of every game's deadline."""
     games = {}
     fingerprint = _generator_fingerprint()
     for text in hosted:
@@ -76,5 +86,6 @@ def load_games(hosted, state_dir):
             worldgen.generate(folder, seed, size)
             with open(stamp, 'w') as f:
                 f.write(wanted)
-        games[number] = Game(number, seed, size, folder)
+        qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
+        games[number] = Game(number, seed, size, folder, deadline)
     return games

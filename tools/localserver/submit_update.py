@@ -6,7 +6,8 @@ week and season in three digits each. The reply letter after the header:
   'A'  go on
   'R'  go on; the server first returns the sheet stored for the club's week (submit only)
   'B'  the login is refused (no such user, wrong password, or not the user's active club)
-  'D'  the deadline of the client's week has passed (submit only: the game is in another week)
+  'D'  the deadline of the client's week has passed (submit only: the game is in another week, or
+       the game's deadline is past)
   'O'  the client speaks an older protocol than --oldest-protocol
   'U'  the server is being updated (--updating)
 
@@ -26,6 +27,7 @@ import os
 import re
 import struct
 import threading
+import time
 
 from gameworld import packing
 
@@ -50,9 +52,13 @@ SHEET_LIMIT = 1 << 20
 NAME_LIMIT = 2000
 
 _PACKED = {'PQVF.RFC', 'TQVF.RFC', 'QVAT.RFC', 'MLF.RFC', 'MRF.RFC'}
-_NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVACTM.RFC', 'QVAVT.RFC', 'QVGO.RFC', MARKER_NAME}
+_NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVAVT.RFC', 'QVGO.RFC', MARKER_NAME}
+# Files only the client writes: its identity, its pending and unsent actions and its turn sheets.
+# An update never carries them (the client refuses them), except by the client-file fault.
+CLIENT_FILES = {'identity': 'QVIUP.RFC', 'actions': 'QVACTM.RFC', 'upload': 'QVACTU.RFC', 'sheet': 'TS%d.RFC'}
+_CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU|TS\d+)\.RFC$', re.IGNORECASE)
 # Files that belong to one club; only the requesting club's are served.
-_CLUB_FILE = re.compile(r'^(TD|PT|N|R|TS)(\d+)\.RFC$')
+_CLUB_FILE = re.compile(r'^(TD|PT|N|R)(\d+)\.RFC$')
 _PLAIN_NAME = re.compile(r'^[A-Za-z0-9._-]{1,99}$')
 
 _log_lock = threading.Lock()
@@ -126,7 +132,8 @@ def _receive_sheet(reader, club):
 def answer_submit(request, channel, ctx):
     game = ctx.games.get(request['game'])
     letter = _refusal(request, ctx)
-    if letter is None and (request['week'], request['season']) != (game.world.week, game.world.season):
+    if letter is None and ((request['week'], request['season']) != (game.world.week, game.world.season) or
+                           time.time() >= game.deadline):
         letter = DEADLINE
     stored = _sheet_path(ctx, request['game'], request['club'], request['season'], request['week'])
     if letter is None:
@@ -187,7 +194,7 @@ def _file_request(reader):
 def _standard_files(game, club):
     out = []
     for name in sorted(os.listdir(game.folder)):
-        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp'):
+        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp') or _CLIENT_FILE.match(name):
             continue
         own = _CLUB_FILE.match(name)
         if own and int(own.group(2)) != club:
@@ -232,6 +239,10 @@ def answer_update(request, channel, ctx):
                 with open(os.path.join(game.folder, 'QVAT.RFC'), 'rb') as f:
                     data = packing.pack(f.read(), 'corrupt')
             files.append((name, data))
+        client_file = ctx.faults.variant('client-file')
+        if client_file:
+            name = CLIENT_FILES[client_file]
+            files.append((name % request['club'] if '%d' in name else name, b'sent by the server'))
         if not ctx.faults.has('no-files'):
             files.append((MARKER_NAME, _marker()))
         else:

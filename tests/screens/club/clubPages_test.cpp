@@ -11,6 +11,7 @@
 
 #include "app/mainLoop.h"
 #include "app/router.h"
+#include "gfx/colours.h"
 #include "gfx/fonts.h"
 #include "gfx/frameHonours.h"
 #include "gfx/scrollBar.h"
@@ -24,6 +25,7 @@
 #include "model/listLoaders.h"
 #include "model/listSorting.h"
 #include "model/manager.h"
+#include "model/recordReader.h"
 #include "model/spiller.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
@@ -382,6 +384,67 @@ TEST_F(clubAreaTest, aLongFixtureListOpensOnItsStartRowAndGoingBackKeepsItsScrol
 }
 
 // ---- Statistics ------------------------------------------------------------------------------
+
+// ---- Titles on the club colour ---------------------------------------------------------------
+
+// How many pixels of the box stand at least the readable contrast apart from the given colour.
+int pixelsStandingOutFrom(rgbColour background, int x0, int y0, int x1, int y1)
+{
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const harness::rgba p = harness::pagePixel(x, y);
+            count += contrastRatio({p.r, p.g, p.b}, background) >= minimumTextContrast;
+        }
+    return count;
+}
+
+TEST_F(clubAreaTest, aClubWhoseKitColourVanishesOnItsColourHasReadableTitles)
+{
+    // A club whose kit colour and club colour lie too close for a text (a white kit on white,
+    // black on navy...): the generator gives many.
+    const lag* clash = nullptr;
+    for (const lag* c = store->clubs.get(); c && !clash; c = c->next)
+        if (contrastRatio(kitColourOf(c), drawnClubColour(c->getColourIndex())) < 2.0) clash = c;
+    ASSERT_NE(clash, nullptr) << "the world has a club whose colours clash";
+    const rgbColour title = readableTextColour(kitColourOf(clash), drawnClubColour(clash->getColourIndex()));
+    ASSERT_NE(showClub(clash->getId()), nullptr);
+
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* name = harness::findTextAt(texts, clash->getName(), 60, 56, 2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(int(name->colour[0] * 255 + 0.5f), title.r);
+    EXPECT_EQ(int(name->colour[1] * 255 + 0.5f), title.g);
+    EXPECT_EQ(int(name->colour[2] * 255 + 0.5f), title.b);
+    // On the screen: the band beside the name, and the name's strokes standing out from it.
+    const harness::rgba band = harness::pagePixel(name->pageX - 5, name->pageY - 8);
+    const int width = int(measureText(clash->getName().c_str(), name->font));
+    EXPECT_GT(pixelsStandingOutFrom({band.r, band.g, band.b}, name->pageX, name->pageY - 16, name->pageX + width,
+                                    name->pageY),
+              4 * int(clash->getName().size()))
+        << "band " << int(band.r) << "," << int(band.g) << "," << int(band.b);
+    harness::saveScreenshot("club_clashingColours_overview");
+
+    // The same club's player page and an approach to buy him.
+    recordReader in;
+    ASSERT_TRUE(in.open(store->getPlayerFilePath()));
+    int32_t playerId = 0;
+    while (!in.atEnd() && !playerId) {
+        spiller p;
+        if (!p.read(in) || in.failed()) break;
+        if (p.getClubId() == clash->getId()) playerId = p.getId();
+    }
+    if (playerId == 0) return;
+    store->showPlayer(playerId);
+    harness::openPage(pc::playerRatings);
+    harness::frame();
+    harness::saveScreenshot("club_clashingColours_player");
+    if (clash != store->ownClub) {
+        harness::openPage(pc::purchaseOffer);
+        harness::frame();
+        harness::saveScreenshot("club_clashingColours_purchaseDialog");
+    }
+}
 
 TEST(clubRunSpans, oneSeasonOrTwo)
 {

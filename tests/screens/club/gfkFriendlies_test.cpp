@@ -365,6 +365,58 @@ TEST_F(friendliesTest, theFoundOpponentComesBackWithWeekAndVenueKept)
     harness::saveScreenshot("club_friendlies_opponent_picked");
 }
 
+// The opponent field names a club on the arrange page once one is picked, and on the answer page
+// the proposer: it lights under the mouse and opens the club. "Any available opponent" is no link.
+// The answer page's title band reads as the arrange page's.
+TEST_F(friendliesTest, aNamedOpponentLightsAndOpensItsClubOnTheArrangeAndAnswerPages)
+{
+    const int32_t clubId = 3;
+    const std::string clubName = findClubById(store->clubs.get(), clubId)->getName();
+    // The field's inside left of its text, plain and with the mouse over the field.
+    auto fieldLights = [&](const std::string& shown) {
+        const auto texts = harness::textsOfFrame();
+        const harness::shownText* t = harness::findText(texts, shown);
+        if (!t) return false;
+        const int x = 200, y = t->pageY - 5;
+        harness::mouseMove(0, 0);
+        harness::frame();
+        const harness::rgba plain = harness::pagePixel(x, y);
+        harness::mouseMove(x, y);
+        harness::frame();
+        const harness::rgba lit = harness::pagePixel(x, y);
+        return plain.r != lit.r || plain.g != lit.g || plain.b != lit.b;
+    };
+
+    gfkFriendlies* page = open(pc::arrangeFriendly);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(fieldLights("Any available opponent"));
+    ASSERT_TRUE(harness::clickText("Any available opponent"));
+    EXPECT_EQ(appState.pageCode, pc::arrangeFriendly);
+    page->setOpponent(clubId);
+    EXPECT_TRUE(fieldLights(clubName));
+    harness::saveScreenshot("club_friendlies_opponent_hover");
+    ASSERT_TRUE(harness::clickText(clubName));
+    EXPECT_EQ(appState.pageCode, pc::clubOverview);
+    EXPECT_EQ(store->shownClub->getId(), clubId);
+
+    qvAction* theirs = newFriendlyRequest(clubId, week + 5, season, 1, store->ownClub->getId());
+    theirs->setTurnStamp(season * 100 + week);
+    theirs->setId(9002);
+    theirs->setSubmitted(true);
+    store->generalActions = appendAction(store->generalActions, theirs);
+    store->selectedActionId = 9002;
+    store->selectedActionStamp = season * 100 + week;
+    ASSERT_NE(open(pc::answerFriendly), nullptr);
+    EXPECT_TRUE(harness::showsText("ARRANGE FRIENDLY"));
+    EXPECT_FALSE(harness::showsText("FRIENDLY PROPOSAL"));
+    EXPECT_TRUE(fieldLights(clubName));
+    harness::saveScreenshot("club_friendlies_answer_opponent_hover");
+    store->showClub(store->ownClub->getId());
+    ASSERT_TRUE(harness::clickText(clubName));
+    EXPECT_EQ(appState.pageCode, pc::clubOverview);
+    EXPECT_EQ(store->shownClub->getId(), clubId);
+}
+
 class friendliesWeeksTest : public friendliesTest {
 protected:
     void SetUp() override {}

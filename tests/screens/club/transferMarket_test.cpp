@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
@@ -316,6 +317,39 @@ TEST_F(transferMarketTest, overviewWithNoRestrictionsAndFunds)
     ASSERT_TRUE(harness::clickText("Overview"));
     EXPECT_EQ(appState.pageCode, pc::transferOverview);
     harness::saveScreenshot("market_overview_empty");
+}
+
+// A club with money in the bank: the funds panel names the amount, in thousands with " 000" after
+// it, centred under its label.
+TEST(transferFunds, aClubWithMoneyShowsItsAvailableFunds)
+{
+    const std::string folder = storeWorld::copy("transfer-funds", "small", 21);
+    ASSERT_TRUE(harness::loadWorld(folder));
+    int32_t rich = -1;
+    for (const lag* c = appState.store->clubs.get(); c && rich < 0; c = c->next)
+        if (c->getBalance() > 1000000 && c->getBalance() < 10000000) rich = c->getId();
+    ASSERT_NE(rich, -1) << "the world gives a club between one and ten million";
+    ASSERT_TRUE(harness::loadWorld(folder, rich));
+    ASSERT_NE(harness::openAs<gfkTransfersOverview>(pc::transferOverview), nullptr);
+    // The balance less the fees and facility costs the page has counted.
+    const int32_t funds = appState.store->getAvailableFunds();
+    ASSERT_GT(funds, 1000);
+    const std::string digits = std::to_string(funds);
+    std::string amount;
+    for (std::size_t n = 0; n < digits.size(); ++n) {
+        if (n > 0 && (digits.size() - n) % 3 == 0) amount += ' ';
+        amount += digits[n];
+    }
+    amount += " 000";
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findTextAt(texts, "Available transfer funds : ", 118, 370), nullptr);
+    const harness::shownText* shown = harness::findText(texts, amount);
+    ASSERT_NE(shown, nullptr) << amount;
+    EXPECT_EQ(shown->pageY, 392);
+    EXPECT_NEAR(shown->pageX + measureText(amount.c_str(), shown->font) / 2, 183, 1) << "centred under the label";
+    EXPECT_EQ(harness::findText(texts, "No transfer funds available"), nullptr);
+    harness::saveScreenshot("market_overview_funds");
+    harness::installPage(nullptr, -1, true);
 }
 
 // ---- Market lists ----------------------------------------------------------------------------

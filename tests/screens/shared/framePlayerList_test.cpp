@@ -16,6 +16,7 @@
 
 #include "app/mainLoop.h"
 #include "gfx/comboBox.h"
+#include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/grid.h"
 #include "harness/drawnText.h"
@@ -24,6 +25,7 @@
 #include "model/gameText.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
+#include "model/listSorting.h"
 #include "model/navHistory.h"
 #include "model/qvAction.h"
 #include "model/smallRecords.h"
@@ -632,6 +634,141 @@ TEST_F(playerList, aClickOnATitleSortsByItsColumnAndASecondClickTurnsTheOrder)
         previous = p->getAge();
     }
     EXPECT_EQ(store->ownPlayers.get(), store->shownPlayers);
+}
+
+// The players of a chain in its order.
+std::vector<spiller*> chainOf(spiller* head)
+{
+    std::vector<spiller*> out;
+    for (spiller* p = head; p; p = p->next) out.push_back(p);
+    return out;
+}
+
+spiller* relink(const std::vector<spiller*>& order)
+{
+    for (std::size_t n = 0; n < order.size(); ++n) order[n]->next = n + 1 < order.size() ? order[n + 1] : nullptr;
+    return order.empty() ? nullptr : order.front();
+}
+
+// A click on the middle of the column title that reads so (the header's baseline lies 14 below
+// the list's top).
+bool clickTitle(const std::string& title)
+{
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageY == listTop + 14 && t.text == title) {
+            harness::click(t.pageX + int(measureText(title.c_str(), t.font) / 2), t.pageY - 5);
+            return true;
+        }
+    ADD_FAILURE() << "no column titled " << title;
+    return false;
+}
+
+// Every sortable title of every view and option: a click sorts the players as the list sort does
+// with the title's code from the order shown before, a second click with the negated code.
+TEST_F(generalView, everySortableTitleSortsAsTheListSortDoesWithItsCode)
+{
+    struct title {
+        const char* text;
+        int code;
+    };
+    struct sortCase {
+        const char* name;  // an option set of the general view, or a view of the chooser
+        bool ownSquad;     // the view of the own squad, else of every club's players
+        std::function<void(framePlayerList&)> options;
+        std::vector<title> titles;
+    };
+    const std::vector<title> firstFive = {{"NAME", 100}, {"POS", 101}, {"AGE", 102}, {"NAT", 111}};
+    auto with = [&](std::vector<title> more) {
+        std::vector<title> all = firstFive;
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    };
+    const sortCase cases[] = {
+        {"plain", false, [](framePlayerList&) {}, {{"NAME", 100}, {"TEAM", 110}, {"POS", 101}, {"AGE", 102}, {"NAT", 111}, {"RATING", 79}}},
+        {"recommendations", false, [](framePlayerList& f) { f.showRecommendations(); },
+         {{"RECOMMENDED PLAYERS", 100}, {"RECOMMENDATION", 121}}},
+        {"asking price", false, [](framePlayerList& f) { f.showAskingPrice(); }, {{"ASKING PRICE", 112}, {"ADDED", 153}}},
+        {"free transfer", false, [](framePlayerList& f) { f.showFreeTransferColumns(); },
+         {{"RAT", 79}, {"PTN", 80}, {"EST. VALUE", 122}, {"WAGE DEMAND", 154}}},
+        {"bid button", false, [](framePlayerList& f) { f.addBidButton(); },
+         {{"CURRENT BID", 151}, {"BIDDER", 150}, {"TIME LEFT", 152}}},
+        {"next sale, other team", false, [](framePlayerList& f) { f.showNextSalePct(); f.showOtherTeam(); },
+         {{"TEAM", 150}, {"NEXT SALE PCT", 121}}},
+        {"add-on fee", false, [](framePlayerList& f) { f.showAddOnFee(); }, {{"ADD ON FEE", 121}, {"AFTER APP", 126}}},
+        {"weeks remaining", false, [](framePlayerList& f) { f.setAmountColumns(1); }, {{"WEEKS REMAINING", 155}}},
+        {"signing-on fee", false, [](framePlayerList& f) { f.setAmountColumns(2); }, {{"SIGNING ON FEE", 121}}},
+        {"transfer fee", false, [](framePlayerList& f) { f.setAmountColumns(3); }, {{"TRANSFER FEE", 121}, {"LATE BID FEE", 126}}},
+        {"maximum bid", false, [](framePlayerList& f) { f.setAmountColumns(4); }, {{"MAX BID", 121}}},
+        {"Stats", true, {}, with({{"RATING", 79}, {"RAT", 79}, {"PTN", 80}, {"Apps", 103}, {"Gls", 104}, {"Asst", 105},
+                                  {"MoM", 106}, {"YC", 107}, {"RC", 108}, {"Avg", 109}})},
+        {"Ratings Overview", false, {}, with({{"P/M Avg", 72}, {"DEF Avg", 73}, {"OFF Avg", 74}, {"RAT", 79}, {"PTN", 80}})},
+        {"Physical/Mental Ratings", false, {},
+         with({{"Det", 14}, {"Pac", 5}, {"Sta", 7}, {"Str", 6}, {"Wor", 10}, {"P/M Avg", 72}})},
+        {"Defensive Ratings", false, {}, with({{"Hea", 8}, {"Man", 1}, {"Pos", 16}, {"Tac", 2}, {"DEF Avg", 73}})},
+        {"Offensive Ratings", false, {},
+         with({{"Cre", 50}, {"Cro", 13}, {"Hea", 9}, {"Off", 11}, {"Pas", 3}, {"Set", 15}, {"Sho", 4}, {"Tec", 12},
+               {"OFF Avg", 74}})},
+        {"Goalkeeping Ratings", false, {},
+         with({{"Aer", 22}, {"Agi", 26}, {"Bra", 20}, {"Com", 27}, {"Han", 21}, {"Kic", 24}, {"One", 25}, {"Pos", 17},
+               {"Ref", 18}, {"Rus", 19}, {"Thr", 23}, {"GK Avg", 75}})},
+        {"Financial Info", true, {}, with({{"Transfer Status", 123}, {"Est. Value", 122}, {"Wage", 124}, {"Expires", 125}})},
+    };
+    for (const sortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        listHost* host = nullptr;
+        if (c.ownSquad) {
+            host = show([](framePlayerList& f) { f.useOwnSquad(); }, nullptr);
+            if (std::string(c.name) != "Stats") chooseView(c.name);
+        } else if (!c.options) {
+            // Every club's players (numbered on from the first club's), so that there are
+            // goalkeepers enough to tell the keeper skills apart.
+            const int32_t count = std::stoi(storeWorld::facts(*folder).at("world.players"));
+            rfc_liste* ids = nullptr;
+            for (int32_t id = 1000; id < 1000 + count; ++id) ids = appendRfcListeEntry(ids, id, nullptr);
+            spiller* list = store->loadPlayers(ids, false);
+            freeRfcListe(ids);
+            store->fillPlayerClubNames(list);
+            host = show({}, list);
+            chooseView(c.name);
+        } else {
+            // Amounts, other clubs, bids and actions that differ from player to player.
+            spiller* list = squadAndFreeAgents();
+            int n = 0;
+            for (spiller* p = list; p; p = p->next, ++n) {
+                p->listValues[0] = (n * 37) % 23;
+                p->listValues[1] = (n * 53) % 19;
+                p->listValues[2] = (n * 11) % 7;
+                p->listBid = (n * 29) % 17 * 10;
+                p->otherClubId = 2;
+                p->otherClubName = std::string(1, char('A' + (n * 7) % 5)) + " club";
+                if (std::string(c.name) == "asking price") {
+                    p->pendingAction = keep(newTransferListing(own, p->getId(), 1, 100 * ((n * 13) % 11), nullptr));
+                    p->pendingAction->setTime(int32_t(std::time(nullptr) - 600 * ((n * 17) % 13)));
+                    // The asking price sorts by the player's listed status and valuation.
+                    p->setTransferStatus(n % 5 ? 1 : 2, 100 * ((n * 13) % 11));
+                }
+                if (std::string(c.name) == "bid button") auction(*p, 1 + n % 4, 3600 * ((n * 19) % 7), 100);
+            }
+            host = show(c.options, list);
+        }
+        for (const title& t : c.titles) {
+            std::vector<spiller*> orders[2];
+            for (int code : {t.code, -t.code}) {
+                SCOPED_TRACE(std::string(t.text) + " " + std::to_string(code));
+                const std::vector<spiller*> before = chainOf(host->list->getPlayers());
+                ASSERT_TRUE(clickTitle(t.text));
+                const std::vector<spiller*> after = chainOf(host->list->getPlayers());
+                const std::vector<spiller*> expected = chainOf(sortPlayers(relink(before), code));
+                relink(after);
+                EXPECT_EQ(after, expected);
+                EXPECT_EQ(host->list->getGrid()->getHeader()->getSortForward(), code > 0);
+                orders[code < 0] = after;
+            }
+            EXPECT_NE(orders[0], orders[1]) << t.text << ": the players differ in the column";
+        }
+        harness::installPage(nullptr, -1, false);
+        actions.clear();
+    }
 }
 
 // ---- Links and picks ---------------------------------------------------------------------

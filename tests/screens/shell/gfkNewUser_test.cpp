@@ -241,6 +241,11 @@ TEST_F(signUpWizard, aNewcomerSignsUpActivatesAndLogsIn)
         EXPECT_TRUE(harness::showsText(shown)) << shown;
     EXPECT_FALSE(harness::showsText("newpass1")) << "the password is never shown";
     accountTest::screenshot("shell_signup_confirm");
+    // Under the mouse the wide plain button keeps its caption readable.
+    for (const formItemView& item : harness::itemsOfFrame())
+        if (item.caption == "Create Account") harness::mouseMove(item.x + item.width - 10, item.top + item.height / 2);
+    accountTest::screenshot("shell_signup_confirm_hover");
+    harness::mouseMove(0, 0);
 
     EXPECT_TRUE(harness::clickText("Create Account"));
     ASSERT_EQ(page->getSignUpState(), gfkNewUser::created) << page->getPageError();

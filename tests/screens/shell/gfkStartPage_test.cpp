@@ -160,6 +160,47 @@ TEST_F(homeTest, theBoxesShowTheClubAsTheWorldHasIt)
     harness::saveScreenshot("shell_home_hover_funds");
 }
 
+// The figure under the funds graph (the funds box spans x 60 to 292).
+std::string fundsShown()
+{
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (t.pageY >= 660 && t.pageY < 672 && t.pageX < 292 && t.text.find(" 000") != std::string::npos) return t.text;
+    return std::string();
+}
+
+TEST_F(homeTest, theFundsAreTheTransferOverviewsFigureFromTheFirstPageOn)
+{
+    // As a fresh login leaves the store: no page has reckoned the pending bids and offers yet.
+    store->committedFees = store->committedSigningFees = store->facilityCosts = 0;
+    ASSERT_NE(openHome(), nullptr);
+    const std::string first = fundsShown();
+
+    harness::openPage(pc::transferOverview);
+    ASSERT_EQ(appState.pageCode, pc::transferOverview);
+    const int32_t funds = store->getAvailableFunds();
+    ASSERT_NE(funds, store->ownClub->getBalance()) << "the world's club has pending commitments";
+    const std::string overview = formatNumber(funds, true) + " 000";
+    EXPECT_TRUE(harness::showsText(funds > 0 ? overview : "No transfer funds available"));
+
+    EXPECT_EQ(first, overview);
+    ASSERT_NE(openHome(), nullptr);
+    EXPECT_EQ(fundsShown(), overview);
+}
+
+TEST(homeFunds, aClubOfTheRunCommandsGameHasTheFundsOfAFootballClub)
+{
+    // The local server's first game (small world, seed 1); club 27 is one a newcomer can sign up
+    // for. Its balance is held in thousands: 18 646 000 euro (it once showed 18 646 405 000), less
+    // the 1 290 000 of the facility upgrade in its turn sheet.
+    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1), 27));
+    EXPECT_EQ(appState.store->ownClub->getBalance(), 18646);
+    appState.pageCode = -1;
+    harness::openPage(pc::home);
+    EXPECT_EQ(fundsShown(), "17 356 000");
+    harness::saveScreenshot("shell_home_small_world_club_27");
+    harness::logOut();
+}
+
 TEST_F(homeTest, linksLeadWhereTheMatterIsHandled)
 {
     const lag& own = *store->ownClub;
@@ -322,6 +363,32 @@ TEST_F(homeTest, alertsComeOnceEachInTheirOrderAndLeadToTheirPages)
     ASSERT_TRUE(harness::clickText("No alerts!"));
     EXPECT_EQ(appState.pageCode, pc::home);
     harness::saveScreenshot("shell_home_no_alerts");
+}
+
+// A club with many weeks of player development: the bars stand inside their box, the latest
+// weeks shown.
+TEST(homeDevelopmentBox, manyWeeksOfBarsStayInsideTheBox)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::large()));
+    const teamDetails* details = appState.store->teamDetails.get();
+    ASSERT_NE(details, nullptr);
+    int weeks = 0;
+    for (const qvBaseObject* e = details->getByteListB(); e; e = e->next) ++weeks;
+    ASSERT_GT(weeks, 9) << "the large world gives the club many weeks of development";
+    appState.pageCode = -1;
+    harness::openPage(pc::home);
+    harness::frame();
+    // Clearly red or green: a bar (the page's background and frames are neither).
+    auto bar = [](harness::rgba p) { return (p.r > 110 && p.g < 70) || (p.g > 110 && p.r < 90 && p.b < 90); };
+    int inside = 0, outside = 0;
+    for (int y = 505; y < 650; ++y) {
+        for (int x = 616; x <= 848; ++x) inside += bar(harness::pagePixel(x, y));
+        for (int x = 849; x < appState.windowWidth - appState.pageLeft; ++x) outside += bar(harness::pagePixel(x, y));
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0) << "no bar past the box's right edge";
+    harness::saveScreenshot("shell_home_many_weeks");
+    harness::logOut();
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // part, no files at all, hostile names; the sync states the page shows; and quitting with "No".
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -206,6 +208,9 @@ TEST_F(submitUpdatePage, eachRefusalLetterShowsItsState)
     } rows[] = {
         {"login", {}, "Login Failed", "Your password has changed since last login from this machine.", true},
         {"deadline", {}, "Deadline passed! ", "Player actions could not be submitted", false},
+        // The game's week, but its deadline a minute before the server started.
+        {"late", {"--deadline", "-60"}, "Deadline passed! ", "Team selections and tactics could not be submitted",
+         false},
         {"old", {"--oldest-protocol", "2"}, "Old Version", "playing you will need to update your version of Quorvale.",
          true},
         {"updating", {"--updating"}, "Game unavailable", "We are currently updating the server.", false},
@@ -237,6 +242,13 @@ TEST_F(submitUpdatePage, eachRefusalLetterShowsItsState)
         }
         EXPECT_FALSE(page->isSubmitted());
         EXPECT_FALSE(store->gameInfo->isSubmitted());
+        if (std::string(row.expectText) == "Deadline passed! ") {
+            EXPECT_TRUE(contains(server.requestLog(), "-> D"));
+            EXPECT_FALSE(contains(server.requestLog(), "sheet game=")) << "the server kept no late sheet";
+        }
+        if (row.options == std::vector<std::string>{"--oldest-protocol", "2"}) {
+            EXPECT_TRUE(harness::showsText("The latest version can be downloaded from " QV_DOWNLOAD_LOCATION "."));
+        }
         harness::saveScreenshot(std::string("shell_submit_refused_") + row.name);
     }
 }
@@ -345,6 +357,51 @@ TEST_F(submitUpdatePage, faultsOnTheSubmitExchangeShowAnErrorAndLoseNothing)
     }
 }
 
+// Presses "Submit" with a number left in errno, as a non-blocking connect that completed after
+// waiting leaves "in progress" behind.
+void submitWithAStaleErrorNumber()
+{
+    for (const formItemView& item : harness::itemsOfFrame())
+        if (item.caption == "Submit") {
+            errno = EINPROGRESS;
+            harness::click(item.x + item.width / 2, item.top + item.height / 2);
+            return;
+        }
+    ADD_FAILURE() << "no Submit button";
+}
+
+// An error names the number of the call that failed: the connect's own, none (0) for a wrong
+// reply, and a failed receive's text carries its own; never what the non-blocking connect left.
+TEST_F(submitUpdatePage, anErrorShowsTheNumberOfTheCallThatFailed)
+{
+    struct errorRow {
+        const char* fault;   // "" with nothing listening on the submit port
+        std::string error;
+    } rows[] = {
+        {"", "Connect(errno:" + std::to_string(ECONNREFUSED) + ")"},
+        {"wrong-peer", "ServerCompFAILEDSubmit(errno:0)"},
+        {"bad-confirmation", "External Server error(ConfSub)(errno:0)"},
+        {"close-mid-reply", "ConnectionLost (RecvComp) (ErrNo:0)"},
+    };
+    for (const errorRow& row : rows) {
+        SCOPED_TRACE(row.fault);
+        const std::string name = *row.fault ? row.fault : "refused";
+        std::vector<std::string> faults;
+        if (*row.fault) faults.push_back(row.fault);
+        mprTest::localGameServer server("submit-errno-" + name, withManager(faults));
+        ASSERT_TRUE(server.isReady());
+        minne* store = harness::loadWorldSynced(copyOfGame(server, "errno-" + name));
+        store->syncResult.store(syncCode::ok);
+        if (!*row.fault) redirectServerPort(submitPort, 1);
+        openSubmit();
+        submitWithAStaleErrorNumber();
+        harness::frame();
+        EXPECT_EQ(shownPage()->getErrorText(), row.error);
+        EXPECT_TRUE(harness::showsText(row.error));
+        if (!*row.fault) harness::saveScreenshot("shell_submit_connect_refused");
+    }
+}
+
 // ---------------------------------------------------------------- sync states
 
 TEST_F(submitUpdatePage, theLastSyncDecidesWhatThePageOffers)
@@ -358,6 +415,7 @@ TEST_F(submitUpdatePage, theLastSyncDecidesWhatThePageOffers)
     openSubmit();
     EXPECT_TRUE(harness::showsText("Not connected!"));
     EXPECT_TRUE(harness::showsText("Error code: 1"));
+    EXPECT_TRUE(harness::showsText("If the problem persists, please contact support at " QV_SUPPORT_EMAIL "."));
     EXPECT_FALSE(harness::showsText("Submit"));
     harness::saveScreenshot("shell_submit_not_connected");
 
@@ -472,6 +530,37 @@ TEST_F(submitUpdatePage, downloadFaultsRetryWithTheirDigitsAndShowTheFourthError
         EXPECT_FALSE(fs::exists(folder + "../PQVF.ZM"));
         EXPECT_TRUE(harness::showsText("Error"));
         if (name == "close-mid-file") harness::saveScreenshot("shell_update_given_up");
+    }
+}
+
+// A server that sends a file only the client writes: the name is refused as a path would be, the
+// download names it when it gives up, and the manager's file keeps its bytes.
+TEST_F(submitUpdatePage, anUpdateNeverReplacesAFileOnlyTheClientWrites)
+{
+    struct ownFileRow {
+        const char* variant;
+        const char* file;
+    } rows[] = {
+        {"identity", "QVIUP.RFC"}, {"actions", "QVACTM.RFC"}, {"upload", "QVACTU.RFC"}, {"sheet", "TS1.RFC"}};
+    const std::string work = "the manager's own bytes";
+    for (const ownFileRow& row : rows) {
+        SCOPED_TRACE(row.variant);
+        mprTest::localGameServer server(std::string("update-client-file-") + row.variant,
+                                        withManager({std::string("client-file:") + row.variant}));
+        ASSERT_TRUE(server.isReady());
+        const std::string folder = copyOfGame(server, std::string("client-file-") + row.variant);
+        std::ofstream(folder + row.file, std::ios::binary) << work;
+        gfkSubmitUpdate* page = firstDownloadPage(folder);
+        ASSERT_TRUE(harness::clickText("Update"));
+        downloadToTheEnd(page);
+        EXPECT_FALSE(page->isFinished());
+        EXPECT_EQ(page->getDownloadState(), gfkSubmitUpdate::givenUp);
+        const std::string error = std::string("Refused to overwrite ") + row.file + "(errno:0)";
+        EXPECT_EQ(page->getErrorText(), error);
+        EXPECT_TRUE(harness::showsText(error));
+        std::ifstream kept(folder + row.file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), work);
+        if (std::string(row.variant) == "identity") harness::saveScreenshot("shell_update_client_file_refused");
     }
 }
 

@@ -3,12 +3,14 @@
 // leaving the game for the login page again.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "accountPages.h"
 #include "app/mainLoop.h"
 #include "app/router.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
@@ -59,6 +61,8 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
 {
     mprTest::serverSettings settings;
     settings.accountsJson = demoAccount;
+    const int64_t week = 7 * 86400;
+    const int64_t started = std::time(nullptr);
     mprTest::localGameServer server("login-road", settings);
     ASSERT_TRUE(server.isReady());
 
@@ -95,6 +99,15 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     ASSERT_NE(appState.store->ownClub, nullptr);
     EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName()));
     harness::saveScreenshot("road_home");
+    // The server's game runs to a deadline a game week after the server started.
+    const int64_t deadline = appState.store->gameInfo->getDeadline(false);
+    EXPECT_GE(deadline, started + week);
+    EXPECT_LE(deadline, int64_t(std::time(nullptr)) + week);
+    EXPECT_FALSE(harness::showsText("The deadline has passed!"));
+    bool counting = false;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        counting = counting || t.text.rfind("6 days , 23 hours , ", 0) == 0 || t.text == "7 days , 0 hours , 0 minutes";
+    EXPECT_TRUE(counting) << "the countdown of a week that has just begun";
 
     // Through the menu and back again.
     ASSERT_TRUE(harness::clickText("Squad"));

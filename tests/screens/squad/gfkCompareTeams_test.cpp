@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "gfx/colours.h"
 #include "harness/drawnText.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
@@ -71,6 +72,14 @@ TEST_F(compareAndUpcoming, theChosenMatchSurvivesTabSwitchesAndComparesWithItsOp
     EXPECT_EQ(compare->getDataState(), gfkCompareTeams::loaded);
     EXPECT_TRUE(harness::showsText(compare->getOpponentName()));
     EXPECT_FALSE(harness::showsText("No opponent data available"));
+    // The kit-coloured column titles stand on the dark panel, readable whatever the kit.
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* maxTitle = harness::findText(texts, "MAX");
+    ASSERT_NE(maxTitle, nullptr);
+    const rgbColour written{int(maxTitle->colour[0] * 255 + 0.5f), int(maxTitle->colour[1] * 255 + 0.5f),
+                            int(maxTitle->colour[2] * 255 + 0.5f)};
+    EXPECT_GE(contrastRatio(written, panelBodyColour), minimumTextContrast)
+        << written.r << "," << written.g << "," << written.b;
     // The opponent's eleven count: a keeper and ten outfield players at most.
     EXPECT_LE(compare->getCount(0, gfkCompareTeams::opponent), 1);
     EXPECT_GT(compare->getCount(1, gfkCompareTeams::opponent), 0);

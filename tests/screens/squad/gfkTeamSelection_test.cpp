@@ -4,6 +4,9 @@
 // bench slot, the formation's relabelling and its store when the page is left.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "harness/drawnText.h"
 #include "model/gameInfo.h"
 #include "model/spiller.h"
@@ -78,6 +81,41 @@ squad survey(const minne& store)
             s.defenderOnly = p;
     }
     return s;
+}
+
+// Whether a shirt covers the page point: most of five pixels around it are neither the pitch's
+// green stripes nor its white lines.
+bool shirtAt(int x, int y)
+{
+    int covered = 0;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {-4, 0}, {4, 0}, {0, -4}, {0, 4}}) {
+        const harness::rgba p = harness::pagePixel(x + dx, y + dy);
+        const bool grass = p.g > p.r + 20 && p.g >= p.b;
+        const bool line = p.r > 200 && p.g > 200 && p.b > 200;
+        covered += !grass && !line;
+    }
+    return covered >= 3;
+}
+
+// The outfield shirts stand over the formation's slots (their bodies a little above the drop
+// box's middle), and none stands where another formation would put one. The keeper's shirt is
+// left out: it may be as green as the grass.
+void expectShirtsOf(int32_t formation)
+{
+    constexpr int bodyRise = 25, shirtHalfWidth = 22;
+    harness::frame();
+    for (int slot = 1; slot < 11; ++slot)
+        EXPECT_TRUE(shirtAt(gfkTeamSelection::slotX(formation, slot), gfkTeamSelection::slotY(formation, slot) - bodyRise))
+            << "no shirt over slot " << slot << " of formation " << formation;
+    for (int32_t other = 1; other <= 9; ++other)
+        for (int slot = 1; slot < 11; ++slot) {
+            const int x = gfkTeamSelection::slotX(other, slot), y = gfkTeamSelection::slotY(other, slot);
+            bool covered = false;
+            for (int own = 0; own < 11; ++own)
+                covered = covered || (gfkTeamSelection::slotY(formation, own) == y &&
+                                      std::abs(gfkTeamSelection::slotX(formation, own) - x) < 2 * shirtHalfWidth);
+            if (!covered) EXPECT_FALSE(shirtAt(x, y - bodyRise)) << "a shirt over slot " << slot << " of formation " << other;
+        }
 }
 
 // A press on the formation chooser's arrow opens its list.
@@ -157,6 +195,35 @@ TEST_F(teamSelectionPage, dropTableKeepsTheKeeperSlotsAndRefusesTheUnavailable)
     harness::saveScreenshot("squad_selection_bench");
 }
 
+// On the week's second match a ban of one match has been served: that player may be dropped on
+// the pitch; one banned for two matches still may not. The seven-match world's first club has a
+// player banned for one match, its third club (three matches this week) one banned for two.
+TEST_F(teamSelectionPage, onTheSecondMatchOnlyALongerBanKeepsAPlayerOff)
+{
+    const struct {
+        int32_t club, ban;
+        bool plays;
+    } cases[] = {{1, 1, true}, {3, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("club " + std::to_string(c.club));
+        const std::string folder =
+            storeWorld::copyNamed("selection-ban-" + std::to_string(c.club), selection::sevenMatches);
+        ASSERT_TRUE(harness::logIn(folder, c.club));
+        minne* store = appState.store;
+        const squad s = survey(*store);
+        ASSERT_NE(s.banned, nullptr);
+        ASSERT_EQ(s.banned->getBanMatches(), c.ban);
+        selection::chooseMatch(1);
+        ASSERT_TRUE(shownPage());
+        ASSERT_EQ(store->selectedSheet, 1);
+        ASSERT_NE(slotOf(s.banned), 5);
+        dragListPlayer(s.banned, pitchX(5), pitchY(5));
+        EXPECT_EQ(slotOf(s.banned) == 5, c.plays);
+        harness::saveScreenshot("squad_selection_second_match_ban_" + std::to_string(c.ban));
+        selection::leave();
+    }
+}
+
 TEST_F(teamSelectionPage, aSubstituteDroppedOnHisOwnBenchRowKeepsHisPlan)
 {
     minne* store = selection::load("own-bench-row");
@@ -221,6 +288,7 @@ TEST_F(teamSelectionPage, aFormationRelabelsTheSlotsAndIsStoredWhenThePageIsLeft
     selection::chooseMatch(1);
     ASSERT_TRUE(shownPage());
     ASSERT_EQ(store->selectedSheet, 1);
+    expectShirtsOf(store->getTactics(1)->getFormation());
     store->gameInfo->markSubmitted();
     const minne::slotRow eleven = store->lineupIds[1];
 
@@ -254,6 +322,44 @@ TEST_F(teamSelectionPage, aFormationRelabelsTheSlotsAndIsStoredWhenThePageIsLeft
     // Opened again, the page shows the stored formation.
     harness::openPage(pageCode::teamSelection);
     EXPECT_EQ(shownPage()->getFormationChoice(), chosen);
+    expectShirtsOf(chosen);
+}
+
+// A formation picked from the list moves the shirts and the drop boxes to its slots at once, though
+// it reaches the tactics only when the page is left.
+TEST_F(teamSelectionPage, aPickedFormationMovesTheShirtsAndTheDropBoxesAtOnce)
+{
+    minne* store = selection::load("formation-pitch");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    ASSERT_TRUE(shownPage());
+    const int32_t stored = store->getSelectedTactics()->getFormation();
+    const int32_t chosen = stored == 1 ? 9 : 1;
+    openFormations();
+    ASSERT_TRUE(harness::clickText(chosen == 1 ? "3-5-2" : "5-3-2"));
+    ASSERT_EQ(store->getSelectedTactics()->getFormation(), stored);
+
+    // Each placed player's name stands under his shirt, centred on his slot of the new formation.
+    const auto texts = harness::textsOfFrame();
+    int movedSlot = -1;
+    for (int slot = 1; slot < 11; ++slot) {
+        const int x = gfkTeamSelection::slotX(chosen, slot), y = gfkTeamSelection::slotY(chosen, slot);
+        if (x != gfkTeamSelection::slotX(stored, slot) || y != gfkTeamSelection::slotY(stored, slot)) movedSlot = slot;
+        const spiller* p = held(slot) ? store->findOwnPlayer(held(slot)) : nullptr;
+        if (!p) continue;
+        bool underShirt = false;
+        for (const harness::shownText& t : texts)
+            underShirt = underShirt || (t.text == p->getLastName() && t.pageY == y + 8 && t.pageX <= x && t.pageX > x - 100);
+        EXPECT_TRUE(underShirt) << "slot " << slot << ": " << p->getLastName();
+    }
+    ASSERT_GT(movedSlot, 0);
+    harness::saveScreenshot("squad_selection_formation_picked");
+
+    // A free player dropped on the new place of a slot that moved takes that slot.
+    const squad s = survey(*store);
+    ASSERT_TRUE(s.outfieldOut);
+    dragListPlayer(s.outfieldOut, pitchX(movedSlot), pitchY(movedSlot));
+    EXPECT_EQ(held(movedSlot), s.outfieldOut->getId());
 }
 
 // Picks the entry that reads so in a list opened by a press at (x, y).

@@ -1,7 +1,8 @@
 // The player-action dialogs on a generated world, opened through the router as the player pages
 // open them: the refusals at their boundaries, the buttons of every negotiation state, what each
 // dialog queues in the upload list (and how it is written for the server), replacing and
-// withdrawing, the snapshot kept across a trip to the exchange page, and the auction bid's
+// withdrawing, the snapshot kept across a trip to the exchange page, the negotiation tabs, the
+// offering club's colours, an exchange player's name as a link to his page, and the auction bid's
 // presets, late fee, end and wage limit. Screenshots of each dialog.
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 
 #include "app/mainLoop.h"
 #include "app/router.h"
+#include "gfx/colours.h"
 #include "gfx/comboBox.h"
 #include "gfx/numberEditor.h"
 #include "gfx/inputEditor.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
@@ -659,6 +662,149 @@ TEST_F(playerDialogs, theLoanPeriodNeverRunsPastTheSeason)
         EXPECT_LE(page->getLoanEditor()->value, left);
         if (left == 10) harness::saveScreenshot("squad_dialog_loan_new");
     }
+}
+
+// ---- Negotiation look ------------------------------------------------------------------------------
+
+TEST_F(playerDialogs, theNegotiationTabsAreTheAreasTabStripWithTheSelectedTabMarked)
+{
+    gfkSpActions* page = open(otherId, pc::purchaseOffer);
+    ASSERT_NE(page, nullptr);
+    const int contentWidth = page->contentWidth;
+    auto tabOf = [](const std::vector<formItemView>& items, const std::string& caption) -> const formItemView* {
+        for (const formItemView& v : items)
+            if (v.caption == caption) return &v;
+        return nullptr;
+    };
+    // The strip spans the page less 4 pixels and ends right above the panel (its top at 102).
+    std::vector<formItemView> items = harness::itemsOfFrame();
+    const formItemView* transfer = tabOf(items, "Transfer Negotiation");
+    const formItemView* contract = tabOf(items, "Contract Negotiation");
+    ASSERT_TRUE(transfer && contract) << "the tabs are the strip's";
+    EXPECT_EQ(transfer->x, 51);
+    EXPECT_EQ(contract->x + contract->width, 51 + contentWidth - 4 + 1);   // the last tab takes a pixel more
+    EXPECT_EQ(transfer->top + transfer->height, 102);
+    EXPECT_EQ(contract->top, transfer->top);
+    // The selected tab's label is dark on its lit tab, the other's white.
+    auto labelLevel = [](const std::string& caption) {
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        const harness::shownText* t = harness::findText(texts, caption);
+        return t ? t->colour[0] + t->colour[1] + t->colour[2] : -1.0f;
+    };
+    harness::mouseMove(0, 0);
+    EXPECT_LT(labelLevel("Transfer Negotiation"), 1.0f);
+    EXPECT_GT(labelLevel("Contract Negotiation"), 2.0f);
+    ASSERT_TRUE(harness::clickText("Contract Negotiation"));
+    harness::mouseMove(0, 0);
+    EXPECT_EQ(page->getSelectedTab(), 1);
+    EXPECT_GT(labelLevel("Transfer Negotiation"), 2.0f);
+    EXPECT_LT(labelLevel("Contract Negotiation"), 1.0f);
+    EXPECT_TRUE(harness::showsText("Weekly Wage"));
+}
+
+TEST_F(playerDialogs, anOffersTitleAndCommentReadInTheOfferingClubsColours)
+{
+    // A club whose kit colour reads on its own colour, and one where it does not (ids: each case
+    // loads the world afresh).
+    int32_t reads = 0, clashes = 0;
+    for (const lag* c = store->clubs; c; c = c->next) {
+        if (c->getId() == own) continue;
+        const bool ok = contrastRatio(kitColourOf(c), drawnClubColour(c->getColourIndex())) >= minimumTextContrast;
+        if (ok && !reads) reads = c->getId();
+        if (!ok && !clashes) clashes = c->getId();
+    }
+    ASSERT_GT(reads, 0);
+    int32_t id = 530;
+    for (const int32_t clubId : {reads, clashes}) {
+        if (!clubId) continue;   // a world without a clashing club checks the readable one only
+        SetUp();
+        const lag* club = nullptr;
+        for (const lag* c = store->clubs; c; c = c->next)
+            if (c->getId() == clubId) club = c;
+        ASSERT_NE(club, nullptr);
+        SCOPED_TRACE(club->getName());
+        const std::string message = "Interested?";
+        qvAction* approach = newPurchaseApproach(club->getId(), ownId, own, 900, 255, 0, 0, 0, 0, 0, 5000, 10,
+                                                 season + 2, message.c_str());
+        store->generalActions = appendAction(store->generalActions, received(approach, 104, ++id));
+        gfkSpActions* page = open(ownId, pc::purchaseOffer, 104, id);
+        ASSERT_NE(page, nullptr);
+        const rgbColour band = drawnClubColour(club->getColourIndex());
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        auto colourOf = [](const harness::shownText& t) {
+            auto c = [&](int i) { return int(t.colour[i] * 255 + 0.5f); };
+            return rgbColour{c(0), c(1), c(2)};
+        };
+        // The title on the offering club's header: in its kit colour where that reads.
+        const harness::shownText* title = harness::findText(texts, "Transfer offer from " + club->getName());
+        ASSERT_NE(title, nullptr);
+        EXPECT_GE(contrastRatio(colourOf(*title), band), minimumTextContrast);
+        if (clubId == reads) {
+            EXPECT_EQ(colourOf(*title), kitColourOf(club));
+        }
+        // The comment on a band in the club's colour, readable on it.
+        const harness::shownText* comment =
+            harness::findText(texts, "Comment from " + club->getName() + ": " + message);
+        ASSERT_NE(comment, nullptr);
+        EXPECT_GE(contrastRatio(colourOf(*comment), band), minimumTextContrast);
+        const harness::rgba behind = harness::pagePixel(comment->pageX - 2, comment->pageY - 5);
+        EXPECT_EQ((rgbColour{behind.r, behind.g, behind.b}), band);
+        harness::saveScreenshot(clubId == reads ? "squad_dialog_purchase_offer_colours"
+                                              : "squad_dialog_purchase_offer_clashing_colours");
+    }
+}
+
+// ---- Exchange players ------------------------------------------------------------------------------
+
+TEST_F(playerDialogs, anExchangePlayersNameLightsAndOpensHisPageAndBackKeepsTheTerms)
+{
+    store->showPlayer(ownId);
+    harness::openPage(pc::playerRatings);
+    gfkSpActions* page = open(otherId, pc::purchaseOffer);
+    ASSERT_NE(page, nullptr);
+    page->getFeeEditor()->value = 420;
+    const spiller* swap = nullptr;
+    for (const spiller* p = store->ownPlayers; p && !swap; p = p->next)
+        if (p->getId() != ownId) swap = p;
+    ASSERT_NE(swap, nullptr);
+    const int32_t swapId = swap->getId();
+    const std::string name = swap->getFirstName() + " " + swap->getLastName();
+    page->addExchangePlayer(swapId);   // as the router does on coming back from the exchange page
+    std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* line = harness::findText(texts, name);
+    ASSERT_NE(line, nullptr);
+    const harness::shownText* caption = harness::findText(texts, "Exchange Players");
+    ASSERT_NE(caption, nullptr);
+
+    // Under the mouse the name lights (left of its first letter), and so does the add icon.
+    auto level = [](const harness::rgba& p) { return p.r + p.g + p.b; };
+    const int litX = line->pageX - 1, litY = line->pageY - 6;
+    const int iconX = 50 + 143 + 8, iconY = caption->pageY - 5;   // the icon's middle, in the row
+    harness::mouseMove(700, 600);
+    harness::frame();
+    const int nameDark = level(harness::pagePixel(litX, litY));
+    const int iconDark = level(harness::pagePixel(iconX + 4, iconY));
+    harness::mouseMove(line->pageX + 10, line->pageY - 5);
+    harness::frame();
+    EXPECT_GT(level(harness::pagePixel(litX, litY)), nameDark);
+    harness::saveScreenshot("squad_dialog_purchase_exchange_hover");
+    harness::mouseMove(iconX, iconY);
+    harness::frame();
+    EXPECT_GT(level(harness::pagePixel(iconX + 4, iconY)), iconDark);
+
+    // A click on the name shows his page; back, the dialog holds its terms and the swap.
+    ASSERT_TRUE(harness::clickText(name));
+    EXPECT_EQ(appState.pageCode, pc::playerRatings);
+    ASSERT_NE(store->shownPlayer, nullptr);
+    EXPECT_EQ(store->shownPlayer->getId(), swapId);
+    EXPECT_EQ(routePage(pc::back), pc::purchaseOffer);
+    page = dynamic_cast<gfkSpActions*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    harness::frame();
+    EXPECT_EQ(store->shownPlayer->getId(), otherId);
+    EXPECT_EQ(page->getFeeEditor()->value, 420);
+    EXPECT_EQ(page->getExchangePlayerId(0), swapId);
+    EXPECT_TRUE(harness::showsText(name));
 }
 
 // ---- History ---------------------------------------------------------------------------------------

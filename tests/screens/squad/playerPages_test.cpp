@@ -320,8 +320,8 @@ TEST_F(playerPages, addingToTheTrackerRenamesTheEntryAndMarksTheGameChanged)
 {
     const int32_t otherId = worldPlayerWhere([&](const spiller& p) { return p.getClubId() == 3 && !p.isOnLoan(); });
     gfkSpiller* page = open(otherId);
-    // Saved: the game has no unsubmitted changes until the pick.
-    ASSERT_TRUE(store->gameInfo->save());
+    // Submitted: the game has no unsubmitted changes until the pick.
+    store->gameInfo->markSubmitted();
     ASSERT_FALSE(store->gameInfo->hasUnsubmittedChanges());
     ASSERT_TRUE(harness::clickText("Player Actions"));
     ASSERT_TRUE(harness::clickText("Add to Tracker"));

@@ -64,11 +64,10 @@ TEST_F(reservePages, aYouthPlayerOpensTheAcademyAndTheSortIsKept)
     const std::vector<int> sorted = ids(*page);
     std::vector<float> averages;
     for (const qvReservesPlayer* r : page->getRows()) averages.push_back(r->getStats() ? r->getStats()->getAverageRating() : 0);
-    bool ordered = true;
-    for (std::size_t n = 1; n < averages.size(); ++n) ordered = ordered && averages[n - 1] >= averages[n];
-    bool orderedUp = true;
-    for (std::size_t n = 1; n < averages.size(); ++n) orderedUp = orderedUp && averages[n - 1] <= averages[n];
-    EXPECT_TRUE(ordered || orderedUp);
+    // The first press sorts largest first, the second turns it round: smallest first.
+    ASSERT_GE(averages.size(), 2u);
+    EXPECT_LT(averages.front(), averages.back()) << "the world gives the reserves different averages";
+    for (std::size_t n = 1; n < averages.size(); ++n) EXPECT_LE(averages[n - 1], averages[n]) << n;
     harness::openPage(pc::financeOverview);
     page = open();
     ASSERT_NE(page, nullptr);

@@ -1,8 +1,8 @@
 // The scouting overview, the scouts for hire and the hire and release dialog used as a manager
 // would on a generated world: hiring into a vacant slot, editing, replacing and withdrawing the
-// offer, the wage the scout asks for and the board's limit, releasing and cancelling a release,
-// and an action the server already has refused with a message. Each queued action is read back
-// from the saved turn sheet.
+// offer, the wage the scout asks for and the board's limit, the editors' arrows per digit,
+// releasing and cancelling a release, and an action the server already has refused with a
+// message. Each queued action is read back from the saved turn sheet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -174,6 +174,59 @@ TEST_F(scoutingPages, anOfferIsMadeEditedAndWithdrawn)
     EXPECT_EQ(store->findTurnSheetAction(actionType::hireScout, -1, chosenId), nullptr);
     page = dynamic_cast<gfkScoutOverview*>(appState.page);
     EXPECT_EQ(page->buttonCaption(slot), "Hire Scout");
+}
+
+TEST_F(scoutingPages, theContractEditorsStepEachDigitWithItsOwnArrows)
+{
+    overview();
+    const int slot = vacantSlot();
+    ASSERT_GT(slot, 0);
+    pressSlotButton(slot);
+    auto* hiring = dynamic_cast<gfkScoutHire*>(appState.page);
+    ASSERT_TRUE(hiring && !hiring->getRows().empty());
+    ASSERT_TRUE(harness::clickText(hiring->getRows().front()->getFullName()));
+    auto* dialog = dynamic_cast<gfkStaffAction*>(appState.page);
+    ASSERT_NE(dialog, nullptr);
+    numberEditor& wage = *dialog->wageEditor();
+    numberEditor& fee = *dialog->feeEditor();
+    wage.setMaximum(99999);
+    fee.setMaximum(999);
+    wage.value = 47;
+    fee.value = 0;
+    harness::frame();
+    // Both editors stand at x 195; an arrow is as wide as its digit's box, 6 pixels clear of it.
+    auto arrow = [](const numberEditor& e, int cell, bool up) {
+        const int boxTop = e.getY() + numberEditor::largeBoxDrop;
+        harness::click(195 + e.getDigitsWidth(cell) + 2 + 7, up ? boxTop - 6 : boxTop + 20 + 6);
+    };
+    struct step {
+        numberEditor* editor;
+        int cell;   // from the left; the wage has 8 digits to edit, the fee 6
+        bool up;
+        int value;
+    } steps[] = {
+        {&wage, 7, true, 48},   {&wage, 6, true, 58},   {&wage, 6, false, 48}, {&wage, 4, true, 1048},
+        {&fee, 5, true, 1},     {&fee, 3, true, 101},   {&fee, 4, false, 91},
+        {&fee, 2, false, 0},    // a step larger than the value stops at 0
+        {&fee, 3, true, 100},   {&fee, 2, true, 999},   // the board's limit holds
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(testing::Message() << (s.editor == &wage ? "wage" : "fee") << " cell " << s.cell
+                                        << (s.up ? " up" : " down"));
+        arrow(*s.editor, s.cell, s.up);
+        EXPECT_EQ(s.editor->value, s.value);
+    }
+    EXPECT_TRUE(harness::showsText("Maximum signing on fee allowed "));
+    // The arrow under the mouse lights.
+    auto level = [](const harness::rgba& p) { return p.r + p.g + p.b; };
+    const int ax = 195 + fee.getDigitsWidth(1) + 2 + 3, ay = fee.getY() + numberEditor::largeBoxDrop - 4;
+    harness::mouseMove(700, 600);
+    harness::frame();
+    const int dark = level(harness::pagePixel(ax, ay));
+    harness::mouseMove(ax + 4, ay);
+    harness::frame();
+    EXPECT_GT(level(harness::pagePixel(ax, ay)), dark);
+    shot("scouting_hireDialog_digitArrows");
 }
 
 TEST_F(scoutingPages, aReleaseIsConfirmedAndCancelled)

@@ -3,11 +3,13 @@
 // changes and the list of rating changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "app/router.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
@@ -161,15 +163,12 @@ TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEight
     EXPECT_EQ(shownC8, expectedC8);
     shot("training_development");
 
-    // Sorting by C4W orders the squad by the stored counts.
+    // Sorting by C4W orders the squad by the stored counts, largest first.
     ASSERT_TRUE(harness::clickText("C4W"));
     const auto& rows = log->getRows();
-    bool ascending = true, descending = true;
-    for (std::size_t n = 1; n < rows.size(); ++n) {
-        ascending = ascending && rows[n - 1]->listValues[1] <= rows[n]->listValues[1];
-        descending = descending && rows[n - 1]->listValues[1] >= rows[n]->listValues[1];
-    }
-    EXPECT_TRUE(ascending || descending);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_GT(rows.front()->listValues[1], rows.back()->listValues[1]) << "the world gives different counts";
+    for (std::size_t n = 1; n < rows.size(); ++n) EXPECT_GE(rows[n - 1]->listValues[1], rows[n]->listValues[1]) << n;
 
     auto* changes = harness::openAs<gfkRatingChanges>(pc::ratingChanges);
     ASSERT_NE(changes, nullptr);
@@ -188,6 +187,43 @@ TEST_F(trainingPages, developmentCountsSkillsOnlyAndTheChangesListRatingsOfEight
         ASSERT_TRUE(harness::clickText(first->getFirstText()));
         EXPECT_EQ(appState.pageCode, pc::playerRatings);
     }
+}
+
+// The development page's sort comes back with the history, though another list sorted the squad
+// since.
+TEST_F(trainingPages, developmentKeepsItsSortWhenTheSquadListSortedSinceAndBackReturns)
+{
+    load("training-development-history", 1);
+    auto ages = [](const std::vector<spiller*>& rows) {
+        std::vector<int> out;
+        for (const spiller* p : rows) out.push_back(p->getAge());
+        return out;
+    };
+    auto byAge = [](std::vector<int> a) {
+        return std::is_sorted(a.begin(), a.end()) || std::is_sorted(a.rbegin(), a.rend());
+    };
+    harness::openPage(pc::trainingLog);
+    auto* log = dynamic_cast<gfkTrainingLog*>(appState.page);
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(harness::clickText("AGE"));
+    const std::vector<int> sorted = ages(log->getRows());
+    ASSERT_TRUE(byAge(sorted));
+
+    store->showClub(store->ownClub->getId());
+    harness::openPage(pc::clubSquad);
+    ASSERT_EQ(appState.pageCode, pc::clubSquad);
+    ASSERT_TRUE(harness::clickText("NAME"));
+    std::vector<spiller*> squad;
+    for (spiller* p = store->ownPlayers.get(); p; p = p->next) squad.push_back(p);
+    ASSERT_FALSE(byAge(ages(squad))) << "the squad list sorted the squad by name";
+
+    routePage(pc::back);
+    harness::frame();
+    ASSERT_EQ(appState.pageCode, pc::trainingLog);
+    log = dynamic_cast<gfkTrainingLog*>(appState.page);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(ages(log->getRows()), sorted);
+    shot("training_development_back_by_age");
 }
 
 }  // namespace

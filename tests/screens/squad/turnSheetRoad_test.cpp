@@ -15,6 +15,7 @@
 #include "model/lag.h"
 #include "model/tactics.h"
 #include "model/turnSheet.h"
+#include "platform/platform.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 #include "screens/squad/gfkTaktikk.h"
 #include "screens/squad/gfkTeamSelection.h"
@@ -149,6 +150,92 @@ TEST(turnSheetRoad, editedSheetIsSavedReadBackAndSubmitted)
     const std::string kept = server.stateFolder() + "/sheets/G1/TS1-S" + std::to_string(store->gameInfo->getSeason()) +
                              "W" + std::to_string(store->gameInfo->getWeek()) + ".RFC";
     EXPECT_EQ(bytesOf(kept), saved);
+
+    redirectServerPort(syncPort, 0);
+    selection::leave();
+}
+
+// A change made after the week went up, kept at a quit ("No" to submitting it), is still to be
+// submitted at the next start: the quit asks, the menu's submit icon is live, and a submit takes
+// the kept change to the server.
+TEST(turnSheetRoad, aChangeKeptAtAQuitIsSubmittedAfterTheRestart)
+{
+    mprTest::serverSettings settings;
+    settings.accountsJson = managerAccount;
+    mprTest::localGameServer server("selection-kept", settings);
+    ASSERT_TRUE(server.isReady());
+    const std::string folder = harness::scratchDir("selection-kept") + "/";
+    for (const auto& entry : fs::directory_iterator(server.stateFolder() + "/games/G1"))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder + entry.path().filename().string());
+    minne* store = harness::loadWorldSynced(folder);
+    ASSERT_FALSE(HasFailure()) << "the game did not load";
+    delete appState.menu;
+    appState.menu = new gfkMeny(store);
+    ASSERT_GE(store->sheetCount, 1);
+    const int32_t season = store->gameInfo->getSeason(), week = store->gameInfo->getWeek();
+    const std::string kept = server.stateFolder() + "/sheets/G1/TS1-S" + std::to_string(season) + "W" +
+                             std::to_string(week) + ".RFC";
+    // The menu's submit icon (window x 133 to 157, 56 to 80 below the window top).
+    const auto clickSubmitIcon = [] { harness::click(133 + 12 - appState.pageLeft, 68); };
+
+    // The week goes up.
+    harness::openPage(pageCode::submit);
+    ASSERT_TRUE(harness::clickText("Submit"));
+    harness::frame();
+    ASSERT_TRUE(harness::showsText("Team selections and tactics submitted"));
+    ASSERT_FALSE(store->gameInfo->hasUnsubmittedChanges());
+
+    // Then the formation of the first match changes; leaving the page stores it.
+    selection::chooseMatch(0);
+    ASSERT_TRUE(dynamic_cast<gfkTeamSelection*>(appState.page));
+    const int32_t before = store->getTactics(0)->getFormation();
+    const int32_t chosen = before == 6 ? 9 : 6;
+    harness::click(150, 160);
+    harness::frame();
+    ASSERT_TRUE(harness::clickText(chosen == 6 ? "4-3-3" : "5-3-2"));
+    ASSERT_TRUE(harness::clickText("Overview"));
+    ASSERT_EQ(store->getTactics(0)->getFormation(), chosen);
+    ASSERT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+
+    // Quit, keeping the change.
+    harness::answerBoxesWith(platform::boxAnswer::no);
+    platform::inject::closeRequest();
+    EXPECT_TRUE(harness::pump());
+    EXPECT_EQ(harness::takeBoxes().size(), 1u);
+    harness::closeWindow();
+
+    // Started again: the change is there and still to be submitted.
+    store = harness::loadWorldSynced(folder);
+    ASSERT_FALSE(HasFailure()) << "the game did not load again";
+    appState.menu = new gfkMeny(store);
+    harness::openPage(pageCode::home);
+    EXPECT_EQ(store->getTactics(0)->getFormation(), chosen);
+    EXPECT_TRUE(store->gameInfo->isSubmitted());
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+    harness::saveScreenshot("squad_road_kept_after_restart");
+    // A quit asks again; "Yes" opens the submit page.
+    harness::answerBoxesWith(platform::boxAnswer::yes);
+    platform::inject::closeRequest();
+    EXPECT_FALSE(harness::pump());
+    EXPECT_EQ(harness::takeBoxes().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<gfkSubmitUpdate*>(appState.page));
+    harness::answerBoxesWith(platform::boxAnswer::no);
+    harness::openPage(pageCode::home);
+    clickSubmitIcon();
+    harness::frame();
+    ASSERT_TRUE(dynamic_cast<gfkSubmitUpdate*>(appState.page)) << "the submit icon is live";
+    ASSERT_TRUE(harness::clickText("Submit"));
+    harness::frame();
+    EXPECT_TRUE(harness::showsText("Team selections and tactics submitted"));
+    harness::saveScreenshot("squad_road_kept_submitted");
+    EXPECT_FALSE(store->gameInfo->hasUnsubmittedChanges());
+
+    // The server holds the sheet with the new formation.
+    turnSheet held;
+    ASSERT_TRUE(held.load(kept));
+    ASSERT_TRUE(held.getMatchSheet(0));
+    EXPECT_EQ(held.getMatchSheet(0)->getTactics().getFormation(), chosen);
+    EXPECT_NE(chosen, before);
 
     redirectServerPort(syncPort, 0);
     selection::leave();

@@ -118,6 +118,30 @@ TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
     shot("youthAcademy_promoted");
 }
 
+TEST_F(youthAcademy, aButtonLightsOnlyOnTheRowUnderTheMouse)
+{
+    gfkYouthAcademy* page = open();
+    ASSERT_NE(page, nullptr);
+    std::vector<int> free;
+    for (std::size_t r = 0; r < page->getRows().size(); ++r)
+        if (!store->findYouthPlayerAction(true, true, page->getRows()[r]->getId())) free.push_back(int(r));
+    ASSERT_GE(free.size(), 2u) << "the world gives two youth players without moves";
+    // A point of the "Release" button's left end, off its caption, on a row.
+    const int releaseX = buttonsX + 100 + 5;
+    auto releaseLook = [&](int row) { return harness::pagePixel(releaseX, page->rowTextOffset(row) - 4); };
+    auto same = [](harness::rgba a, harness::rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+
+    harness::mouseMove(5, 5);
+    harness::frame();
+    const harness::rgba firstAway = releaseLook(free[0]), secondAway = releaseLook(free[1]);
+    harness::mouseMove(releaseX + 40, page->rowTextOffset(free[0]) - 4);
+    harness::frame();
+    harness::frame();
+    EXPECT_FALSE(same(releaseLook(free[0]), firstAway)) << "the button under the mouse lights";
+    EXPECT_TRUE(same(releaseLook(free[1]), secondAway)) << "the other rows' buttons do not";
+    harness::saveScreenshot("youthAcademy_hover");
+}
+
 TEST_F(youthAcademy, withoutAnAcademyAndTheWayToTheFacilities)
 {
     store->teamDetails->getFacilities().findByType(4)->setLevel(0);

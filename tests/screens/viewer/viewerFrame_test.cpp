@@ -294,12 +294,13 @@ TEST_F(viewerFrame, everyViewerCodeBuildsItsPage)
 }
 
 // Two clubs in one colour: the away side changes to dark grey with white names when the shared
-// colour is white, else to white with black names; the ribbon's colour is a side's or neutral.
+// colour is white, else to white with black names; a kit colour that would not read on its club
+// colour names in white or black; the ribbon's colour is a side's or neutral.
 TEST(viewerColours, theClashRuleAndTheRibbon)
 {
     const struct {
         int home, away, awayIndex, awaySecond;
-    } cases[] = {{5, 5, 14, 255}, {9, 9, 5, 0}, {3, 7, 7, 40}};
+    } cases[] = {{5, 5, 14, 255}, {9, 9, 5, 0}, {3, 5, 5, 40}, {3, 7, 7, 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.home) + "/" + std::to_string(c.away));
         matchReport r;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "match/matchPlayer.h"
 #include "match/replayStreams.h"
 #include "model/fixtures.h"
+#include "model/lag.h"
 #include "model/maal_object.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "screens/viewer/gfkMatchView2D.h"
+#include "screens/viewer/gfkMatchViewer.h"
 #include "screens/viewer/gfkMatchViewPlStats.h"
 #include "screens/viewer/gfkMatchViewReport.h"
 #include "viewerWorld.h"
@@ -28,6 +31,16 @@ namespace pc = pageCode;
 int countTexts(const std::vector<harness::shownText>& texts, const std::string& text)
 {
     return int(std::count_if(texts.begin(), texts.end(), [&](const harness::shownText& t) { return t.text == text; }));
+}
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1)
+        out.push_back(text.substr(start, end - start));
+    out.push_back(text.substr(start));
+    return out;
 }
 
 bool drawsText(const std::string& text)
@@ -125,6 +138,29 @@ TEST_F(viewerTabs, theOverviewShowsLineUpsStatisticsAndTheLatestReportItem)
 
 // Before the kick-off every counter is 0 and both percentages read 100 "%"; the home page of the
 // statistics shows the home side, the away page the away side.
+// Sides whose kit colour vanishes on their club colour (black on navy, white on white) write
+// their names and their discs' positions in white or black.
+TEST_F(viewerTabs, clashingKitColoursWriteInWhiteOrBlack)
+{
+    const int index[2] = {12, 5};
+    const int kit[2][3] = {{0, 0, 0}, {255, 255, 255}};
+    gfkMatchViewer::fillColourTable(*r, index, kit);
+    goToEnd();
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        ASSERT_NE(r->getClub(side), nullptr);
+        const harness::shownText* name = harness::findText(texts, r->getClub(side)->getName());
+        ASSERT_NE(name, nullptr);
+        const float written = side == 0 ? 1.0f : 0.0f;
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(name->colour[k], written);
+    }
+    const harness::shownText* disc = harness::findText(texts, "CB");
+    ASSERT_NE(disc, nullptr);
+    EXPECT_EQ(disc->colour[0] + disc->colour[1] + disc->colour[2], 3.0f) << "the home side's discs, white on navy";
+    harness::saveScreenshot("viewer_clashingColours");
+}
+
 TEST_F(viewerTabs, playerStatisticsOfEachSide)
 {
     ASSERT_TRUE(harness::clickText("Player Stats Home"));
@@ -216,13 +252,27 @@ TEST_F(viewerTabs, theReportListsTheGoalsWithScorersAndAssists)
     EXPECT_EQ(page->getGoalCount(), 10);
     const auto texts = harness::textsOfFrame();
     EXPECT_EQ(harness::findText(texts, "No goals"), nullptr);
-    int goals = 0;
+    // The minutes are those of the match facts, also for the goals scored in a minute's last
+    // second, whose time event moved the clock into the minute named (shown at second 0).
+    std::vector<int> factMinutes;
+    for (const std::string& goal : split(storeWorld::facts(storeWorld::shared("tiny", 10)).at("MM1.TQV.goals"), ','))
+        factMinutes.push_back(std::stoi(goal));
+    int goals = 0, onTheMinute = 0;
     for (const rfc_liste* g = r->getGoalLines(); g; g = g->next, ++goals) {
         const std::string score = std::to_string(g->getNumber(4)) + "-" + std::to_string(g->getNumber(5));
         EXPECT_NE(harness::findTextAt(texts, score, -25, 0, 1000), nullptr) << score;
         EXPECT_NE(harness::findText(texts, g->getFirstText()), nullptr);
+        char time[16];
+        std::snprintf(time, sizeof time, "%d:%02d", g->getNumber(1), g->getNumber(2));
+        EXPECT_NE(harness::findTextAt(texts, time, -85, 0, 1000), nullptr) << time;
+        if (std::size_t(goals) < factMinutes.size()) {
+            EXPECT_EQ(g->getNumber(1), factMinutes[std::size_t(goals)]) << time;
+        }
+        onTheMinute += g->getNumber(2) == 0;
     }
     EXPECT_EQ(goals, 10);
+    EXPECT_EQ(factMinutes.size(), 10u);
+    EXPECT_GT(onTheMinute, 0);
     // 19 less ten goals: nine commentary rows, each with a minute or a continued line.
     int minutes = 0;
     for (const auto& t : texts) minutes += t.text.size() > 4 && t.text.substr(t.text.size() - 4) == " min";

@@ -73,6 +73,32 @@ TEST_F(welcomePage, aSeventhMatchIsListedWithItsKit)
     harness::saveScreenshot("viewer_welcome_seven_matches");
 }
 
+// Eight matches in one week (two friendlies beside the six cup matches): the list would push
+// "Continue" below the window, so it stands beside the list, and it leads into the first match.
+TEST_F(welcomePage, withEightMatchesContinueStaysInsideTheWindow)
+{
+    const std::string world = storeWorld::copy("welcome-eight", "tiny", 10);
+    viewerWorld::fileBytes friendlies;
+    friendlies.u8(4).u8(4).i32(10009).i16(1).i16(3).u8(2).u8(0).u8(0).u8(1).i32(5000);
+    friendlies.u8(4).u8(4).i32(10010).i16(4).i16(1).u8(0).u8(1).u8(0).u8(1).i32(4000);
+    ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
+    ASSERT_TRUE(viewerWorld::logIn(world));
+    harness::openPage(pc::viewerWelcome);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->getMatchCount(), 8);
+    bool found = false;
+    for (const formItemView& v : harness::itemsOfFrame()) {
+        if (v.caption != "Continue") continue;
+        found = true;
+        EXPECT_GE(v.top, 0);
+        EXPECT_LE(v.top + v.height, 702) << "top " << v.top;
+    }
+    ASSERT_TRUE(found);
+    harness::saveScreenshot("viewer_welcome_eight_matches");
+    ASSERT_TRUE(harness::clickText("Continue"));
+    EXPECT_EQ(appState.pageCode, pc::viewerOverview);
+}
+
 // No match last week: the page says so, draws no list, and "Continue" leaves the viewer.
 TEST_F(welcomePage, withoutAMatchContinueLeavesTheViewer)
 {

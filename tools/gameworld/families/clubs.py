@@ -4,7 +4,7 @@ Club record (little-endian; texts are short texts):
   int32 id; altName, name, city; int16 founded; stadium name; int32 capacity; int32 average
   attendance; stored manager name; int32 manager id; uint8 colour index; int8 kit colour slot;
   int16 league id (the nation of its league); uint8 division (the league's level); uint8 position;
-  int32 balance, transfer spending, transfer income;
+  int32 balance, transfer spending, transfer income (all three in thousands of euro);
   runs: 3 blocks x 8 int32; run records: 8 x (int16 length, int32 span);
   record matches: 5 x (int32 opponent, uint8 goals, uint8 goals, int16 stamp);
   record purchase and record sale: (int32 player, int32 club, int32 fee, int16 stamp) each;
@@ -80,8 +80,10 @@ def _make(world, r, index, club):
     c.division = club.league.level
     table = s.standings(club.league)
     c.position = table.index(club) + 1
+    # Thousands of euro, as the club record holds it: the first six are the signing-fee limit's
+    # edges; the rest are drawn in euro (-100 000 to 20 000 000) and kept in thousands.
     c.balance = [-5000, 0, 1000000, 1000001, 10000000, 10000001][index] if index < 6 else \
-        r.randrange(-100000, 20000000)
+        r.randrange(-100000, 20000000) // 1000
     c.spending = r.randrange(100000)
     c.income = r.randrange(100000)
     c.runs = [r.randrange(12) * 10000 + r.randrange(10000) for _ in range(24)]

@@ -1,6 +1,8 @@
 """The game-info file "QVGI.RFC"."""
 
 import calendar
+import os
+import struct
 
 from .. import rng
 from ..encoding import RecordFile
@@ -45,3 +47,20 @@ def build(world):
         'gradient_second_27': second[27],
     }
     return [(f, facts)]
+
+
+def set_deadline(path, deadline):
+    """Writes another deadline (seconds since 1970, UTC) into a game-info file, through a
+    temporary name. The deadline is the last of the eight values after the name and the kept int32."""
+    with open(path, 'rb') as f:
+        data = bytearray(f.read())
+    versions = 2 * len(MIN_VERSION)
+    (name_length,) = struct.unpack_from('<i', data, versions)
+    at = versions + 4 + name_length + 4 + 7 * 4
+    if name_length < 0 or at + 4 > len(data):
+        raise ValueError('%s is too short for a game-info file' % path)
+    struct.pack_into('<i', data, at, deadline)
+    tmp = '%s.%d.tmp' % (path, os.getpid())
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, path)
