@@ -367,6 +367,8 @@ void pieChart::drawCutFace(int radius, float a, float h0, float h1) const
 namespace {
 
 constexpr int barSheet = 5;
+// The percentage's grey: dark enough to read on the empty bar's light grey and the filled green.
+constexpr float progressTextGrey = 0.08f;
 
 // A column of two 16-pixel cells, cell on top of cell + 8.
 void barColumn(int cell, int x, int top) { drawSpriteRun(barSheet, cell, 2, float(x), float(top), 16, 0, -16, 0, 0, 8); }
@@ -387,6 +389,7 @@ void progressBar::advance(int n)
 {
     count += n;
     if (count > highest) highest = count;
+    const int before = percent;
     if (highest >= total) {
         filled = float(width - 1);
         percent = 100;
@@ -394,6 +397,7 @@ void progressBar::advance(int n)
         filled = float(highest) * (float(width) / float(total));
         percent = int(filled / float(width) * 100.0f);
     }
+    if (percent != before) percentText = " " + std::to_string(percent) + " % complete ";
 }
 
 void progressBar::draw(int pass, int windowHeight, int) const
@@ -408,8 +412,9 @@ void progressBar::draw(int pass, int windowHeight, int) const
         drawRepeatedColumn(barSheet, 52, 16, 2, float(x + 16 + n), float(top), width - 32 - n, 1);
         barColumn(float(width - 1) > filled ? 53 : 50, x + width - 16, top);
     }
-    if (pass == drawPass::text) {
-        const std::string text = " " + std::to_string(percent) + " % complete ";
-        drawTextCentered(text.c_str(), width, windowHeight - y + 8, 3, x);
+    if (pass == drawPass::colourText) {
+        glColor4f(progressTextGrey, progressTextGrey, progressTextGrey, 1.0f);
+        drawTextCentered(percentText.c_str(), width, windowHeight - y + 8, 3, x);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
 }

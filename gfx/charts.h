@@ -8,6 +8,7 @@
 // height), except pieChart::draw, which takes window coordinates. The graphs own their data: an
 // rfc_liste chain whose first number is the key (or x value) and second the value.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/qvBaseObject.h"
@@ -160,7 +161,8 @@ public:
     int getPercent() const { return percent; }
     float getFilled() const { return filled; }
 
-    // Passes: sprites the bar from sheet 5, text " 40 % complete " centred in it (font 3).
+    // Passes: sprites the bar from sheet 5, colourText " 40 % complete " centred in it (font 3),
+    // dark: the empty bar is light grey and the filled one a light green.
     void draw(int pass, int windowHeight, int unused) const;
 
     int total = 0;  // steps for 100 %, set by the owner
@@ -171,4 +173,5 @@ private:
     int highest = 0;
     int count = 0;
     int percent = 0;
+    std::string percentText = " 0 % complete ";  // made when the percentage changes
 };

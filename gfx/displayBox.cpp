@@ -30,6 +30,10 @@ void drawGradient(int pass, int x, int width, int y, int height, const gradient&
                     caption, false, false);
 }
 
+// The outline of an option row's level mark k that is not reached, on sheet 1: cells 61 down to 56
+// for marks 1-6; mark 0 has cell 42, as cell 62 is the match report's event icon.
+constexpr int emptyLevelMarkCell(int k) { return k == 0 ? 42 : 62 - k; }
+
 constexpr int tabSheet = 14;
 constexpr int tabFont = 2;
 constexpr int captionFont = 3;
@@ -472,7 +476,7 @@ void qvSelectBox::draw(int pass, int H, int px, int py)
             glPopAttrib();
         } else {
             for (int k = maxLevel; k >= levels[j]; --k)
-                drawSprite(1, 62 - k, float(x + width + 6 * k - 50), float(rowTop - 2), 16);
+                drawSprite(1, emptyLevelMarkCell(k), float(x + width + 6 * k - 50), float(rowTop - 2), 16);
         }
     }
 }

@@ -464,6 +464,32 @@ float measureNumber(int value, int font)
     return measureText(digits, font);
 }
 
+std::string fitToWidth(const std::string& text, int font, int maxWidth)
+{
+    const freeTypeFont* f = fontByNumber(font);
+    if (!f || measureText(text.c_str(), font) <= float(maxWidth)) return text;
+    const float room = float(maxWidth) - measureText("...", font);
+    if (room < 0.0f) return std::string();
+    // The longest start that leaves room for the dots, and the last word end within it.
+    std::size_t cut = 0, wordEnd = 0;
+    float width = 0.0f, wordEndWidth = 0.0f;
+    while (cut < text.size()) {
+        const float next = width + f->advance(static_cast<unsigned char>(text[cut]));
+        if (next > room) break;
+        if (text[cut] == ' ' && cut > 0 && text[cut - 1] != ' ') {
+            wordEnd = cut;
+            wordEndWidth = width;
+        }
+        width = next;
+        ++cut;
+    }
+    const bool insideWord = cut < text.size() && text[cut] != ' ' && cut > 0 && text[cut - 1] != ' ';
+    if (insideWord && wordEnd > 0 && wordEndWidth * 3.0f >= room * 2.0f) cut = wordEnd;
+    const std::string dropped = " ([{-/,:;";
+    while (cut > 0 && dropped.find(text[cut - 1]) != std::string::npos) --cut;
+    return text.substr(0, cut) + "...";
+}
+
 // ---- Test record of drawn text ------------------------------------------------------------
 
 namespace textRecord {

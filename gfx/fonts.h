@@ -68,6 +68,13 @@ float glyphAdvance(int code, int font);
 float measureText(const char* text, int font);
 float measureNumber(int value, int font);
 
+// The text cut to fit a room maxWidth pixels wide in the font, ending in "..." when cut; the text
+// itself when it fits. A cut falls after the last whole word when that word still fills two
+// thirds of the room, else inside the word, and drops the spaces and an opening bracket or
+// separator it would leave before the dots. Pages cut their cell and label texts with it when
+// they build or change them (never while drawing), each to the room before its neighbour.
+std::string fitToWidth(const std::string& text, int font, int maxWidth);
+
 // For tests: a record of every string drawn while it is switched on, with the font and the
 // window position of its baseline start (x from the left, y from the bottom) and the colour it
 // was drawn in. Switched off it costs one test of a flag per string.

@@ -930,9 +930,10 @@ bool matchReport::addTickerRow()
         competition = t ? t->getAbbreviation() : std::string();
     }
     tickerText[0][row] = competition + "  ";
-    tickerText[1][row] = goal->getHomeName() + " " + std::to_string(goal->getHomeGoals()) + "  ";
-    tickerText[2][row] = goal->getAwayName() + " " + std::to_string(goal->getAwayGoals()) + "  ";
-    tickerText[3][row] = goal->getScorer() + "(" + std::to_string(goal->getMinute()) + ") ";
+    const auto fit = [this](const std::string& name) { return fitTickerName ? fitTickerName(name) : name; };
+    tickerText[1][row] = fit(goal->getHomeName()) + " " + std::to_string(goal->getHomeGoals()) + "  ";
+    tickerText[2][row] = fit(goal->getAwayName()) + " " + std::to_string(goal->getAwayGoals()) + "  ";
+    tickerText[3][row] = fit(goal->getScorer()) + "(" + std::to_string(goal->getMinute()) + ") ";
     tickerSide[row] = goal->getSide();
     nextTickerGoal(false);
     return true;

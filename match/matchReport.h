@@ -17,6 +17,7 @@
 // The store owns the open replay; the viewer's tab pages share it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,9 @@ public:
     // The score boxes of the round's other matches and the week's goals ("LSCM.RFC").
     void loadOtherMatches(const gameInfo& info, lag* clubs);
     void setCompetitionName(const std::string& name) { competitionName = name; }
+    // Shortens a club or scorer name for a ticker row when the row is made (the viewer sets it: a
+    // row's names must leave room for its scores within the ticker's width); none keeps the names.
+    std::function<std::string(const std::string&)> fitTickerName;
     const std::string& getCompetitionName() const { return competitionName; }
 
     // ---- State ------------------------------------------------------------------------------------

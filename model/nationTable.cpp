@@ -40,7 +40,7 @@ const nationRow nations[198] = {
     {"Brunei", "BRU", "Bruneian", 7, 17, 0}, // 25
     {"Bulgaria", "BUL", "Bulgarian", 1, 17, 17}, // 26
     {"Burkina Faso", "BFA", "", 5, 17, 18}, // 27
-    {"Burma", "BUR", "", 7, 17, 0}, // 28
+    {"Burma", "BUR", "", 7, 20, 36}, // 28: its own flag, not the shared one
     {"Burundi", "BDI", "", 5, 17, 19}, // 29
     {"Cambodia", "CAM", "Cambodian", 7, 17, 20}, // 30
     {"Cameroon", "CMR", "Cameroonian", 5, 17, 21}, // 31

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int captionDrop = 35;
+// The header bar draws its caption in font 4, this far in from its left end.
+constexpr int captionFont = 4, captionInset = 10;
 }  // namespace
 
 tabbedPage::tabbedPage(const tabbedLayout& areaLayout, int tab) : layout(areaLayout), selectedTab(tab) {}
@@ -36,8 +38,19 @@ int tabbedPage::setGeometry(int newHeight, int newWidth, int newLeft)
 
 void tabbedPage::drawHeader(int pass)
 {
+    const char* caption = headerCaption();
+    if (caption && pass == drawPass::titles) {
+        // The caption stands 10 in from the bar's left end and stops as far short of its right end.
+        const int room = contentWidth - 2 * captionInset;
+        if (room != captionRoom || captionSource != caption) {
+            captionSource = caption;
+            captionRoom = room;
+            captionShown = fitToWidth(captionSource, captionFont, room);
+        }
+        caption = captionShown.c_str();
+    }
     drawPanelHeader(pass, layout.headerX, contentWidth, height - layout.headerY, layout.tallHeader, headerColour(),
-                    headerCaption(), captionDrop);
+                    caption, captionDrop);
 }
 
 void tabbedPage::drawPage(int pass)

@@ -62,4 +62,7 @@ protected:
 
 private:
     int selectedTab;
+    // The caption as drawn: cut to the bar when its text or the bar's width changes, not per frame.
+    std::string captionSource, captionShown;
+    int captionRoom = -1;
 };

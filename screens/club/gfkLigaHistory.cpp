@@ -27,6 +27,9 @@ constexpr int panelX = 50, panelTop = 180, rowHeight = 20, rowBaseline = 15, tit
 constexpr int seasonX = 60, winnerX = 130, runnerUpX = 280, lastX = 430;
 constexpr int winnerBoxX = 125, runnerUpBoxX = 275, nameBoxWidth = 135, scorerBoxX = 425, scorerBoxExtra = 10;
 constexpr int barInset = 35, barTop = 195, barReserve = 190;
+// A name stops this gap short of the next column (the last column short of the scroll bar).
+constexpr int columnGap = 8;
+constexpr int winnerRoom = runnerUpX - columnGap - winnerX, runnerUpRoom = lastX - columnGap - runnerUpX;
 constexpr int scrollerId = 1;
 enum box { noBox, winnerBox, runnerUpBox, scorerBox };
 
@@ -54,11 +57,11 @@ void gfkLigaHistory::activate()
         row.runnerUpId = h->getRunnerUp();
         if (const char* name = listedClubName(*store, row.winnerId)) {
             row.winnerListed = true;
-            row.winner = name;
+            row.winner = fitToWidth(name, textFont, winnerRoom);
         }
         if (const char* name = listedClubName(*store, row.runnerUpId)) {
             row.runnerUpListed = true;
-            row.runnerUp = name;
+            row.runnerUp = fitToWidth(name, textFont, runnerUpRoom);
         }
         if (isCup) {
             // The final: its goals, then the shoot-out or, without one, extra time.
@@ -72,11 +75,15 @@ void gfkLigaHistory::activate()
     }
     if (!isCup) {
         const std::vector<playerFound> found = readPlayerNames(*store, scorerIds, true);
+        const int lastRoom = panelWidth + barInset - columnGap - lastX;
         for (std::size_t r = 0; r < seasons.size(); ++r) {
             if (!found[r].found) continue;
             seasonRow& row = seasons[r];
             row.scorerFound = true;
-            row.last = found[r].name + ", " + std::to_string(entries[r]->getCount()) + " goals";
+            // The goals stay whole; the name gives way to them.
+            const std::string goals = ", " + std::to_string(entries[r]->getCount()) + " goals";
+            row.last = fitToWidth(found[r].name, textFont, lastRoom - int(measureText(goals.c_str(), textFont) + 0.5f)) +
+                       goals;
             row.lastWidth = int(measureText(row.last.c_str(), textFont));
         }
     }

@@ -64,6 +64,12 @@ constexpr int firstValueX = 250, secondValueX = 470, thirdValueX = 770;
 constexpr int dividerA = 320, dividerB = 590;
 // The champions' name lights from 5 left of it up to 5 short of the third column.
 constexpr int championBoxX = secondValueX - 5, championBoxEnd = thirdLabelX - 5;
+// Rooms of the texts with a neighbour on their right, in pixels: a second-column value stops this
+// gap short of the third column's labels; in the lists a player's name stops it short of his
+// club, and a club's name short of the row's value.
+constexpr int neighbourGap = 8;
+constexpr int secondValueRoom = thirdLabelX - neighbourGap - secondValueX;
+constexpr int playerNameRoom = playerClubTextX - neighbourGap - titleIndent;
 
 // What each list panel shows: its statistics list, its complete list, whether its entries are
 // players and whether the value is held in thousandths.
@@ -116,7 +122,7 @@ void gfkLigaMainPage::activate()
         roundsPlayed = highestScheduledRound(store->schedule, shown->getId(), store->gameInfo->getWeek());
     loadRows();
     championId = shown->getLatestWinner();
-    if (const char* name = listedClubName(*store, championId)) championName = name;
+    if (const char* name = listedClubName(*store, championId)) championName = fitToWidth(name, textFont, secondValueRoom);
     buildInfoTexts();
     addLinks();
 }
@@ -142,6 +148,10 @@ void gfkLigaMainPage::loadRows()
             rows[p].push_back(row);
         }
     }
+    // Each club name stops short of its row's value.
+    for (int p = goalAveragePanel; p < panelCount; ++p)
+        for (listRow& row : rows[p])
+            if (!listShapes[p].players) row.name = fitToWidth(row.name, textFont, roomBeforeValue(p, titleIndent, row.value));
     // One pass over the players file names the players of both player panels.
     const std::vector<playerFound> found = readPlayerNames(*store, playerIds, true);
     std::size_t next = 0;
@@ -150,12 +160,18 @@ void gfkLigaMainPage::loadRows()
             const playerFound& f = found[next++];
             if (!f.found) continue;
             row.named = true;
-            row.name = f.name;
+            row.name = fitToWidth(f.name, textFont, playerNameRoom);
             row.clubId = f.clubId;
             const char* club = listedClubName(*store, f.clubId);
-            row.clubName = club ? club : noClubText;
+            row.clubName = fitToWidth(club ? club : noClubText, textFont, roomBeforeValue(p, playerClubTextX, row.value));
         }
     }
+}
+
+int gfkLigaMainPage::roomBeforeValue(int p, int textX, const std::string& value) const
+{
+    const int valueLeft = panels[p].width - valueInset - int(measureText(value.c_str(), textFont) + 0.5f);
+    return valueLeft - neighbourGap - textX;
 }
 
 void gfkLigaMainPage::buildInfoTexts()

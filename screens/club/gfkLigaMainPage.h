@@ -42,6 +42,8 @@ private:
 
     void loadRows();
     void buildInfoTexts();
+    // Pixels from a text at textX (from the panel's x) to the gap before the row's value.
+    int roomBeforeValue(int p, int textX, const std::string& value) const;
     void addLinks();
     bool shows(int p) const { return p != formTablePanel || !isCup; }
     int rowsOf(int p) const;

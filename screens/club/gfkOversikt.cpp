@@ -55,6 +55,12 @@ constexpr int rowHeight = 20, titleIndent = 10;
 constexpr int rowDrop[4] = {15, 35, 55, 75};
 
 constexpr int labelX = 60, valueX = 115;
+// Rooms of the texts with a neighbour on their right, in pixels: club and stadium values end
+// inside their panels, a last-match club name stops this gap short of its goals, the texts of the
+// match panels end inside them, a leader's name stops the gap short of its value.
+constexpr int infoValueRoom = 468 - 5 - valueX;
+constexpr int matchTextX = 498, goalsRight = 678, goalsGap = 6, matchPanelRight = 688 - 5, nextTextX = 550;
+constexpr int leaderNameIndent = 10, leaderValueInset = 5, leaderGap = 6;
 const int overallSeparators[] = {87, 124, 161, 198, 235, 272, 309, 351, 393, 429};
 const int leagueSeparators[] = {107, 145, 183, 221, 259, 297, 335, 383};
 
@@ -103,6 +109,9 @@ void gfkOversikt::build()
         managerText = store->gameInfo ? clubManagerDisplayName(c, *store->gameInfo, false) : "-";
     }
     managerFont = managerLinked ? 3 : 8;
+    managerText = fitToWidth(managerText, managerFont, infoValueRoom);
+    cityText = fitToWidth(c->getCity(), 3, infoValueRoom);
+    stadiumText = fitToWidth(c->getStadiumName(), 3, infoValueRoom);
 
     // A club without a founding year shows nothing there.
     foundedText = c->getFounded() > 0 ? std::to_string(c->getFounded()) : std::string();
@@ -137,8 +146,11 @@ void gfkOversikt::build()
         for (const lsSpiller* e = lists[k]; e && leaderCount[k] < 5; e = e->next) {
             leaderRow& row = leaders[k][leaderCount[k]++];
             row.playerId = e->getPlayerId();
-            row.name = e->getLastName();
             row.value = k == 0 ? e->getAppearances() : k == 1 ? e->getAverageMatchRating() : e->getGoals();
+            const std::string value = k == 1 ? formatThousandths(row.value, false) : formatNumber(row.value, false);
+            const int room = panels[leaderPanels[k]].width - leaderNameIndent - leaderValueInset - leaderGap -
+                             int(measureText(value.c_str(), 3) + 0.5f);
+            row.name = fitToWidth(e->getLastName(), 3, room);
         }
     }
     buildFixtures();
@@ -152,13 +164,18 @@ void gfkOversikt::buildFixtures()
     if (lastFixture) {
         fixtures& f = *lastFixture;
         lastAtHome = f.getHomeClubId() == c->getId();
-        const char* home = lastAtHome ? c->getName().c_str() : f.getHomeClubName(nullptr, nullptr);
-        lastHome = home ? home : "";
-        const char* away = lastAtHome ? f.getAwayClubName(nullptr, nullptr) : c->getName().c_str();
-        lastAway = away ? away : "";
-        lastLabel = f.getRoundLabel();
+        const auto nameBeforeGoals = [](const char* name, int goals) {
+            const int room = goalsRight - goalsGap - matchTextX -
+                             int(measureText(formatNumber(goals, false).c_str(), nameFont) + 0.5f);
+            return fitToWidth(name ? name : "", nameFont, room);
+        };
+        lastHome = nameBeforeGoals(lastAtHome ? c->getName().c_str() : f.getHomeClubName(nullptr, nullptr),
+                                   f.getHomeGoals());
+        lastAway = nameBeforeGoals(lastAtHome ? f.getAwayClubName(nullptr, nullptr) : c->getName().c_str(),
+                                   f.getAwayGoals());
+        lastLabel = fitToWidth(f.getRoundLabel(), 3, matchPanelRight - matchTextX);
         const char* venue = f.getVenueName(store->dataFile.get(), store->competitions.get(), c);
-        lastVenue = std::string("at ") + (venue ? venue : "-");
+        lastVenue = fitToWidth(std::string("at ") + (venue ? venue : "-"), 3, matchPanelRight - matchTextX);
         // A placeholder of a cup stage still to be decided is no club to open.
         lastOpponentLinked = (lastAtHome ? f.getAwayClub() : f.getHomeClub()) != nullptr;
         lastOpponentId = lastAtHome ? f.getAwayClubId() : f.getHomeClubId();
@@ -169,9 +186,14 @@ void gfkOversikt::buildFixtures()
         const lag* opponent = home ? f.getAwayClub() : f.getHomeClub();
         const char* name = home ? f.getAwayClubName(shownLeague, store->competitions.get())
                                 : f.getHomeClubName(shownLeague, store->competitions.get());
-        nextOpponent = std::string(name ? name : "-") + f.getVenueMark(c, true);
-        nextLabel = f.getRoundLabel();
         nextOpponentAttached = opponent != nullptr;
+        // The venue mark stays whole; the name gives way to it.
+        const std::string mark = f.getVenueMark(c, true);
+        const int font = nextOpponentAttached ? nameFont : 8;
+        nextOpponent = fitToWidth(name ? name : "-", font,
+                                  matchPanelRight - nextTextX - int(measureText(mark.c_str(), font) + 0.5f)) +
+                       mark;
+        nextLabel = fitToWidth(f.getRoundLabel(), 3, matchPanelRight - nextTextX);
         nextOpponentId = home ? f.getAwayClubId() : f.getHomeClubId();
         if (opponent) opponentKit.reset(new gfkDrakt(opponent->getKit(), false, true));
     }
@@ -200,17 +222,16 @@ void gfkOversikt::drawPanels(int pass)
             drawColumnLines(1, float(x), float(below(top(leagueRecord))), float(panels[leagueRecord].height), 0, false);
     }
     if (pass != drawPass::text) return;
-    const lag& c = *club();
     const int info = top(clubInfo);
     drawText("Founded:", labelX, below(info + rowDrop[0]), 3);
     drawText(foundedText.c_str(), valueX, below(info + rowDrop[0]), 3);
     drawText("City:", labelX, below(info + rowDrop[1]), 3);
-    drawText(c.getCity().c_str(), valueX, below(info + rowDrop[1]), 3);
+    drawText(cityText.c_str(), valueX, below(info + rowDrop[1]), 3);
     drawText("Manager:", labelX, below(info + rowDrop[2]), 3);
     drawText(managerText.c_str(), valueX, below(info + rowDrop[2]), managerFont);
     const int stadium = top(stadiumInfo);
     drawText("Stadium:", labelX, below(stadium + rowDrop[0]), 3);
-    drawText(c.getStadiumName().c_str(), valueX, below(stadium + rowDrop[0]), 3);
+    drawText(stadiumText.c_str(), valueX, below(stadium + rowDrop[0]), 3);
     drawText("Capacity:", labelX, below(stadium + rowDrop[1]), 3);
     drawText(capacityText.c_str(), valueX, below(stadium + rowDrop[1]), 3);
 }
@@ -274,19 +295,19 @@ void gfkOversikt::drawMatches(int pass)
         if (!lastFixture) {
             drawText("No matches played", 498, below(last + 35), nameFont);
         } else {
-            drawText(lastLabel.c_str(), 498, below(last + 22), 3);
-            drawText(lastHome.c_str(), 498, below(last + 42), nameFont);
-            drawText(lastAway.c_str(), 498, below(last + 62), nameFont);
-            drawNumberRight(lastFixture->getHomeGoals(), 678, below(last + 42), nameFont, false);
-            drawNumberRight(lastFixture->getAwayGoals(), 678, below(last + 62), nameFont, false);
-            drawText(lastVenue.c_str(), 498, below(last + 82), 3);
+            drawText(lastLabel.c_str(), matchTextX, below(last + 22), 3);
+            drawText(lastHome.c_str(), matchTextX, below(last + 42), nameFont);
+            drawText(lastAway.c_str(), matchTextX, below(last + 62), nameFont);
+            drawNumberRight(lastFixture->getHomeGoals(), goalsRight, below(last + 42), nameFont, false);
+            drawNumberRight(lastFixture->getAwayGoals(), goalsRight, below(last + 62), nameFont, false);
+            drawText(lastVenue.c_str(), matchTextX, below(last + 82), 3);
         }
         const int next = top(nextMatch);
         if (!nextFixture) {
             drawText("TBA", 498, below(next + 35), 1);
         } else {
-            drawText(nextLabel.c_str(), 550, below(next + 32), 3);
-            drawText(nextOpponent.c_str(), 550, below(next + 52), nextOpponentAttached ? nameFont : 8);
+            drawText(nextLabel.c_str(), nextTextX, below(next + 32), 3);
+            drawText(nextOpponent.c_str(), nextTextX, below(next + 52), nextOpponentAttached ? nameFont : 8);
         }
     }
     if (pass == drawPass::sprites) {
@@ -314,11 +335,11 @@ void gfkOversikt::drawLeaders(int pass)
         for (int i = 0; i < leaderCount[k]; ++i) {
             const leaderRow& row = leaders[k][i];
             const int y = below(584 + 20 * i);
-            drawText(row.name.c_str(), p.x + 10, y, 3);
+            drawText(row.name.c_str(), p.x + leaderNameIndent, y, 3);
             if (k == 1)
-                drawDecimal(row.value, p.x + p.width - 5, y, 3, false, true, 0);
+                drawDecimal(row.value, p.x + p.width - leaderValueInset, y, 3, false, true, 0);
             else
-                drawNumberRight(row.value, p.x + p.width - 5, y, 3, false);
+                drawNumberRight(row.value, p.x + p.width - leaderValueInset, y, 3, false);
         }
     }
 }

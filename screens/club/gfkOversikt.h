@@ -61,7 +61,7 @@ private:
     int32_t averageWage = 0;
 
     // Texts worked out once.
-    std::string foundedText, capacityText, positionText, formGoalsText, winText;
+    std::string foundedText, capacityText, positionText, formGoalsText, winText, cityText, stadiumText;
     leaderRow leaders[3][5];
     int leaderCount[3] = {0, 0, 0};
     std::string lastLabel, lastHome, lastAway, lastVenue;

@@ -17,7 +17,10 @@ namespace {
 
 enum item { playerList = 1 };
 
-constexpr int listTopOffset = 55, listBottomMargin = 20;
+// The header bar (short: 64 high) stands 21 below the window top; the list's column titles start
+// this gap below its lower edge, not on it.
+constexpr int headerDrop = 21, headerHeight = 64, headerGap = 6;
+constexpr int listTopOffset = headerDrop + headerHeight + headerGap - 25, listBottomMargin = 20;
 
 }  // namespace
 
@@ -66,6 +69,6 @@ void gfkPlTracker::activate()
 void gfkPlTracker::drawPage(int pass)
 {
     const int colour = store && store->ownClub ? store->ownClub->getColourIndex() : 0;
-    drawPanelHeader(pass, listX, panelWidth, height - 21, false, colour, nullptr, 0);
+    drawPanelHeader(pass, listX, panelWidth, height - headerDrop, false, colour, nullptr, 0);
     if (pass == drawPass::titles) drawText(" Player Tracker", 60, height - 55, 4);
 }

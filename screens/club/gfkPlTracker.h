@@ -22,7 +22,7 @@ protected:
 
 private:
     int listX = 50;
-    int listY = 25;  // the list's top is at this + 55
+    int listY = 25;  // the list's top is at this + the offset that clears the header bar
     framePlayerList* list = nullptr;  // owned by its form item
     spiller* players = nullptr;       // owned; the list may reorder it
 };

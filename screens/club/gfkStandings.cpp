@@ -38,6 +38,8 @@ constexpr int groupColumnOffset = 32;
 // (its top left 19 above the line's bottom) and the small flag (18 above it).
 constexpr int leagueNameX = 90, groupNameX = 120, headingX = 90;
 constexpr int nameCellShift = 23, nameCellWidth = 170;
+// A club name stops this gap short of its name cell's end, before the row's numbers.
+constexpr int nameGap = 4;
 constexpr int discX = 56, discRise = 19, flagX = 90, flagRise = 18;
 // The dividing lines: after the position column, and (league) between the played, home, away
 // and goal-difference blocks.
@@ -76,6 +78,9 @@ void gfkStandings::activate()
         else
             buildLeague();
     }
+    const int nameX = groupMode ? groupNameX : leagueNameX;
+    const int nameRoom = tableX + columnOffset + nameCellShift + nameCellWidth - nameGap - nameX;
+    for (clubRow& row : rows) row.name = fitToWidth(row.name, textFont, nameRoom);
     auto bar = std::make_unique<rowScroller>(scrollerId, panelWidth + barInset, barTop, barReserve, lineHeight,
                                              int(lines.size()));
     scroller = bar.get();

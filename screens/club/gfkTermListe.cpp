@@ -32,8 +32,12 @@ struct column {
 };
 const column columns[] = {{"WEEK", 60}, {"COMPETITION", 130}, {"H/A", 280}, {"OPPONENT", 320}, {"RESULT", 470},
                           {"ATT", 590}};
-constexpr float labelWidth = 145.0f;
 constexpr int weekRight = 110, venueX = 287, opponentX = 320, resultX = 470, attendanceRight = 615;
+// Rooms of the texts that have a neighbour on their right, in pixels: the competition label stops
+// short of the venue column, the opponent short of the result's disc; the shoot-out score stands
+// right of the penalty icon and stops this gap short of the attendance.
+constexpr int labelRoom = 145, opponentRoom = resultX - opponentX - 4;
+constexpr int penaltyX = resultX + 74, attendanceGap = 6;
 // Press spans of a row's cells.
 constexpr int competitionLeft = 125, competitionRight = 280, opponentLeft = 315, opponentRight = 455,
               resultLeft = 493, resultRight = 527;
@@ -59,23 +63,26 @@ void gfkTermListe::build()
         row r;
         const bool home = f->getHomeClubId() == c->getId();
         r.week = f->getWeek();
-        r.label = f->getRoundLabel();
-        // A long cup label stops short of the venue column.
-        while (!r.label.empty() && measureText(r.label.c_str(), 3) > labelWidth) r.label.pop_back();
+        r.label = fitToWidth(f->getRoundLabel(), 3, labelRoom);
         r.venue = f->getVenueMark(c, false);
         const char* name = home ? f->getAwayClubName(league, store->competitions.get())
                                 : f->getHomeClubName(league, store->competitions.get());
-        r.opponent = name ? name : "";
+        r.opponent = fitToWidth(name ? name : "", 3, opponentRoom);
         r.opponentId = home ? f->getAwayClubId() : f->getHomeClubId();
         r.opponentLinked = (home ? f->getAwayClub() : f->getHomeClub()) != nullptr;
         r.played = f->isPlayed();
         r.goalsFor = home ? f->getHomeGoals() : f->getAwayGoals();
         r.goalsAgainst = home ? f->getAwayGoals() : f->getHomeGoals();
         r.penalties = f->wentToPenalties();
-        if (r.penalties)
-            r.penaltyText = "(" + std::to_string(home ? f->getHomePenalties() : f->getAwayPenalties()) + "-" +
-                            std::to_string(home ? f->getAwayPenalties() : f->getHomePenalties()) + " pens)";
         r.attendance = f->getAttendance();
+        if (r.penalties) {
+            const int attendanceLeft =
+                attendanceRight - int(measureText(formatNumber(r.attendance, true).c_str(), 3) + 0.5f);
+            r.penaltyText = fitToWidth(
+                "(" + std::to_string(home ? f->getHomePenalties() : f->getAwayPenalties()) + "-" +
+                    std::to_string(home ? f->getAwayPenalties() : f->getHomePenalties()) + " pens)",
+                3, attendanceLeft - attendanceGap - penaltyX);
+        }
         r.competitionId = f->getCompetitionId();
         r.matchNumber = f->getMatchNumber();
         r.friendly = f->isFriendly();
@@ -126,7 +133,7 @@ void gfkTermListe::drawClub(int pass)
             drawText(r.opponent.c_str(), opponentX, y, 3);
             if (r.played) {
                 drawNumberRight(r.attendance, attendanceRight, y, 3, true);
-                if (r.penalties) drawText(r.penaltyText.c_str(), resultX + 74, y, 3);
+                if (r.penalties) drawText(r.penaltyText.c_str(), penaltyX, y, 3);
             }
         }
         if (r.played) drawResultCell(pass, resultX, y, r.goalsFor, r.goalsAgainst, r.penalties, false, 0, 0);

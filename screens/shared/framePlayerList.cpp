@@ -129,6 +129,8 @@ const viewEntry viewEntries[] = {
 };
 
 constexpr int rowHeight = 20;
+// A cell's text stops this far short of the next column.
+constexpr int cellGap = 4;
 constexpr int chooserWidth = 140;
 constexpr int rowFont = 3;
 constexpr int iconSize = 16;
@@ -236,6 +238,7 @@ void framePlayerList::setView(int code)
     addColumns(code);
     currentView = code;
     placeColumns();
+    cutAllRowTexts();
     if (code == financialView && store) store->applyTransferListings(getPlayers());
 }
 
@@ -333,6 +336,36 @@ void framePlayerList::placeColumns()
     }
 }
 
+void framePlayerList::cutAllRowTexts()
+{
+    cutTexts.clear();
+    for (const spiller* p = getPlayers(); p; p = p->next) cutTextsOf(*p);
+}
+
+const framePlayerList::cutRowTexts& framePlayerList::cutTextsOf(const spiller& p)
+{
+    const std::string& name = p.getFullName();
+    const std::string& club = currentView == generalView && otherTeam ? p.otherClubName : p.listClubName;
+    const std::string& bidder = p.otherClubName;
+    cutRowTexts& cut = cutTexts[&p];
+    if (cut.made && cut.name == name && cut.club == club && cut.bidder == bidder) return cut;
+    // A column's room runs from its text to the next column's left edge.
+    const auto room = [this](int column, int textX) {
+        return column >= 0 && column < places.count ? places.right[column] - cellGap - textX : 0;
+    };
+    const int teamColumn = places.teamX ? columnOf("TEAM") : -1;
+    cut.made = true;
+    cut.name = name;
+    cut.club = club;
+    cut.bidder = bidder;
+    cut.shownName = fitToWidth(name, rowFont, room(1, places.aligned[1]));
+    cut.shownClub = fitToWidth(club.empty() && currentView == generalView ? "No Club" : club, rowFont,
+                               room(teamColumn, places.teamX));
+    cut.shownBidder = fitToWidth(bidder.empty() ? "No bids" : bidder, rowFont,
+                                 places.bidder >= 0 ? room(places.bidder, places.aligned[places.bidder]) : 0);
+    return cut;
+}
+
 // ---- The row walk --------------------------------------------------------------------------
 
 spiller* framePlayerList::playerAt(int n) const
@@ -417,7 +450,8 @@ void framePlayerList::drawRow(int pass, int H, int row, spiller& p, int mouseX, 
         return;
     }
 
-    drawText(p.getFullName().c_str(), places.aligned[1], textY, rowFont);
+    const cutRowTexts& cut = cutTextsOf(p);
+    drawText(cut.shownName.c_str(), places.aligned[1], textY, rowFont);
     if (view != commentsView) {
         drawPositionText(places.posX, textY, &p, rowFont, false);
         drawNumber(p.getAge(), places.ageX + 5, textY, rowFont, true);
@@ -449,7 +483,7 @@ void framePlayerList::drawRow(int pass, int H, int row, spiller& p, int mouseX, 
         break;
     }
     case commentsView: {
-        if (!p.listClubName.empty()) drawText(p.listClubName.c_str(), places.teamX, textY, rowFont);
+        if (!p.listClubName.empty()) drawText(cut.shownClub.c_str(), places.teamX, textY, rowFont);
         const char* message = p.pendingAction ? p.pendingAction->getMessage() : nullptr;
         drawText(message && *message ? message : "-", places.commentX + 2, textY, rowFont);
         break;
@@ -559,10 +593,8 @@ void framePlayerList::drawGeneralCells(int pass, int H, int row, const spiller& 
     const int* left = places.left;
     const int* right = places.right;
     const bool text = pass == drawPass::text;
-    if (text && !freeTransfer && !bidButton && places.teamX) {
-        const std::string& club = otherTeam ? p.otherClubName : p.listClubName;
-        drawText(club.empty() ? "No Club" : club.c_str(), places.teamX, textY, rowFont);
-    }
+    const cutRowTexts& cut = cutTextsOf(p);
+    if (text && !freeTransfer && !bidButton && places.teamX) drawText(cut.shownClub.c_str(), places.teamX, textY, rowFont);
     if (askingPrice) drawAskingPrice(pass, p, textY);
     if (freeTransfer) {
         if (text && places.rat >= 0) drawNumberRight(p.getAverageRating() / 1000, left[places.rat] + 25, textY, rowFont, false);
@@ -589,8 +621,7 @@ void framePlayerList::drawGeneralCells(int pass, int H, int row, const spiller& 
     if (bidButton && p.pendingAction && p.pendingAction->getAuctionListing()) {
         drawAuctionCells(pass, H, row, p, textY, mouseX, mouseY);
         if (text && places.bidder >= 0)
-            drawText(p.otherClubName.empty() ? "No bids" : p.otherClubName.c_str(), places.aligned[places.bidder], textY,
-                     rowFont);
+            drawText(cut.shownBidder.c_str(), places.aligned[places.bidder], textY, rowFont);
         if (text && places.timeLeft >= 0)
             drawRelativeTime(serverClock, auctionEnd(p), right[places.timeLeft] - 5, textY, rowFont, true, true, false);
     }

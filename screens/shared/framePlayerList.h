@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class clipArt;
 class formItem;
@@ -124,6 +125,14 @@ private:
     bool isExcluded(int32_t id) const;
     void sortBy(int code);
     int auctionEnd(const spiller& p) const;
+    // A row's name, club and bidder texts cut to their columns of the current view.
+    struct cutRowTexts {
+        bool made = false;
+        std::string name, club, bidder;  // what was cut, to see a change
+        std::string shownName, shownClub, shownBidder;
+    };
+    const cutRowTexts& cutTextsOf(const spiller& p);
+    void cutAllRowTexts();
 
     std::unique_ptr<grid> table;
     spiller* players = nullptr;  // borrowed; unused for the own squad
@@ -145,6 +154,8 @@ private:
     int64_t serverClock = 0;
     int currentView = -1;
     columnPlaces places;
+    // Cut once per player and view (and again when a text changes), not per frame.
+    std::unordered_map<const spiller*, cutRowTexts> cutTexts;
     // The row walk's cache: the list head it was taken on, a row and its player.
     mutable const spiller* cacheHead = nullptr;
     mutable int cacheRow = -1;

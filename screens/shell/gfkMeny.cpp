@@ -129,15 +129,6 @@ void addLine(float x0, float y, float x1)
 
 }  // namespace
 
-std::string fitToWidth(const std::string& text, int font, int maxWidth)
-{
-    if (measureText(text.c_str(), font) <= maxWidth) return text;
-    const float dots = measureText("...", font);
-    std::string cut = text;
-    while (!cut.empty() && (measureText(cut.c_str(), font) + dots > maxWidth || cut.back() == ' ')) cut.pop_back();
-    return cut + "...";
-}
-
 updateIconLook updateIconFor(int syncResult, bool syncBusy, bool downloadRequired)
 {
     if (syncResult == serverWantsUpdate || downloadRequired) return updateWanted;

@@ -19,10 +19,6 @@
 
 class minne;
 
-// A text from the server (a club, league, game or manager name) cut to the width it has, ending in
-// dots when cut; the text itself when it fits. The menu and the home page build their labels so.
-std::string fitToWidth(const std::string& text, int font, int maxWidth);
-
 // The update icon's look for a sync state: its normal and hover cells (hover -1: none).
 struct updateIconLook {
     int normal;

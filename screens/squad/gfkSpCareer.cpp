@@ -40,6 +40,7 @@ const columnLayout columns[] = {
 static_assert(sizeof columns / sizeof columns[0] == columnCount, "one layout per column");
 
 constexpr int rowFont = 3;
+constexpr int clubNameGap = 4;  // pixels between a club's name and the next column
 constexpr int seasonTextX = 60;
 constexpr int cellInset = 7;         // numbers end this far inside their column's right edge
 constexpr int rowTextDrop = 1;       // a row's baseline below the grid's text line
@@ -145,6 +146,9 @@ void gfkSpCareer::buildContent()
                           -1);
     g.setBottomMargin(bottomMargin);
     g.setRowCount(int(rows.size()), -1);
+    // A club's name stops short of the appearances column.
+    const int clubRoom = header->getColumnX(clubColumn, false, 0) - clubNameGap - header->getTitleTextX("Club");
+    for (careerRow& row : rows) row.clubName = fitToWidth(row.clubName, rowFont, clubRoom);
 }
 
 // ---- Drawing -------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ struct textPlace {
 };
 constexpr textPlace namePlace{60, 55, 1};
 constexpr textPlace clubPlace{60, 72, 5};
+// The player's name and his club's stop this gap short of the "Player Actions" chooser.
+constexpr int headerTextGap = 8;
 constexpr textPlace positionPlace{60, 86, 3};
 constexpr textPlace statusPlace{60, 102, 3};
 
@@ -199,6 +201,7 @@ void gfkSpiller::activate()
     banText = "None";
     statusLine.clear();
     clubName.clear();
+    shownName.clear();
     ownPlayer = false;
     playerClub = loanClub = nullptr;
     playerLeague = nullptr;
@@ -225,7 +228,9 @@ void gfkSpiller::activate()
     playerClub = findClubById(store->clubs, player->getClubId());
     if (onLoan) loanClub = findClubById(store->clubs, player->getLoanParentClubId());
     if (playerClub) playerLeague = findClubLeague(store->competitions, store->clubs, playerClub->getId());
-    clubName = playerClub ? playerClub->getName() : "No Club";
+    clubName = fitToWidth(playerClub ? playerClub->getName() : "No Club", clubPlace.font,
+                          chooserX - headerTextGap - clubPlace.x);
+    shownName = fitToWidth(player->getFullName(), namePlace.font, chooserX - headerTextGap - namePlace.x);
 
     // The status icons and the one status line: the first that applies.
     const bool icons[4] = {player->getBanMatches() > 0, player->getInjuryDays() > 0, onLoan, player->isRetiring()};
@@ -455,7 +460,7 @@ void gfkSpiller::drawArea(int pass)
 {
     if (!player) return;
     const int H = height;
-    if (pass == drawPass::titles) drawText(player->getFullName().c_str(), namePlace.x, H - namePlace.y, namePlace.font);
+    if (pass == drawPass::titles) drawText(shownName.c_str(), namePlace.x, H - namePlace.y, namePlace.font);
     if (player->isRetired()) return;
     if (pass == drawPass::sprites) drawStatusIcons();
     if (pass == drawPass::titles) {

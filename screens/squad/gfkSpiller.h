@@ -78,6 +78,7 @@ private:
     void drawStatusIcons() const;
 
     std::string injuryText, banText, statusLine, clubName;
+    std::string shownName;  // the player's full name, cut short of the chooser
     bool ownPlayer = false;
     int iconsWidth = 0;
     comboBox* actionChooser = nullptr;  // owned by its item

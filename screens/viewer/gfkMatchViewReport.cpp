@@ -39,6 +39,9 @@ constexpr int goalClockX = -85, goalScoreX = -25, goalScorerX = -3, goalAssistX 
 constexpr int boxX = 754, firstBoxLine = gv::blockTop - 16, boxStep = 50, boxBottomReserve = 120;
 constexpr int boxLeft = 20, boxWidth = 143, boxAbove = 14, boxBelow = 26, flashWidth = 11, separatorX = 9;
 constexpr int boxGoalsX = 110, boxAwayDrop = 20;
+// A club name stops this gap short of the widest goals a box shows (two digits).
+constexpr int boxNameGap = 6;
+const char* const widestGoals = "00";
 constexpr uint32_t flashPeriod = 220;
 
 constexpr int tickerTop = 170, tickerWidth = 800, tickerRows = 21, tickerFirstLine = 184, tickerX = -85;
@@ -206,6 +209,19 @@ void gfkMatchViewScores::drawViewerPage(int pass)
     applyColour();
 }
 
+const gfkMatchViewScores::shownNames& gfkMatchViewScores::namesOf(const matchBox& box) const
+{
+    shownNames& names = boxNames[&box];
+    if (names.shownHome.empty() || names.home != box.homeName || names.away != box.awayName) {
+        const int room = boxGoalsX - boxNameGap - int(measureText(widestGoals, textFont) + 0.5f);
+        names.home = box.homeName;
+        names.away = box.awayName;
+        names.shownHome = fitToWidth(box.homeName, textFont, room);
+        names.shownAway = fitToWidth(box.awayName, textFont, room);
+    }
+    return names;
+}
+
 void gfkMatchViewScores::drawMatchBox(const matchBox& box, int pass, int x, int y, int slide) const
 {
     if (box.highlight) x += slide;
@@ -219,13 +235,14 @@ void gfkMatchViewScores::drawMatchBox(const matchBox& box, int pass, int x, int 
         glVertex2f(float(x - separatorX), top - boxHeight);
     }
     if (pass == drawPass::colourText) {
+        const shownNames& names = namesOf(box);
         for (int side = 0; side < 2; ++side) {
             const int lineY = height - y - side * boxAwayDrop;
             if (box.shownScorerSide == side)
                 setOrange();
             else
                 setWhite();
-            drawText((side ? box.awayName : box.homeName).c_str(), x, lineY, textFont);
+            drawText((side ? names.shownAway : names.shownHome).c_str(), x, lineY, textFont);
             drawNumberRight(side ? box.shownAwayGoals : box.shownHomeGoals, x + boxGoalsX, lineY, textFont, false);
         }
         setWhite();

@@ -5,6 +5,7 @@
 // While the Live Scores page is shown the replay paces the ticker and the boxes and lets the
 // boxes slide.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "screens/viewer/gfkMatchViewer.h"
@@ -62,4 +63,13 @@ protected:
     void drawViewerPage(int pass) override;
     // The boxes that fit the window are marked shown before the replay steps, the others not.
     void beforeTick() override;
+
+private:
+    // A box's club names cut to the room before its goals, once per box (again if a name changes).
+    struct shownNames {
+        std::string home, away;  // as the box had them when cut
+        std::string shownHome, shownAway;
+    };
+    const shownNames& namesOf(const matchBox& box) const;
+    mutable std::unordered_map<const matchBox*, shownNames> boxNames;
 };

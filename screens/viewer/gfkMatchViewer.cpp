@@ -90,6 +90,14 @@ constexpr int centreBoxX = gv::blocksLeft + gv::bannerWidth + 3, centreBoxTop = 
 constexpr int homeGoalBoxX = 267, awayGoalBoxX = 769, goalBoxTop = 43;
 constexpr int phaseY = 62, phaseFont = 8, minuteX = 341, minuteY = 92, minuteFont = 4;
 constexpr int homeGoalsX = 272, awayGoalsX = 774, goalsWidth = 56, goalsY = 81, goalsFont = 4;
+// A banner's name (font 4, 12 in from the banner's left end) stops this gap short of its goal box;
+// both banners lie as far left of theirs.
+constexpr int bannerNameInset = 12, bannerNameFont = 4, bannerNameGap = 6;
+constexpr int bannerNameRoom = homeGoalBoxX - bannerNameGap - (homeBannerX + bannerNameInset);
+static_assert(awayGoalBoxX - awayBannerX == homeGoalBoxX - homeBannerX, "both banners have the same room");
+// A ticker row's club and scorer names each take at most this much of the ticker's 800 pixels,
+// which leaves room for the competition, the scores and the minute.
+constexpr int tickerNameRoom = 200, tickerFont = 3;
 constexpr int competitionRibbonY = 19, competitionRibbonLength = 211;
 constexpr int commentaryRibbonY = gv::headerTop + 638, commentaryRibbonLength = 124;
 constexpr int noReplayTextY = 360;
@@ -245,6 +253,8 @@ void gfkMatchViewer::activate()
     if (!store) return;
     store->viewerReturnPage = store->pageCode;
     if (!store->matchReplay) openMatch();
+    if (matchReport* r = replay())
+        r->fitTickerName = [](const std::string& name) { return fitToWidth(name, tickerFont, tickerNameRoom); };
     buildForm(exitRow);
     if (!replay()) {
         buildForm(noReplayRows);
@@ -371,8 +381,12 @@ void gfkMatchViewer::drawScoreHeader(int pass) const
     matchReport& r = *replay();
     for (int side = 0; side < 2; ++side) {
         const lag* club = r.getClub(side);
+        if (club != bannerClub[side]) {
+            bannerClub[side] = club;
+            bannerName[side] = club ? fitToWidth(club->getName(), bannerNameFont, bannerNameRoom) : std::string();
+        }
         drawClubBanner(pass, side ? awayBannerX : homeBannerX, bannerWidth, height - bannerTop, r.colourIndex[side],
-                       club ? club->getName().c_str() : "", bannerNameDrop, tableColour(r, side, 1, 0),
+                       bannerName[side].c_str(), bannerNameDrop, tableColour(r, side, 1, 0),
                        tableColour(r, side, 1, 1), tableColour(r, side, 1, 2), false);
     }
     // The ribbon keeps the white the banners leave set; its text is black.

@@ -20,6 +20,7 @@
 
 class fixtures;
 class grid;
+class lag;
 class matchPlayer;
 class matchReport;
 class matchReportTxt;
@@ -112,4 +113,7 @@ private:
     replayClock clock;
     bool goToEnd = false;
     bool continueShown = false;
+    // The banners' club names cut short of the goal boxes, once per club.
+    mutable const lag* bannerClub[2] = {nullptr, nullptr};
+    mutable std::string bannerName[2];
 };

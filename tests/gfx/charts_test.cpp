@@ -3,6 +3,9 @@
 // skipped and nothing drawn for nothing, and the progress bar's fill and text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -265,6 +268,18 @@ TEST(progressBar, fillAndPercentage)
     // Filled up to x + 16 + (160 - 15) plus the last cell's 16 pixels, empty beyond.
     EXPECT_EQ(colourOf(harness::pagePixel(200, 300 - 11)), 'g');
     EXPECT_NE(colourOf(harness::pagePixel(400, 300 - 11)), 'g');
+    // The percentage reads on both parts of the bar (the light grey and the light green): at least
+    // 4.5:1 by relative luminance.
+    const auto luminance = [](float r, float g, float b) {
+        const auto lin = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(r) + 0.7152f * lin(g) + 0.0722f * lin(b);
+    };
+    const float textLight = luminance(text->colour[0], text->colour[1], text->colour[2]);
+    for (int barX : {200, 400}) {
+        const harness::rgba p = harness::pagePixel(barX, 300 - 11);
+        const float barLight = luminance(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f);
+        EXPECT_GE((std::max(barLight, textLight) + 0.05f) / (std::min(barLight, textLight) + 0.05f), 4.5f) << barX;
+    }
 
     bar->advance(20);
     EXPECT_EQ(bar->getPercent(), 100);

@@ -226,6 +226,34 @@ TEST(qvSelectBox, aClickedRowKeepsItsNewColourUntilTheMouseLeaves)
     EXPECT_EQ(rowColour(harness::pagePixel(probeX, row0 + 5)), 'g');
 }
 
+// A row at level 0 shows the seven empty marks and nothing between them (the mark cells hold only
+// the outlines; an icon in one of them would show over its neighbours).
+TEST(qvSelectBox, aRowAtLevelZeroShowsOnlyTheSevenEmptyMarks)
+{
+    struct options {
+        qvSelectBox box;
+    };
+    auto* page = installBoxPage<options>([](options& o, int pass, int h, int mx, int my) { o.box.draw(pass, h, mx, my); });
+    page->w.box.setPosition(100, 200, 300);
+    page->w.box.setItem(0, "Direct", 1, 0);
+    harness::mouseMove(50, 600);
+    harness::frame();
+    harness::saveScreenshot("option_row_level_zero");
+    // Mark k stands at x + width - 50 + 6k, 4 wide; the cells' tops lie 2 below the row's top.
+    const int marksX = 100 + 300 - 50, probeX = 250;
+    int between = 0, marked = 0;
+    for (int y = 203; y < 218; ++y) {
+        const harness::rgba row = harness::pagePixel(probeX, y);
+        for (int dx = 0; dx < 6 * 7; ++dx) {
+            const harness::rgba p = harness::pagePixel(marksX + dx, y);
+            const bool differs = std::abs(p.r - row.r) + std::abs(p.g - row.g) + std::abs(p.b - row.b) > 12;
+            (dx % 6 < 4 ? marked : between) += differs;
+        }
+    }
+    EXPECT_EQ(between, 0);
+    EXPECT_GT(marked, 7 * 6);  // every mark's outline
+}
+
 TEST(qvGraphicSection, hiddenRowsTakeNoSpace)
 {
     const int H = windowHeight();

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,6 +188,55 @@ TEST(fonts, twoSizesStartAtTheSameBaselinePoint)
     EXPECT_EQ(countLit(295, 194, 320, 199), 0);
     EXPECT_GT(countLit(299, 212, 304, 216), 0);
     EXPECT_EQ(countLit(99, 212, 104, 216), 0);
+}
+
+// The room of each case is the width of a text in the font, so the cases hold for any metrics.
+TEST(fonts, aTextLongerThanItsRoomIsCutWithDotsAtAWordOrInsideIt)
+{
+    harness::openWindow();
+    const std::string cup = "Continental Champions Cup (Group Stage)";
+    const std::string name = "Ezekiel Wolstenholme-Kabange";
+    struct cutCase {
+        const char* what;
+        std::string text;
+        int font;
+        std::string roomOf;  // the room is this text's width (rounded up) ...
+        int extra;           // ... plus these pixels
+        std::string expected;
+    };
+    const cutCase cases[] = {
+        {"fits exactly", cup, 3, cup, 0, cup},
+        {"empty", "", 3, "", 0, ""},
+        {"one pixel short: the last word goes", cup, 3, cup, -1, "Continental Champions Cup (Group..."},
+        {"cut inside a word near the end: back to the word", cup, 3, "Continental Champions Cup (Gr...", 0,
+         "Continental Champions Cup..."},
+        {"cut after an opening bracket: the bracket goes", cup, 3, "Continental Champions Cup (...", 0,
+         "Continental Champions Cup..."},
+        {"cut at a space", cup, 3, "Continental Champions...", 0, "Continental Champions..."},
+        {"a long word early in the room is cut inside", name, 3, "Ezekiel Wolstenh...", 0,
+         "Ezekiel Wolstenh..."},
+        {"one long word", "Wolstenholme-Kabange", 6, "Wolsten...", 0, "Wolsten..."},
+        {"no room even for the dots", name, 3, "..", 0, ""},
+        {"only the dots fit", name, 3, "...", 0, "..."},
+    };
+    for (const cutCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int room = int(std::ceil(measureText(c.roomOf.c_str(), c.font))) + c.extra;
+        const std::string cut = fitToWidth(c.text, c.font, room);
+        EXPECT_EQ(cut, c.expected);
+        EXPECT_LE(measureText(cut.c_str(), c.font), float(room));
+    }
+    // The longest text a record carries (126 characters), at every room from nothing to all of it.
+    const std::string longest(126, 'W');
+    const int whole = int(measureText(longest.c_str(), 3));
+    for (int room = 0; room <= whole + 1; room += 7) {
+        const std::string cut = fitToWidth(longest, 3, room);
+        ASSERT_LE(measureText(cut.c_str(), 3), float(room)) << room;
+        if (room < measureText(longest.c_str(), 3))
+            EXPECT_TRUE(cut.empty() || cut.substr(cut.size() - 3) == "...") << room;
+        else
+            EXPECT_EQ(cut, longest);
+    }
 }
 
 TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)

@@ -4,6 +4,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -385,7 +386,9 @@ TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
 {
     harness::openWindow();
     // Each flag's 24 x 16 pixels on the screen are the pixels of its slot in the sheet's file.
-    for (int nation : {1, 130, 153, 198, 154}) {
+    // Burma (28) has a flag of its own, not the shared one of sheet 17's cell 0.
+    EXPECT_NE(std::make_pair(nationFlagInfo(2, 28), nationFlagInfo(3, 28)), std::make_pair(17, 0));
+    for (int nation : {1, 130, 153, 198, 154, 28}) {
         SCOPED_TRACE(nation);
         const int sheet = nationFlagInfo(2, nation), cell = nationFlagInfo(3, nation);
         textureImage file = readSpriteFile(harness::assetDir() + "/qvg" + std::to_string(sheet) + ".dat");
@@ -410,6 +413,26 @@ TEST(sprites, smallFlagsShowTheirSlotOfTheFlagSheet)
     }
     // Nations outside the table have no flag.
     EXPECT_EQ(nationFlagInfo(2, 0), 0);
+}
+
+// The match report's icon of its kind-4 items (sheet 1, cell 62) is a picture, not a small mark:
+// its ink spans most of the cell both ways.
+TEST(sprites, theReportsEventIconFillsItsCell)
+{
+    const textureImage file = readSpriteFile(harness::assetDir() + "/qvg1.dat");
+    ASSERT_EQ(file.status, textureFileStatus::ok);
+    const int cell = 62, x0 = 16 * (cell % 8), y0 = 16 * (cell / 8);
+    int inked = 0, left = 16, right = -1, top = 16, bottom = -1;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            if (file.pixels[(size_t(y0 + y) * 128 + x0 + x) * 4 + 3] < 128) continue;
+            ++inked;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    EXPECT_GE(right - left + 1, 12);
+    EXPECT_GE(bottom - top + 1, 10);
+    EXPECT_GE(inked, 16 * 16 / 4);
 }
 
 TEST(geometry, quadsAndLinesCoverTheirPixels)

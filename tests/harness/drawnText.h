@@ -27,4 +27,11 @@ const shownText* findText(const std::vector<shownText>& texts, const std::string
 const shownText* findTextAt(const std::vector<shownText>& texts, const std::string& text, int x, int y,
                             int tolerance = 0);
 
+// Where a text runs into the next one on its line: every pair of texts on one baseline (within a
+// pixel), both with their baselines in [top, bottom) below the window top and starting at or right
+// of page x left, of which the left one ends less than gap pixels before the right one starts (or
+// past it), as "<left text> | <right text>". The same text drawn twice at one point counts once.
+std::vector<std::string> textsRunningIntoNeighbours(const std::vector<shownText>& texts, int top, int bottom,
+                                                    int left, float gap);
+
 }  // namespace harness

@@ -194,6 +194,7 @@ TEST(nationTable, textsAndFlagsOfTheGivenNations)
         {130, "Norway", "NOR", "Norwegian", 2, 19, 22},
         {147, "Saint Vincent and the Grenadines", "VIN", "", 6, 17, 0},
         {181, "Tuvalu", "TWF", "", 8, 17, 0},
+        {28, "Burma", "BUR", "", 7, 20, 36},  // the one nation past the sheets' table with a flag of its own
         {195, "Zimbabwe", "ZIM", "Zimbabwean", 5, 20, 35},
         {196, "Faroe Islands", "FRO", "Faroese", 2, 18, 6},
         {197, "Montenegro", "MNE", "Montenegrin", 3, 19, 13},
@@ -243,5 +244,5 @@ TEST(nationTable, wholeTableMatchesItsCounts)
     }
     EXPECT_EQ(withAdjective, 122);
     EXPECT_EQ((std::vector<int>(perRegion + 1, perRegion + 9)), (std::vector<int>{10, 14, 14, 9, 53, 36, 48, 14}));
-    EXPECT_EQ(sharedCell, 43);
+    EXPECT_EQ(sharedCell, 42);
 }

@@ -49,9 +49,8 @@ def ribbon(reg, height, total_width):
                     (notch, height / 2.0)])
     prof = [(0, (255, 255, 255)), (1.5, (238, 238, 238)), (height * 0.5, (214, 214, 214)),
             (height - 2, (170, 170, 170)), (height, (120, 120, 120))]
+    # No fold or seam past the notch: the item's minute is drawn over the tail.
     _band(reg, tail, prof, (0, 0, reg.w, height + 1))
-    # A fold between the tail and the band.
-    reg.fill(box(notch + 12, 0, notch + 13.2, height), (150, 150, 150, 150), (0, 0, reg.w, height))
 
 
 def club_banner_left(reg):

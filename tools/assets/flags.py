@@ -41,7 +41,7 @@ LAYOUT = {
          "POL", "POR", "QAT", "ROM", "RUS", "RWA", "SMR", "KSA", "SCO", "SEN"],
     20: ["SRB", "SLE", "SIN", "SVK", "SVN", "SOM", "RSA", "ESP", "SRI", "SUD", "SUR", "SWE", "SUI", "SYR", "TPE",
          "TJK", "TAN", "THA", "TOG", "TGA", "TRI", "TUN", "TUR", "TKM", "UGA", "UKR", "UAE", "USA", "URU", "UZB",
-         "VEN", "VIE", "WAL", "YEM", "ZAM", "ZIM"],
+         "VEN", "VIE", "WAL", "YEM", "ZAM", "ZIM", "BUR"],
 }
 
 FLAGS = {
@@ -204,7 +204,7 @@ FLAGS = {
 }
 
 # Nations whose small flag is the shared one (the sheets have no cell for them): the design of
-# their large flag, in the same steps.
+# their large flag, in the same steps. Burma has a cell of its own (sheet 20, after Zimbabwe).
 FLAGS.update({
     "AFG": "v black red green",
     "AND": "v blue yellow red",

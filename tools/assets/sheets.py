@@ -195,6 +195,21 @@ def p_ball(r):
     ball(r, 8, 8, 6.6)
 
 
+def p_whistle(r):
+    """A referee's whistle: the mark of a match event that has no icon of its own (a goal, a
+    substitution). Silver, with a dark rim that reads on the white ribbon and on dark panels."""
+    rim, metal = (44, 48, 56), vgrad(3, (246, 248, 252), 14, (150, 158, 170))
+    chamber = circle(6.0, 9.6, 4.4)
+    mouth = box(5.0, 5.2, 15.0, 9.0, 1.0)
+    body = union(chamber, mouth)
+    r.fill(grow(body, 0.9), rim, (0, 0, 16, 16))
+    r.fill(body, metal, (0, 0, 16, 16))
+    # The opening on the chamber's top and the ring for the cord.
+    r.fill(box(7.6, 5.2, 10.0, 6.6), rim, (0, 0, 16, 16))
+    r.fill(circle(6.0, 9.6, 1.5), rim, (0, 0, 16, 16))
+    r.fill(ring(2.4, 3.6, 1.7, 0.9), rim, (0, 0, 16, 16))
+
+
 # ---- Painters: icon pictures (32 and 64 pixels) --------------------------------------------
 
 def p_button24(base, symbol):
@@ -740,6 +755,9 @@ add(
     P(1, 16, 54, p_in_out("left", (230, 70, 60)), uses="went off"),
     P(1, 16, 55, p_in_out("right", (70, 200, 90)), uses="came on"),
     P(1, 16, 63, p_ball, uses="goal"),
+    P(1, 16, 62, p_whistle, uses="commentary item kind 4 (another match event)"),
+    # Mark 0 would be cell 62, which the report's kind-4 icon holds.
+    P(1, 16, 42, p_level_mark(0), uses="empty level mark 0 of option rows"),
 )
 # The number editor's digit arrows (large style): the button at the bottom of the cell, right
 # above a digit box; drawn flipped below it for down.
@@ -747,9 +765,8 @@ add(
     P(1, 16, 8, p_digit_arrow((58, 70, 88)), uses="number editor digit up; flipped: digit down"),
     P(1, 16, 9, p_digit_arrow((92, 122, 160)), uses="number editor digit up, hover; flipped: digit down, hover"),
 )
-for k in range(7):
-    add(P(1, 16, 62 - k, p_level_mark(k),
-          uses="empty level mark %d of option rows%s" % (k, "; commentary item kind 4" if k == 0 else "")))
+for k in range(1, 7):
+    add(P(1, 16, 62 - k, p_level_mark(k), uses="empty level mark %d of option rows" % k))
 
 # ---- Sheet 2: the rounded button (32-pixel cells, columns of two) --------------------------
 

@@ -83,7 +83,7 @@ class Player:
 
 
 class World:
-    def __init__(self, seed, size, week_matches=0):
+    def __init__(self, seed, size, week_matches=0, longest_names=False):
         if size not in SIZES:
             raise ValueError('unknown size %r' % size)
         self.seed = seed
@@ -140,6 +140,20 @@ class World:
             # Every squad covers every position code.
             for p, position in zip(club.players, POSITIONS):
                 p.position = position
+        if longest_names:
+            self._lengthen_names()
+
+    def _lengthen_names(self):
+        """The longest names the records carry (a short text holds 126 characters, a player's first
+        and last name 127 each) for every club of the first league and the first club's players, so
+        that tests see every place such a name is drawn."""
+        for n, club in enumerate(self.leagues[0].clubs):
+            club.name = ('%s Wolstenholme-Kabange Athletic Football and Social Club of the Northern '
+                         'Counties ' % club.name * 4)[:125].rstrip() + str(n % 10)
+            club.name = club.name[:126]
+        for n, p in enumerate(self.leagues[0].clubs[0].players):
+            last = ('Wolstenholme-Kabange%d ' % n * 8)[:127].rstrip()
+            p.name = 'Ezekiel %s' % last
 
     def _set_league_rules(self):
         by_key = {(lg.nation, lg.level): lg for lg in self.leagues}

@@ -194,6 +194,11 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ids(page), tracked);
     EXPECT_TRUE(harness::showsText(" Player Tracker"));
+    // The column titles' band (20 high, its titles' baseline 14 down) starts below the header bar,
+    // which ends 21 + 64 below the window top.
+    const harness::shownText* title = harness::findText(harness::textsOfFrame(), "NAME");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->pageY - 14, 21 + 64);
     harness::frame();
     harness::saveScreenshot("club_tracker");
 

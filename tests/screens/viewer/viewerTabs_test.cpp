@@ -115,6 +115,15 @@ TEST_F(viewerTabs, theOverviewShowsLineUpsStatisticsAndTheLatestReportItem)
     EXPECT_NE(harness::findTextAt(texts, std::to_string(item->minute) + " min", -53 - 40, 564, 40), nullptr);
     EXPECT_NE(harness::findTextAt(texts, item->getText(), -25, 564, 2), nullptr);
     harness::saveScreenshot("viewer_overview_report_item");
+    // The ribbon under the minute is one plain band from its notch on: no seam or fold runs through
+    // the minute's text. Row 553 lies above the glyphs; the item's icon starts at x -48.
+    int lightest = 0, darkest = 255;
+    for (int x = -95 + 12; x < -50; ++x) {
+        const harness::rgba p = harness::pagePixel(x, 553);
+        lightest = std::max(lightest, int(p.g));
+        darkest = std::min(darkest, int(p.g));
+    }
+    EXPECT_LE(lightest - darkest, 6) << "a seam on the ribbon under the minute";
 
     goToEnd();
     texts = harness::textsOfFrame();

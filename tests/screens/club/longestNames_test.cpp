@@ -1,0 +1,173 @@
+// Names as long as the records carry them (126 characters for a club, 127 for a player's last
+// name), on the pages that draw them beside other texts: the fixture list, the overview's match
+// panels, the squad list's Stats view, a player's career, the league page's champions, the
+// standings and the league history. Each
+// such name is cut with dots short of its neighbour, and no text of a row runs into the next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/mainLoop.h"
+#include "gfx/fonts.h"
+#include "harness/drawnText.h"
+#include "harness/harness.h"
+#include "harness/storeWorld.h"
+#include "model/lag.h"
+#include "model/listLoaders.h"
+#include "model/spiller.h"
+#include "model/turnering.h"
+#include "screens/club/gfkOversikt.h"
+#include "screens/club/gfkSpStall.h"
+#include "screens/club/gfkTermListe.h"
+#include "store/minne.h"
+#include "store/pageCodes.h"
+
+namespace {
+
+namespace pc = pageCode;
+
+// Texts closer than this to the next one on their line run into it.
+constexpr float neighbourGap = 2.0f;
+
+bool cutWithDots(const std::string& text) { return text.size() > 3 && text.compare(text.size() - 3, 3, "...") == 0; }
+
+class longestNames : public testing::Test {
+protected:
+    // The world's first league (the own club's) has only clubs with the longest names, and the own
+    // club's players have the longest last names.
+    void SetUp() override
+    {
+        ASSERT_TRUE(harness::logIn(storeWorld::named("tiny-1-longest")));
+        store = appState.store;
+        ASSERT_EQ(store->ownClub->getName().size(), 126u);
+    }
+    void TearDown() override { harness::logOut(); }
+
+    // The page's texts with baselines in [top, bottom): none runs into its neighbour, and at least
+    // `cut` of them were cut with dots (so that the long names were there to be cut).
+    void expectNamesCutShortOfTheirNeighbours(const char* page, int top, int bottom, int cut)
+    {
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, top, bottom, 0, neighbourGap))
+            ADD_FAILURE() << page << ": " << pair;
+        int dotted = 0;
+        for (const harness::shownText& t : texts)
+            dotted += t.pageX >= 0 && t.pageY >= top && t.pageY < bottom && cutWithDots(t.text);
+        EXPECT_GE(dotted, cut) << page;
+    }
+
+    minne* store = nullptr;
+};
+
+TEST_F(longestNames, theFixtureListCutsLabelsOpponentsAndShootOutsShortOfTheNextColumn)
+{
+    auto* page = harness::openAs<gfkTermListe>(pc::clubFixtures);
+    ASSERT_NE(page, nullptr);
+    // Every league fixture's opponent is a club of the own league.
+    int longOpponents = 0;
+    for (const gfkTermListe::row& r : page->getRows()) longOpponents += cutWithDots(r.opponent);
+    EXPECT_GT(longOpponents, 0);
+    expectNamesCutShortOfTheirNeighbours("fixtures", 180, 1024, 1);
+    harness::saveScreenshot("longest_names_fixtures");
+}
+
+// A shoot-out's score stands right of the result's penalty icon and stops short of the attendance
+// (club 23 of the small world 1 went to penalties twice).
+TEST(fixtureListShootOuts, theShootOutScoreStopsShortOfTheAttendance)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1)));
+    minne* store = appState.store;
+    store->showClub(23);
+    appState.pageCode = -1;
+    harness::openPage(pc::clubFixtures);
+    auto* page = dynamic_cast<gfkTermListe*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(store->shownClub->getId(), 23);
+    int shootOuts = 0;
+    for (const gfkTermListe::row& r : page->getRows()) {
+        if (!r.penalties) continue;
+        ++shootOuts;
+        EXPECT_EQ(r.penaltyText.compare(0, 1, "("), 0) << r.penaltyText;
+    }
+    ASSERT_GT(shootOuts, 0);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    int shown = 0;
+    for (const harness::shownText& t : texts) shown += t.pageX == 544 && t.text.compare(0, 1, "(") == 0;
+    EXPECT_GT(shown, 0) << "a shoot-out row in view";
+    for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, 180, 1024, 0, neighbourGap))
+        ADD_FAILURE() << pair;
+    harness::saveScreenshot("fixtures_shoot_outs");
+    harness::logOut();
+}
+
+TEST_F(longestNames, theOverviewsMatchPanelsKeepTheGoalsAndThePanelEdgesClear)
+{
+    ASSERT_NE(harness::openAs<gfkOversikt>(pc::clubOverview), nullptr);
+    // The last match's two clubs (one line each, the goals right-aligned at 678) and the next
+    // opponent: all of the own league.
+    expectNamesCutShortOfTheirNeighbours("overview", 180, 700, 2);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    for (const harness::shownText& t : texts) {
+        if (t.pageX >= 488 && t.pageX < 700 && t.pageY > 310 && t.pageY < 530) {
+            EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), 688.0f) << t.text;
+        }
+    }
+    harness::saveScreenshot("longest_names_overview");
+}
+
+TEST_F(longestNames, theSquadListsStatsViewCutsNamesShortOfThePosition)
+{
+    ASSERT_NE(harness::openAs<gfkSpStall>(pc::clubSquad), nullptr);
+    expectNamesCutShortOfTheirNeighbours("squad stats", 180, 1024, 5);
+    // The club's name in the header bar (x 50, as wide as the page) ends 10 short of its end.
+    bool header = false;
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        if (t.font != 4 || t.pageX != 60 || t.pageY > 100) continue;
+        header = true;
+        EXPECT_TRUE(cutWithDots(t.text)) << t.text;
+        EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->contentWidth - 10));
+    }
+    EXPECT_TRUE(header);
+    harness::saveScreenshot("longest_names_squad");
+}
+
+TEST_F(longestNames, aPlayersPageCutsHisNameAndClubsShortOfTheirNeighbours)
+{
+    ASSERT_NE(harness::openAs<gfkSpStall>(pc::clubSquad), nullptr);
+    ASSERT_NE(store->shownPlayers, nullptr);
+    store->showPlayer(store->shownPlayers->getId());
+    appState.pageCode = -1;
+    harness::openPage(pc::playerCareer);
+    ASSERT_EQ(appState.pageCode, pc::playerCareer);
+    expectNamesCutShortOfTheirNeighbours("career", 150, 1024, 1);
+    // The header's name and club (x 60) stop short of the "Player Actions" chooser at x 710.
+    int headerTexts = 0;
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        if (t.pageX != 60 || t.pageY > 80) continue;
+        ++headerTexts;
+        EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), 710.0f - 2) << t.text;
+    }
+    EXPECT_GE(headerTexts, 2);
+    harness::saveScreenshot("longest_names_career");
+}
+
+TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextColumn)
+{
+    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
+                                           store->ownClub->getLeagueDivision());
+    ASSERT_NE(store->currentCompetition, nullptr);
+    const struct {
+        int32_t code;
+        const char* name;
+    } pages[] = {{pc::leagueMainPage, "league"}, {pc::standings, "standings"}, {pc::leagueHistory, "history"}};
+    for (const auto& p : pages) {
+        appState.pageCode = -1;
+        harness::openPage(p.code);
+        ASSERT_EQ(appState.pageCode, p.code);
+        expectNamesCutShortOfTheirNeighbours(p.name, 150, 1024, 1);
+        harness::saveScreenshot(std::string("longest_names_") + p.name);
+    }
+}
+
+}  // namespace
