@@ -30,9 +30,11 @@ struct column {
     const char* title;
     int x;
 };
+// The attendance stands 70 pixels further right than the result cell alone would need, so that a
+// shoot-out's "(10-11 pens)" fits whole between the penalty icon and a six-figure attendance.
 const column columns[] = {{"WEEK", 60}, {"COMPETITION", 130}, {"H/A", 280}, {"OPPONENT", 320}, {"RESULT", 470},
-                          {"ATT", 590}};
-constexpr int weekRight = 110, venueX = 287, opponentX = 320, resultX = 470, attendanceRight = 615;
+                          {"ATT", 660}};
+constexpr int weekRight = 110, venueX = 287, opponentX = 320, resultX = 470, attendanceRight = 685;
 // Rooms of the texts that have a neighbour on their right, in pixels: the competition label stops
 // short of the venue column, the opponent short of the result's disc; the shoot-out score stands
 // right of the penalty icon and stops this gap short of the attendance.

@@ -72,8 +72,8 @@ TEST_F(longestNames, theFixtureListCutsLabelsOpponentsAndShootOutsShortOfTheNext
     harness::saveScreenshot("longest_names_fixtures");
 }
 
-// A shoot-out's score stands right of the result's penalty icon and stops short of the attendance
-// (club 23 of the small world 1 went to penalties twice).
+// A shoot-out's score stands whole right of the result's penalty icon and stops short of the
+// attendance (club 23 of the small world 1 went to penalties twice).
 TEST(fixtureListShootOuts, theShootOutScoreStopsShortOfTheAttendance)
 {
     ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1)));
@@ -89,6 +89,8 @@ TEST(fixtureListShootOuts, theShootOutScoreStopsShortOfTheAttendance)
         if (!r.penalties) continue;
         ++shootOuts;
         EXPECT_EQ(r.penaltyText.compare(0, 1, "("), 0) << r.penaltyText;
+        EXPECT_TRUE(r.penaltyText.size() > 6 && r.penaltyText.compare(r.penaltyText.size() - 6, 6, " pens)") == 0)
+            << "the whole shoot-out score shows: " << r.penaltyText;
     }
     ASSERT_GT(shootOuts, 0);
     const std::vector<harness::shownText> texts = harness::textsOfFrame();
