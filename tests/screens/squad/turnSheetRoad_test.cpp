@@ -39,20 +39,33 @@ const char* const managerAccount =
         "games": [{"game": 1, "club": 1, "value": 1, "kind": "P", "code": "", "expires": 0}]}],
         "reservations": []})";
 
-TEST(turnSheetRoad, editedSheetIsSavedReadBackAndSubmitted)
+mprTest::serverSettings managerSettings()
 {
     mprTest::serverSettings settings;
     settings.accountsJson = managerAccount;
-    mprTest::localGameServer server("selection-sheet", settings);
-    ASSERT_TRUE(server.isReady());
-    const std::string folder = harness::scratchDir("selection-sheet") + "/";
+    return settings;
+}
+
+// The local server's game copied into a folder of the client's and loaded as a login leaves it,
+// first sync done, with the menu and at least one sheet; null when it did not load.
+minne* logInToServerGame(mprTest::localGameServer& server, const std::string& folder)
+{
     for (const auto& entry : fs::directory_iterator(server.stateFolder() + "/games/G1"))
         if (entry.is_regular_file()) fs::copy_file(entry.path(), folder + entry.path().filename().string());
     minne* store = harness::loadWorldSynced(folder);
-    ASSERT_FALSE(HasFailure()) << "the game did not load";
+    if (::testing::Test::HasFailure() || !store) return nullptr;
     delete appState.menu;
     appState.menu = new gfkMeny(store);
-    ASSERT_GE(store->sheetCount, 1);
+    return store->sheetCount >= 1 ? store : nullptr;
+}
+
+TEST(turnSheetRoad, editedSheetIsSavedReadBackAndSubmitted)
+{
+    mprTest::localGameServer server("selection-sheet", managerSettings());
+    ASSERT_TRUE(server.isReady());
+    const std::string folder = harness::scratchDir("selection-sheet") + "/";
+    minne* store = logInToServerGame(server, folder);
+    ASSERT_TRUE(store) << "the game did not load";
 
     // Team selection: two starters swap places.
     selection::chooseMatch(0);
@@ -160,18 +173,11 @@ TEST(turnSheetRoad, editedSheetIsSavedReadBackAndSubmitted)
 // the kept change to the server.
 TEST(turnSheetRoad, aChangeKeptAtAQuitIsSubmittedAfterTheRestart)
 {
-    mprTest::serverSettings settings;
-    settings.accountsJson = managerAccount;
-    mprTest::localGameServer server("selection-kept", settings);
+    mprTest::localGameServer server("selection-kept", managerSettings());
     ASSERT_TRUE(server.isReady());
     const std::string folder = harness::scratchDir("selection-kept") + "/";
-    for (const auto& entry : fs::directory_iterator(server.stateFolder() + "/games/G1"))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder + entry.path().filename().string());
-    minne* store = harness::loadWorldSynced(folder);
-    ASSERT_FALSE(HasFailure()) << "the game did not load";
-    delete appState.menu;
-    appState.menu = new gfkMeny(store);
-    ASSERT_GE(store->sheetCount, 1);
+    minne* store = logInToServerGame(server, folder);
+    ASSERT_TRUE(store) << "the game did not load";
     const int32_t season = store->gameInfo->getSeason(), week = store->gameInfo->getWeek();
     const std::string kept = server.stateFolder() + "/sheets/G1/TS1-S" + std::to_string(season) + "W" +
                              std::to_string(week) + ".RFC";
