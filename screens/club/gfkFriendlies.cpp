@@ -118,6 +118,9 @@ void gfkFriendlies::activate()
     rows.clear();
     if (answerMode) panelTop = -100;
     if (!answerMode) buildTabs();
+    // The own club's name can fill the header bar: the title ends 10 short of its right end.
+    ownTitle = store && store->ownClub ? fitToWidth(store->ownClub->getName() + " Friendlies", 4, panelWidth - 20)
+                                       : std::string();
     if (pageIndex == ownPage) buildOwnFriendlies();
     if (pageIndex == resultsPage || pageIndex == fixturesPage) buildFriendlyList();
     if (pageIndex == arrangePage) buildArrangePage();
@@ -184,6 +187,9 @@ void gfkFriendlies::buildOwnFriendlies()
     gridHeader* header = g.createHeader(6);
     for (const columnLayout& c : ownColumns) header->addColumn(c.title, c.width, 0, c.hover, c.click, c.offset, -1);
     g.setRowCount(int(rows.size()), gridRows * gridRowHeight);
+    // The opponent stops short of the status column, whose icon stands at its title.
+    const int opponentRoom = header->getTitleTextX("STATUS") - header->getTitleTextX("OPPONENT") - 4;
+    for (row& r : rows) r.name = fitToWidth(r.name, 3, opponentRoom);
 
     respondButton = std::make_unique<smallColorButton>();
     respondButton->configure(true, false, false, "Respond", 6);
@@ -320,10 +326,7 @@ void gfkFriendlies::drawPage(int pass)
     const bool own = pageIndex == ownPage && !answerMode;
     const int colour = own && store && store->ownClub ? store->ownClub->getColourIndex() : 0;
     drawPanelHeader(pass, contentX, panelWidth, H - 21, false, colour, nullptr, 0);
-    if (own && pass == drawPass::titles && store && store->ownClub) {
-        const std::string title = store->ownClub->getName() + " Friendlies";
-        drawText(title.c_str(), 60, H - 55, 4);
-    }
+    if (own && pass == drawPass::titles) drawText(ownTitle.c_str(), 60, H - 55, 4);
     if (!own && pass == drawPass::text) {
         const char* title = answerMode ? "Friendly Proposal" : pageIndex >= 1 && pageIndex <= 4 ? pageTitles[pageIndex] : "";
         drawText(title, 60, H - 55, 4);

@@ -98,4 +98,5 @@ private:
     std::vector<row> rows;
     qvAction* proposal = nullptr;  // borrowed from the store
     std::string opponentName;
+    std::string ownTitle;  // the own friendlies' header title, cut to the bar
 };

@@ -97,6 +97,15 @@ void gfkFutureTransf::build()
     h->addColumn("STATUS", 102, 0, false, false, 5, -1);
     h->addColumn(" ", 98, 0, false, false, 5, -1);
     g.setRowCount(int(rows.size()), -1);
+    // Names stop short of the next column's text, 5 into it.
+    const int nameRoom = h->getColumnWidth(nameColumn) - 4, clubRoom = h->getColumnWidth(clubColumn) - 4;
+    for (entry& e : entries) {
+        e.playerName = fitToWidth(e.playerName, 3, nameRoom);
+        e.clubName = fitToWidth(e.clubName.empty() ? "No Club" : e.clubName, 3, clubRoom);
+        for (int k = 0; k < 3; ++k)
+            if (e.exchange[k])
+                e.exchangeNames[k] = fitToWidth(e.exchange[k]->formatDisplayName(false), 3, nameRoom - exchangeIndent);
+    }
     respondButton = std::make_unique<smallColorButton>();
     respondButton->configure(true, false, false, "Respond", 6);
     viewButton = std::make_unique<smallColorButton>();
@@ -264,7 +273,7 @@ void gfkFutureTransf::drawRow(int pass, int n, const shownRow& row)
         if (pass == drawPass::sprites)
             drawSprite(14, 53, float(h.getColumnX(nameColumn, false, -1) + 5), float(iconY), float(iconSize));
         if (pass == drawPass::text && p) {
-            drawText(p->formatDisplayName(false).c_str(), h.getColumnX(nameColumn, false, -1) + 5 + exchangeIndent, y, 3);
+            drawText(e.exchangeNames[row.slot].c_str(), h.getColumnX(nameColumn, false, -1) + 5 + exchangeIndent, y, 3);
             drawPositionText(h.getColumnX(posColumn, false, -1) + 5, y, p, 3, false);
         }
         return;
@@ -294,7 +303,7 @@ void gfkFutureTransf::drawRow(int pass, int n, const shownRow& row)
     if (pass != drawPass::text || !e.player) return;
     drawText(e.playerName.c_str(), h.getColumnX(nameColumn, false, -1) + 5, y, 3);
     drawPositionText(h.getColumnX(posColumn, false, -1) + 5, y, e.player, 3, false);
-    drawText(e.clubName.empty() ? "No Club" : e.clubName.c_str(), h.getColumnX(clubColumn, false, -1) + 5, y, 3);
+    drawText(e.clubName.c_str(), h.getColumnX(clubColumn, false, -1) + 5, y, 3);
     if (e.fee == loanFee) drawTextRight("Loan", feeRight, y, 3);
     if (e.fee == 0 || e.fee == contractFee || e.fee == otherFreeFee) drawTextRight("Free", feeRight, y, 3);
     drawText(statusWord(e.status), statusX + 18, y, 3);

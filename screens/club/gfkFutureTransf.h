@@ -36,8 +36,9 @@ public:
         int32_t mode = noButton;
         bool submitted = false;
         bool auction = false;
-        std::string clubName;  // empty: "No Club"
+        std::string clubName;  // empty until built, then cut to its column ("No Club" when not listed)
         std::string playerName;
+        std::string exchangeNames[3];  // the players offered in exchange, cut to their room
     };
 
     gfkFutureTransf();

@@ -1,6 +1,8 @@
 // Sections: reading the transfers; the club transfers page; the complete lists.
 #include "screens/club/gfkLagTransfers.h"
 
+#include <algorithm>
+
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/formatting.h"
@@ -18,6 +20,20 @@ namespace {
 namespace pc = pageCode;
 
 constexpr int rowHeight = 20, directionSheet = 14, inCell = 31, outCell = 39, iconSize = 16;
+// Pixels a cut text keeps clear of the next column's text.
+constexpr int cellGap = 4;
+
+// The rows' player and club names cut to their columns: the player short of the club, the club
+// short of the fee column (whose amounts and "Free Transfer" stand right-aligned within it).
+void cutToColumns(std::vector<clubPages::transferRow>& rows, const gridHeader& h)
+{
+    const int playerRoom = h.getColumnX(1, true, 0) - (h.getColumnX(0, false, -1) + 5) - cellGap;
+    const int clubRoom = h.getColumnX(2, false, -1) - h.getColumnX(1, true, 0) - cellGap;
+    for (clubPages::transferRow& r : rows) {
+        r.player = fitToWidth(r.player, 3, playerRoom);
+        r.club = fitToWidth(r.club, 3, clubRoom);
+    }
+}
 
 void drawTransferRow(int pass, const grid& g, int row, int y, const clubPages::transferRow& t, bool purchases)
 {
@@ -89,7 +105,7 @@ struct panel {
 };
 const panel recordPanel = {"RECORD TRANSFER", 180}, statsPanel = {"TRANSFER STATS(This Season)", 260};
 constexpr int panelX = 50, panelWidth806 = 806, panelHeight = 40, labelX = 55, amountRight = 305, recordNameX = 365;
-constexpr int recordLinkX = 362;
+constexpr int recordLinkX = 362, recordRoom = panelX + panelWidth806 - 10 - recordNameX;
 constexpr int playerCellWidth = 146, inClubCellWidth = 128, outClubCellWidth = 118;
 // The complete-list line: 20 pixels below the last row's, over a box from 660 to 680 below.
 constexpr int completeLineTop = 660, completeLineBottom = 680;
@@ -125,6 +141,16 @@ void gfkLagTransfers::build()
         line.joiner = k == 0 ? " from " : " to ";
         line.fee = formatNumber(c->getRecordTransferFee(kind), true);
         line.season = seasonSuffixText(c->getRecordTransferStamp(kind) / 100);
+        // The line ends short of the panel's edge: a long player keeps at least half of it, the club
+        // takes what he leaves.
+        if (line.club.empty()) {
+            line.player = fitToWidth(line.player, 3, recordRoom);
+        } else {
+            const int fixed = int(measureText(line.joiner.c_str(), 3) + measureText(line.season.c_str(), 3) + 0.5f);
+            const int clubWidth = int(measureText(line.club.c_str(), 3) + 0.5f);
+            line.player = fitToWidth(line.player, 3, std::max(recordRoom / 2, recordRoom - fixed - clubWidth));
+            line.club = fitToWidth(line.club, 3, recordRoom - fixed - int(measureText(line.player.c_str(), 3) + 0.5f));
+        }
         line.text = line.player;
         if (!line.club.empty()) line.text += line.joiner + line.club + line.season;
     }
@@ -140,6 +166,7 @@ void gfkLagTransfers::build()
         header->addColumn(clubTitles[k], 129, 0, false, false, 5, -1);
         header->addColumn("Transfer Fee", 117, 0, false, false, 8, -1);
         g.setRowCount(int(shownRows), -1);
+        cutToColumns(k == 0 ? bought : sold, *header);
     }
 }
 
@@ -289,6 +316,7 @@ void gfkLagTrCmpLst::build()
     header->addColumn(direction == 1 ? "FROM" : "TO", 132, 0, true, true, 5, -1);
     header->addColumn("TRANSFER FEE", 120, 0, false, false, 8, -1);
     g.setRowCount(int(rows.size()), -1);
+    cutToColumns(rows, *header);
 }
 
 void gfkLagTrCmpLst::drawClub(int pass)

@@ -28,6 +28,9 @@ constexpr int rowHeight = 20, rowBaseline = 15, textFont = 3, titleIndent = 10;
 // Records: labels at 60, values ending at 285, the texts from 295; a line divides them at 250.
 constexpr int recordLabelX = 60, recordValueRight = 285, recordTextX = 295, recordDivider = 250;
 constexpr int firstRecordDrop = 195;
+// The record texts end this short of the panel's right edge; names keep cellGap clear of a
+// right-aligned value beside them.
+constexpr int recordTextRight = 50 + 806 - 10, cellGap = 4;
 // The click boxes of the record texts, from the texts' start: see the page's description.
 constexpr int nameBoxX = 293, seasonClubBoxX = 292;
 // Titles: the club at the panel's x + 10, the count ending at its x + 382, a box from 55, 180
@@ -60,6 +63,27 @@ const statListShape statLists[] = {
 constexpr int statListCount = sizeof statLists / sizeof statLists[0];
 const char* const noClubText = "No Club";
 
+int widthOf(const std::string& text) { return int(measureText(text.c_str(), textFont) + 0.99f); }
+
+// Cuts the names so that together they fit the room: a name narrower than its share keeps its
+// width, the others share what is left.
+void shareRoom(std::vector<std::string*> names, int room)
+{
+    for (bool kept = true; kept && !names.empty();) {
+        kept = false;
+        const int share = room / int(names.size());
+        for (auto it = names.begin(); it != names.end(); ++it) {
+            const int width = widthOf(**it);
+            if (width > share) continue;
+            room -= width;
+            names.erase(it);
+            kept = true;
+            break;
+        }
+    }
+    for (std::string* name : names) *name = fitToWidth(*name, textFont, room / int(names.size()));
+}
+
 }  // namespace
 
 // ---- The statistics page -------------------------------------------------------------------
@@ -87,12 +111,15 @@ void gfkLigaStats::addMatchRecord(const char* label, int32_t home, int32_t away,
     recordLine line{label, std::string(), std::string()};
     if (home >= 0) {
         line.value = formatScore(homeGoals, awayGoals, false, 0, 0);
-        const char* homeName = listedClubName(*store, home);
-        const char* awayName = listedClubName(*store, away);
-        if (homeName && awayName) {
-            line.text = std::string(homeName) + "-" + awayName + seasonSuffixText(stamp / 100);
-            const int homeWidth = int(measureText(homeName, textFont));
-            const int awayWidth = int(measureText(awayName, textFont));
+        const char* homeListed = listedClubName(*store, home);
+        const char* awayListed = listedClubName(*store, away);
+        if (homeListed && awayListed) {
+            std::string homeName = homeListed, awayName = awayListed;
+            const std::string season = seasonSuffixText(stamp / 100);
+            shareRoom({&homeName, &awayName}, recordTextRight - recordTextX - widthOf("-" + season));
+            line.text = homeName + "-" + awayName + season;
+            const int homeWidth = int(measureText(homeName.c_str(), textFont));
+            const int awayWidth = int(measureText(awayName.c_str(), textFont));
             links.add({nameBoxX, top, homeWidth + 2, rowHeight, linkKind::club, home});
             links.add({nameBoxX + homeWidth + 4, top, awayWidth + 2, rowHeight, linkKind::club, away});
         }
@@ -105,9 +132,11 @@ void gfkLigaStats::addSeasonRecord(const char* label, int32_t club, int value, i
     recordLine line{label, std::string(), std::string()};
     if (club >= 0) {
         line.value = std::to_string(value);
-        if (const char* name = listedClubName(*store, club)) {
-            line.text = std::string(name) + seasonSuffixText(season);
-            links.add({seasonClubBoxX, top, int(measureText(name, textFont)) + 4, rowHeight, linkKind::club, club});
+        if (const char* listed = listedClubName(*store, club)) {
+            const std::string suffix = seasonSuffixText(season);
+            const std::string name = fitToWidth(listed, textFont, recordTextRight - recordTextX - widthOf(suffix));
+            line.text = name + suffix;
+            links.add({seasonClubBoxX, top, int(measureText(name.c_str(), textFont)) + 4, rowHeight, linkKind::club, club});
         }
     }
     recordLines.push_back(line);
@@ -128,20 +157,23 @@ void gfkLigaStats::loadRecords()
     if (scorer >= 0) {
         goals.value = std::to_string(c.getMostGoalsCount());
         const std::vector<playerFound> found = readPlayerNames(*store, {scorer}, true);
-        const char* club = listedClubName(*store, c.getMostGoalsClub());
-        const char* opponent = listedClubName(*store, c.getMostGoalsOpponent());
-        if (found[0].found && club && opponent) {
-            const std::string& player = found[0].name;
+        const char* clubListed = listedClubName(*store, c.getMostGoalsClub());
+        const char* opponentListed = listedClubName(*store, c.getMostGoalsOpponent());
+        if (found[0].found && clubListed && opponentListed) {
+            std::string player = found[0].name, club = clubListed, opponent = opponentListed;
             const std::string against = " against ";
-            goals.text = player + " (" + club + ")" + against + opponent + seasonSuffixText(c.getMostGoalsStamp() / 100);
+            const std::string season = seasonSuffixText(c.getMostGoalsStamp() / 100);
+            shareRoom({&player, &club, &opponent},
+                      recordTextRight - recordTextX - widthOf(" ()" + against + season));
+            goals.text = player + " (" + club + ")" + against + opponent + season;
             const int playerWidth = int(measureText(player.c_str(), textFont));
-            const int clubWidth = int(measureText(club, textFont));
+            const int clubWidth = int(measureText(club.c_str(), textFont));
             const int againstWidth = int(measureText(against.c_str(), textFont));
             const int rowTop = top + 2 * rowHeight;
             links.add({nameBoxX, rowTop, playerWidth + 2, rowHeight, linkKind::player, scorer});
             links.add({300 + playerWidth, rowTop, clubWidth + 3, rowHeight, linkKind::club, c.getMostGoalsClub()});
             links.add({305 + playerWidth + clubWidth + againstWidth, rowTop,
-                       int(measureText(opponent, textFont)) + 4, rowHeight, linkKind::club, c.getMostGoalsOpponent()});
+                       int(measureText(opponent.c_str(), textFont)) + 4, rowHeight, linkKind::club, c.getMostGoalsOpponent()});
         }
     }
     recordLines.push_back(goals);
@@ -180,7 +212,7 @@ void gfkLigaStats::loadTitles()
         row.value = std::to_string(best->second);
         if (const char* name = listedClubName(*store, row.id)) {
             row.named = true;
-            row.name = name;
+            row.name = fitToWidth(name, textFont, titleCountRight - titleIndent - widthOf(row.value) - cellGap);
             links.add({titleBoxX, titles.top + rowHeight * int(titleRows.size()), rankBoxWidth, rowHeight,
                        linkKind::club, row.id});
         }
@@ -204,7 +236,8 @@ void gfkLigaStats::loadScorers()
     for (std::size_t r = 0; r < scorerRows.size(); ++r) {
         if (!found[r].found) continue;
         scorerRows[r].named = true;
-        scorerRows[r].name = found[r].name;
+        scorerRows[r].name =
+            fitToWidth(found[r].name, textFont, scorerGoalsRight - scorerTextX - widthOf(scorerRows[r].value) - cellGap);
         links.add({scorerBoxX, scorers.top + rowHeight * int(r), rankBoxWidth, rowHeight, linkKind::player,
                    scorerRows[r].id});
     }

@@ -25,7 +25,10 @@ namespace pc = pageCode;
 namespace at = actionType;
 
 enum item { playerList = 1 };
-constexpr int listTopOffset = 55;
+// The header bar (short: 64 high) stands 21 below the window top; the list's column titles start
+// this gap below its lower edge, not on it.
+constexpr int headerDrop = 21, headerHeight = 64, headerGap = 6;
+constexpr int listTopOffset = headerDrop + headerHeight + headerGap - 25;
 
 enum figure { bidsMade = 0, signingFees, highestOffers, addOnIncome, addOnExpenses, clausesBought, clausesSold,
               onLoan, loanedOut, onAuction };
@@ -138,6 +141,8 @@ void gfkPlayerList::activate()
     case onAuction: title = own + " players on auction list"; break;
     default: title = titles[n];
     }
+    // The own club's name can fill the header bar: the title ends 10 short of its right end.
+    title = fitToWidth(title, 4, panelWidth - 20);
     rfc_liste* source = collectSource();
     players = source ? store->loadPlayers(source, false) : nullptr;
     setValues(players, source);
@@ -171,7 +176,7 @@ void gfkPlayerList::activate()
 void gfkPlayerList::drawPage(int pass)
 {
     const int colour = store && store->ownClub ? store->ownClub->getColourIndex() : 0;
-    drawPanelHeader(pass, listX, panelWidth, height - 21, false, colour, nullptr, 0);
+    drawPanelHeader(pass, listX, panelWidth, height - headerDrop, false, colour, nullptr, 0);
     if (pass == drawPass::titles) drawText(title.c_str(), 60, height - 55, 4);
 }
 
@@ -180,8 +185,9 @@ void gfkPlayerList::drawPage(int pass)
 namespace {
 
 enum latestItem { latestGrid = 1 };
+// The grid's column titles start below the header bar's lower edge, as the summary lists' do.
 const formRow latestLayout[] = {
-    {latestGrid, formKind::grid, 50, 80, 806, 20, 3, nullptr, pc::noChange, 0},
+    {latestGrid, formKind::grid, 50, headerDrop + headerHeight + headerGap, 806, 20, 3, nullptr, pc::noChange, 0},
 };
 enum latestColumn { nameColumn = 0, posColumn, ageColumn, ratingColumn, fromColumn, toColumn, feeColumn, reportColumn };
 constexpr int reportSheet = 14, reportCell = 61, reportHoverCell = 60, iconSize = 16;
@@ -253,17 +259,39 @@ void gfkLatestTransfers::activate()
     h->addColumn("TRANSFER FEE", 133, 4, false, false, 8, -1);
     h->addColumn(" ", 23, 0, false, false, 5, -1);
     g.setRowCount(int(rows.size()), -1);
+    cutNames();
+}
+
+// Each name stops short of the next column's text, 5 into it (the fee ends right-aligned in its column).
+void gfkLatestTransfers::cutNames()
+{
+    shown.clear();
+    if (!hasItem(latestGrid)) return;
+    const gridHeader& h = *transferGrid().getHeader();
+    const int nameRoom = h.getColumnWidth(nameColumn) - 4;
+    const int fromRoom = h.getColumnWidth(fromColumn) - 4, toRoom = h.getColumnWidth(toColumn) - 4;
+    for (const transfers* t : rows) {
+        shownNames names;
+        if (const spiller* p = t->getPlayer()) names.player = fitToWidth(p->getFullName(), 3, nameRoom);
+        const std::string& from = t->getFromClubName();
+        const std::string& to = t->getToClubName();
+        if (!from.empty() || t->getSellingClubId() == -1)
+            names.from = fitToWidth(from.empty() ? "Free Transfer" : from, 3, fromRoom);
+        if (!to.empty() || t->getBuyingClubId() == -1) names.to = fitToWidth(to.empty() ? "Released" : to, 3, toRoom);
+        shown.push_back(std::move(names));
+    }
 }
 
 void gfkLatestTransfers::drawPage(int pass)
 {
-    drawPanelHeader(pass, 50, panelWidth, height - 21, false, 920, nullptr, 0);
+    drawPanelHeader(pass, 50, panelWidth, height - headerDrop, false, 920, nullptr, 0);
     if (pass == drawPass::text) drawText("Latest Transfers", 60, height - 55, 4);
     if (!hasItem(latestGrid)) return;
     grid& g = transferGrid();
     const gridHeader& h = *g.getHeader();
-    for (int n = std::max(0, g.getFirstVisibleRow()); n <= g.getLastVisibleRow() && n < int(rows.size()); ++n) {
+    for (int n = std::max(0, g.getFirstVisibleRow()); n <= g.getLastVisibleRow() && n < int(shown.size()); ++n) {
         const transfers& t = *rows[std::size_t(n)];
+        const shownNames& names = shown[std::size_t(n)];
         const int offset = g.getRowOffset(n);
         const int y = height - offset - 1;
         const int iconY = height - offset + 13;
@@ -280,16 +308,12 @@ void gfkLatestTransfers::drawPage(int pass)
         }
         if (pass != drawPass::text) continue;
         if (p) {
-            drawText(p->getFullName().c_str(), h.getColumnX(nameColumn, false, -1) + 5, y, 3);
+            drawText(names.player.c_str(), h.getColumnX(nameColumn, false, -1) + 5, y, 3);
             drawPositionText(h.getColumnX(posColumn, false, -1) + 5, y, p, 3, false);
             drawNumber(p->getAge(), h.getColumnX(ageColumn, false, -1) + 10, y, 3, false);
         }
-        const std::string& from = t.getFromClubName();
-        const std::string& to = t.getToClubName();
-        if (!from.empty() || t.getSellingClubId() == -1)
-            drawText(from.empty() ? "Free Transfer" : from.c_str(), h.getColumnX(fromColumn, false, -1) + 5, y, 3);
-        if (!to.empty() || t.getBuyingClubId() == -1)
-            drawText(to.empty() ? "Released" : to.c_str(), h.getColumnX(toColumn, false, -1) + 5, y, 3);
+        if (!names.from.empty()) drawText(names.from.c_str(), h.getColumnX(fromColumn, false, -1) + 5, y, 3);
+        if (!names.to.empty()) drawText(names.to.c_str(), h.getColumnX(toColumn, false, -1) + 5, y, 3);
     }
 }
 
@@ -302,6 +326,7 @@ int gfkLatestTransfers::pressed(int id, int value)
     if (hit == grid::headerHit) {
         store->sortLastRoundTransfers(value);
         takeRows();
+        cutNames();
         return pc::noChange;
     }
     if (value < 0 || value >= int(rows.size())) return pc::noChange;

@@ -37,7 +37,7 @@ private:
     void setValues(spiller* list, const class rfc_liste* source);
 
     int listX = 50;
-    int listY = 25;  // the list's top is at this + 55
+    int listY = 25;  // the list's top is at this + the offset that clears the header bar
     int32_t pageCode = -1;
     framePlayerList* list = nullptr;  // owned by its form item
     spiller* players = nullptr;       // owned; the list may reorder it
@@ -70,9 +70,14 @@ protected:
 
 private:
     void takeRows();
+    void cutNames();
     grid& transferGrid();
 
+    struct shownNames {
+        std::string player, from, to;  // cut to their columns
+    };
     std::vector<transfers*> rows;  // borrowed from the store's list, in its order
+    std::vector<shownNames> shown;  // one per row
     std::vector<bool> reported;
     std::unique_ptr<clipArt> reportIcon;
     spiller* players = nullptr;  // owned

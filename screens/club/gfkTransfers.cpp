@@ -43,6 +43,8 @@ void gfkTransfers::activate()
         title = (store && store->ownClub ? store->ownClub->getName() : std::string()) + suffixes[tab];
     else
         title = marketTitles[tab - auctionTab];
+    // The own club's name can fill the header bar: the title ends 10 short of its right end.
+    title = fitToWidth(title, titleFont, panelWidth - 2 * (titleX - 50));
     build();
 }
 

@@ -1,7 +1,8 @@
 // Names as long as the records carry them (126 characters for a club, 127 for a player's last
 // name), on the pages that draw them beside other texts: the fixture list, the overview's match
 // panels, the squad list's Stats view, a player's career, the league page's champions, the
-// standings and the league history. Each
+// standings and the league history; the transfer pages, the league statistics, the friendlies and
+// the transfer summary lists. Each
 // such name is cut with dots short of its neighbour, and no text of a row runs into the next.
 #include <gtest/gtest.h>
 
@@ -169,6 +170,93 @@ TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextC
         ASSERT_EQ(appState.pageCode, p.code);
         expectNamesCutShortOfTheirNeighbours(p.name, 150, 1024, 1);
         harness::saveScreenshot(std::string("longest_names_") + p.name);
+    }
+}
+
+// The transfer pages, the league's statistics, the friendlies and the transfer summary lists: the
+// names of the own league's clubs and the own players cut short of the next column. (The club
+// transfers page draws a money amount and its " 000 Euro" as two texts that meet on purpose.)
+TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNextColumn)
+{
+    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
+                                           store->ownClub->getLeagueDivision());
+    ASSERT_NE(store->currentCompetition, nullptr);
+    // The bids made (730) name no club of the own league.
+    const struct {
+        int32_t code;
+        const char* name;
+        int cut;  // names at least shown cut
+    } pages[] = {{pc::clubTransfers, "club_transfers", 1},     {pc::clubPlayersIn, "players_in", 1},
+                 {pc::clubPlayersOut, "players_out", 1},       {pc::leagueStatistics, "league_statistics", 1},
+                 {pc::myFriendlies, "friendlies", 1},          {pc::bidsReceived, "bids_received", 1},
+                 {pc::latestTransfers, "latest_transfers", 1}, {pc::playerListFirst + 0, "summary_730", 0},
+                 {pc::playerListFirst + 1, "summary_731", 1},  {pc::playerListFirst + 2, "summary_732", 1},
+                 {pc::playerListFirst + 3, "summary_733", 1},  {pc::playerListFirst + 4, "summary_734", 1},
+                 {pc::playerListFirst + 5, "summary_735", 1},  {pc::playerListFirst + 6, "summary_736", 1},
+                 {pc::playerListFirst + 7, "summary_737", 1},  {pc::playerListFirst + 8, "summary_738", 1},
+                 {pc::playerListFirst + 9, "summary_739", 1}};
+    for (const auto& p : pages) {
+        store->showClub(store->ownClub->getId());
+        appState.pageCode = -1;
+        harness::openPage(p.code);
+        ASSERT_EQ(appState.pageCode, p.code) << p.name;
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, 0, 1024, 0, neighbourGap))
+            if (pair.find("|  000 Euro") == std::string::npos) ADD_FAILURE() << p.name << ": " << pair;
+        int dotted = 0;
+        for (const harness::shownText& t : texts) dotted += t.pageX >= 0 && cutWithDots(t.text);
+        EXPECT_GE(dotted, p.cut) << p.name;
+        // A header title naming the own club (x 60) ends 10 short of the bar's right end.
+        for (const harness::shownText& t : texts)
+            if (t.font == 4 && t.pageX == 60 && t.pageY < 100)
+                EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->panelWidth - 10))
+                    << p.name << ": " << t.text;
+        if (p.code >= pc::playerListFirst) {
+            // The summary lists' and the latest transfers' column titles' band (its titles' baseline
+            // 14 down) starts below the header bar, which ends 21 + 64 below the window top.
+            const harness::shownText* title = harness::findText(texts, "NAME");
+            ASSERT_NE(title, nullptr) << p.name;
+            EXPECT_GE(title->pageY - 14, 21 + 64) << p.name;
+        }
+        harness::saveScreenshot(std::string("longest_names_") + p.name);
+    }
+}
+
+// A cut club name still opens its club: the record line's club on the league statistics, the
+// "From" cell of the club's transfers in and a bid's club on the bids received.
+TEST_F(longestNames, aCutClubNameStillOpensItsClub)
+{
+    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
+                                           store->ownClub->getLeagueDivision());
+    auto knownClub = [&](const std::string& start) {
+        for (const lag* c = store->clubs.get(); c; c = c->next)
+            if (c->getName().size() > start.size() && c->getName().compare(0, start.size(), start) == 0) return true;
+        return false;
+    };
+    const struct {
+        int32_t code;
+        int x, y;  // page point of the cut name's baseline start, or 0: anywhere
+    } links[] = {{pc::leagueStatistics, 295, 195 + 3 * 20}, {pc::clubTransfers, 0, 0}, {pc::bidsReceived, 0, 0}};
+    for (const auto& l : links) {
+        store->showClub(store->ownClub->getId());
+        appState.pageCode = -1;
+        harness::openPage(l.code);
+        ASSERT_EQ(appState.pageCode, l.code);
+        // The first cut name at that point, or (x 0) the first cut name of a known club anywhere.
+        std::string shown;
+        int x = 0, y = 0;
+        for (const harness::shownText& t : harness::textsOfFrame()) {
+            const std::size_t dots = t.text.find("...");
+            if (dots == std::string::npos || t.pageY < 150) continue;
+            if (l.x ? t.pageX != l.x || t.pageY != l.y : !knownClub(t.text.substr(0, dots))) continue;
+            shown = t.text.substr(0, dots), x = t.pageX, y = t.pageY;
+            break;
+        }
+        ASSERT_FALSE(shown.empty()) << l.code;
+        harness::click(x + 20, y - 5);
+        ASSERT_NE(store->shownClub, nullptr);
+        EXPECT_EQ(store->shownClub->getName().compare(0, shown.size(), shown), 0) << l.code << ": " << shown;
+        EXPECT_EQ(appState.pageCode, pc::clubOverview) << l.code;
     }
 }
 

@@ -651,12 +651,13 @@ TEST_F(transferMarketTest, latestTransfersReportOnceAndNameFreeAndReleasedSides)
     harness::saveScreenshot("market_latest_transfers");
 
     // The reported row's icon does nothing; the next one opens the report on that transfer.
-    const int iconX = 50 + 150 + 55 + 35 + 126 + 132 + 132 + 133 + 5 + 8;
-    harness::click(iconX, 80 + 20 + 10);
+    // The grid's top stands 6 below the header bar (21 + 64 below the window top).
+    const int iconX = 50 + 150 + 55 + 35 + 126 + 132 + 132 + 133 + 5 + 8, gridTop = 21 + 64 + 6;
+    harness::click(iconX, gridTop + 20 + 10);
     EXPECT_EQ(appState.pageCode, pc::latestTransfers);
     const transfers* second = page->getTransfer(1);
     const int32_t from = second->getSellingClubId(), to = second->getBuyingClubId();
-    harness::click(iconX, 80 + 40 + 10);
+    harness::click(iconX, gridTop + 40 + 10);
     EXPECT_EQ(appState.pageCode, pc::reportCheating);
     EXPECT_EQ(store->reportedFromClubId, from);
     EXPECT_EQ(store->reportedToClubId, to);
