@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "gfx/button.h"
+#include "gfx/colours.h"
 #include "gfx/comboBox.h"
 #include "gfx/displayBox.h"
 #include "gfx/drawPass.h"
@@ -121,6 +122,9 @@ void gfkFriendlies::activate()
     // The own club's name can fill the header bar: the title ends 10 short of its right end.
     ownTitle = store && store->ownClub ? fitToWidth(store->ownClub->getName() + " Friendlies", 4, panelWidth - 20)
                                        : std::string();
+    // The band is the own club's colour, not the frame's: its title's colour is decided here.
+    if (store && store->ownClub)
+        ownTitleColour = readableTextColour(kitColourOf(store->ownClub), drawnClubColour(store->ownClub->getColourIndex()));
     if (pageIndex == ownPage) buildOwnFriendlies();
     if (pageIndex == resultsPage || pageIndex == fixturesPage) buildFriendlyList();
     if (pageIndex == arrangePage) buildArrangePage();
@@ -326,7 +330,10 @@ void gfkFriendlies::drawPage(int pass)
     const bool own = pageIndex == ownPage && !answerMode;
     const int colour = own && store && store->ownClub ? store->ownClub->getColourIndex() : 0;
     drawPanelHeader(pass, contentX, panelWidth, H - 21, false, colour, nullptr, 0);
-    if (own && pass == drawPass::titles) drawText(ownTitle.c_str(), 60, H - 55, 4);
+    if (own && pass == drawPass::colourText) {
+        setDrawColour(ownTitleColour);
+        drawText(ownTitle.c_str(), 60, H - 55, 4);
+    }
     if (!own && pass == drawPass::text) {
         const char* title = answerMode ? "Friendly Proposal" : pageIndex >= 1 && pageIndex <= 4 ? pageTitles[pageIndex] : "";
         drawText(title, 60, H - 55, 4);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/colours.h"
 #include "ui/pageForm.h"
 
 class clipArt;
@@ -99,4 +100,5 @@ private:
     qvAction* proposal = nullptr;  // borrowed from the store
     std::string opponentName;
     std::string ownTitle;  // the own friendlies' header title, cut to the bar
+    rgbColour ownTitleColour = whiteColour;  // the own kit colour where it reads on the own band
 };

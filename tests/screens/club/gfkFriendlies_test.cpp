@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "gfx/colours.h"
 #include "gfx/comboBox.h"
 #include "gfx/grid.h"
 #include "harness/drawnText.h"
@@ -140,7 +141,13 @@ TEST_F(friendliesTest, myFriendliesListEveryStatusByWeekAndHideAgreedWeeks)
     const auto texts = harness::textsOfFrame();
     for (const char* shown : {"Played", "Confirmed", "Accepted", "Rejected", "Proposed", "TBA", "Respond"})
         EXPECT_NE(harness::findText(texts, shown), nullptr) << shown;
-    EXPECT_TRUE(harness::showsText(store->ownClub->getName() + " Friendlies"));
+    // The title stands on the own club's band, whatever the frame's colour, and reads there (the
+    // world's own club wears black on purple).
+    const harness::shownText* title = harness::findText(texts, store->ownClub->getName() + " Friendlies");
+    ASSERT_NE(title, nullptr);
+    const rgbColour titleColour{int(title->colour[0] * 255 + 0.5f), int(title->colour[1] * 255 + 0.5f),
+                                int(title->colour[2] * 255 + 0.5f)};
+    EXPECT_GE(contrastRatio(titleColour, drawnClubColour(store->ownClub->getColourIndex())), minimumTextContrast);
     harness::frame();
     harness::saveScreenshot("club_friendlies_mine");
 }
