@@ -55,7 +55,10 @@ void gfkScoutResult::setScoutSlot(int newSlot)
 
 void gfkScoutResult::freeRecommended()
 {
-    // The frame borrows the list: it goes first.
+    // The frame borrows the list and its sorts re-link it: the head is the frame's, and the frame
+    // goes first.
+    if (recommendedFrame) recommended = recommendedFrame->getPlayers();
+    recommendedFrame = nullptr;
     clearForm();
     while (recommended) {
         spiller* next = recommended->next;
@@ -135,6 +138,7 @@ void gfkScoutResult::activate()
     auto frame = std::make_unique<framePlayerList>();
     frame->showRecommendations();
     frame->build(50, 220, contentWidth > 0 ? contentWidth : panelWidth, recommended, store, 0);
+    recommendedFrame = frame.get();
     addItem(makePlayerListItem(recommendedList, std::move(frame)));
     show(recommendedList, !formOpen);
 }

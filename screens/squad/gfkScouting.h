@@ -10,6 +10,7 @@
 #include "ui/pageForm.h"
 #include "ui/tabbedPage.h"
 
+class framePlayerList;
 class displayBox;
 class numberEditor;
 class qvSelectBox;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<qvSelectBox> lists[listCount];
     int formX = 50, formBottom = 682, cancelWidth = 100;
     spiller* recommended = nullptr;   // owned, read from the players file
+    framePlayerList* recommendedFrame = nullptr;  // owned by its form item; sorting re-links the list
 };
 
 class gfkScoutHire : public gfkScouting {

@@ -196,7 +196,8 @@ TEST_F(clubPagesTest, theTrackerListsTrackedPlayersWithChangesNotYetSubmitted)
     EXPECT_TRUE(harness::showsText(" Player Tracker"));
     // The column titles' band (20 high, its titles' baseline 14 down) starts below the header bar,
     // which ends 21 + 64 below the window top.
-    const harness::shownText* title = harness::findText(harness::textsOfFrame(), "NAME");
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* title = harness::findText(texts, "NAME");
     ASSERT_NE(title, nullptr);
     EXPECT_GE(title->pageY - 14, 21 + 64);
     harness::frame();

@@ -14,6 +14,7 @@
 #include "gfx/displayBox.h"
 #include "gfx/numberEditor.h"
 #include "model/recordReader.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
@@ -293,6 +294,28 @@ TEST_F(scoutingPages, anOfferTheServerAlreadyHasRefusesANewOneWithAMessage)
     for (const qvAction* a = store->turnSheetActions; a; a = a->next)
         count += a->getType() == actionType::hireScout && a->getScoutId() == chosenId;
     EXPECT_EQ(count, 1);
+}
+
+// The recommended players are the page's own: sorted by a title (which re-links them) and left,
+// every one of them is freed (the sanitizer build's leak check sees one that is not), and a sort
+// keeps every row.
+TEST_F(scoutingPages, theRecommendedPlayersSortedAndLeftAreAllFreed)
+{
+    int slot = -1;
+    for (int s = 1; s <= 5 && slot < 0; ++s) {
+        const staff* scout = store->teamDetails->findStaffBySlot(s);
+        if (scout && scout->getSearchResults() && scout->getSearchResults()->next) slot = s;
+    }
+    ASSERT_GT(slot, 0) << "the world gives a scout with two recommendations or more";
+    ASSERT_NE(overview(), nullptr);
+    harness::openPage(pc::scoutOverview + slot);
+    ASSERT_NE(dynamic_cast<gfkScoutResult*>(appState.page), nullptr);
+    harness::frame();
+    const size_t before = harness::textsOfFrame().size();
+    ASSERT_TRUE(harness::clickText("AGE"));
+    harness::frame();
+    EXPECT_EQ(harness::textsOfFrame().size(), before) << "every recommended player still has his row";
+    harness::openPage(pc::scoutOverview);
 }
 
 TEST_F(scoutingPages, anAssignmentIsQueuedInItsPackedFormAndCancelRestoresTheTicks)
