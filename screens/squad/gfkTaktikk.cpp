@@ -47,6 +47,9 @@ const formRow keyPlayerLayout[] = {
 };
 // clang-format on
 constexpr int keyPlayerIds[] = {gfkTaktikk::captainId, gfkTaktikk::playmakerId, gfkTaktikk::targetManId};
+// A chooser's name stands 10 in from its left and stops short of the arrow, 17 from its right
+// (all three choosers are as wide).
+constexpr int keyPlayerNameMargins = 10 + 17 + 4;
 
 struct optionRow {
     const char* text;
@@ -195,9 +198,10 @@ void gfkTaktikk::rebuildSelection()
         const spiller* p = store->findOwnPlayer(store->lineupIds[sheet][s]);
         if (!p) continue;
         const int32_t code = store->lineupPositions[sheet][s];
-        chooser(captainId).addItem(p->getFullName().c_str(), p->getId());
-        if (isMidfieldPosition(code)) chooser(playmakerId).addItem(p->getFullName().c_str(), p->getId());
-        if (isAttackPosition(code)) chooser(targetManId).addItem(p->getFullName().c_str(), p->getId());
+        const std::string name = fitToWidth(p->getFullName(), 3, keyPlayerLayout[0].width - keyPlayerNameMargins);
+        chooser(captainId).addItem(name.c_str(), p->getId());
+        if (isMidfieldPosition(code)) chooser(playmakerId).addItem(name.c_str(), p->getId());
+        if (isAttackPosition(code)) chooser(targetManId).addItem(name.c_str(), p->getId());
     }
 }
 
