@@ -229,6 +229,7 @@ void gfkTaktikk::buildPenaltyList(const int32_t* ranking)
         const spiller* p = store->findOwnPlayer(id);
         if (!p || listed(id) || penaltyCount >= maxPenaltyRows) return;
         penaltyPlayers[penaltyCount] = p;
+        penaltyNames[penaltyCount] = fitToWidth(p->getFullName(), 3, rightX + rightWidth - bandTitleIndent - penaltyNameX);
         penaltyRanks[penaltyCount] = penaltyCount;
         ++penaltyCount;
     };
@@ -570,7 +571,7 @@ void gfkTaktikk::drawTactics(int pass) const
               penaltyRowHeight, bandTitleIndent, true, penaltyRowHeight, true);
     if (pass == drawPass::text)
         for (int j = 0; j < penaltyCount; ++j)
-            drawText(penaltyPlayers[j]->getFullName().c_str(), penaltyNameX,
+            drawText(penaltyNames[j].c_str(), penaltyNameX,
                      H - (penaltyTop + penaltyRowHeight * j + penaltyNameDrop), 3);
     const lag* own = store ? store->ownClub.get() : nullptr;
     const int index = own ? own->getColourIndex() : 9;

@@ -101,6 +101,7 @@ private:
     std::unique_ptr<teamTactics> working;
     int penaltyCount = 0;
     const spiller* penaltyPlayers[maxPenaltyRows] = {};
+    std::string penaltyNames[maxPenaltyRows];  // cut to the panel when listed
     int penaltyRanks[maxPenaltyRows] = {};
     int draggedRank = noRow;
     bool rankDrag = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
@@ -63,9 +64,23 @@ TEST(squadLongestNames, noTextOfTheSquadPagesRunsIntoItsNeighbour)
         appState.pageCode = -1;
         harness::openPage(p.code);
         EXPECT_EQ(appState.pageCode, p.code) << p.name;
-        for (const std::string& pair :
-             harness::textsRunningIntoNeighbours(harness::textsOfFrame(), 0, 1024, 0, neighbourGap))
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, 0, 1024, 0, neighbourGap))
             ADD_FAILURE() << p.name << ": " << pair;
+        // Nor does any text run past the page's right edge.
+        const float pageRight = float(50 + appState.page->contentWidth);
+        for (const harness::shownText& t : texts)
+            if (t.pageX >= 50) EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), pageRight) << p.name << ": " << t.text;
+        // The area's title (font 4 at 60, 55) stays inside the header bar and left of the texts
+        // beside it there, such as a match header's lines a little above and below its baseline.
+        for (const harness::shownText& title : texts) {
+            if (title.font != 4 || title.pageX != 60 || title.pageY != 55) continue;
+            const float end = title.pageX + measureText(title.text.c_str(), title.font);
+            EXPECT_LE(end, float(50 + appState.page->contentWidth - 10)) << p.name << ": " << title.text;
+            for (const harness::shownText& t : texts)
+                if (t.pageX > title.pageX && t.pageY > 30 && t.pageY < 70 && &t != &title)
+                    EXPECT_LE(end + neighbourGap, float(t.pageX)) << p.name << ": " << title.text << " | " << t.text;
+        }
         harness::saveScreenshot(std::string("squad_longest_") + p.name);
         if (!p.target) continue;
         std::string cut;
