@@ -345,6 +345,7 @@ void gfkTaktikk::buildSubstitutionRows()
         substitutionRow row;
         row.substitute = i;
         row.player = sub;
+        row.name = fitToWidth(sub->getFullName(), 3, leftX + panelWidth - bandTitleIndent - rowNameX);
         row.loadedMinute = store->subMinute[sheet][i];
 
         addItem(makeFormItem({rowItem(a, replacedWidget), formKind::chooser, replacedX, r + secondLineY, replacedWidth,
@@ -639,7 +640,7 @@ void gfkTaktikk::drawSubstitutions(int pass) const
         if (pass == drawPass::sprites)
             for (int k = 0; k < 2; ++k) drawSprite(1, rowIconCells[k], float(rowIconX), float(H - (r + rowIconDrops[k])), 16);
         if (pass == drawPass::text) {
-            drawText(row.player->getFullName().c_str(), rowNameX, H - (r + rowNameDrop), 3);
+            drawText(row.name.c_str(), rowNameX, H - (r + rowNameDrop), 3);
             const int32_t sheet = selectedRow();
             if (replaced != onlyIfInjuries && sheet >= 0 && replaced >= 0 && replaced < firstSubstitute)
                 drawText(positionAbbreviation(store->lineupPositions[sheet][replaced], 0), positionTextX,

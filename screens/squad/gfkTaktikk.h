@@ -80,6 +80,7 @@ private:
     struct substitutionRow {
         int substitute = 0;          // 0-4: bench slot 11 + substitute
         const spiller* player = nullptr;
+        std::string name;            // cut to the panel
         int32_t loadedMinute = -99;  // the plan's minute when the row was built
         std::string message;
     };
