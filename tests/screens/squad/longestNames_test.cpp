@@ -39,6 +39,7 @@ TEST(squadLongestNames, noTextOfTheSquadPagesRunsIntoItsNeighbour)
         {pc::reservesPlayerStats, "reserves_stats", pc::playerRatings},
         {pc::reservesFixtures, "reserves_fixtures", pc::clubOverview},
         {pc::reservesStandings, "reserves_standings", pc::clubOverview},
+        {pc::reservesLastMatch, "reserves_last_match", pc::playerRatings},
         {pc::teamSelection, "team_selection", 0},
         {pc::teamTactics, "team_tactics", 0},
         {pc::substitutions, "substitutions", 0},
