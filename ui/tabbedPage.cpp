@@ -53,12 +53,20 @@ void tabbedPage::drawHeader(int pass)
                     caption, captionDrop);
 }
 
+int tabbedPage::areaTitleRoom() const { return layout.headerX + contentWidth - captionInset - layout.titleX; }
+
 void tabbedPage::drawPage(int pass)
 {
     drawHeader(pass);
     if (pass == drawPass::titles) {
         const std::string title = areaTitle();
-        if (!title.empty()) drawText(title.c_str(), layout.titleX, height - layout.titleY, 4);
+        const int room = areaTitleRoom();
+        if (room != titleRoom || title != titleSource) {
+            titleSource = title;
+            titleRoom = room;
+            titleShown = fitToWidth(title, captionFont, room);
+        }
+        if (!titleShown.empty()) drawText(titleShown.c_str(), layout.titleX, height - layout.titleY, captionFont);
     }
     drawArea(pass);
 }

@@ -43,6 +43,9 @@ protected:
     virtual int headerColour() const = 0;
     // Drawn in font 4 at the layout's title place (nothing when empty).
     virtual std::string areaTitle() const { return std::string(); }
+    // The title's width from its x: by default to 10 short of the bar's right end; an area with
+    // more in the bar gives less.
+    virtual int areaTitleRoom() const;
     // Drawn inside the header bar by the bar itself (club pages); null for none.
     virtual const char* headerCaption() const { return nullptr; }
     // The header bar in headerColour with headerCaption; an area whose header is of another kind
@@ -65,4 +68,7 @@ private:
     // The caption as drawn: cut to the bar when its text or the bar's width changes, not per frame.
     std::string captionSource, captionShown;
     int captionRoom = -1;
+    // The same for the area's title.
+    std::string titleSource, titleShown;
+    int titleRoom = -1;
 };

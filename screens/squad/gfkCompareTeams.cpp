@@ -62,6 +62,8 @@ const boxPlace boxPlaces[] = {
     {589, 722, 584, "Attack", "Defence"},
 };
 constexpr int boxNameDx = 10, boxNameDy = 5, boxCaptionDy = 17;
+// A club's name in its box ends as far short of the box's right edge as it starts from its left.
+constexpr int boxNameRoom = boxWidth - 2 * boxNameDx;
 
 // Section heads: name, y; the column titles from x + 138, + 205, + 271, + 338.
 struct sectionHead {
@@ -215,6 +217,8 @@ void gfkCompareTeams::rebuildSelection()
     opponentBox.reset(new teamBox);
     opponentBox->setRect(boxPlaces[0].opponentX, boxPlaces[0].bottom, boxWidth, boxHeight);
     opponentBox->setTeam(getOpponentTeam());
+    ownBoxName = store->ownClub ? fitToWidth(store->ownClub->getName(), 3, boxNameRoom) : std::string();
+    opponentBoxName = fitToWidth(opponentName, 3, boxNameRoom);
 
     if (const teamTactics* t = store->getSelectedTactics()) ownFormation = formationName(t->getFormation());
     const int32_t sheet = selectedRow();
@@ -322,10 +326,10 @@ void gfkCompareTeams::drawPanels(int pass) const
         opponentBox->draw(pass, H);
         const lag* own = store ? store->ownClub.get() : nullptr;
         if (own) {
-            ownBox->drawText(pass, own->getName().c_str(), boxNameDx, boxNameDy, 3);
+            ownBox->drawText(pass, ownBoxName.c_str(), boxNameDx, boxNameDy, 3);
             ownBox->drawText(pass, place.ownCaption, boxNameDx, boxCaptionDy, 8);
         }
-        opponentBox->drawText(pass, opponentName.c_str(), boxNameDx, boxNameDy, 3);
+        opponentBox->drawText(pass, opponentBoxName.c_str(), boxNameDx, boxNameDy, 3);
         opponentBox->drawText(pass, place.opponentCaption, boxNameDx, boxCaptionDy, 8);
     }
     if (state == loaded) return;

@@ -60,6 +60,7 @@ private:
     int32_t maxima[2][aggregateCount] = {};
     int32_t counts[2][aggregateCount] = {};
     std::string ownFormation, opponentFormation;
+    std::string ownBoxName, opponentBoxName;  // the clubs' names cut to their boxes
     std::unique_ptr<teamTactics> opponentTactics;
     int state = loaded;
     // The four values of every row as drawn, with their places and colours.

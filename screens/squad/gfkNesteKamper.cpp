@@ -76,8 +76,11 @@ void gfkNesteKamper::buildPage()
         m.friendly = f->isFriendly();
         const char* name = home ? f->getAwayClubName(nullptr, store->competitions)
                                 : away ? f->getHomeClubName(nullptr, store->competitions) : nullptr;
-        const std::string opponentName = name ? name : "-";
-        m.nameLine = opponentName + " " + f->getVenueMark(own, true);
+        // The name and its venue mark end 10 short of the row's right end.
+        const std::string mark = std::string(" ") + f->getVenueMark(own, true);
+        const std::string opponentName = fitToWidth(name ? name : "-", 2,
+                                                    50 + panelWidth - 10 - textX - int(measureText(mark.c_str(), 2) + 0.5f));
+        m.nameLine = opponentName + mark;
         m.nameWidth = int(measureText(opponentName.c_str(), 2));
         m.roundLabel = f->getRoundLabel();
         m.roundWidth = int(measureText(m.roundLabel.c_str(), 3));

@@ -37,6 +37,11 @@ const tabbedLayout reserveArea = {50, 21, false, 50, 101, 2, 60, 55, reserveTabs
 
 enum item { statsGrid = 1 };
 constexpr int listX = 50, listTop = 115, rowHeight = 20, visibleRows = 9;
+// A cut name ends this far short of its column's right edge.
+constexpr int cellGap = 4;
+// The league table's numbers (drawTableRow): their left x, the games played right-aligned at
+// +playedRight, never wider than two digits.
+constexpr int tableNumbersX = 105, playedRight = 230;
 
 }  // namespace
 
@@ -85,6 +90,7 @@ void gfkReservesPlStats::activate()
     header->addColumn("RC", 30, 108, false, false, 10, -1);
     header->addColumn("Avg", 58, 109, false, false, 20, -1);
     if (store) store->getReserves();
+    nameRoom = header->getColumnX(1, false, cellGap) - header->getTitleTextX("NAME");
     fillRows();
     g.setRowCount(int(rows.size()), -1);
 }
@@ -99,7 +105,7 @@ void gfkReservesPlStats::fillRows()
         auto* r = static_cast<qvReservesPlayer*>(e);
         rows.push_back(r);
         const spiller* p = r->getPlayer();
-        names.push_back(p ? p->getFullName() : std::string());
+        names.push_back(p ? fitToWidth(p->getFullName(), 3, nameRoom) : std::string());
         positions.push_back(p ? formatPositionText(p->isGoalkeeper(), p->isDefender(), p->isMidfielder(),
                                                    p->isAttacker(), p->isRightSided(), p->isCentral(),
                                                    p->isLeftSided(), false)
@@ -195,10 +201,11 @@ void gfkReservesFixtures::activate()
     opponents.clear();
     termListe* list = store ? store->getReserveFixtures() : nullptr;
     const int32_t own = store && store->ownClub ? store->ownClub->getId() : -1;
+    const int opponentRoom = header->getColumnX(3, false, cellGap) - header->getTitleTextX("OPPONENT");
     for (fixtures* f = list ? list->getFirst() : nullptr; f; f = f->next) {
         rows.push_back(f);
         const lag* opponent = f->getHomeClubId() == own ? f->getAwayClub() : f->getHomeClub();
-        opponents.push_back(opponent ? opponent->getName() + " Reserves" : std::string());
+        opponents.push_back(opponent ? fitToWidth(opponent->getName() + " Reserves", 3, opponentRoom) : std::string());
     }
     g.setRowCount(int(rows.size()), -1);
 }
@@ -286,10 +293,12 @@ void gfkReservesStandings::activate()
         tail = row;
     }
     chain = sortClubRowsByPosition(chain, 0);
+    const int nameRoom = tableNumbersX + playedRight - int(measureText("99", 3) + 0.5f) - 2 * cellGap -
+                         header->getTitleTextX("TEAM");
     for (const qvBaseObject* e = chain; e; e = e->next) {
         const auto* row = static_cast<const lsLag*>(e);
         rows.push_back(row);
-        names.push_back(row->name.empty() ? std::string() : row->name + " Reserves");
+        names.push_back(row->name.empty() ? std::string() : fitToWidth(row->name + " Reserves", 3, nameRoom));
     }
     g.setRowCount(tableClubs, -1);
 }
@@ -301,14 +310,14 @@ void gfkReservesStandings::drawArea(int pass)
     const gridHeader* header = g.getHeader();
     const int first = g.getFirstVisibleRow(), last = g.getLastVisibleRow();
     if (!header || first < 0) return;
-    if (pass == drawPass::text) drawTableHeader(105, height - 129, false, true, 0);
+    if (pass == drawPass::text) drawTableHeader(tableNumbersX, height - 129, false, true, 0);
     for (int r = first; r <= last && r < int(rows.size()); ++r) {
         const lsLag& row = *rows[r];
         const int y = height - g.getRowOffset(r);
         drawTableZoneMarker(pass, row.position == 1, false, false, row.position == tableClubs, 56, y + 12, row.position);
         if (pass != drawPass::text) continue;
         drawText(names[r].c_str(), header->getTitleTextX("TEAM"), y, 3);
-        drawTableRow(105, y, true, row);
+        drawTableRow(tableNumbersX, y, true, row);
     }
 }
 

@@ -38,6 +38,7 @@ private:
     void sortBy(int code);
     std::vector<qvReservesPlayer*> rows;   // borrowed from the store's reserve squad, in its order
     std::vector<std::string> names, positions;
+    int nameRoom = 0;  // the names' width before the position column
 };
 
 class gfkReservesFixtures : public gfkReserves {

@@ -42,6 +42,9 @@ const tabbedLayout selectionLayout = {50, 21, false, 50, 101, 3, 60, 55, selecti
 constexpr int headerRight = 846;
 constexpr int headerLineY = 43, againstY = 58, opponentNameDx = 40;
 constexpr int headerKitDx = -37, headerKitY = 23;
+// The match header takes at most the bar's right half (from x 453); the area's title stops this
+// far short of the opponent's kit.
+constexpr int headerLeftmost = 453, titleGap = 10;
 constexpr int headerFont = 3, opponentFont = 6;
 // The links' rectangles: the round label from header x - 1, 32 to 47; the opponent's name from
 // header x + 39, 47 to 62.
@@ -159,7 +162,7 @@ void gfkSelection::rebuildSelection()
             name = fixture->getAwayClubName(nullptr, store->competitions);
             opponentId = fixture->getAwayClubId();
         }
-        if (name) opponentName = name;
+        if (name) opponentName = fitToWidth(name, opponentFont, headerRight - headerLeftmost - opponentNameDx);
         // The store's club list holds every club of the clubs file with its kit.
         if (const lag* opponent = getOpponentTeam()) {
             opponentKitRecord.reset(new drakt);
@@ -167,7 +170,8 @@ void gfkSelection::rebuildSelection()
             opponentKit.reset(new gfkDrakt(opponentKitRecord.get(), false, true));
         }
         roundLabel = fixture->getRoundLabel();
-        matchLine = roundLabel + " at " + fixture->getVenueName(store->dataFile, store->competitions, own);
+        matchLine = fitToWidth(roundLabel + " at " + fixture->getVenueName(store->dataFile, store->competitions, own),
+                               headerFont, headerRight - headerLeftmost);
     }
     // A long opponent's name under a short match line moves the block left too, so that neither
     // line runs past the header bar.
@@ -183,6 +187,12 @@ void gfkSelection::rebuildSelection()
                     shown && opponentId > 0 ? int(measureText(opponentName.c_str(), opponentFont)) + 1 : 0,
                     linkHeight, opponentName);
     }
+}
+
+int gfkSelection::areaTitleRoom() const
+{
+    return fixture && pageCode != pc::upcomingGames ? headerX + headerKitDx - titleGap - layout.titleX
+                                                    : tabbedPage::areaTitleRoom();
 }
 
 lag* gfkSelection::getOpponentTeam() const

@@ -75,6 +75,8 @@ protected:
 
     int headerColour() const override;
     std::string areaTitle() const override { return title; }
+    // Short of the match header's kit.
+    int areaTitleRoom() const override;
     void drawArea(int pass) final;
     int pressedInArea(int id, int value) final;
     int tabPressed(int tab) final;

@@ -54,6 +54,9 @@ constexpr int nameHitAbove = 13, nameHitBelow = 4, nameHitMargin = 2;
 constexpr int commentBandHeight = 17, commentBandPadding = 4, commentBaselineDrop = 14;
 constexpr int blockedPanelHeight = 30, releasePanelHeight = 32;
 constexpr int captionColumnWidth = 125;
+// The response box: its answer one of these, in font 1, indented as far from both ends.
+const char* const responseTexts[2] = {"Accepted", "Rejected"};
+constexpr int responseFont = 1, responseIndent = 12, responseBoxLeast = 98;
 constexpr int readOnlyValueColumn = 147;
 constexpr int textColumn = 147;       // the dialogs' texts, from the panel's x
 constexpr int hintColumn = 508;       // the clamp hints
@@ -759,6 +762,9 @@ void gfkSpActions::buildSections()
     generalRow = amountRow = commentRow = exchangeRow = paymentsRow = wageDemandRow = responseRow = lateFeeRow =
         wageRow = signingRow = nullptr;
     commentShift = 0;
+    responseBoxWidth = responseBoxLeast;
+    for (const char* text : responseTexts)
+        responseBoxWidth = std::max(responseBoxWidth, int(measureText(text, responseFont) + 0.5f) + 2 * responseIndent);
     const int k = dialogKind;
     const bool contractTab = (k == 5 || k == 6) || (k == 1 && selectedTab > 0);
     auto addComment = [&]() {
@@ -1561,10 +1567,11 @@ void gfkSpActions::drawTexts(int pass)
         const int top = rowTop(responseRow);
         const int bx = panelX + valueColumnX - 2;
         if (accepted)
-            drawGradientBox(pass, bx, 98, H - top - 35, 30, 8, 103, 21, 45, 129, 28, nullptr, true, true);
+            drawGradientBox(pass, bx, responseBoxWidth, H - top - 35, 30, 8, 103, 21, 45, 129, 28, nullptr, true, true);
         else
-            drawGradientBox(pass, bx, 98, H - top - 35, 30, 153, 4, 7, 210, 24, 0, nullptr, true, true);
-        if (pass == drawPass::colourText) drawText(accepted ? "Accepted" : "Rejected", bx + 12, H - top - 25, 1);
+            drawGradientBox(pass, bx, responseBoxWidth, H - top - 35, 30, 153, 4, 7, 210, 24, 0, nullptr, true, true);
+        if (pass == drawPass::colourText)
+            drawText(responseTexts[accepted ? 0 : 1], bx + responseIndent, H - top - 25, responseFont);
     }
 }
 

@@ -232,6 +232,7 @@ private:
     qvGraphicSection* paymentsRow = nullptr;
     qvGraphicSection* wageDemandRow = nullptr;
     qvGraphicSection* responseRow = nullptr;
+    int responseBoxWidth = 0;  // fits the longer of the two answers
     qvGraphicSection* lateFeeRow = nullptr;
     qvGraphicSection* wageRow = nullptr;
     qvGraphicSection* signingRow = nullptr;

@@ -122,6 +122,8 @@ constexpr int formRight = 504, formStep = 42, formY = 475, formLinesX = 519, for
 constexpr int sequenceLabelX = 487, sequenceValueRight = 672;
 constexpr int sequenceY[3] = {375, 395, 415};
 constexpr int transferLabelX = 60, transferValueX = 160;
+// The transfer panel's values end this far short of its right edge.
+constexpr int transferValueMargin = 10;
 constexpr int transferY[6] = {375, 395, 415, 435, 455, 475};
 constexpr int kitX = 718, kitDrop = 6, noClubX = 746, noClubY = 376;
 constexpr int percentLeft = 707, percentWidth = 160, percentY = 590;
@@ -168,7 +170,10 @@ void gfkSpView::buildContent()
         const int32_t season = player->getTransferHistoryInfo(3);
         if (season != -1) seasonSignedText = "Season " + std::to_string(season);
         const lag* from = findClubById(store->clubs, fromClubId);
-        signedFromText = from ? from->getName() : "-";
+        const panelLayout& panel = panels[transferPanel];
+        signedFromText = from ? fitToWidth(from->getName(), textFont,
+                                           panel.x + panel.width - transferValueMargin - transferValueX)
+                              : "-";
         if (!from) fromClubId = -1;
         const int32_t fee = player->getTransferHistoryInfo(2);
         feePaid = fee == -1 ? stats::noTransferFee : fee;

@@ -40,6 +40,7 @@ gfkSponsorOffers::gfkSponsorOffers() = default;
 void gfkSponsorOffers::activate()
 {
     clearForm();
+    titleRoom = -1;
     offers.clear();
     selected = -1;
     const teamDetails* details = store ? store->teamDetails.get() : nullptr;
@@ -96,8 +97,14 @@ void gfkSponsorOffers::drawPage(int pass)
     const int pageWidth = contentWidth;
     const int colour = store && store->ownClub ? store->ownClub->getColourIndex() : 9;
     drawPanelHeader(pass, tableX, pageWidth, H - 21, false, colour, nullptr, 0);
-    if (pass == drawPass::titles && store && store->ownClub)
-        drawText((store->ownClub->getName() + " Sponsor Offers").c_str(), 60, H - 55, 4);
+    if (pass == drawPass::titles && store && store->ownClub) {
+        // From x 60 to 10 short of the bar's right end.
+        if (titleRoom != tableX + pageWidth - 70) {
+            titleRoom = tableX + pageWidth - 70;
+            titleShown = fitToWidth(store->ownClub->getName() + " Sponsor Offers", 4, titleRoom);
+        }
+        drawText(titleShown.c_str(), 60, H - 55, 4);
+    }
 
     grid& g = table(offerGrid);
     const gridHeader* header = g.getHeader();

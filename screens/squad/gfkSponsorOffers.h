@@ -2,6 +2,7 @@
 // The shirt-sponsor offers (795): the offers the club has received as a table, the last row
 // standing for waiting for other offers. The manager picks a row and confirms with "OK", which
 // queues the choice (one per turn sheet) and goes back.
+#include <string>
 #include <vector>
 
 #include "ui/pageForm.h"
@@ -24,6 +25,9 @@ protected:
     void hoverPage(int which, int x, int y) override;
 
 private:
+    // The title as drawn: cut to the header bar when the page is built or the bar's width changes.
+    std::string titleShown;
+    int titleRoom = -1;
     bool overOk(int x, int y);
     int okBottom();
 

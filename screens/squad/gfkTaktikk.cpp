@@ -47,6 +47,9 @@ const formRow keyPlayerLayout[] = {
 };
 // clang-format on
 constexpr int keyPlayerIds[] = {gfkTaktikk::captainId, gfkTaktikk::playmakerId, gfkTaktikk::targetManId};
+// A chooser's name stands 10 in from its left and stops short of the arrow, 17 from its right
+// (all three choosers are as wide).
+constexpr int keyPlayerNameMargins = 10 + 17 + 4;
 
 struct optionRow {
     const char* text;
@@ -195,9 +198,10 @@ void gfkTaktikk::rebuildSelection()
         const spiller* p = store->findOwnPlayer(store->lineupIds[sheet][s]);
         if (!p) continue;
         const int32_t code = store->lineupPositions[sheet][s];
-        chooser(captainId).addItem(p->getFullName().c_str(), p->getId());
-        if (isMidfieldPosition(code)) chooser(playmakerId).addItem(p->getFullName().c_str(), p->getId());
-        if (isAttackPosition(code)) chooser(targetManId).addItem(p->getFullName().c_str(), p->getId());
+        const std::string name = fitToWidth(p->getFullName(), 3, keyPlayerLayout[0].width - keyPlayerNameMargins);
+        chooser(captainId).addItem(name.c_str(), p->getId());
+        if (isMidfieldPosition(code)) chooser(playmakerId).addItem(name.c_str(), p->getId());
+        if (isAttackPosition(code)) chooser(targetManId).addItem(name.c_str(), p->getId());
     }
 }
 
@@ -225,6 +229,7 @@ void gfkTaktikk::buildPenaltyList(const int32_t* ranking)
         const spiller* p = store->findOwnPlayer(id);
         if (!p || listed(id) || penaltyCount >= maxPenaltyRows) return;
         penaltyPlayers[penaltyCount] = p;
+        penaltyNames[penaltyCount] = fitToWidth(p->getFullName(), 3, rightX + rightWidth - bandTitleIndent - penaltyNameX);
         penaltyRanks[penaltyCount] = penaltyCount;
         ++penaltyCount;
     };
@@ -340,6 +345,7 @@ void gfkTaktikk::buildSubstitutionRows()
         substitutionRow row;
         row.substitute = i;
         row.player = sub;
+        row.name = fitToWidth(sub->getFullName(), 3, leftX + panelWidth - bandTitleIndent - rowNameX);
         row.loadedMinute = store->subMinute[sheet][i];
 
         addItem(makeFormItem({rowItem(a, replacedWidget), formKind::chooser, replacedX, r + secondLineY, replacedWidth,
@@ -566,7 +572,7 @@ void gfkTaktikk::drawTactics(int pass) const
               penaltyRowHeight, bandTitleIndent, true, penaltyRowHeight, true);
     if (pass == drawPass::text)
         for (int j = 0; j < penaltyCount; ++j)
-            drawText(penaltyPlayers[j]->getFullName().c_str(), penaltyNameX,
+            drawText(penaltyNames[j].c_str(), penaltyNameX,
                      H - (penaltyTop + penaltyRowHeight * j + penaltyNameDrop), 3);
     const lag* own = store ? store->ownClub.get() : nullptr;
     const int index = own ? own->getColourIndex() : 9;
@@ -634,7 +640,7 @@ void gfkTaktikk::drawSubstitutions(int pass) const
         if (pass == drawPass::sprites)
             for (int k = 0; k < 2; ++k) drawSprite(1, rowIconCells[k], float(rowIconX), float(H - (r + rowIconDrops[k])), 16);
         if (pass == drawPass::text) {
-            drawText(row.player->getFullName().c_str(), rowNameX, H - (r + rowNameDrop), 3);
+            drawText(row.name.c_str(), rowNameX, H - (r + rowNameDrop), 3);
             const int32_t sheet = selectedRow();
             if (replaced != onlyIfInjuries && sheet >= 0 && replaced >= 0 && replaced < firstSubstitute)
                 drawText(positionAbbreviation(store->lineupPositions[sheet][replaced], 0), positionTextX,

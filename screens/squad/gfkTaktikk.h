@@ -80,6 +80,7 @@ private:
     struct substitutionRow {
         int substitute = 0;          // 0-4: bench slot 11 + substitute
         const spiller* player = nullptr;
+        std::string name;            // cut to the panel
         int32_t loadedMinute = -99;  // the plan's minute when the row was built
         std::string message;
     };
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<teamTactics> working;
     int penaltyCount = 0;
     const spiller* penaltyPlayers[maxPenaltyRows] = {};
+    std::string penaltyNames[maxPenaltyRows];  // cut to the panel when listed
     int penaltyRanks[maxPenaltyRows] = {};
     int draggedRank = noRow;
     bool rankDrag = false;

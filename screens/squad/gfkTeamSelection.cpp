@@ -73,6 +73,8 @@ constexpr int keeperY = 548, defenceY = 460, midfieldY = 327, attackY = 196;
 const int lineOffsets[6][5] = {{}, {166}, {124, 208}, {98, 166, 234}, {40, 124, 208, 292}, {30, 98, 166, 234, 302}};
 constexpr int slotBoxHalf = 30, slotBoxRise = 46, slotBoxSize = 60;
 constexpr int shirtDx = -19, shirtRise = 45, slotNameDrop = 8;
+// A name under a shirt stays within the 68 pixels between two shirts of a five-man line.
+constexpr int slotNameRoom = 64;
 
 // The bench.
 constexpr int benchX = 598, benchWidth = 257, benchTop = 579, benchHeight = 102;
@@ -80,6 +82,8 @@ constexpr int subsColumnX = 524, subsColumnWidth = 74, subsLabelY = 599;
 constexpr int benchRowX = 624, benchRowWidth = 228, benchNameX = 629, benchNameDrop = 13;
 constexpr int benchMarkerHitX = 600, benchMarkerHitWidth = 24, benchMarkerX = 601;
 constexpr int benchShadeX = 623, benchShadeWidth = 232;
+// A cut name ends this far short of its room's right edge.
+constexpr int cellGap = 4;
 
 // The marker row: slots 0-7 over 8-15.
 constexpr int markerRowX = 310, markerStep = 24, markerRowTops[2] = {131, 153};
@@ -387,7 +391,8 @@ void gfkTeamSelection::buildRowTexts()
     for (std::size_t r = 0; r < listed.size(); ++r) {
         const spiller& p = *listed[r];
         rowTexts& out = rows[r];
-        out.cells.push_back({p.getFullName(), nameX, p.getId() < 0 ? 7 : 3});
+        out.cells.push_back({fitToWidth(p.getFullName(), 3, header->getColumnX(1, false, cellGap) - nameX), nameX,
+                             p.getId() < 0 ? 7 : 3});
         for (int c = 0; c < v->count; ++c) {
             const viewColumn& col = v->columns[c];
             const int column = c + 2;
@@ -467,6 +472,14 @@ void gfkTeamSelection::refreshSlots()
     for (int s = 0; s < slotCount; ++s) {
         const int32_t id = slotPlayer(s);
         slotPlayers[s] = id != 0 && store ? store->findOwnPlayer(id) : nullptr;
+        const spiller* p = slotPlayers[s];
+        if (!p)
+            slotNames[s].clear();
+        else if (s < firstSubstitute)
+            slotNames[s] = fitToWidth(p->getLastName(), 3, slotNameRoom);
+        else
+            slotNames[s] = fitToWidth(p->getFullName(), 3, benchRowX + benchRowWidth - cellGap - benchNameX);
+        slotNameWidths[s] = int(measureText(slotNames[s].c_str(), 3));
     }
 }
 
@@ -720,8 +733,8 @@ void gfkTeamSelection::drawBench(int pass) const
     }
     if (pass == drawPass::text)
         for (int s = firstSubstitute; s < slotCount; ++s)
-            if (const spiller* p = slotPlayers[s])
-                drawText(p->getFullName().c_str(), benchNameX, H - (benchTop + rowBand * (s - firstSubstitute) + benchNameDrop), 3);
+            if (slotPlayers[s])
+                drawText(slotNames[s].c_str(), benchNameX, H - (benchTop + rowBand * (s - firstSubstitute) + benchNameDrop), 3);
 }
 
 void gfkTeamSelection::drawPitch(int pass) const
@@ -764,10 +777,8 @@ void gfkTeamSelection::drawPitch(int pass) const
     }
     if (pass == drawPass::text)
         for (int s = 0; s < firstSubstitute; ++s)
-            if (const spiller* p = slotPlayers[s]) {
-                const std::string& name = p->getLastName();
-                drawText(name.c_str(), slotX(f, s) - int(measureText(name.c_str(), 3)) / 2, H - (slotY(f, s) + slotNameDrop), 3);
-            }
+            if (slotPlayers[s])
+                drawText(slotNames[s].c_str(), slotX(f, s) - slotNameWidths[s] / 2, H - (slotY(f, s) + slotNameDrop), 3);
 }
 
 void gfkTeamSelection::drawListRows(int pass)

@@ -130,6 +130,10 @@ private:
 
     // The players of the selected row's slots, kept with every change.
     const spiller* slotPlayers[16] = {};
+    // Their names as shown, cut to the room under a shirt or on a bench row, and the pitch
+    // names' widths (they stand centred under the shirt).
+    std::string slotNames[16];
+    int slotNameWidths[16] = {};
 
     int dragStartX = 0, dragStartY = 0;
     int dragOffset = 0;

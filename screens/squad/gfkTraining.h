@@ -89,6 +89,7 @@ private:
     // Where the cells go, from the header once it is built.
     struct columnPlaces {
         int name = 0, pos = 0, age = 0, pips = 0, rat = 0, ptn = 0, develop = 0, change[3] = {0, 0, 0};
+        int nameRoom = 0;  // the name's width before the position column
     } places;
 };
 
@@ -110,5 +111,5 @@ private:
     void freeChanges();
     rfc_liste* changes = nullptr;   // owned
     std::vector<const rfc_liste*> entries;
-    std::vector<std::string> whenTexts;
+    std::vector<std::string> names, whenTexts;  // per entry; the names cut short of the next column
 };

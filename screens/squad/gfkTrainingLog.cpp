@@ -25,6 +25,8 @@ namespace pc = pageCode;
 
 enum item { listGrid = 1 };
 constexpr int listX = 50, listTop = 115, rowHeight = 20, visibleRows = 9;
+// A cut name ends this far short of its column's right edge.
+constexpr int cellGap = 4;
 // The change counts of a player: last week, last 4 weeks, last 8 weeks.
 constexpr int countWeeks[3] = {1, 4, 8};
 constexpr int oldestChange = 8;
@@ -81,6 +83,7 @@ void gfkTrainingLog::activate()
     header->addColumn("C4W", 45, 126, false, false, 9, -1);
     header->addColumn("C8W", 45, 127, false, false, 9, -1);
     places.name = header->getTitleTextX("NAME");
+    places.nameRoom = header->getColumnX(1, false, cellGap) - places.name;
     places.pos = header->getTitleTextX("POS");
     places.age = header->getTitleTextX("AGE");
     places.pips = header->getTitleTextX("RATING");
@@ -102,7 +105,7 @@ void gfkTrainingLog::fillRows()
     if (!store) return;
     for (spiller* p = store->ownPlayers.get(); p; p = p->next) {
         rows.push_back(p);
-        names.push_back(p->getFirstName() + " " + p->getLastName());
+        names.push_back(fitToWidth(p->getFirstName() + " " + p->getLastName(), 3, places.nameRoom));
         positions.push_back(formatPositionText(p->isGoalkeeper(), p->isDefender(), p->isMidfielder(), p->isAttacker(),
                                                p->isRightSided(), p->isCentral(), p->isLeftSided(), false));
         marks.push_back(store->teamDetails ? store->teamDetails->findAddedRatings(p->getId()) : nullptr);
@@ -200,6 +203,12 @@ void gfkRatingChanges::activate()
     header->addColumn("CHANGE ", 90, 0, false, false, 5, -1);
     header->addColumn("NAME", 150, 0, true, true, 5, -1);
     header->addColumn("CHANGED", 110, 0, false, false, 5, -1);
+    const int nameRoom = header->getColumnX(1, false, cellGap) - header->getTitleTextX("NAME");
+    names.clear();
+    for (const rfc_liste* e : entries) {
+        const char* name = e->getFirstText();
+        names.push_back(fitToWidth(name ? name : "", 3, nameRoom));
+    }
     g.setRowCount(int(entries.size()), -1);
 }
 
@@ -218,7 +227,7 @@ void gfkRatingChanges::drawArea(int pass)
         if (pass != drawPass::text) continue;
         drawText("1", changeX + 23, y, 3);
         drawText(e.getSecondText(), header->getTitleTextX("CHANGE ") + 30, y, 3);
-        drawText(e.getFirstText(), header->getTitleTextX("NAME"), y, 3);
+        drawText(names[r].c_str(), header->getTitleTextX("NAME"), y, 3);
         drawText(whenTexts[r].c_str(), header->getTitleTextX("CHANGED"), y, 3);
     }
 }

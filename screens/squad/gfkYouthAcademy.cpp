@@ -41,6 +41,7 @@ gfkYouthAcademy::~gfkYouthAcademy() = default;
 void gfkYouthAcademy::activate()
 {
     clearForm();
+    titleRoom = -1;
     const int width = contentWidth > 0 ? contentWidth : panelWidth;
     grid& g = *gridOf(addItem(
         makeFormItem({youthGrid, formKind::grid, x, tableTop, width, rowHeight, 3, nullptr, pc::noChange, 0})));
@@ -117,8 +118,14 @@ void gfkYouthAcademy::drawPage(int pass)
     const int W = contentWidth;
     const int colour = store && store->ownClub ? store->ownClub->getColourIndex() : 9;
     drawPanelHeader(pass, x, W, H - 21, false, colour, nullptr, 0);
-    if (pass == drawPass::titles && store && store->ownClub)
-        drawText((store->ownClub->getName() + " Youth Academy").c_str(), 60, H - 55, 4);
+    if (pass == drawPass::titles && store && store->ownClub) {
+        // From x 60 to 10 short of the bar's right end.
+        if (titleRoom != x + W - 70) {
+            titleRoom = x + W - 70;
+            titleShown = fitToWidth(store->ownClub->getName() + " Youth Academy", 4, titleRoom);
+        }
+        drawText(titleShown.c_str(), 60, H - 55, 4);
+    }
 
     const int level = academyLevel();
     drawPanel(pass, x, W, H - 100, academyPanelHeight, 0, "YOUTH ACADEMY", 20, 10, true, 20, true);

@@ -3,6 +3,7 @@
 // per row the promotion (from the age of 16) and the release the manager may queue or cancel; a
 // box leads to the facilities page where the academy's level is raised.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/pageForm.h"
@@ -30,6 +31,9 @@ protected:
     void drawPage(int pass) override;
 
 private:
+    // The title as drawn: cut to the header bar when the page is built or the bar's width changes.
+    std::string titleShown;
+    int titleRoom = -1;
     void fillRows();
     void sortBy(int code);
     int academyLevel() const;

@@ -46,12 +46,14 @@ constexpr int extraTimeX = 444, extraTimeDrop = 12;
 constexpr int decisionCentre = centreX + 4;
 // Scorers, font 3: home scorer ending at 409 and minute at 432; away minute at 485, scorer at 508.
 constexpr int scorerFont = 3, homeScorerRight = 409, homeMinuteRight = 432, awayMinuteX = 485, awayScorerX = 508;
+// Long names stop this far short of the page's edges and of the kits (the home kit ends by x 100).
+constexpr int edgeGap = 10, homeKitRight = 100;
 
 // The line-up panels: starters, then substitutes 14 rows (280 pixels) lower.
 constexpr int panelX[2] = {50, 601}, rowX[2] = {52, 603};
 constexpr int lineupPanelWidth = 255, panelTop = 20, startingRows = 11, substituteRows = 5, substitutesDrop = 280;
 constexpr int firstLineDrop = 34, substituteGap = 40, keeperRows[2] = {0, 11};
-constexpr int nameIndent = 24, ratingRight = 248, iconGap = 3;
+constexpr int nameIndent = 24, ratingRight = 248, iconGap = 3, ratingGap = 6;
 constexpr int starStep = 18, cameOnStep = 30, cameOnMinute = 17, cardStep = 15, wentOffMinute = 18;
 
 // Statistics and action areas, from the line-ups' top.
@@ -163,6 +165,10 @@ void gfkMatchFacts::activate()
     readNames();
     buildDecisions();
     if (facts->isReserveMatch()) reservesWidth = textWidth(" Reserves", scoreFont);
+    clubNames[0] = homeClub ? fitToWidth(homeClub->getName(), scoreFont, homeNameRight - homeKitRight - edgeGap - reservesWidth)
+                            : std::string("-");
+    clubNames[1] = awayClub ? fitToWidth(awayClub->getName(), scoreFont, awayKitX - edgeGap - awayNameX - reservesWidth)
+                            : std::string("-");
     addLinks();
 }
 
@@ -196,11 +202,34 @@ void gfkMatchFacts::readNames()
         return std::nullopt;
     };
     // One name per goal record actually read, whatever the score says.
-    for (const rfc_maal* g = facts->getGoals(); g; g = g->nextGoal()) scorerNames.push_back(nameOf(g->getScorerId(), false));
+    for (const rfc_maal* g = facts->getGoals(); g; g = g->nextGoal()) {
+        std::optional<std::string> name = nameOf(g->getScorerId(), false);
+        if (name)
+            *name = fitToWidth(*name, scorerFont,
+                               g->getSide() == 0 ? homeScorerRight - pageLeft - edgeGap
+                                                 : pageLeft + pageWidth - edgeGap - awayScorerX);
+        scorerNames.push_back(std::move(name));
+    }
     for (int side = 1; side <= 2; ++side)
         for (const rfc_lineUp* e = facts->getLineUp(side); e; e = nextEntry(e))
             lineupNames[side - 1].push_back(nameOf(e->getPlayerId(), true));
     store->freePlayers(players);
+    // A line-up name stops short of the icons drawn after it and of the rating at the row's end.
+    for (int side = 1; side <= 2; ++side) {
+        int row = 0;
+        for (const rfc_lineUp* e = facts->getLineUp(side); e; e = nextEntry(e), ++row) {
+            std::optional<std::string>& name = lineupNames[side - 1][size_t(row)];
+            if (!name) continue;
+            int icons = iconGap;
+            if (starSide == side && starRow == row + 1) icons += starStep;
+            if (e->getMinuteOn() > 0) icons += cameOnStep;
+            if (e->isBooked()) icons += cardStep;
+            if (e->isSentOff()) icons += cardStep;
+            if (e->getMinuteOff() > 0) icons += wentOffMinute + textWidth(std::to_string(e->getMinuteOff()), 8);
+            const int rating = textWidth(std::to_string(e->getRating()), scorerFont);
+            *name = fitToWidth(*name, scorerFont, ratingRight - rating - ratingGap - icons - nameIndent);
+        }
+    }
 }
 
 void gfkMatchFacts::buildDecisions()
@@ -276,9 +305,9 @@ void gfkMatchFacts::addLinks()
     const lag* clubs[2] = {homeClub, awayClub};
     for (int side = 0; side < 2; ++side) {
         if (!clubs[side]) continue;
-        const int width = textWidth(clubs[side]->getName(), scoreFont);
+        const int width = textWidth(clubNames[side], scoreFont);
         const int x = side == 0 ? homeNameRight - 4 - width - reservesWidth : awayNameX - 4;
-        addLink(clubs[side]->getName(), x, top + 5 - rowHeight, width + 5 + reservesWidth, rowHeight,
+        addLink(clubNames[side], x, top + 5 - rowHeight, width + 5 + reservesWidth, rowHeight,
                 {0, clubs[side]->getId()});
     }
 }
@@ -314,11 +343,9 @@ void gfkMatchFacts::drawHeader(int pass) const
     if (pass != drawPass::text) return;
     const int y = height - top;
     const char* reserves = facts->isReserveMatch() ? " Reserves" : nullptr;
-    const std::string homeName = homeClub ? homeClub->getName() : "-";
-    const std::string awayName = awayClub ? awayClub->getName() : "-";
-    drawJoinedText(homeName.c_str(), reserves ? reserves : "", homeNameRight, y, scoreFont, false, nullptr, nullptr,
+    drawJoinedText(clubNames[0].c_str(), reserves ? reserves : "", homeNameRight, y, scoreFont, false, nullptr, nullptr,
                    true);
-    drawJoinedText(awayName.c_str(), reserves ? reserves : "", awayNameX, y, scoreFont, false);
+    drawJoinedText(clubNames[1].c_str(), reserves ? reserves : "", awayNameX, y, scoreFont, false);
     drawNumberRight(facts->getScore(1, 1), homeGoalsRight, y, scoreFont, false);
     drawText("-", dashX, y, scoreFont);
     drawNumber(facts->getScore(2, 1), awayGoalsX, y, scoreFont, false);

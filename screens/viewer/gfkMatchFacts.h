@@ -89,4 +89,5 @@ private:
     int starRow = -1;   // 1-based
     int starSide = -1;  // 1 home, 2 away
     int reservesWidth = 0;
+    std::string clubNames[2];  // home, away: cut short of the kits, "-" for a club not in the game
 };

@@ -15,6 +15,7 @@
 #include "app/router.h"
 #include "gfx/colours.h"
 #include "gfx/comboBox.h"
+#include "gfx/fonts.h"
 #include "gfx/numberEditor.h"
 #include "gfx/inputEditor.h"
 #include "harness/drawnText.h"
@@ -534,6 +535,12 @@ TEST_F(playerDialogs, theButtonsFollowTheNegotiationStateAndEachAnswerQueuesItsS
     EXPECT_EQ(page->getApproachState(), 6);
     EXPECT_EQ(page->buttonCaptions(), strings{"OK"});
     EXPECT_TRUE(harness::showsText("Accepted"));
+    // The green box reaches past the word's end.
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* word = harness::findText(texts, "Accepted");
+    ASSERT_NE(word, nullptr);
+    const harness::rgba past = harness::pagePixel(word->pageX + int(measureText("Accepted", word->font)) + 4, word->pageY - 5);
+    EXPECT_TRUE(past.g > past.r + 40 && past.g > past.b + 40) << int(past.r) << "," << int(past.g) << "," << int(past.b);
     EXPECT_EQ(page->getLoanEditor()->value, 6);
     harness::saveScreenshot("squad_dialog_loan_accepted");
 }
