@@ -58,6 +58,14 @@ protected:
         EXPECT_GE(dotted, cut) << page;
     }
 
+    // The own club's league as the league pages' competition.
+    bool showOwnLeague()
+    {
+        store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
+                                               store->ownClub->getLeagueDivision());
+        return store->currentCompetition != nullptr;
+    }
+
     minne* store = nullptr;
 };
 
@@ -157,9 +165,7 @@ TEST_F(longestNames, aPlayersPageCutsHisNameAndClubsShortOfTheirNeighbours)
 
 TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextColumn)
 {
-    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
-                                           store->ownClub->getLeagueDivision());
-    ASSERT_NE(store->currentCompetition, nullptr);
+    ASSERT_TRUE(showOwnLeague());
     const struct {
         int32_t code;
         const char* name;
@@ -178,9 +184,7 @@ TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextC
 // transfers page draws a money amount and its " 000 Euro" as two texts that meet on purpose.)
 TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNextColumn)
 {
-    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
-                                           store->ownClub->getLeagueDivision());
-    ASSERT_NE(store->currentCompetition, nullptr);
+    ASSERT_TRUE(showOwnLeague());
     // The bids made (730) name no club of the own league.
     const struct {
         int32_t code;
@@ -226,8 +230,7 @@ TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNext
 // "From" cell of the club's transfers in and a bid's club on the bids received.
 TEST_F(longestNames, aCutClubNameStillOpensItsClub)
 {
-    store->currentCompetition = findLeague(store->competitions.get(), store->ownClub->getLeagueId(),
-                                           store->ownClub->getLeagueDivision());
+    ASSERT_TRUE(showOwnLeague());
     auto knownClub = [&](const std::string& start) {
         for (const lag* c = store->clubs.get(); c; c = c->next)
             if (c->getName().size() > start.size() && c->getName().compare(0, start.size(), start) == 0) return true;
