@@ -9,6 +9,7 @@
 #include FT_GLYPH_H
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -488,6 +489,16 @@ std::string fitToWidth(const std::string& text, int font, int maxWidth)
     const std::string dropped = " ([{-/,:;";
     while (cut > 0 && dropped.find(text[cut - 1]) != std::string::npos) --cut;
     return text.substr(0, cut) + "...";
+}
+
+std::string fitToWidthKeepingEnd(const std::string& text, std::size_t keptEnd, int font, int maxWidth)
+{
+    if (keptEnd == 0 || keptEnd >= text.size() || measureText(text.c_str(), font) <= float(maxWidth))
+        return fitToWidth(text, font, maxWidth);
+    const std::string end = text.substr(text.size() - keptEnd);
+    const int room = maxWidth - int(std::ceil(measureText(end.c_str(), font)));
+    const std::string start = fitToWidth(text.substr(0, text.size() - keptEnd), font, room);
+    return start.empty() ? fitToWidth(text, font, maxWidth) : start + end;
 }
 
 // ---- Test record of drawn text ------------------------------------------------------------

@@ -5,6 +5,7 @@
 // window coordinates with its baseline start at (x, y).
 #include <GL/gl.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ float measureNumber(int value, int font);
 // separator it would leave before the dots. Pages cut their cell and label texts with it when
 // they build or change them (never while drawing), each to the room before its neighbour.
 std::string fitToWidth(const std::string& text, int font, int maxWidth);
+// As fitToWidth, but the last keptEnd characters (a suffix such as " Reserves") stay whole: the
+// cut falls in the text before them. Where even the suffix leaves no room, the whole is cut.
+std::string fitToWidthKeepingEnd(const std::string& text, std::size_t keptEnd, int font, int maxWidth);
 
 // For tests: a record of every string drawn while it is switched on, with the font and the
 // window position of its baseline start (x from the left, y from the bottom) and the colour it

@@ -64,7 +64,7 @@ void tabbedPage::drawPage(int pass)
         if (room != titleRoom || title != titleSource) {
             titleSource = title;
             titleRoom = room;
-            titleShown = fitToWidth(title, captionFont, room);
+            titleShown = fitToWidthKeepingEnd(title, areaTitleKeptEnd(), captionFont, room);
         }
         if (!titleShown.empty()) drawText(titleShown.c_str(), layout.titleX, height - layout.titleY, captionFont);
     }

@@ -46,6 +46,8 @@ protected:
     // The title's width from its x: by default to 10 short of the bar's right end; an area with
     // more in the bar gives less.
     virtual int areaTitleRoom() const;
+    // How many last characters of the area title stay whole when it is cut (a " Reserves").
+    virtual std::size_t areaTitleKeptEnd() const { return 0; }
     // Drawn inside the header bar by the bar itself (club pages); null for none.
     virtual const char* headerCaption() const { return nullptr; }
     // The header bar in headerColour with headerCaption; an area whose header is of another kind

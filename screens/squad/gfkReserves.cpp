@@ -51,10 +51,17 @@ gfkReserves::gfkReserves(int tab) : tabbedPage(reserveArea, tab) {}
 
 int gfkReserves::headerColour() const { return store && store->ownClub ? store->ownClub->getColourIndex() : 9; }
 
+namespace {
+// A reserve side's name; a long club name is cut before it, never the word.
+const std::string reservesSuffix = " Reserves";
+}  // namespace
+
 std::string gfkReserves::areaTitle() const
 {
-    return store && store->ownClub ? store->ownClub->getName() + " Reserves" : std::string();
+    return store && store->ownClub ? store->ownClub->getName() + reservesSuffix : std::string();
 }
+
+std::size_t gfkReserves::areaTitleKeptEnd() const { return reservesSuffix.size(); }
 
 // The list grid each reserves page shows its rows in, below the tabs.
 grid& gfkReserves::addListGrid()
@@ -205,7 +212,7 @@ void gfkReservesFixtures::activate()
     for (fixtures* f = list ? list->getFirst() : nullptr; f; f = f->next) {
         rows.push_back(f);
         const lag* opponent = f->getHomeClubId() == own ? f->getAwayClub() : f->getHomeClub();
-        opponents.push_back(opponent ? fitToWidth(opponent->getName() + " Reserves", 3, opponentRoom) : std::string());
+        opponents.push_back(opponent ? fitToWidthKeepingEnd(opponent->getName() + reservesSuffix, reservesSuffix.size(), 3, opponentRoom) : std::string());
     }
     g.setRowCount(int(rows.size()), -1);
 }
@@ -298,7 +305,7 @@ void gfkReservesStandings::activate()
     for (const qvBaseObject* e = chain; e; e = e->next) {
         const auto* row = static_cast<const lsLag*>(e);
         rows.push_back(row);
-        names.push_back(row->name.empty() ? std::string() : fitToWidth(row->name + " Reserves", 3, nameRoom));
+        names.push_back(row->name.empty() ? std::string() : fitToWidthKeepingEnd(row->name + reservesSuffix, reservesSuffix.size(), 3, nameRoom));
     }
     g.setRowCount(tableClubs, -1);
 }

@@ -18,6 +18,7 @@ public:
 protected:
     int headerColour() const override;
     std::string areaTitle() const override;
+    std::size_t areaTitleKeptEnd() const override;
     grid& addListGrid();
 };
 

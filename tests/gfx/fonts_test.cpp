@@ -239,6 +239,32 @@ TEST(fonts, aTextLongerThanItsRoomIsCutWithDotsAtAWordOrInsideIt)
     }
 }
 
+// A reserve side's name keeps its " Reserves" whole: the club's name before it is cut.
+TEST(fitToWidth, aKeptEndStaysWholeAndTheCutFallsBeforeIt)
+{
+    harness::openWindow();
+    const std::string club = "Islor FC Wolstenholme-Kabange Athletic", reserves = " Reserves";
+    const std::string whole = club + reserves;
+    struct keptCase {
+        const char* what;
+        std::string roomOf;  // the room is this text's width, rounded up
+        std::string expected;
+    };
+    const keptCase cases[] = {
+        {"fits: as it is", whole, whole},
+        {"the name is cut, the suffix stays", "Islor FC Wolstenholme... Reserves", "Islor FC Wolstenholme... Reserves"},
+        {"no room for the name: the whole is cut", " Reserves", fitToWidth(whole, 3, int(std::ceil(measureText(" Reserves", 3))))},
+    };
+    for (const keptCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int room = int(std::ceil(measureText(c.roomOf.c_str(), 3)));
+        const std::string cut = fitToWidthKeepingEnd(whole, reserves.size(), 3, room);
+        EXPECT_EQ(cut, c.expected);
+        EXPECT_LE(measureText(cut.c_str(), 3), float(room));
+    }
+    EXPECT_EQ(fitToWidthKeepingEnd(whole, 0, 3, 100), fitToWidth(whole, 3, 100)) << "nothing kept: the plain cut";
+}
+
 TEST(textRecord, keepsWhatAFrameDrewWithFontPositionAndColour)
 {
     harness::installPage(new drawingPage([](int pass, int h) {

@@ -82,6 +82,21 @@ TEST(squadLongestNames, noTextOfTheSquadPagesRunsIntoItsNeighbour)
                 if (t.pageX > title.pageX && t.pageY > 30 && t.pageY < 70 && &t != &title)
                     EXPECT_LE(end + neighbourGap, float(t.pageX)) << p.name << ": " << title.text << " | " << t.text;
         }
+        // A reserve side's name is cut before its " Reserves", which stays whole: the area's
+        // title and the reserve sides in the fixtures and the table.
+        if (p.code >= pc::reservesPlayerStats && p.code < pc::reservesLastMatch) {
+            int reserveSides = 0;
+            for (const harness::shownText& t : texts) {
+                bool longClub = false;
+                for (const lag* c = store->clubs.get(); c && !longClub; c = c->next)
+                    longClub = c->getName().size() > 100 && t.text.compare(0, 20, c->getName(), 0, 20) == 0;
+                if (!longClub) continue;
+                ++reserveSides;
+                EXPECT_TRUE(t.text.size() > 12 && t.text.compare(t.text.size() - 12, 12, "... Reserves") == 0)
+                    << p.name << ": " << t.text;
+            }
+            EXPECT_GE(reserveSides, 1) << p.name;
+        }
         harness::saveScreenshot(std::string("squad_longest_") + p.name);
         if (!p.target) continue;
         std::string cut;
