@@ -30,6 +30,8 @@ const formRow scrollerRows[] = {
 constexpr int panelX = 50, panelWidth580 = 580, recordsTop = 180, recordsHeight = 100, tableTop = 320;
 constexpr int recordsLine = 190, titleIndent = 5;
 constexpr int recordLabelX = 55, recordTextX = 195;
+// A record's line ends 10 short of the records panel's right edge.
+constexpr int recordTextRoom = panelX + panelWidth580 - 10 - recordTextX;
 // The history rows the file may hold at most (a one-byte count).
 constexpr int historyLimit = 255;
 
@@ -110,10 +112,14 @@ void gfkLagHistory::build()
         const int stamp = c->getRecordValue(type, 4);
         const std::string before =
             std::to_string(c->getRecordValue(type, 1)) + "-" + std::to_string(c->getRecordValue(type, 2)) + " vs ";
-        row.text = before + name + "  (Week " + std::to_string(stamp % 100) + ", Season " + std::to_string(stamp / 100) +
-                   ")";
+        const std::string after =
+            "  (Week " + std::to_string(stamp % 100) + ", Season " + std::to_string(stamp / 100) + ")";
+        // The opponent is cut so that the line stops short of the panel's right edge.
+        const std::string shown =
+            fitToWidth(name, 3, recordTextRoom - int(measureText(before.c_str(), 3) + measureText(after.c_str(), 3) + 0.999f));
+        row.text = before + shown + after;
         row.linkOffset = int(measureText(before.c_str(), 3));
-        row.linkWidth = int(measureText(name.c_str(), 3));
+        row.linkWidth = int(measureText(shown.c_str(), 3));
     }
     buildForm(scrollerRows);
     scrollBarOf(item(scroller))->setRowCount(int(seasons.size()));

@@ -1,5 +1,6 @@
 #include "screens/club/gfkLagStats.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gfx/drawPass.h"
@@ -51,6 +52,9 @@ const char* const playerRecordLabels[6] = {
 };
 constexpr int currentValueRight = 170, recordValueRight = 200, recordSpanX = 208;
 constexpr int holderValueRight = 235, holderCommaX = 236, holderNameX = 240;
+// A holder's line stops this short of the panel's right edge; in the match record the holder and
+// the opponent share what the season leaves.
+constexpr int holderLineMargin = 10;
 
 int rowY(const panel& p, int r) { return p.top + rowHeight * r - 5; }
 
@@ -86,14 +90,26 @@ void gfkLagStats::build()
         if (found != names.end()) holderNames[record - 1] = found->second;
     }
     const std::string opponent = clubPages::clubName(*store, c->getMostGoalsMatchOpponent());
-    if (!opponent.empty()) opponentText = " vs. " + opponent;
+    const int lineRoom = panels[playerRecords].width - holderNameX - holderLineMargin;
+    const auto width = [](const std::string& text) { return int(measureText(text.c_str(), 3) + 0.999f); };
     for (int record = 1; record <= 6; ++record) {
         std::string& text = holderLines[record - 1];
-        text = holderNames[record - 1];
-        if (text.empty()) continue;
-        if (record == 2) text += "  (Season " + std::to_string(c->getMostGoalsSeasonNumber()) + ")";
-        if (record == 3 && !opponentText.empty())
-            text += opponentText + "  (Season " + std::to_string(c->getMostGoalsMatchStamp() / 100) + ")";
+        std::string& name = holderNames[record - 1];
+        text.clear();
+        if (name.empty()) continue;
+        std::string season;
+        if (record == 2) season = "  (Season " + std::to_string(c->getMostGoalsSeasonNumber()) + ")";
+        if (record == 3 && !opponent.empty()) season = "  (Season " + std::to_string(c->getMostGoalsMatchStamp() / 100) + ")";
+        int room = lineRoom - width(season);
+        if (record == 3 && !opponent.empty()) {
+            // The holder keeps at least half of the room; the opponent takes what he leaves.
+            name = fitToWidth(name, 3, std::max(room / 2, room - width(" vs. " + opponent)));
+            opponentText = fitToWidth(" vs. " + opponent, 3, room - width(name));
+            text = name + opponentText + season;
+        } else {
+            name = fitToWidth(name, 3, room);
+            text = name + season;
+        }
     }
     for (int k = 0; k < 8; ++k)
         recordSpans[k] = clubPages::runSpanText(c->getRunRecord(k + 1, 2), c->getRunRecord(k + 1, 3),

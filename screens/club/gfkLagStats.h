@@ -26,7 +26,7 @@ private:
     void nameSpan(int record, int& x, int& width) const;
     void opponentSpan(int& x, int& width) const;
 
-    std::string holderNames[6];
+    std::string holderNames[6];  // cut to their room: the press spans are measured on them
     std::string opponentText;  // " vs. " and the club; empty when the club is not found
     std::string recordSpans[8];
     std::string holderLines[6];  // the name with what follows it

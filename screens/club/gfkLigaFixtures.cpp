@@ -49,6 +49,8 @@ constexpr int homeCellX = 228, awayCellX = 422, nameCellWidth = 140, scoreCellX 
 constexpr int markerX = -4, markerSheet = 1, markerCell = 34, iconSheet = 14, iconSize = 16, iconRise = 18;
 constexpr int extraTimeCell = 51, penaltiesCell = 52;
 constexpr int homeIconGap = 19, awayIconGap = 3;
+// A club name stops this short of whatever follows it.
+constexpr int nameMargin = 8;
 // A band of the navigation row and of a heading, 19 pixels high.
 constexpr int bandHeight = 19;
 // The scroll bar: right of the page width, from T + 55, leaving T + 55 at the bottom.
@@ -174,8 +176,6 @@ void gfkLigaFixtures::prepareRows()
         // A club the store's list does not hold has no name on record.
         row.home = home ? home : "-";
         row.away = away ? away : "-";
-        row.homeWidth = int(measureText(row.home.c_str(), textFont));
-        row.awayWidth = int(measureText(row.away.c_str(), textFont));
         if (row.played) {
             row.homeGoals = std::to_string(f->getHomeGoals());
             row.awayGoals = std::to_string(f->getAwayGoals());
@@ -188,6 +188,15 @@ void gfkLigaFixtures::prepareRows()
                 row.iconAtHome = fixtureWinner(*f) == f->getHomeClubId();
             }
         }
+        // The home side ends at its right edge with room for the icon before it; the away side
+        // stops short of the aggregate, else of the page's right edge, and of its icon.
+        const int awayEnd = row.aggregate.empty() ? panelWidth - nameMargin
+                                                  : aggregateRight - int(measureText(row.aggregate.c_str(), textFont)) - nameMargin;
+        const bool awayIcon = row.iconCell >= 0 && !row.iconAtHome;
+        row.home = fitToWidth(row.home, textFont, homeNameRight - homeIconGap - nameMargin);
+        row.away = fitToWidth(row.away, textFont, awayEnd - awayNameX - (awayIcon ? awayIconGap + iconSize : 0));
+        row.homeWidth = int(measureText(row.home.c_str(), textFont));
+        row.awayWidth = int(measureText(row.away.c_str(), textFont));
         matches.push_back(row);
     }
 }

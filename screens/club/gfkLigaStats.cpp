@@ -65,6 +65,12 @@ const char* const noClubText = "No Club";
 
 int widthOf(const std::string& text) { return int(measureText(text.c_str(), textFont) + 0.99f); }
 
+// Where a complete list's value starts: a list of averages ends its values at valueX.
+int valueLeft(const statListShape& shape, const std::string& value)
+{
+    return shape.thousandths ? shape.valueX - widthOf(value) : shape.valueX;
+}
+
 // Cuts the names so that together they fit the room: a name narrower than its share keeps its
 // width, the others share what is left.
 void shareRoom(std::vector<std::string*> names, int room)
@@ -307,7 +313,7 @@ void gfkLigaStatList::activate()
                 ids.push_back(row.id);
             } else if (const char* name = listedClubName(*store, row.id)) {
                 row.named = true;
-                row.name = name;
+                row.name = fitToWidth(name, textFont, valueLeft(shape, row.value) - cellGap - listNameX);
             }
             entries.push_back(row);
         }
@@ -317,11 +323,12 @@ void gfkLigaStatList::activate()
                 if (!found[r].found) continue;
                 listEntry& row = entries[r];
                 row.named = true;
-                row.name = found[r].name;
+                row.name = fitToWidth(found[r].name, textFont, listClubX - cellGap - listNameX);
                 row.clubId = found[r].clubId;
                 const char* club = listedClubName(*store, row.clubId);
                 row.clubListed = club != nullptr;
-                row.clubName = club ? club : noClubText;
+                row.clubName = fitToWidth(club ? club : noClubText, textFont,
+                                          valueLeft(shape, row.value) - cellGap - listClubX);
             }
         }
     }

@@ -179,9 +179,10 @@ TEST_F(longestNames, theLeaguePageStandingsAndHistoryCutClubNamesShortOfTheNextC
     }
 }
 
-// The transfer pages, the league's statistics, the friendlies and the transfer summary lists: the
+// The club and league pages, the transfer pages, the friendlies, the summary lists and home: the
 // names of the own league's clubs and the own players cut short of the next column. (The club
-// transfers page draws a money amount and its " 000 Euro" as two texts that meet on purpose.)
+// transfers page draws a money amount and its " 000 Euro" as two texts that meet on purpose, and
+// the club statistics a record's count, a comma and its holder.)
 TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNextColumn)
 {
     ASSERT_TRUE(showOwnLeague());
@@ -198,7 +199,15 @@ TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNext
                  {pc::playerListFirst + 3, "summary_733", 1},  {pc::playerListFirst + 4, "summary_734", 1},
                  {pc::playerListFirst + 5, "summary_735", 1},  {pc::playerListFirst + 6, "summary_736", 1},
                  {pc::playerListFirst + 7, "summary_737", 1},  {pc::playerListFirst + 8, "summary_738", 1},
-                 {pc::playerListFirst + 9, "summary_739", 1}};
+                 {pc::playerListFirst + 9, "summary_739", 1},  {pc::clubStatistics, "club_statistics", 0},
+                 {pc::clubHistory, "club_history", 0},         {pc::clubTrophies, "club_trophies", 0},
+                 {pc::leagueResults, "league_results", 0},     {pc::leagueFixtures, "league_fixtures", 0},
+                 {pc::leaguePrizeMoney, "league_prizes", 0},   {pc::leagueStatListFirst, "stat_list_420", 0},
+                 {pc::leagueStatListFirst + 1, "stat_list_421", 0}, {pc::leagueStatListFirst + 2, "stat_list_422", 0},
+                 {pc::leagueStatListFirst + 3, "stat_list_423", 0}, {pc::leagueStatListFirst + 4, "stat_list_424", 0},
+                 {pc::friendlyResults, "friendly_results", 0}, {pc::friendlyFixtures, "friendly_fixtures", 0},
+                 {pc::arrangeFriendly, "arrange_friendly", 0}, {pc::playerTracker, "tracker", 0},
+                 {pc::home, "home", 0},                        {pc::clubOverview, "overview", 0}};
     for (const auto& p : pages) {
         store->showClub(store->ownClub->getId());
         appState.pageCode = -1;
@@ -206,16 +215,23 @@ TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNext
         ASSERT_EQ(appState.pageCode, p.code) << p.name;
         const std::vector<harness::shownText> texts = harness::textsOfFrame();
         for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, 0, 1024, 0, neighbourGap))
-            if (pair.find("|  000 Euro") == std::string::npos) ADD_FAILURE() << p.name << ": " << pair;
+            if (pair.find("|  000 Euro") == std::string::npos && pair.find(" | ,") == std::string::npos &&
+                pair.compare(0, 4, ", | ") != 0)
+                ADD_FAILURE() << p.name << ": " << pair;
         int dotted = 0;
         for (const harness::shownText& t : texts) dotted += t.pageX >= 0 && cutWithDots(t.text);
         EXPECT_GE(dotted, p.cut) << p.name;
+        // Nor does a text run past the page's right edge.
+        for (const harness::shownText& t : texts)
+            if (t.pageX >= 50)
+                EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->panelWidth))
+                    << p.name << ": " << t.text;
         // A header title naming the own club (x 60) ends 10 short of the bar's right end.
         for (const harness::shownText& t : texts)
             if (t.font == 4 && t.pageX == 60 && t.pageY < 100)
                 EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->panelWidth - 10))
                     << p.name << ": " << t.text;
-        if (p.code >= pc::playerListFirst) {
+        if ((p.code >= pc::playerListFirst && p.code < pc::playerListFirst + 10) || p.code == pc::latestTransfers) {
             // The summary lists' and the latest transfers' column titles' band (its titles' baseline
             // 14 down) starts below the header bar, which ends 21 + 64 below the window top.
             const harness::shownText* title = harness::findText(texts, "NAME");
