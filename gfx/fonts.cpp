@@ -491,6 +491,13 @@ std::string fitToWidth(const std::string& text, int font, int maxWidth)
     return text.substr(0, cut) + "...";
 }
 
+void fitPairToWidth(std::string& first, std::string& second, int font, int maxWidth)
+{
+    const auto width = [font](const std::string& text) { return int(std::ceil(measureText(text.c_str(), font))); };
+    first = fitToWidth(first, font, std::max(maxWidth / 2, maxWidth - width(second)));
+    second = fitToWidth(second, font, maxWidth - width(first));
+}
+
 std::string fitToWidthKeepingEnd(const std::string& text, std::size_t keptEnd, int font, int maxWidth)
 {
     if (keptEnd == 0 || keptEnd >= text.size() || measureText(text.c_str(), font) <= float(maxWidth))

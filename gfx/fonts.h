@@ -78,6 +78,10 @@ std::string fitToWidth(const std::string& text, int font, int maxWidth);
 // As fitToWidth, but the last keptEnd characters (a suffix such as " Reserves") stay whole: the
 // cut falls in the text before them. Where even the suffix leaves no room, the whole is cut.
 std::string fitToWidthKeepingEnd(const std::string& text, std::size_t keptEnd, int font, int maxWidth);
+// Two texts that stand one after the other in one room (a record's holder and his opponent): the
+// first keeps at least half of the room, the second takes what the first leaves; both cut as by
+// fitToWidth.
+void fitPairToWidth(std::string& first, std::string& second, int font, int maxWidth);
 
 // For tests: a record of every string drawn while it is switched on, with the font and the
 // window position of its baseline start (x from the left, y from the bottom) and the colour it

@@ -1,6 +1,5 @@
 #include "screens/club/gfkLagStats.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "gfx/drawPass.h"
@@ -100,11 +99,10 @@ void gfkLagStats::build()
         std::string season;
         if (record == 2) season = "  (Season " + std::to_string(c->getMostGoalsSeasonNumber()) + ")";
         if (record == 3 && !opponent.empty()) season = "  (Season " + std::to_string(c->getMostGoalsMatchStamp() / 100) + ")";
-        int room = lineRoom - width(season);
+        const int room = lineRoom - width(season);
         if (record == 3 && !opponent.empty()) {
-            // The holder keeps at least half of the room; the opponent takes what he leaves.
-            name = fitToWidth(name, 3, std::max(room / 2, room - width(" vs. " + opponent)));
-            opponentText = fitToWidth(" vs. " + opponent, 3, room - width(name));
+            opponentText = " vs. " + opponent;
+            fitPairToWidth(name, opponentText, 3, room);
             text = name + opponentText + season;
         } else {
             name = fitToWidth(name, 3, room);

@@ -147,9 +147,7 @@ void gfkLagTransfers::build()
             line.player = fitToWidth(line.player, 3, recordRoom);
         } else {
             const int fixed = int(measureText(line.joiner.c_str(), 3) + measureText(line.season.c_str(), 3) + 0.5f);
-            const int clubWidth = int(measureText(line.club.c_str(), 3) + 0.5f);
-            line.player = fitToWidth(line.player, 3, std::max(recordRoom / 2, recordRoom - fixed - clubWidth));
-            line.club = fitToWidth(line.club, 3, recordRoom - fixed - int(measureText(line.player.c_str(), 3) + 0.5f));
+            fitPairToWidth(line.player, line.club, 3, recordRoom - fixed);
         }
         line.text = line.player;
         if (!line.club.empty()) line.text += line.joiner + line.club + line.season;
