@@ -45,6 +45,14 @@ const shownText* findTextAt(const std::vector<shownText>& texts, const std::stri
     return nullptr;
 }
 
+std::vector<std::string> textsPastRight(const std::vector<shownText>& texts, int left, float right)
+{
+    std::vector<std::string> out;
+    for (const shownText& t : texts)
+        if (t.pageX >= left && t.pageX + measureText(t.text.c_str(), t.font) > right) out.push_back(t.text);
+    return out;
+}
+
 std::vector<std::string> textsRunningIntoNeighbours(const std::vector<shownText>& texts, int top, int bottom,
                                                     int left, float gap)
 {

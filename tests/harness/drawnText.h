@@ -33,5 +33,7 @@ const shownText* findTextAt(const std::vector<shownText>& texts, const std::stri
 // past it), as "<left text> | <right text>". The same text drawn twice at one point counts once.
 std::vector<std::string> textsRunningIntoNeighbours(const std::vector<shownText>& texts, int top, int bottom,
                                                     int left, float gap);
+// The texts that start at or right of page x left and end past page x right.
+std::vector<std::string> textsPastRight(const std::vector<shownText>& texts, int left, float right);
 
 }  // namespace harness

@@ -222,10 +222,8 @@ TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNext
         for (const harness::shownText& t : texts) dotted += t.pageX >= 0 && cutWithDots(t.text);
         EXPECT_GE(dotted, p.cut) << p.name;
         // Nor does a text run past the page's right edge.
-        for (const harness::shownText& t : texts)
-            if (t.pageX >= 50)
-                EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->panelWidth))
-                    << p.name << ": " << t.text;
+        for (const std::string& past : harness::textsPastRight(texts, 50, float(50 + appState.page->panelWidth)))
+            ADD_FAILURE() << p.name << ": " << past;
         // A header title naming the own club (x 60) ends 10 short of the bar's right end.
         for (const harness::shownText& t : texts)
             if (t.font == 4 && t.pageX == 60 && t.pageY < 100)

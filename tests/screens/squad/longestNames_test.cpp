@@ -69,9 +69,8 @@ TEST(squadLongestNames, noTextOfTheSquadPagesRunsIntoItsNeighbour)
         for (const std::string& pair : harness::textsRunningIntoNeighbours(texts, 0, 1024, 0, neighbourGap))
             ADD_FAILURE() << p.name << ": " << pair;
         // Nor does any text run past the page's right edge.
-        const float pageRight = float(50 + appState.page->contentWidth);
-        for (const harness::shownText& t : texts)
-            if (t.pageX >= 50) EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), pageRight) << p.name << ": " << t.text;
+        for (const std::string& past : harness::textsPastRight(texts, 50, float(50 + appState.page->contentWidth)))
+            ADD_FAILURE() << p.name << ": " << past;
         // The area's title (font 4 at 60, 55) stays inside the header bar and left of the texts
         // beside it there, such as a match header's lines a little above and below its baseline.
         for (const harness::shownText& title : texts) {
