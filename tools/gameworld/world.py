@@ -83,7 +83,7 @@ class Player:
 
 
 class World:
-    def __init__(self, seed, size, week_matches=0, longest_names=False):
+    def __init__(self, seed, size, week_matches=0, longest_names=False, edge_news=False):
         if size not in SIZES:
             raise ValueError('unknown size %r' % size)
         self.seed = seed
@@ -91,6 +91,9 @@ class World:
         # At least this many matches for the first club in the current week: friendlies make up
         # what the league and the cups leave (0: the season as it falls).
         self.week_matches = week_matches
+        # The news files' edge values for the tests that need them (see families/news.py): never
+        # in a game a manager plays.
+        self.edge_news = edge_news
         r = rng.make(seed, 'world')
         league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
         self.name = 'Generated League %d' % seed
