@@ -1,9 +1,12 @@
 // The search, player tracker and news pages used as a manager would on a generated world: names
 // found by prefix without case, age bands, a search shown again from the history; the tracker with
-// changes not yet submitted; the news rows, the read flags, link keys and malformed links.
+// changes not yet submitted; the news rows, the read flags, link keys and malformed links; the
+// stories of the game the run command serves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +16,10 @@
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
+#include "model/manager.h"
 #include "model/news.h"
 #include "model/plTracker.h"
 #include "model/qvAction.h"
@@ -280,6 +285,80 @@ TEST_F(clubPagesTest, nextNewsItemStepsOnAndReadsIt)
     EXPECT_FALSE(store->currentNews->isUnread());
     harness::frame();
     harness::saveScreenshot("club_news_next");
+}
+
+// The links of a text: key and shown text of each closed span.
+std::vector<std::pair<std::string, std::string>> linksOf(const std::string& text)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t at = text.find("(=("); at != std::string::npos; at = text.find("(=(", at)) {
+        const std::size_t keyEnd = text.find(')', at + 3);
+        const std::size_t shownEnd = keyEnd == std::string::npos ? keyEnd : text.find(')', keyEnd + 1);
+        if (shownEnd == std::string::npos) break;
+        out.emplace_back(text.substr(at + 3, keyEnd - at - 3), text.substr(keyEnd + 1, shownEnd - keyEnd - 1));
+        at = shownEnd;
+    }
+    return out;
+}
+
+// The game the run command serves (the local server's game 1 is this world): every club's news
+// tells something, no story says the same sentence twice and no two stories are the same, every
+// story links what it names and each link opens the club, player or manager it names, and no
+// story speaks of a week still to come.
+TEST(demoGameNews, storiesNameWhatTheirLinksOpenAndRepeatNothing)
+{
+    // A copy: the read flags are written back when the program ends.
+    const std::string folder = storeWorld::copy("club-news-demo-game", "small", 1);
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(harness::loadWorld(folder));
+    minne* store = appState.store;
+    ASSERT_NE(store->gameInfo.get(), nullptr);
+    const int week = store->gameInfo->getWeek();
+    auto* page = harness::openAs<gfkNews>(pc::news);
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(store->newsReader->getCount(), 3);
+    harness::saveScreenshot("club_news_demo_game");
+
+    // Each key is followed once; the name it opened is kept for the other stories naming it.
+    std::map<std::string, std::string> opened;
+    auto openedName = [&](const std::string& key) -> std::string {
+        auto known = opened.find(key);
+        if (known != opened.end()) return known->second;
+        const int code = page->followLink(key);
+        std::string name = "(opens nothing)";
+        if (key[0] == 'L' && code == pc::clubOverview && store->shownClub) name = store->shownClub->getName();
+        if (key[0] == 'S' && code == pc::playerRatings && store->shownPlayer) name = store->shownPlayer->getFullName();
+        if (key[0] == 'M' && code == pc::managerProfile && store->shownManager) name = store->shownManager->getName();
+        return opened[key] = name;
+    };
+    const std::regex weekNamed("[Ww]eek ([0-9]+)");
+    const int clubs = std::stoi(storeWorld::facts(folder).at("world.clubs"));
+    for (int club = 1; club <= clubs; ++club) {
+        newsReader list;
+        ASSERT_TRUE(list.load(club, folder).ok());
+        EXPECT_GE(list.getCount(), 3) << "club " << club;
+        std::set<std::string> stories;
+        for (const news* n = list.getFirst(); n; n = static_cast<const news*>(n->next)) {
+            const std::string& story = n->getStory();
+            SCOPED_TRACE("club " + std::to_string(club) + ": " + story.substr(0, 300));
+            EXPECT_FALSE(n->getHeadline().empty());
+            EXPECT_TRUE(stories.insert(story).second) << "the same story twice";
+            std::set<std::string> sentences;
+            const std::string plain = stripLinkMarkup(story.c_str());
+            for (std::size_t from = 0; from < plain.size();) {
+                std::size_t end = plain.find(". ", from);
+                end = end == std::string::npos ? plain.size() : end + 1;
+                EXPECT_TRUE(sentences.insert(plain.substr(from, end - from)).second)
+                    << "a sentence said twice: " << plain.substr(from, end - from);
+                from = end + 1;
+            }
+            const auto links = linksOf(story);
+            EXPECT_FALSE(links.empty()) << "names nothing it links";
+            for (const auto& [key, shown] : links) EXPECT_EQ(openedName(key), shown) << key;
+            for (std::sregex_iterator m(plain.begin(), plain.end(), weekNamed), end; m != end; ++m)
+                EXPECT_LE(std::stoi((*m)[1]), week) << "a week to come";
+        }
+    }
 }
 
 }  // namespace
