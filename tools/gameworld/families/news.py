@@ -92,10 +92,12 @@ def _duration(days):
         return 'one week'
     if days <= 62:
         return '%s weeks' % _number((days + 6) // 7)
-    return '%s months' % _number(max(2, days // 28))
+    return '%s months' % _number(days // 28)
 
 
 class _Story:
+    """One item; order places the stories of one week (results first, the academy last)."""
+
     def __init__(self, week, order, kind, headline, story):
         self.week = week
         self.order = order
@@ -192,6 +194,8 @@ def _season_transfers(world):
     """Per club, this season's transfers of the data file in and out: (week, player, seller,
     buyer, fee in thousands, flags), each player's latest move only, and only a sale to the club he
     plays for now (the players file's club) from another club the world knows."""
+    # The data file's own draw (its stream's first use), so that the stories and the transfer
+    # pages tell the same moves.
     sections = datafile._transfers(world, rng.make(world.seed, 'datafile'))
     players = {p.id: p for p in world.players}
     clubs = {c.id: c for c in world.clubs}
@@ -253,7 +257,7 @@ def _league_transfer(club, moves):
 
 
 # The squad ----------------------------------------------------------------------------------
-def _squad_news(world, club, records, r):
+def _squad_news(world, club, records):
     out = []
     players = {p.id: p for p in club.players}
     for rec in records:
@@ -332,7 +336,7 @@ def _items(r, world, club, index, ctx):
     stories += [_transfer(club, m, r) for m in ctx.transfers.get(club.id, [])[-_TRANSFERS_TOLD:]]
     if club.id not in ctx.transfers:
         stories.append(_league_transfer(club, ctx.league_transfers.get(club.league.id)))
-    stories += _squad_news(world, club, ctx.records_of.get(club.id, []), r)
+    stories += _squad_news(world, club, ctx.records_of.get(club.id, []))
     stories += [_board(world, s, club, played), _youth(world, club, ctx.details.get(club.id))]
     stories = [st for st in stories if st]
     stories.sort(key=lambda st: (st.week, st.order))
