@@ -10,6 +10,8 @@
 
 #include "accountPages.h"
 #include "app/mainLoop.h"
+#include "match/kampFakta.h"
+#include "match/match.h"
 #include "match/matchReport.h"
 #include "model/fixtures.h"
 #include "model/manager.h"
@@ -218,6 +220,16 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
     harness::frame();
     EXPECT_EQ(replay->getGoals(0, false), played->getHomeGoals());
     EXPECT_EQ(replay->getGoals(1, false), played->getAwayGoals());
+    // The facts page's numbers of the match are the replay's own.
+    ASSERT_NE(store.currentMatch, nullptr);
+    ASSERT_NE(store.currentMatch->getFacts(), nullptr);
+    for (int32_t side = 0; side < 2; ++side) {
+        const kampFakta& page = *store.currentMatch->getFacts();
+        const kampFakta& played = replay->getMatchFacts();
+        EXPECT_EQ(page.getShotsOnTarget(side), played.getShotsOnTarget(side)) << side;
+        EXPECT_EQ(page.getShotsOffTarget(side), played.getShotsOffTarget(side)) << side;
+        EXPECT_EQ(page.getCorners(side), played.getCorners(side)) << side;
+    }
     harness::saveScreenshot("road_signup_viewer_final");
     ASSERT_TRUE(harness::clickText("Continue"));
     ASSERT_FALSE(appState.viewerMode);
