@@ -9,14 +9,14 @@ Kept in STATE/accounts.json, written through a temporary name and readable by it
    "reservations": [{"game": 1, "club": 4, "until": 1767225600}]}
 
 kind is 'W' (awaiting activation until "expires", seconds since 1970) or 'P' (active). A hand-
-written file may give "password" in place of "password_hash"; it is hashed when loaded. A sign-up's
-entry also keeps "appointed": [week, season], the game's week when he took the club.
+written file may give "password" in place of "password_hash"; it is hashed when loaded.
+Passwords are stored only as salted hashes, so no mail or log can show one. A sign-up's entry also
+keeps "appointed": [week, season], the game's week when he took the club.
 
 Whoever holds a team (active or awaiting activation) is its manager in the game's managers and
 clubs files: a sign-up as a newcomer appointed in his week, with no games yet, in place of the
 club's manager; an entry without "appointed" (the demo account, a hand-written one) as the club's
 own manager under his name.
-Passwords are stored only as salted hashes, so no mail or log can show one.
 
 Mail stands in for e-mail: STATE/mail/USER.txt (the user name in lower case, characters other
 than letters, digits, '_' and '-' as '_') receives the activation code at sign-up and a
