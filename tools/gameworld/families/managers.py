@@ -6,9 +6,13 @@ appointed; int32 transfer spending, transfer income (thousands); int32 kept; int
 draws, goals for, goals against; uint8 honours count, then (uint8 season, uint8 competition,
 uint8 won) each.
 
+A game server records the people it hands clubs to with appoint() (below).
+
 Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump(); "profile_manager",
 the manager of the first club that has one, who won his league twice and lost a cup final.
 """
+
+import struct
 
 from .. import rng
 from ..encoding import RecordFile
@@ -110,9 +114,7 @@ def build(world):
 # club's manager fields. The files are rewritten from the generated ones, so that the same list of
 # appointments always gives the same bytes.
 
-import struct as _struct
-
-_I32 = _struct.Struct('<i')
+_I32 = struct.Struct('<i')
 # From the club's colour index to its settings block, all fixed widths: colour, kit slot, league,
 # division, position (6); balance, spending, income (12); runs (96); run records (48); record
 # matches (40); record purchase and sale (28); highest and lowest position (2); season counters
@@ -193,7 +195,7 @@ def _manager_records(data):
     while at < len(data):
         start = at
         at = _take(data, at, 8)
-        mid, n = _struct.unpack_from('<ii', data, start)
+        mid, n = struct.unpack_from('<ii', data, start)
         if n < 0:
             raise Malformed('a name of %d bytes' % n)
         at = _take(data, at, n + 2)
@@ -210,7 +212,7 @@ def _name_bytes(name, limit):
 
 def _newcomer(mid, a):
     name = _name_bytes(a.name, 255)
-    return (_struct.pack('<ii', mid, len(name)) + name + _struct.pack('<hiBi', a.nation, a.club, a.week, a.season) +
+    return (struct.pack('<ii', mid, len(name)) + name + struct.pack('<hiBi', a.nation, a.club, a.week, a.season) +
             bytes(4 * 3 + 4 * 5) + b'\0')
 
 
@@ -229,7 +231,7 @@ def appoint(managers_data, clubs_data, appointments):
             old = current[2]
             n = _I32.unpack_from(old, 4)[0]
             name = _name_bytes(a.name, 255)
-            current[2] = (old[:4] + _I32.pack(len(name)) + name + _struct.pack('<h', a.nation) + old[8 + n + 2:])
+            current[2] = (old[:4] + _I32.pack(len(name)) + name + struct.pack('<h', a.nation) + old[8 + n + 2:])
             chosen[a.club] = (current[0], a.name)
             continue
         if current is not None:
