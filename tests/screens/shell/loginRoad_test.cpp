@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "accountPages.h"
 #include "app/mainLoop.h"
@@ -24,6 +25,7 @@
 #include "model/lag.h"
 #include "screens/club/gfkManager.h"
 #include "screens/club/gfkOversikt.h"
+#include "screens/club/gfkSearch.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
 #include "screens/shell/gfkNewUser.h"
@@ -250,6 +252,17 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
     EXPECT_TRUE(harness::showsText("Week " + std::to_string(store.gameInfo->getWeek()) + ", Season " +
                                    std::to_string(store.gameInfo->getSeason())));
     harness::saveScreenshot("road_signup_manager");
+
+    // Manager Search lists him as the club's one manager.
+    ASSERT_TRUE(harness::clickText("Manager"));
+    auto* search = dynamic_cast<gfkSearch*>(appState.page);
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(harness::clickText("Search"));
+    std::vector<std::string> ofClub;
+    for (const manager* m = search->getManagerResults(); m; m = m->next)
+        if (m->getClubId() == own) ofClub.push_back(m->getName());
+    EXPECT_EQ(ofClub, std::vector<std::string>{"Rita Rookie"});
+    EXPECT_TRUE(harness::showsText("Rita Rookie"));
 }
 
 TEST_F(loginRoad, missingGameFilesEndOnTheLoginPage)
