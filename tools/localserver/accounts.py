@@ -10,7 +10,13 @@ Kept in STATE/accounts.json, written through a temporary name and readable by it
 
 kind is 'W' (awaiting activation until "expires", seconds since 1970) or 'P' (active). A hand-
 written file may give "password" in place of "password_hash"; it is hashed when loaded.
-Passwords are stored only as salted hashes, so no mail or log can show one.
+Passwords are stored only as salted hashes, so no mail or log can show one. A sign-up's entry also
+keeps "appointed": [week, season], the game's week when he took the club.
+
+Whoever holds a team (active or awaiting activation) is its manager in the game's managers and
+clubs files: a sign-up as a newcomer appointed in his week, with no games yet, in place of the
+club's manager; an entry without "appointed" (the demo account, a hand-written one) as the club's
+own manager under his name.
 
 Mail stands in for e-mail: STATE/mail/USER.txt (the user name in lower case, characters other
 than letters, digits, '_' and '-' as '_') receives the activation code at sign-up and a
@@ -25,6 +31,8 @@ import re
 import secrets
 import threading
 import time
+
+from gameworld.families import managers
 
 HASH_ROUNDS = 20000
 RESERVATION_SECONDS = 30 * 60
@@ -82,6 +90,8 @@ class Accounts:
             if 'password' in user:
                 user['password_hash'] = hash_password(user.pop('password'))
         self._save()
+        for number in self.games:
+            self._record_managers(number)
 
     # Storage ----------------------------------------------------------------------------------
     def _save(self):
@@ -92,6 +102,17 @@ class Accounts:
         os.makedirs(self.mail_dir, exist_ok=True)
         with open(mail_path(self.mail_dir, user['user']), 'a', encoding='utf-8') as f:
             f.write('To: %s\n%s\n\n' % (user['email'], '\n'.join(lines)))
+
+    def _record_managers(self, game):
+        appointments = []
+        for user in self.users:
+            for entry in user['games']:
+                if entry['game'] != game or not self._team_exists(game, entry['club']):
+                    continue
+                week, season = entry.get('appointed') or (self.games[game].world.week, self.games[game].world.season)
+                appointments.append(managers.Appointment(entry['club'], user['name'], user.get('nationality', 0),
+                                                         week, season, takeover='appointed' not in entry))
+        self.games[game].record_managers(appointments)
 
     # Look-ups (callers hold the lock) ---------------------------------------------------------
     def _user(self, name):
@@ -156,13 +177,16 @@ class Accounts:
             if not self._team_exists(game, club) or self._owner(game, club):
                 return 'B'
             code = ''.join(secrets.choice(CODE_LETTERS) for _ in range(8))
+            world = self.games[game].world
             user = {'user': user_name, 'password_hash': hash_password(password), 'name': name,
                     'email': email, 'nationality': nationality,
                     'games': [{'game': game, 'club': club, 'value': 1, 'kind': 'W', 'code': code,
-                               'expires': int(time.time() + ACTIVATION_SECONDS)}]}
+                               'expires': int(time.time() + ACTIVATION_SECONDS),
+                               'appointed': [world.week, world.season]}]}
             self.users.append(user)
             self.reservations = [r for r in self.reservations if (r['game'], r['club']) != (game, club)]
             self._save()
+            self._record_managers(game)
             self._mail(user, ['Subject: Your activation code', 'Activation code: %s' % code])
             return 'A'
 

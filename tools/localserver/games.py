@@ -1,6 +1,13 @@
 """The games the server hosts: each a world of the world generator, with its game folder written
 into the server's state folder (the files the update exchange will serve).
 
+The people who manage a game's clubs are recorded in its managers and clubs files
+(record_managers): the generated files are kept in the folder's "generated" folder and the served
+ones are made from them and the game's appointments. A club's replays of last week are made the
+first time a manager of that club downloads (replays_of) and kept in the folder's "replays" folder,
+one stream per match, so that both clubs of a match share it; a replay made so also puts its match
+facts into the played-match file, which the facts page reads.
+
 A game's deadline is not the generated one (a date in the past) but a time the server sets when
 it starts, by default a game week later; it is written into the folder's game-info file, which
 the update serves, and a submit after it is refused.
@@ -10,18 +17,36 @@ import hashlib
 import os
 import shutil
 import sys
+import threading
 
 _TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 if _TOOLS not in sys.path:
     sys.path.insert(0, _TOOLS)
 
 from gameworld import cli as worldgen  # noqa: E402
-from gameworld.families import qvgi  # noqa: E402
+from gameworld import packing  # noqa: E402
+from gameworld.families import managers, matches, qvgi  # noqa: E402
 from gameworld.world import SIZES, World  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
 # A game week runs a calendar week: the default distance from the start to the deadline.
 WEEK_SECONDS = 7 * 86400
+GENERATED = 'generated'
+REPLAYS = 'replays'
+# The files that name each club's manager, as the generator wrote them.
+_MANAGER_FILES = ('MQVF.RFC', 'TQVF.RFC')
+
+
+def _write(path, data):
+    tmp = path + '.tmp'
+    with open(tmp, 'wb') as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def _read(path):
+    with open(path, 'rb') as f:
+        return f.read()
 
 
 class Game:
@@ -33,10 +58,51 @@ class Game:
         self.deadline = deadline   # seconds since 1970, UTC
         self.world = World(seed, size)
         self.clubs = {club.id: club for club in self.world.clubs}
+        self.lock = threading.Lock()
 
     @property
     def name(self):
         return self.world.name
+
+    def record_managers(self, appointments):
+        """Writes the managers file and the clubs file (with its packed form) as the generated ones
+        with the appointments (managers.Appointment, in the order they were made)."""
+        with self.lock:
+            generated = os.path.join(self.folder, GENERATED)
+            managers_data, clubs_data = managers.appoint(_read(os.path.join(generated, 'MQVF.RFC')),
+                                                         _read(os.path.join(generated, 'TQVF.RFC')), appointments)
+            _write(os.path.join(self.folder, 'MQVF.RFC'), managers_data)
+            _write(os.path.join(self.folder, 'TQVF.RFC'), clubs_data)
+            _write(os.path.join(self.folder, packing.PACKED_PARTS['TQVF.RFC']), packing.pack(clubs_data))
+
+    def replays_of(self, club_id):
+        """[(file name, bytes)] of the club's replays of last week, "MM" + n + ".TQV" with n its
+        match's place among its fixtures of that week, as the viewer opens them."""
+        club = self.clubs.get(club_id)
+        week = matches.replay_week(self.world)
+        if club is None or week < 1:
+            return []
+        with self.lock:
+            folder = os.path.join(self.folder, REPLAYS)
+            os.makedirs(folder, exist_ok=True)
+            out = []
+            for n, fx in enumerate(matches.own_week_fixtures(self.world, club, week), 1):
+                path = os.path.join(folder, '%s%d.TQV' % ('F' if matches.is_friendly(fx) else 'M', fx.number))
+                if not os.path.exists(path):
+                    data, file_name, before, after = matches.replay_of(self.world, fx)
+                    self._replace_record(file_name, before, after)
+                    _write(path, data)
+                out.append(('MM%d.TQV' % n, _read(path)))
+            return out
+
+    def _replace_record(self, file_name, before, after):
+        path = os.path.join(self.folder, file_name)
+        if not os.path.exists(path):
+            return
+        data = _read(path)
+        at = data.find(before)
+        if at >= 0 and len(before) == len(after):
+            _write(path, data[:at] + after + data[at + len(before):])
 
 
 def parse_game(text):
@@ -86,6 +152,11 @@ def load_games(hosted, state_dir, deadline):
             worldgen.generate(folder, seed, size)
             with open(stamp, 'w') as f:
                 f.write(wanted)
+        generated = os.path.join(folder, GENERATED)
+        if not all(os.path.exists(os.path.join(generated, name)) for name in _MANAGER_FILES):
+            os.makedirs(generated, exist_ok=True)
+            for name in _MANAGER_FILES:
+                shutil.copyfile(os.path.join(folder, name), os.path.join(generated, name))
         qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
         games[number] = Game(number, seed, size, folder, deadline)
     return games

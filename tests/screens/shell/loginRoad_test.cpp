@@ -1,27 +1,40 @@
 // The whole road as a newcomer's client walks it against the local game server: log in, the first
 // download, the home page with the menu, moving through the menu and the history, submitting, and
-// leaving the game for the login page again.
+// leaving the game for the login page again; and a sign-up for a club other than the demo club, whose
+// manager then watches his own club's match and finds himself its manager.
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "accountPages.h"
 #include "app/mainLoop.h"
+#include "match/kampFakta.h"
+#include "match/match.h"
+#include "match/matchReport.h"
+#include "model/fixtures.h"
+#include "model/manager.h"
+#include "model/termListe.h"
 #include "app/router.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
+#include "screens/club/gfkManager.h"
+#include "screens/club/gfkOversikt.h"
+#include "screens/club/gfkSearch.h"
 #include "screens/shell/gfkLogin.h"
 #include "screens/shell/gfkMeny.h"
+#include "screens/shell/gfkNewUser.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/shell/gfkSubmitUpdate.h"
 #include "store/IDfil.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
+#include "screens/viewer/gfkMatchViewMain.h"
 #include "../../store/mprLocalServer.h"
 
 namespace {
@@ -109,6 +122,14 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
         counting = counting || t.text.rfind("6 days , 23 hours , ", 0) == 0 || t.text == "7 days , 0 hours , 0 minutes";
     EXPECT_TRUE(counting) << "the countdown of a week that has just begun";
 
+    // The demo account is its club's manager in the game's managers file: his name opens him.
+    ASSERT_TRUE(harness::clickText("Demo Manager"));
+    ASSERT_NE(appState.store->shownManager, nullptr);
+    EXPECT_NE(appState.store->shownManager->getId(), -1);
+    EXPECT_EQ(appState.store->shownManager->getName(), "Demo Manager");
+    EXPECT_EQ(appState.store->shownManager->getClubId(), appState.store->ownClub->getId());
+    EXPECT_TRUE(harness::showsText("Manager Profile"));
+
     // Through the menu and back again.
     ASSERT_TRUE(harness::clickText("Squad"));
     EXPECT_EQ(appState.pageCode, pageCode::clubSquad);
@@ -142,6 +163,106 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     routePage(pageCode::logInAgain);
     EXPECT_FALSE(appState.loginMode);
     EXPECT_EQ(appState.pageCode, pageCode::home);
+}
+
+// Kelwil Town (club 2 of game 1) did not play the demo club last week and has a manager of its own
+// in the generated world, whom the newcomer replaces.
+TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
+{
+    mprTest::localGameServer server("signup-own-club", mprTest::serverSettings());
+    ASSERT_TRUE(server.isReady());
+
+    ASSERT_TRUE(harness::clickText("Click here to create your Quorvale account!"));
+    auto* wizard = dynamic_cast<gfkNewUser*>(appState.page);
+    ASSERT_NE(wizard, nullptr);
+    accountTest::fillForm("Rita Rookie", "rita@example.org", "rookie1", "rookiepass1");
+    ASSERT_TRUE(harness::clickText("Next"));
+    ASSERT_TRUE(harness::clickText("Game Generated League 1"));
+    ASSERT_TRUE(harness::clickText("England"));
+    ASSERT_TRUE(harness::clickText("Kelwil Town"));
+    ASSERT_TRUE(harness::clickText("Create Account"));
+    ASSERT_EQ(wizard->getSignUpState(), gfkNewUser::created) << wizard->getPageError();
+    ASSERT_TRUE(harness::clickText("Enter activation code"));
+    harness::type(server.activationCode("rookie1"));
+    ASSERT_TRUE(harness::clickText("Activate"));
+
+    ASSERT_NE(dynamic_cast<gfkSubmitUpdate*>(appState.page), nullptr);
+    ASSERT_TRUE(harness::clickText("Update"));
+    downloadToTheEnd();
+    ASSERT_TRUE(harness::clickText("Continue"));
+    ASSERT_FALSE(appState.loginMode);
+    minne& store = *appState.store;
+    ASSERT_NE(store.ownClub, nullptr);
+    const int32_t own = store.ownClub->getId();
+    ASSERT_EQ(own, 2);
+
+    // The viewer's welcome page lists his club's match of last week, and the viewer plays that match
+    // to the score the results give.
+    if (!appState.viewerMode) {
+        ASSERT_TRUE(harness::clickText("Match Viewer"));
+    }
+    ASSERT_NE(dynamic_cast<gfkMatchViewMain*>(appState.page), nullptr);
+    const int32_t lastWeek = store.getCurrentDay() - 1;
+    fixtures* played = store.ownFixtures ? store.ownFixtures->findInWeek(lastWeek, true) : nullptr;
+    ASSERT_NE(played, nullptr) << "the club played last week";
+    const bool home = played->getHomeClubId() == own;
+    const std::string opponent = home ? played->getAwayClubName(nullptr, store.competitions)
+                                      : played->getHomeClubName(nullptr, store.competitions);
+    EXPECT_TRUE(harness::showsText(store.ownClub->getName() + " have played the following matches last week"));
+    EXPECT_TRUE(harness::showsText(opponent + (home ? " (H)" : " (A)")));
+    harness::saveScreenshot("road_signup_viewer_welcome");
+    ASSERT_TRUE(harness::clickText("Continue"));
+    EXPECT_EQ(appState.pageCode, pageCode::viewerOverview);
+    const matchReport* replay = store.matchReplay;
+    ASSERT_NE(replay, nullptr) << "his club's replay opens";
+    EXPECT_EQ(replay->getHomeClubId(), played->getHomeClubId());
+    EXPECT_EQ(replay->getAwayClubId(), played->getAwayClubId());
+    ASSERT_TRUE(harness::clickText("Start Match"));
+    ASSERT_TRUE(harness::clickText("Go to end"));
+    harness::frame();
+    EXPECT_EQ(replay->getGoals(0, false), played->getHomeGoals());
+    EXPECT_EQ(replay->getGoals(1, false), played->getAwayGoals());
+    // The facts page's numbers of the match are the replay's own.
+    ASSERT_NE(store.currentMatch, nullptr);
+    ASSERT_NE(store.currentMatch->getFacts(), nullptr);
+    for (int32_t side = 0; side < 2; ++side) {
+        const kampFakta& page = *store.currentMatch->getFacts();
+        const kampFakta& played = replay->getMatchFacts();
+        EXPECT_EQ(page.getShotsOnTarget(side), played.getShotsOnTarget(side)) << side;
+        EXPECT_EQ(page.getShotsOffTarget(side), played.getShotsOffTarget(side)) << side;
+        EXPECT_EQ(page.getCorners(side), played.getCorners(side)) << side;
+    }
+    harness::saveScreenshot("road_signup_viewer_final");
+    ASSERT_TRUE(harness::clickText("Continue"));
+    ASSERT_FALSE(appState.viewerMode);
+
+    // His club's page names him, and its manager link opens him: appointed this week, no games.
+    ASSERT_NE(dynamic_cast<gfkStartPage*>(appState.page), nullptr);
+    ASSERT_TRUE(harness::clickText(store.ownClub->getName()));
+    ASSERT_NE(dynamic_cast<gfkOversikt*>(appState.page), nullptr);
+    EXPECT_TRUE(harness::showsText("Rita Rookie"));
+    ASSERT_TRUE(harness::clickText("Rita Rookie"));
+    ASSERT_NE(dynamic_cast<gfkManager*>(appState.page), nullptr);
+    ASSERT_NE(store.shownManager, nullptr);
+    EXPECT_NE(store.shownManager->getId(), -1) << "his record in the managers file";
+    EXPECT_EQ(store.shownManager->getName(), "Rita Rookie");
+    EXPECT_EQ(store.shownManager->getClubId(), own);
+    EXPECT_EQ(store.shownManager->getGames(), 0);
+    EXPECT_TRUE(harness::showsText("Rita Rookie"));
+    EXPECT_TRUE(harness::showsText("Week " + std::to_string(store.gameInfo->getWeek()) + ", Season " +
+                                   std::to_string(store.gameInfo->getSeason())));
+    harness::saveScreenshot("road_signup_manager");
+
+    // Manager Search lists him as the club's one manager.
+    ASSERT_TRUE(harness::clickText("Manager"));
+    auto* search = dynamic_cast<gfkSearch*>(appState.page);
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(harness::clickText("Search"));
+    std::vector<std::string> ofClub;
+    for (const manager* m = search->getManagerResults(); m; m = m->next)
+        if (m->getClubId() == own) ofClub.push_back(m->getName());
+    EXPECT_EQ(ofClub, std::vector<std::string>{"Rita Rookie"});
+    EXPECT_TRUE(harness::showsText("Rita Rookie"));
 }
 
 TEST_F(loginRoad, missingGameFilesEndOnTheLoginPage)

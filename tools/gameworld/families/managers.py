@@ -6,9 +6,13 @@ appointed; int32 transfer spending, transfer income (thousands); int32 kept; int
 draws, goals for, goals against; uint8 honours count, then (uint8 season, uint8 competition,
 uint8 won) each.
 
+A game server records the people it hands clubs to with appoint() (below).
+
 Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump(); "profile_manager",
 the manager of the first club that has one, who won his league twice and lost a cup final.
 """
+
+import struct
 
 from .. import rng
 from ..encoding import RecordFile
@@ -101,3 +105,151 @@ def build(world):
     facts['records'] = len(s.managers)
     facts['profile_manager'] = profile.id if profile else -1
     return [(f, facts)]
+
+
+# Managers a game server appoints after the world was made ----------------------------------------
+#
+# A server that hands clubs to people records each of them on his club in the two files the client
+# reads managers from: the managers file gets his record and the clubs file his id and name in the
+# club's manager fields. The files are rewritten from the generated ones, so that the same list of
+# appointments always gives the same bytes.
+
+_I32 = struct.Struct('<i')
+# From the club's colour index to its settings block, all fixed widths: colour, kit slot, league,
+# division, position (6); balance, spending, income (12); runs (96); run records (48); record
+# matches (40); record purchase and sale (28); highest and lowest position (2); season counters
+# (8); the six player records (10 + 7 + 12 + 3 x 10); the settings block (50).
+_CLUB_FIXED_AFTER_MANAGER = 6 + 12 + 96 + 48 + 40 + 28 + 2 + 8 + 10 + 7 + 12 + 30 + 50
+_KIT = 25
+_FULL_STATS = 44
+_HISTORY_ROW = 10
+
+
+class Malformed(ValueError):
+    pass
+
+
+class Appointment:
+    """One club handed to a person: his name and nation, and the week and season he took over.
+    takeover: he is the club's own manager under his name (the club's career stays his), rather
+    than a newcomer replacing the one there."""
+
+    def __init__(self, club, name, nation, week, season, takeover=False):
+        self.club = club
+        self.name = name
+        self.nation = nation
+        self.week = week
+        self.season = season
+        self.takeover = takeover
+
+
+def _take(data, at, n):
+    if at + n > len(data):
+        raise Malformed('a record runs past the end of the file')
+    return at + n
+
+
+def _short_text_end(data, at):
+    at = _take(data, at, 1)
+    return _take(data, at, data[at - 1])
+
+
+def _stats_end(data, at):
+    at = _take(data, at, 1)
+    return _take(data, at, _HISTORY_ROW if data[at - 1] else _FULL_STATS)
+
+
+def club_manager_fields(data):
+    """[(club id, start of the stored manager name, end of the manager id, end of the record)] of a
+    clubs file, walked by its record layout."""
+    out = []
+    at = 0
+    while at < len(data):
+        start = at
+        at = _take(data, at, 4)
+        cid = _I32.unpack_from(data, start)[0]
+        for _ in range(3):
+            at = _short_text_end(data, at)
+        at = _take(data, at, 2)
+        at = _short_text_end(data, at)
+        at = _take(data, at, 8)
+        name_at = at
+        at = _take(data, _short_text_end(data, at), 4)
+        fields_end = at
+        at = _take(data, at, _CLUB_FIXED_AFTER_MANAGER)
+        for _ in range(2):      # cups, honours: a count, three bytes each
+            at = _take(data, at, 1)
+            at = _take(data, at, 3 * data[at - 1])
+        at = _stats_end(data, _take(data, at, _KIT))
+        at = _take(data, at, 1)
+        for _ in range(data[at - 1]):
+            at = _stats_end(data, at)
+        out.append((cid, name_at, fields_end, at))
+    return out
+
+
+def _manager_records(data):
+    """[(id, club id, start, end)] of a managers file."""
+    out = []
+    at = 0
+    while at < len(data):
+        start = at
+        at = _take(data, at, 8)
+        mid, n = struct.unpack_from('<ii', data, start)
+        if n < 0:
+            raise Malformed('a name of %d bytes' % n)
+        at = _take(data, at, n + 2)
+        club = _I32.unpack_from(data, _take(data, at, 4) - 4)[0]
+        at = _take(data, at, 4 + 1 + 4 + 3 * 4 + 5 * 4 + 1)
+        at = _take(data, at, 3 * data[at - 1])
+        out.append((mid, club, start, at))
+    return out
+
+
+def _name_bytes(name, limit):
+    return name.encode('latin-1', 'replace')[:limit]
+
+
+def _newcomer(mid, a):
+    name = _name_bytes(a.name, 255)
+    return (struct.pack('<ii', mid, len(name)) + name + struct.pack('<hiBi', a.nation, a.club, a.week, a.season) +
+            bytes(4 * 3 + 4 * 5) + b'\0')
+
+
+def appoint(managers_data, clubs_data, appointments):
+    """(managers file, clubs file) with the appointments recorded, in their order: a newcomer gets a
+    new record (the next free id, appointed in his week and season, no games, no honours) and the
+    manager he replaces is out of work; a takeover renames the club's manager record (a club without
+    one gets a newcomer's). The club's manager id and stored name become his."""
+    records = [[mid, club, bytearray(managers_data[start:end])]
+               for mid, club, start, end in _manager_records(managers_data)]
+    next_id = max([r[0] for r in records] + [4999]) + 1
+    chosen = {}
+    for a in appointments:
+        current = next((r for r in records if r[1] == a.club), None)
+        if a.takeover and current is not None:
+            old = current[2]
+            n = _I32.unpack_from(old, 4)[0]
+            name = _name_bytes(a.name, 255)
+            current[2] = (old[:4] + _I32.pack(len(name)) + name + struct.pack('<h', a.nation) + old[8 + n + 2:])
+            chosen[a.club] = (current[0], a.name)
+            continue
+        if current is not None:
+            current[1] = -1
+            _I32.pack_into(current[2], _I32.unpack_from(current[2], 4)[0] + 10, -1)
+        records.append([next_id, a.club, bytearray(_newcomer(next_id, a))])
+        chosen[a.club] = (next_id, a.name)
+        next_id += 1
+    managers_out = b''.join(bytes(r[2]) for r in records)
+
+    clubs_out = bytearray()
+    at = 0
+    for cid, name_at, fields_end, end in club_manager_fields(clubs_data):
+        if cid not in chosen:
+            continue
+        mid, name = chosen[cid]
+        text = _name_bytes(name, 126)
+        clubs_out += clubs_data[at:name_at] + bytes([len(text) + 1]) + text + b'\0' + _I32.pack(mid)
+        at = fields_end
+    clubs_out += clubs_data[at:]
+    return managers_out, bytes(clubs_out)

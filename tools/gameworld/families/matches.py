@@ -75,6 +75,26 @@ def club_streams(world, club):
     return out
 
 
+def is_friendly(fx):
+    return fx.week is not None
+
+
+def match_file_name(fx):
+    """The played-match file that holds the fixture's record."""
+    return 'MF%d.RFC' % (FRIENDLY_COMPETITION if is_friendly(fx) else fx.competition)
+
+
+def replay_of(world, fx):
+    """(stream bytes, file name, record before, record after) of a fixture's replay made after the
+    world: the played-match record a file without the replay holds, and the one that carries the
+    replay's own account in its facts, which takes its place so that the facts page and the replay
+    agree (for a match replayed when the world was made both are the same)."""
+    clubs = {c.id: c for c in world.clubs}
+    plan = matchplay.plan_of(world, fx, clubs)
+    data, acc, _events = replaystream.stream_of(world, plan, clubs)
+    return data, match_file_name(fx), match_record(plan, plan.facts), match_record(plan, _facts_of_account(acc))
+
+
 def _facts_of_account(acc):
     return {
         'shots_on': acc.shots_on, 'shots_off': acc.shots_off, 'woodwork': acc.woodwork, 'corners': acc.corners,
