@@ -587,6 +587,15 @@ void gfkSubmitUpdate::requestUpdate()
     receivedFiles = 0;
     expectedFiles = 0;
     const std::string folder = getFolder();
+    if (!flagsKept && !secondPhase) {
+        // A loaded game's flags may be newer than its file (work of this session).
+        if (store && store->gameInfo && store->gameInfo->getFolder() == folder) {
+            keptFlags = store->gameInfo->getClientFlags();
+            flagsKept = true;
+        } else {
+            flagsKept = readClientFlags(folder, keptFlags);
+        }
+    }
     resetDownloadStatus(folder);
 
     std::string request;
@@ -712,6 +721,13 @@ void gfkSubmitUpdate::downloadSlice(uint32_t began)
             if (!currentFile->save()) {
                 failDownload("errorSave192889(errno:" + std::to_string(saveNumber.take()) + ")");
                 return;
+            }
+            if (flagsKept && isGameInfoFileName(currentFile->displayName)) {
+                const callErrorNumber keepNumber;
+                if (!keepClientFlags(folder, keptFlags)) {
+                    failDownload("errorSave192889(errno:" + std::to_string(keepNumber.take()) + ")");
+                    return;
+                }
             }
             currentFile.reset();
             const int32_t stillExpected = expectedFiles - receivedFiles - 1;
