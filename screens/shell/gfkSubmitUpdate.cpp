@@ -143,12 +143,9 @@ std::string oneLine(std::string text)
     return text;
 }
 
-// A received file that could not be taken. One that would have replaced a file only the client
-// writes is named, so the manager learns that the server sent it and that his work stayed.
-std::string refusalOf(const fileTransferInfo& file, const char* otherwise)
-{
-    return file.ownFileRefused ? "Refused to overwrite " + file.displayName : otherwise;
-}
+// A received file that would have replaced a file only the client writes is named, so the manager
+// learns that the server sent it and that his work stayed. No call failed: no number follows.
+std::string refusalOf(const fileTransferInfo& file) { return "Refused to overwrite " + file.displayName; }
 
 // The error number of the call about to be made: errno is cleared before it, so that a call that
 // sets none (a connection the peer closed, a refused file name) shows 0, never a number an earlier
@@ -712,8 +709,10 @@ void gfkSubmitUpdate::downloadSlice(uint32_t began)
         }
         const callErrorNumber fileNumber;
         if (!link.continueFile(*currentFile, folder, nullptr)) {
-            const std::string what = refusalOf(*currentFile, "getFileMPRHEAD");
-            failDownload(what + "(errno:" + std::to_string(fileNumber.take()) + ")");
+            if (currentFile->ownFileRefused)
+                failDownload(refusalOf(*currentFile));
+            else
+                failDownload("getFileMPRHEAD(errno:" + std::to_string(fileNumber.take()) + ")");
             return;
         }
         if (currentFile->isComplete()) {

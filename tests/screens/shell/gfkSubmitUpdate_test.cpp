@@ -555,7 +555,8 @@ TEST_F(submitUpdatePage, anUpdateNeverReplacesAFileOnlyTheClientWrites)
         downloadToTheEnd(page);
         EXPECT_FALSE(page->isFinished());
         EXPECT_EQ(page->getDownloadState(), gfkSubmitUpdate::givenUp);
-        const std::string error = std::string("Refused to overwrite ") + row.file + "(errno:0)";
+        // The client refused the name: no call failed, so no error number follows.
+        const std::string error = std::string("Refused to overwrite ") + row.file;
         EXPECT_EQ(page->getErrorText(), error);
         EXPECT_TRUE(harness::showsText(error));
         std::ifstream kept(folder + row.file, std::ios::binary);
