@@ -296,7 +296,10 @@ void matchReport::applyEvent(uint8_t op, bool preScanMode, int64_t at)
     }
     case opTime: {
         const uint8_t seconds = stream->u8();
-        if (!refused(true)) advanceEventTime(seconds);
+        if (refused(true)) return;
+        advanceEventTime(seconds);
+        for (; firstItemOfSecond < commentaryOrder.size(); ++firstItemOfSecond)
+            commentaryOrder[firstItemOfSecond]->minute = eventMinute;
         return;
     }
     case opKickOff:

@@ -288,6 +288,10 @@ private:
     // shown oldest first, so finding the next one costs nothing however many there are.
     std::vector<matchReportTxt*> commentaryOrder;
     std::size_t nextUnshownItem = 0;
+    // The first report item read since the last time event. A second's events are read ahead of
+    // its sub-steps, so its items take the minute the time event ending it moves to: the minute in
+    // which its goal counts, as its goal line and the played-match file have it.
+    std::size_t firstItemOfSecond = 0;
     matchReportTxt* latestItem = nullptr;
     rfc_liste* goalLines = nullptr;
     rfc_liste* goalLinesTail = nullptr;

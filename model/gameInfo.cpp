@@ -176,6 +176,26 @@ bool gameInfo::save()
     });
 }
 
+gameInfo::clientFlags gameInfo::getClientFlags() const
+{
+    clientFlags f;
+    f.season = getSeason();
+    f.week = getWeek();
+    f.submitted = submitted;
+    f.unsubmittedChanges = unsubmittedChanges;
+    f.showViewer = showViewer;
+    return f;
+}
+
+bool gameInfo::takeClientFlags(const clientFlags& kept)
+{
+    if (kept.season != getSeason() || kept.week != getWeek()) return false;
+    submitted = kept.submitted;
+    unsubmittedChanges = kept.unsubmittedChanges;
+    showViewer = kept.showViewer;
+    return true;
+}
+
 void gameInfo::markSubmitted()
 {
     submitted = 1;

@@ -30,6 +30,14 @@ private:
 
 class gameInfo {
 public:
+    // The flags only the client sets, with the week they were set in: whether the week's sheet was
+    // submitted, whether work of the week is kept unsubmitted, whether the viewer still opens at
+    // login. The server's game-info file knows nothing of them.
+    struct clientFlags {
+        int32_t season = -1, week = -1;
+        uint8_t submitted = 0, unsubmittedChanges = 0, showViewer = 1;
+    };
+
     gameInfo();
 
     // folder ends with the path separator; buildPaths also builds the record-file paths.
@@ -70,6 +78,10 @@ public:
     // A new week of the season (the download that brings it, or a test).
     void setWeek(int32_t week) { infoValues[2] = week; }
     void clearShowViewer() { showViewer = 0; }
+    clientFlags getClientFlags() const;
+    // Takes flags kept from before a download when they are of this season and week (a download of
+    // the week the client already had must not undo what the manager did in it); true when it did.
+    bool takeClientFlags(const clientFlags& kept);
 
     int32_t getGradientFirst(int32_t n) const { return gradients.getFirst(n); }
     int32_t getGradientSecond(int32_t n) const { return gradients.getSecond(n); }

@@ -1,5 +1,6 @@
 #include "store/gameUpdate.h"
 
+#include <cctype>
 #include <cstdio>
 #include <memory>
 
@@ -24,6 +25,33 @@ std::string inflatePart(const std::string& folder, int32_t kind)
     char text[64];
     std::snprintf(text, sizeof text, "Error decompress %d (error:%d)", kind, result);
     return text;
+}
+
+bool readClientFlags(const std::string& folder, gameInfo::clientFlags& out)
+{
+    gameInfo info;
+    info.setFolder(folder, false);
+    if (!info.load()) return false;
+    out = info.getClientFlags();
+    return true;
+}
+
+bool keepClientFlags(const std::string& folder, const gameInfo::clientFlags& kept)
+{
+    gameInfo info;
+    info.setFolder(folder, false);
+    // A file that cannot be read is the second phase's to report.
+    if (!info.load()) return true;
+    return !info.takeClientFlags(kept) || info.save();
+}
+
+bool isGameInfoFileName(const std::string& name)
+{
+    const std::string own = gameInfo().getInfoFilePath();
+    if (name.size() != own.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(name[i])) != own[i]) return false;
+    return true;
 }
 
 namespace {

@@ -6,11 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "model/gameInfo.h"
 #include "store/IDfil.h"
 
 // Inflates packed part kind (1-5) of the game in the folder into its plain file. An empty text on
 // success, else "Error decompress <kind> (error:<result>)".
 std::string inflatePart(const std::string& folder, int32_t kind);
+
+// The client's own flags of the game in the folder ("QVGI.RFC"), to be kept across a download:
+// none (false) when the file cannot be read.
+bool readClientFlags(const std::string& folder, gameInfo::clientFlags& out);
+// After a downloaded "QVGI.RFC" replaced the folder's: the flags kept from before go back into
+// it when it is of the same week. False only when it could not be written.
+bool keepClientFlags(const std::string& folder, const gameInfo::clientFlags& kept);
+// The name a download saves the game-info file under (any letter case).
+bool isGameInfoFileName(const std::string& name);
 
 // The second phase's file request: the names in request order, or the error that stops it.
 struct phaseTwoRequest {

@@ -321,7 +321,8 @@ int gfkFutureTransf::pressedInMarket(int id, int value)
     const entry& e = entries[row.entryIndex];
     if (row.slot >= 0) return hit == "NAME" ? store->showPlayer(e.exchangeIds[row.slot]) : pc::noChange;
     if (hit == "NAME") return store->showPlayer(e.playerId);
-    if (hit == "CLUB") return store->showClub(e.clubId);
+    // A free agent's "No Club" leads where such players are listed, as it does on the other pages.
+    if (hit == "CLUB") return e.clubId > 0 ? store->showClub(e.clubId) : pc::freeTransfers;
     return pc::noChange;
 }
 

@@ -143,12 +143,9 @@ std::string oneLine(std::string text)
     return text;
 }
 
-// A received file that could not be taken. One that would have replaced a file only the client
-// writes is named, so the manager learns that the server sent it and that his work stayed.
-std::string refusalOf(const fileTransferInfo& file, const char* otherwise)
-{
-    return file.ownFileRefused ? "Refused to overwrite " + file.displayName : otherwise;
-}
+// A received file that would have replaced a file only the client writes is named, so the manager
+// learns that the server sent it and that his work stayed. No call failed: no number follows.
+std::string refusalOf(const fileTransferInfo& file) { return "Refused to overwrite " + file.displayName; }
 
 // The error number of the call about to be made: errno is cleared before it, so that a call that
 // sets none (a connection the peer closed, a refused file name) shows 0, never a number an earlier
@@ -587,6 +584,15 @@ void gfkSubmitUpdate::requestUpdate()
     receivedFiles = 0;
     expectedFiles = 0;
     const std::string folder = getFolder();
+    if (!flagsKept && !secondPhase) {
+        // A loaded game's flags may be newer than its file (work of this session).
+        if (store && store->gameInfo && store->gameInfo->getFolder() == folder) {
+            keptFlags = store->gameInfo->getClientFlags();
+            flagsKept = true;
+        } else {
+            flagsKept = readClientFlags(folder, keptFlags);
+        }
+    }
     resetDownloadStatus(folder);
 
     std::string request;
@@ -703,8 +709,10 @@ void gfkSubmitUpdate::downloadSlice(uint32_t began)
         }
         const callErrorNumber fileNumber;
         if (!link.continueFile(*currentFile, folder, nullptr)) {
-            const std::string what = refusalOf(*currentFile, "getFileMPRHEAD");
-            failDownload(what + "(errno:" + std::to_string(fileNumber.take()) + ")");
+            if (currentFile->ownFileRefused)
+                failDownload(refusalOf(*currentFile));
+            else
+                failDownload("getFileMPRHEAD(errno:" + std::to_string(fileNumber.take()) + ")");
             return;
         }
         if (currentFile->isComplete()) {
@@ -712,6 +720,13 @@ void gfkSubmitUpdate::downloadSlice(uint32_t began)
             if (!currentFile->save()) {
                 failDownload("errorSave192889(errno:" + std::to_string(saveNumber.take()) + ")");
                 return;
+            }
+            if (flagsKept && isGameInfoFileName(currentFile->displayName)) {
+                const callErrorNumber keepNumber;
+                if (!keepClientFlags(folder, keptFlags)) {
+                    failDownload("errorSave192889(errno:" + std::to_string(keepNumber.take()) + ")");
+                    return;
+                }
             }
             currentFile.reset();
             const int32_t stillExpected = expectedFiles - receivedFiles - 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/charts.h"
+#include "model/gameInfo.h"
 #include "store/dataTransfer.h"
 #include "ui/pageForm.h"
 
@@ -127,6 +128,10 @@ private:
     int32_t receivedFiles = 0;
     int32_t retryCount = 0;
     int32_t phaseOneProgress = 0;
+    // The client's own flags of the game as they stood before the first request: the server's
+    // game-info file replaces the folder's, and for the same week they go back into it.
+    gameInfo::clientFlags keptFlags;
+    bool flagsKept = false;
     int32_t animation = 0;
     int32_t topOffset = 20;
     int32_t xOffset = 0;

@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "gfx/drawPass.h"
@@ -10,6 +11,7 @@
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
 #include "gfx/gfkDrakt.h"
+#include "gfx/scrollBar.h"
 #include "gfx/textures.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
@@ -28,7 +30,13 @@ constexpr int textX = 265, labelDrop = 115, opponentDrop = 135, venueDrop = 155;
 constexpr int clubLineX = 200, clubLineY = top + 93;
 constexpr int helpX = 263, helpIconX = 440;
 
-enum item { continueButton = 1 };
+enum item { continueButton = 1, scroller };
+
+// Eight rows end at 675, inside the window as it opens; a longer week scrolls under a bar at the
+// list's right edge, its arrows (15 high, the up one above the track's top) inside the box's height.
+constexpr int arrowHeight = 15;
+const formRow scrollerRow = {scroller, formKind::scroller, listLeft + listWidth, listTop + arrowHeight, 15, rowHeight,
+                             3, nullptr, pageCode::noChange, gfkMatchViewMain::shownRows * rowHeight};
 
 // The button's bottom edge moves down with the list: a row of 70 per match.
 const formRow continueRow = {continueButton, formKind::roundButton, listLeft + 75, top + 155, 200, 34, 1, "Continue",
@@ -104,15 +112,30 @@ void gfkMatchViewMain::activate()
             clubLine = own->getName() + (rows.empty() ? " have not played any matches in the last week"
                                                       : " have played the following matches last week");
     }
-    const int count = int(rows.size());
-    formRow button = continueRow;
+    const int count = std::min(int(rows.size()), shownRows);
+    formRow layout[] = {continueRow, scrollerRow};
+    formRow& button = layout[0];
     button.y += count * rowHeight;
     if (button.y > windowOpeningHeight - buttonMargin) {
         button.x = besideListX;
         button.y = besideListBottom;
     }
-    buildForm(&button, 1);
+    buildForm(layout);
+    bar = scrollBarOf(item(scroller));
+    bar->setRowCount(int(rows.size()));
+    show(scroller, int(rows.size()) > shownRows);
     helpTop = count * rowHeight + top + 50;
+}
+
+int gfkMatchViewMain::getFirstShown() const
+{
+    return bar && int(rows.size()) > shownRows ? std::max(0, bar->getFirstVisibleRow()) : 0;
+}
+
+int gfkMatchViewMain::rowTop(int n) const
+{
+    const int k = n - getFirstShown();
+    return n >= 0 && n < getMatchCount() && k >= 0 && k < shownRows ? listTop + rowHeight * k : -1;
 }
 
 // ---- Drawing -------------------------------------------------------------------------------
@@ -136,7 +159,7 @@ void gfkMatchViewMain::drawPage(int pass)
 
 void gfkMatchViewMain::drawList(int pass) const
 {
-    const int count = int(rows.size());
+    const int count = std::min(int(rows.size()), shownRows);
     if (pass == drawPass::band) drawQuad(float(listLeft), float(height - bandTop), float(listWidth), -float(bandHeight), false);
     if (count == 0) return;
     const float bottom = float(height - (listTop + rowHeight * count));
@@ -152,18 +175,19 @@ void gfkMatchViewMain::drawList(int pass) const
         }
     }
     if (pass == drawPass::sprites)
-        for (int k = 0; k < count; ++k)
-            if (rows[size_t(k)].opponentKit)
-                rows[size_t(k)].opponentKit->draw(kitScale100 / 100.0f, kitX, height - (listTop + rowHeight * k));
+        for (int n = getFirstShown(), k = 0; k < count; ++n, ++k)
+            if (rows[size_t(n)].opponentKit)
+                rows[size_t(n)].opponentKit->draw(kitScale100 / 100.0f, kitX, height - (listTop + rowHeight * k));
 }
 
 void gfkMatchViewMain::drawTexts() const
 {
     for (const pageText& t : greeting) drawTextCentered(t.text, t.width, height - t.y, t.font, 0);
     drawTextCentered(clubLine.c_str(), listWidth, height - clubLineY, 3, clubLineX);
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const matchRow& r = rows[k];
-        const int rowTop = top + rowHeight * int(k);
+    const int count = std::min(int(rows.size()), shownRows);
+    for (int n = getFirstShown(), k = 0; k < count; ++n, ++k) {
+        const matchRow& r = rows[size_t(n)];
+        const int rowTop = top + rowHeight * k;
         drawText(r.roundLabel.c_str(), textX, height - (rowTop + labelDrop), 3);
         drawText(r.opponent.c_str(), textX, height - (rowTop + opponentDrop), 2);
         drawText(r.venue.c_str(), textX, height - (rowTop + venueDrop), 3);

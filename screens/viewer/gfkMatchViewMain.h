@@ -1,8 +1,8 @@
 #pragma once
 // The match viewer's welcome page (915): greets the manager, lists the club's matches of last
-// week with the opponents' kits, explains the controls, and starts the viewer on the first match
-// with "Continue" (or, with no match last week, leaves the viewer). The router shows it in viewer
-// mode, right after a login and from the menu.
+// week with the opponents' kits (eight rows at once, a longer week scrolls), explains the controls,
+// and starts the viewer on the first match with "Continue" (or, with no match last week, leaves the
+// viewer). The router shows it in viewer mode, right after a login and from the menu.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,17 +11,24 @@
 #include "ui/pageForm.h"
 
 class gfkDrakt;
+class scrollBar;
 
 class gfkMatchViewMain : public pageForm {
 public:
     gfkMatchViewMain();
     ~gfkMatchViewMain() override;
+    // Rows shown at once; a longer week scrolls.
+    static constexpr int shownRows = 8;
+
     void activate() override;
 
     int getMatchCount() const { return int(rows.size()); }
     int getWeek() const { return week; }
     // The kits built: one per listed match whose opponent is known.
     int getKitCount() const;
+    // The first match shown, and the page y of match n's row top (-1 when scrolled out of view).
+    int getFirstShown() const;
+    int rowTop(int n) const;
 
 protected:
     int pressed(int id, int value) override;
@@ -44,4 +51,5 @@ private:
     std::string clubLine;
     int32_t week = -1;
     int helpTop = 0;
+    scrollBar* bar = nullptr;  // owned by its item
 };

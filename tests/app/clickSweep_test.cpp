@@ -59,7 +59,6 @@ const knownClick knownClicks[] = {
     {0,   "To be released", expected::quiet, "a release waiting for the submit: its status opens nothing (the chooser takes it back)"},
     {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
     {pc::answerFriendly, "Week 39|Home", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
-    {pc::bidsMade, "No Club", expected::quiet, "a free agent's club: there is no club page"},
     {pc::scoutOverview, "(a number)", expected::quiet, "the RATING cells light but open nothing"},
     // Lists of no row or one: a sort shows no change.
     {pc::scoutResultsFirst + 1, "RECOMMENDED PLAYERS|TEAM|POS|AGE|NAT|RATING|RECOMMENDATION", expected::quiet, "one row"},

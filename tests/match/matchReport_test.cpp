@@ -244,11 +244,12 @@ TEST_F(steppedClock, goalsWithAndWithoutTheShootOut)
 }
 
 // A goal in the second whose time event moves the event time into the next minute is scored while
-// the clock still shows 0:59; its goal line carries the event's time, 1:00.
+// the clock still shows 0:59; its goal line carries the event's time, 1:00, and the report item of
+// that second the same minute.
 TEST_F(steppedClock, aGoalInAMinutesLastSecondCarriesTheNextMinute)
 {
     streamBuilder opening;
-    opening.ev(36, {9}).time(59).ev(6, {250, 37}).ev(23, {5}).time(1);
+    opening.ev(36, {9}).time(59).ev(6, {250, 37}).ev(23, {5}).ev(44, {4}).text("Goal").time(1);
     matchReport r;
     ASSERT_TRUE(open(r, match(opening, 2)));
     int32_t subStep = 0;
@@ -263,6 +264,8 @@ TEST_F(steppedClock, aGoalInAMinutesLastSecondCarriesTheNextMinute)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getNumber(1), 1) << "minute";
     EXPECT_EQ(line->getNumber(2), 0) << "second";
+    ASSERT_NE(r.getCommentary(), nullptr);
+    EXPECT_EQ(r.getCommentary()->minute, 1) << "the report item's minute";
 }
 
 TEST_F(steppedClock, playersMissingFromThePlayerFileGetPlaceholders)

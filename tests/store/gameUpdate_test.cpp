@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -86,6 +87,63 @@ TEST(gameUpdate, phaseTwoNamesFollowTheWeek)
     phaseTwoRequest damaged = buildPhaseTwoRequest(folder, 1);
     EXPECT_EQ(damaged.error, "Error decompress 3 (error:-3)");
     EXPECT_TRUE(damaged.names.empty());
+}
+
+// The client's own flags kept from before a download go back into the downloaded game-info file
+// when it is of the same season and week, and only then; a file that cannot be read is left alone.
+TEST(gameUpdate, theClientsFlagsAreKeptForTheSameWeekOnly)
+{
+    const std::string folder = storeWorld::copy("update-flags");
+    ASSERT_FALSE(folder.empty());
+    gameInfo served;
+    served.setFolder(folder, false);
+    ASSERT_TRUE(served.load());
+    const gameInfo::clientFlags downloaded = served.getClientFlags();
+    gameInfo::clientFlags kept = downloaded;
+    kept.submitted = 1;
+    kept.unsubmittedChanges = 1;
+    kept.showViewer = 0;
+    ASSERT_NE(downloaded.unsubmittedChanges, kept.unsubmittedChanges);
+    ASSERT_NE(downloaded.showViewer, kept.showViewer);
+
+    const struct {
+        const char* name;
+        int seasonShift, weekShift;
+        bool takes;
+    } cases[] = {{"the same week", 0, 0, true}, {"the week before", 0, -1, false}, {"a season before", -1, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(served.save());   // the download, flags as the server sent them
+        gameInfo::clientFlags before = kept;
+        before.season += c.seasonShift;
+        before.week += c.weekShift;
+        ASSERT_TRUE(keepClientFlags(folder, before));
+        gameInfo after;
+        after.setFolder(folder, false);
+        ASSERT_TRUE(after.load());
+        const gameInfo::clientFlags f = after.getClientFlags();
+        const gameInfo::clientFlags& wanted = c.takes ? kept : downloaded;
+        EXPECT_EQ(f.submitted, wanted.submitted);
+        EXPECT_EQ(f.unsubmittedChanges, wanted.unsubmittedChanges);
+        EXPECT_EQ(f.showViewer, wanted.showViewer);
+        EXPECT_EQ(f.week, downloaded.week);
+    }
+    gameInfo::clientFlags read;
+    ASSERT_TRUE(readClientFlags(folder, read));
+    EXPECT_EQ(read.unsubmittedChanges, 0);
+
+    // No file: nothing to keep, nothing written.
+    const std::string empty = std::string(QV_TEST_WORK_DIR) + "/worlds/update-flags-none/";
+    std::filesystem::remove_all(empty);
+    std::filesystem::create_directories(empty);
+    EXPECT_FALSE(readClientFlags(empty, read));
+    EXPECT_TRUE(keepClientFlags(empty, kept));
+    EXPECT_FALSE(std::ifstream(empty + "QVGI.RFC").good());
+
+    EXPECT_TRUE(isGameInfoFileName("QVGI.RFC"));
+    EXPECT_TRUE(isGameInfoFileName("qvgi.rfc"));
+    EXPECT_FALSE(isGameInfoFileName("QVGI.RFC.tmp"));
+    EXPECT_FALSE(isGameInfoFileName("TQVF.RFC"));
 }
 
 }  // namespace

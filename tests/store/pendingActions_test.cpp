@@ -289,6 +289,34 @@ TEST_F(actionStore, commitments)
               store.ownClub->getBalance() - 3100 - 57 - store.facilityCosts);
 }
 
+// An own bid on an auction followed by a later bid on it no longer commits money: after the own
+// raised bid only that one counts, after another club's bid none, so the funds available are not
+// cut by bids that stand no more.
+TEST_F(actionStore, aLaterBidOnAnAuctionReleasesTheEarlierOwnBid)
+{
+    auto listing = [&](int32_t player, int32_t id) {
+        return received(newAuctionListing(other, player, 100, 3, nullptr), thisWeek, id);
+    };
+    // Amounts in thousands of euro, a late-bid fee of 10 percent.
+    auto bid = [&](int32_t club, int32_t player, int32_t auction, int32_t amount, int32_t id) {
+        return received(newAuctionBid(club, player, auction, thisWeek, 0, amount, amount, 10, 0), thisWeek, id);
+    };
+    for (qvAction* a : {listing(otherPlayer, 90), bid(own, otherPlayer, 90, 1000, 91), bid(own, otherPlayer, 90, 1500, 92),
+                        listing(otherPlayer + 1, 95), bid(own, otherPlayer + 1, 95, 400, 96),
+                        bid(other, otherPlayer + 1, 95, 600, 97)})
+        store.auctionActions = appendAction(store.auctionActions, a);
+
+    rfc_liste* fees = store.computeCommitments(true, 1);
+    EXPECT_EQ(store.committedFees, 1500 + 150);
+    EXPECT_EQ(store.offerCount, 1);
+    ASSERT_EQ(countRfcListe(fees), 1);
+    EXPECT_EQ(fees->getNumber(1), otherPlayer);
+    EXPECT_EQ(fees->getNumber(2), 1500);
+    freeRfcListe(fees);
+    store.updateCommitments();
+    EXPECT_EQ(store.getAvailableFunds(), store.ownClub->getBalance() - 1650 - store.committedSigningFees - store.facilityCosts);
+}
+
 TEST_F(actionStore, theShownPlayersBusinessAndTracking)
 {
     ASSERT_TRUE(

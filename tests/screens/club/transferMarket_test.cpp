@@ -158,6 +158,7 @@ protected:
             if (!p.read(in)) break;
             if (p.getClubId() == own) ownPlayers.push_back({p.getId(), p.getLastName()});
             if (p.getClubId() == seller) sellerPlayers.push_back({p.getId(), p.getLastName()});
+            if (p.getClubId() <= 0) freePlayers.push_back({p.getId(), p.getLastName()});
         }
     }
     std::string clubName(int32_t id) { return findClubById(store->clubs.get(), id)->getName(); }
@@ -170,7 +171,7 @@ protected:
     };
     minne* store = nullptr;
     int32_t own = 0, seller = 0, bidder = 0;
-    std::vector<named> ownPlayers, sellerPlayers;
+    std::vector<named> ownPlayers, sellerPlayers, freePlayers;
     const int32_t stamp = 2601;
 };
 
@@ -531,6 +532,26 @@ TEST_F(transferMarketTest, bidsMadeShowEachNegotiationWithItsStatusAndButton)
     EXPECT_EQ(appState.pageCode, pc::bidHistory);
     EXPECT_EQ(store->selectedActionId, 90);
     EXPECT_EQ(store->selectedActionStamp, stamp);
+}
+
+// A contract offered to a free agent: his club reads "No Club", and it leads to the free transfers,
+// as "No Club" does on the other pages; a club's name leads to the club.
+TEST_F(transferMarketTest, bidsMadeLeadFromNoClubToTheFreeTransfers)
+{
+    ASSERT_FALSE(freePlayers.empty()) << "the world has free agents";
+    store->uploadActions = appendAction(
+        store->uploadActions, newContractOffer(at::offerFreePlayerContract, own, freePlayers[0].id, 120, 50, 3));
+    general(stamped(newPurchaseApproach(own, sellerPlayers[0].id, seller, 800, 0, 0, 0, 0, 0, 0, 100, 0, 30, nullptr),
+                    stamp, 80, 1500000000));
+    auto* page = harness::openAs<gfkFutureTransf>(pc::bidsMade);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->getEntries().size(), 2u);
+    ASSERT_TRUE(harness::clickText("No Club"));
+    EXPECT_EQ(appState.pageCode, pc::freeTransfers);
+    harness::openAs<gfkFutureTransf>(pc::bidsMade);
+    ASSERT_TRUE(harness::clickText(clubName(seller)));
+    EXPECT_EQ(appState.pageCode, pc::clubOverview);
+    EXPECT_EQ(store->shownClub->getId(), seller);
 }
 
 TEST_F(transferMarketTest, bidsReceivedShowOffersForOwnPlayersAndOwnAuctions)

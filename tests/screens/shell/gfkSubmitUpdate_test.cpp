@@ -555,12 +555,71 @@ TEST_F(submitUpdatePage, anUpdateNeverReplacesAFileOnlyTheClientWrites)
         downloadToTheEnd(page);
         EXPECT_FALSE(page->isFinished());
         EXPECT_EQ(page->getDownloadState(), gfkSubmitUpdate::givenUp);
-        const std::string error = std::string("Refused to overwrite ") + row.file + "(errno:0)";
+        // The client refused the name: no call failed, so no error number follows.
+        const std::string error = std::string("Refused to overwrite ") + row.file;
         EXPECT_EQ(page->getErrorText(), error);
         EXPECT_TRUE(harness::showsText(error));
         std::ifstream kept(folder + row.file, std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), work);
         if (std::string(row.variant) == "identity") harness::saveScreenshot("shell_update_client_file_refused");
+    }
+}
+
+// Work kept at a quit ("No"), then the login road's download before the deadline: the server's
+// game-info file replaces the folder's, but for the same week the client's own flags go back into
+// it (the kept work still to be submitted, so the quit asks again; the week submitted; the viewer
+// seen). A download that brings a new week takes the server's flags.
+TEST_F(submitUpdatePage, anUpdateOfTheSameWeekKeepsTheClientsOwnFlags)
+{
+    mprTest::localGameServer server("update-keeps-flags", withManager());
+    ASSERT_TRUE(server.isReady());
+    gameInfo served;
+    served.setFolder(server.stateFolder() + "/games/G1/", false);
+    ASSERT_TRUE(served.load());
+    ASSERT_FALSE(served.isSubmitted());
+    ASSERT_FALSE(served.hasUnsubmittedChanges());
+    ASSERT_TRUE(served.shouldShowViewer());
+    for (const bool newWeek : {false, true}) {
+        SCOPED_TRACE(newWeek ? "a new week" : "the same week");
+        const std::string folder = copyOfGame(server, newWeek ? "flags-new-week" : "flags-same-week");
+        minne* store = harness::loadWorldSynced(folder);
+        store->gameInfo->markSubmitted();
+        store->gameInfo->clearShowViewer();
+        // A change of the turn sheet (kept unsent actions would ask at the next start by themselves).
+        ASSERT_TRUE(store->addAction(sponsorAcceptance(3), true));
+        ASSERT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+        harness::openPage(pageCode::home);
+        harness::answerBoxesWith(platform::boxAnswer::no);
+        platform::postQuit(0);
+        EXPECT_TRUE(harness::pump());
+        EXPECT_EQ(harness::takeBoxes().size(), 1u);
+        harness::closeWindow();
+        if (newWeek) setWeek(folder, served.getWeek() - 1);
+
+        gfkSubmitUpdate* page = firstDownloadPage(folder);
+        ASSERT_TRUE(harness::clickText("Update"));
+        downloadToTheEnd(page);
+        ASSERT_TRUE(page->isFinished()) << page->getErrorText();
+        gameInfo after;
+        after.setFolder(folder, false);
+        ASSERT_TRUE(after.load());
+        EXPECT_EQ(after.getWeek(), served.getWeek());
+        EXPECT_EQ(after.hasUnsubmittedChanges(), !newWeek);
+        EXPECT_EQ(after.isSubmitted(), !newWeek);
+        EXPECT_EQ(after.shouldShowViewer(), newWeek);
+        harness::installPage(nullptr);
+        if (newWeek) continue;
+
+        // Started again: the quit asks about the kept work.
+        store = harness::loadWorldSynced(folder);
+        harness::openPage(pageCode::home);
+        harness::answerBoxesWith(platform::boxAnswer::no);
+        platform::postQuit(0);
+        EXPECT_TRUE(harness::pump());
+        const std::vector<platform::messageBoxRequest> boxes = harness::takeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
+        harness::closeWindow();
     }
 }
 
@@ -623,6 +682,11 @@ TEST_F(submitUpdatePage, anUpdateWithAGameLoadedHandsTheGameOverAndGoesOn)
         page->idleTick();
     EXPECT_TRUE(page->isFinished()) << page->getErrorText();
     EXPECT_TRUE(isDownloadComplete(folder));
+    // The listing of this session is still to be submitted, though only the store knew it.
+    gameInfo after;
+    after.setFolder(folder, false);
+    ASSERT_TRUE(after.load());
+    EXPECT_TRUE(after.hasUnsubmittedChanges());
 }
 
 // ---------------------------------------------------------------- quitting

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "platform/platform.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/facility.h"
@@ -116,6 +117,65 @@ TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
     EXPECT_NE(move(old->getId(), true), nullptr);
     EXPECT_EQ(move(old->getId(), false), nullptr);
     shot("youthAcademy_promoted");
+}
+
+// A queued promotion and a queued release, kept at a quit ("No" to submitting them), are there
+// after a restart from the folder and still to be submitted: the page shows them, taking one back
+// is a change too, and the quit asks again.
+TEST_F(youthAcademy, queuedMovesSurviveAQuitAndARestart)
+{
+    const std::string folder = store->gameInfo->getFolder();
+    store->gameInfo->markSubmitted();
+    gfkYouthAcademy* page = open();
+    ASSERT_NE(page, nullptr);
+    const youthPlayer *toPromote = nullptr, *toRelease = nullptr;
+    for (const youthPlayer* y : page->getRows()) {
+        if (store->findYouthPlayerAction(true, true, y->getId())) continue;
+        if (y->getAge() >= gfkYouthAcademy::promotionAge && !toPromote)
+            toPromote = y;
+        else if (!toRelease)
+            toRelease = y;
+    }
+    ASSERT_TRUE(toPromote && toRelease) << "the world gives two youth players without moves, one of 16";
+    const int promoted = toPromote->getId(), released = toRelease->getId();
+    press(*page, promoted, true);
+    press(*page, released, false);
+    ASSERT_NE(move(promoted, true), nullptr);
+    ASSERT_NE(move(released, false), nullptr);
+    ASSERT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+
+    const auto quitKeeping = [] {
+        harness::answerBoxesWith(platform::boxAnswer::no);
+        platform::postQuit(0);
+        EXPECT_TRUE(harness::pump());
+        const std::vector<platform::messageBoxRequest> boxes = harness::takeBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
+        harness::closeWindow();
+    };
+    quitKeeping();
+
+    ASSERT_TRUE(harness::loadWorld(folder, 1));
+    store = appState.store;
+    EXPECT_TRUE(store->gameInfo->isSubmitted());
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+    EXPECT_NE(move(promoted, true), nullptr);
+    EXPECT_NE(move(released, false), nullptr);
+    page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(harness::showsText("Cancel promotion"));
+    EXPECT_TRUE(harness::showsText("Cancel release"));
+    shot("youthAcademy_keptAfterRestart");
+    press(*page, released, false);
+    EXPECT_EQ(move(released, false), nullptr);
+    EXPECT_NE(move(promoted, true), nullptr);
+    quitKeeping();
+
+    ASSERT_TRUE(harness::loadWorld(folder, 1));
+    store = appState.store;
+    EXPECT_TRUE(store->gameInfo->hasUnsubmittedChanges());
+    EXPECT_NE(move(promoted, true), nullptr);
+    EXPECT_EQ(move(released, false), nullptr) << "the take-back is kept too";
 }
 
 TEST_F(youthAcademy, aButtonLightsOnlyOnTheRowUnderTheMouse)

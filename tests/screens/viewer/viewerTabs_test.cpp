@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "match/kampFakta.h"
+#include "match/match.h"
 #include "match/matchBox.h"
 #include "match/matchPlayer.h"
 #include "match/replayStreams.h"
@@ -204,7 +207,7 @@ TEST_F(viewerTabs, theReportWrapsItsCommentaryNewestFirst)
     s.time(60).ev(44, {1})
         .text("A long report item that surely needs more than one line when it is wrapped to the width of the match "
               "report panel, which is wide but not endless, so it goes on and on for a while-NL-after the break");
-    s.time(60).ev(44, {4}).text("Short item").ev(255);
+    s.time(1).time(59).ev(44, {4}).text("Short item").ev(255);
     auto* own = new matchReport;
     ASSERT_TRUE(replayTest::openStream(*own, folder, s.data));
     ASSERT_TRUE(own->readToHeader());
@@ -279,6 +282,66 @@ TEST_F(viewerTabs, theReportListsTheGoalsWithScorersAndAssists)
     EXPECT_LE(minutes, 9);
     EXPECT_GT(minutes, 0);
     harness::saveScreenshot("viewer_report_ten_goals");
+}
+
+// A goal scored in a minute's last second (m:59 and a sub-step) counts in the minute its time event
+// moves the clock to: the report's goal list ("m:00"), the report line of the goal ("m min") and the
+// match facts' scorer row all name that minute.
+TEST_F(viewerTabs, aGoalInAMinutesLastSecondHasOneMinuteOnEveryPage)
+{
+    ASSERT_TRUE(harness::clickText("Start Match"));
+    ASSERT_TRUE(harness::clickText("Speed"));
+    ASSERT_TRUE(harness::clickText("Fast"));
+    const rfc_liste* goal = nullptr;
+    int index = 0;
+    const auto newestGoalOnTheMinute = [&] {
+        goal = nullptr;
+        index = -1;
+        for (const rfc_liste* g = r->getGoalLines(); g; g = g->next) goal = g, ++index;
+        return goal && goal->getNumber(2) == 0;
+    };
+    ASSERT_TRUE(playUntil(newestGoalOnTheMinute, 100)) << "the match has a goal in a minute's last second";
+    const int minute = goal->getNumber(1);
+    const matchReportTxt* item = r->getCommentary();
+    while (item && std::string(item->getText() ? item->getText() : "").rfind("Goal: ", 0) != 0)
+        item = static_cast<const matchReportTxt*>(item->next);
+    ASSERT_NE(item, nullptr) << "the goal's report line";
+
+    ASSERT_TRUE(harness::clickText("Match Report"));
+    auto texts = harness::textsOfFrame();
+    char time[16];
+    std::snprintf(time, sizeof time, "%d:00", minute);
+    EXPECT_NE(harness::findTextAt(texts, time, -85, 0, 1000), nullptr) << time;
+    const harness::shownText* line = harness::findTextAt(texts, item->getText(), -28, 0, 1000);
+    ASSERT_NE(line, nullptr) << item->getText();
+    const std::string minuteText = std::to_string(minute) + " min";
+    const harness::shownText* shown = harness::findTextAt(texts, minuteText, -53 - 40, line->pageY, 40);
+    ASSERT_NE(shown, nullptr) << minuteText << " beside " << item->getText();
+    EXPECT_EQ(shown->pageY, line->pageY);
+    harness::saveScreenshot("viewer_report_goal_on_the_minute");
+
+    // The facts of the same match (the viewer showed them when it opened the match): the goal's
+    // record and the minute drawn in its scorer row (home ending at 432, away from 485).
+    harness::openPage(pc::matchFacts);
+    ASSERT_NE(appState.store->currentMatch, nullptr);
+    const rfc_maal* record = appState.store->currentMatch->getGoals();
+    int row = 0;
+    for (int n = 0; n < index && record; ++n, record = record->nextGoal())
+        row += record->getSide() == goal->getNumber(3) / 20;
+    ASSERT_NE(record, nullptr);
+    const matchPlayer* scorer = r->getPlayer(goal->getNumber(3));
+    ASSERT_NE(scorer, nullptr);
+    EXPECT_EQ(record->getScorerId(), scorer->getPlayerId()) << "the goals in the same order";
+    texts = harness::textsOfFrame();
+    const int y = 40 + 15 * (1 + row);
+    const harness::shownText* factsMinute = nullptr;
+    for (const auto& t : texts)
+        if (t.pageY == y && t.text == std::to_string(minute) &&
+            (record->getSide() == 0 ? std::abs(t.pageX + int(measureText(t.text.c_str(), t.font)) - 432) <= 1
+                                    : t.pageX == 485))
+            factsMinute = &t;
+    EXPECT_NE(factsMinute, nullptr) << "minute " << minute << " in the facts' scorer row " << row;
+    harness::saveScreenshot("facts_goal_on_the_minute");
 }
 
 // A box changes in the minute of its match's goal, while the ticker types a row a minute later;

@@ -2,6 +2,7 @@
 // are, the way into the first match, and the way out when there was no match.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "harness/drawnText.h"
@@ -97,6 +98,72 @@ TEST_F(welcomePage, withEightMatchesContinueStaysInsideTheWindow)
     harness::saveScreenshot("viewer_welcome_eight_matches");
     ASSERT_TRUE(harness::clickText("Continue"));
     EXPECT_EQ(appState.pageCode, pc::viewerOverview);
+}
+
+// Nine and ten matches in one week (friendlies beside the six cup matches): eight rows show at once
+// and a scroll bar beside them brings up the others, every row drawn inside the window; "Continue"
+// stays beside the list and leads into the first match.
+TEST_F(welcomePage, aLongWeekScrollsAndEveryMatchCanBeReached)
+{
+    constexpr int windowHeight = 702, rowText = 2, rowTextX = 265;
+    // The down arrow of the bar at the list's right edge (x 545), at the foot of the eight rows.
+    constexpr int downArrowX = 545 + 7, downArrowY = 115 + 8 * 70 - 8;
+    for (const int matches : {9, 10}) {
+        SCOPED_TRACE(matches);
+        const std::string world = storeWorld::copy("welcome-" + std::to_string(matches), "tiny", 10);
+        viewerWorld::fileBytes friendlies;
+        for (int n = 0; n < matches - 6; ++n)
+            friendlies.u8(4).u8(4).i32(10009 + n).i16(1).i16(3 + n).u8(2).u8(0).u8(0).u8(1).i32(5000);
+        ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
+        ASSERT_TRUE(viewerWorld::logIn(world));
+        harness::openPage(pc::viewerWelcome);
+        ASSERT_NE(page(), nullptr);
+        ASSERT_EQ(page()->getMatchCount(), matches);
+        EXPECT_EQ(page()->getKitCount(), matches);
+
+        // Scrolled by the arrow as a user does, until the list stops moving; the opponents' lines
+        // drawn on the way, each of a whole row inside the window.
+        std::set<std::string> seen;
+        std::string lastShown;
+        for (int guard = 0; guard < 12; ++guard) {
+            const auto texts = harness::textsOfFrame();
+            std::string shown;
+            for (const auto& t : texts) {
+                EXPECT_LE(t.pageY + 4, windowHeight) << "\"" << t.text << "\" below the window";
+                if (t.pageX != rowTextX || t.font != rowText) continue;
+                shown += t.text + "|";
+                // The row's venue line, 20 below its opponent.
+                bool venue = false;
+                std::string round;
+                for (const auto& v : texts) {
+                    venue = venue || (v.pageX == rowTextX && v.pageY == t.pageY + 20 && v.text.rfind("at ", 0) == 0);
+                    if (v.pageX == rowTextX && v.pageY == t.pageY - 20) round = v.text;
+                }
+                EXPECT_TRUE(venue) << t.text;
+                if (venue && t.pageY + 20 + 4 <= windowHeight) seen.insert(round + ": " + t.text);
+            }
+            if (guard == 0) harness::saveScreenshot("viewer_welcome_" + std::to_string(matches) + "_matches");
+            if (shown == lastShown) break;
+            lastShown = shown;
+            harness::click(downArrowX, downArrowY);
+        }
+        EXPECT_EQ(int(seen.size()), matches) << "every match's row came into view";
+        harness::saveScreenshot("viewer_welcome_" + std::to_string(matches) + "_matches_scrolled");
+
+        bool found = false;
+        for (const formItemView& v : harness::itemsOfFrame()) {
+            if (v.caption != "Continue") continue;
+            found = true;
+            EXPECT_LE(v.top + v.height, windowHeight) << "top " << v.top;
+        }
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(harness::clickText("Continue"));
+        EXPECT_EQ(appState.pageCode, pc::viewerOverview);
+        EXPECT_EQ(viewerWorld::replay() ? viewerWorld::replay()->weekMatchCount : 0, matches);
+        appState.store->closeMatchReport();
+        appState.viewerMode = false;
+        viewerWorld::logOut();
+    }
 }
 
 // No match last week: the page says so, draws no list, and "Continue" leaves the viewer.
