@@ -230,6 +230,9 @@ void clipArt::draw(int windowHeight) const
     else if (hoverState == 2 && hoverCell != -1)
         cell = hoverCell;
     if (cell < 0) return;
+    if (clickable && noted && hoverRecord::isOn())
+        hoverRecord::notePressArea(nullptr, x - 1, windowHeight + bottomInset - y - 1, cellSize * columns - rightInset + 2,
+                                   cellSize * rows - bottomInset + 2, windowHeight);
     // The picture always ends at its bottom edge.
     if (columns == 1 && rows == 1)
         drawSprite(sheet, cell, float(x), float(windowHeight - y + cellSize), float(cellSize));

@@ -242,7 +242,10 @@ std::vector<target> targetsOf(const shownFrame& shown)
             continue;
         taken.push_back(r);
         if (!takeColumn(r, n >= shown.firstDrawn ? i.caption : std::string())) continue;
-        out.push_back({i.caption.empty() ? "#" + std::to_string(i.id) : i.caption, i.x + i.width / 2,
+        const std::string name = !i.caption.empty() ? i.caption
+                                 : n >= shown.firstDrawn ? std::string("(a picture)")
+                                                         : "#" + std::to_string(i.id);
+        out.push_back({name, i.x + i.width / 2,
                        i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser});
     }
     std::map<std::pair<int, int>, int> probed;  // a text column's start and font -> texts probed
