@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <GL/gl.h>
@@ -78,6 +79,17 @@ const knownClick knownClicks[] = {
     {pc::playerListFirst + 7, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "one row"},
     {pc::playerListFirst + 8, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "no row"},
     {pc::playerListLast, "NAME|POS|AGE|NAT|RATING|CURRENT BID|BIDDER|TIME LEFT", expected::quiet, "one row"},
+};
+// The clicks the sweep must make, so that a world without their case cannot let them go
+// unclicked: the buttons and boxes a page draws itself, the answer to a waiting proposal and the
+// server's pages.
+const std::pair<int32_t, const char*> mustClick[] = {
+    {pc::scoutOverview, "Release"}, {pc::scoutOverview, "Cancel Release"}, {pc::scoutOverview, "Edit Offer"},
+    {pc::scoutOverview, "Hire Scout"}, {pc::bidsMade, "Edit offer"}, {pc::bidsMade, "View"},
+    {pc::youthAcademy, "Promote"}, {pc::youthAcademy, "Release"}, {pc::youthAcademy, "Cancel release"},
+    {pc::youthAcademy, "Click here to allocate funds"}, {pc::trainingSchedule, "Stamina"},
+    {pc::financeAllocate, "Increase to level (a number)"}, {pc::financeAllocate, "Decrease to level (a number)"},
+    {pc::answerFriendly, "Accept"}, {pc::answerFriendly, "Reject"}, {pc::submit, "Submit"}, {pc::update, "Update"},
 };
 // clang-format on
 
@@ -414,6 +426,7 @@ outcome clickAndSee(int32_t code, int x, int y, const pageRect& area, const int&
 struct sweepTally {
     int counted[int(outcome::count)] = {};
     std::set<const knownClick*> used;
+    std::vector<std::pair<int32_t, std::string>> clicked;
     int linksOpened = 0;
 };
 
@@ -449,6 +462,7 @@ void sweepPage(const sweepWorld& world, int32_t code, sweepTally& tally)
             if (result != outcome::nothing) break;
         }
         ++tally.counted[int(result)];
+        tally.clicked.emplace_back(code, t.text);
         // The tab of the page shown is there already.
         const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
         ownTabSeen = ownTabSeen || ownTab;
@@ -479,6 +493,13 @@ void sweepPages(const sweepWorld& world, const std::vector<int32_t>& codes, bool
         if (!tally.used.count(&k) && ((k.code == 0 && everyCode) ||
                                       std::find(codes.begin(), codes.end(), k.code) != codes.end()))
             ADD_FAILURE() << "the sweep met no \"" << k.text << "\" on page " << k.code;
+    for (const auto& [code, text] : mustClick)
+        if (std::find(codes.begin(), codes.end(), code) != codes.end() &&
+            std::none_of(tally.clicked.begin(), tally.clicked.end(),
+                         [&, code = code, text = text](const std::pair<int32_t, std::string>& c) {
+                             return c.first == code && readsAs(text, c.second);
+                         }))
+            ADD_FAILURE() << "the sweep clicked no \"" << text << "\" on page " << code;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s: %.1f s;", name, seconds);
     for (int o = 0; o < int(outcome::count); ++o) std::printf(" %s %d;", outcomeNames[o], tally.counted[o]);
