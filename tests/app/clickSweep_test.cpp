@@ -89,7 +89,8 @@ const std::pair<int32_t, const char*> mustClick[] = {
     {pc::youthAcademy, "Promote"}, {pc::youthAcademy, "Release"}, {pc::youthAcademy, "Cancel release"},
     {pc::youthAcademy, "Click here to allocate funds"}, {pc::trainingSchedule, "Stamina"},
     {pc::financeAllocate, "Increase to level (a number)"}, {pc::financeAllocate, "Decrease to level (a number)"},
-    {pc::answerFriendly, "Accept"}, {pc::answerFriendly, "Reject"}, {pc::submit, "Submit"}, {pc::update, "Update"},
+    {pc::scoutHireFirst, "(no caption)"}, {pc::sponsorOffers, "(no caption)"}, {pc::answerFriendly, "Accept"},
+    {pc::answerFriendly, "Reject"}, {pc::submit, "Submit"}, {pc::update, "Update"},
 };
 // clang-format on
 
@@ -255,7 +256,7 @@ std::vector<target> targetsOf(const shownFrame& shown)
         taken.push_back(r);
         if (!takeColumn(r, n >= shown.firstDrawn ? i.caption : std::string())) continue;
         const std::string name = !i.caption.empty() ? i.caption
-                                 : n >= shown.firstDrawn ? std::string("(a picture)")
+                                 : n >= shown.firstDrawn ? std::string("(no caption)")
                                                          : "#" + std::to_string(i.id);
         out.push_back({name, i.x + i.width / 2,
                        i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser});
