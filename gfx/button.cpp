@@ -49,7 +49,7 @@ void button::draw(int pass, int windowHeight, int mouseX, int mouseY, bool hover
     if (pass == drawPass::sprites && iconSheet != -1)
         drawSprite(iconSheet, iconCell, float(x + 8), float(H - y - 10), 16);
     if (pass == drawPass::text && !caption.empty()) {
-        if (hoverRecord::isOn()) hoverRecord::noteButton(caption, x, y + 1, width, height);
+        if (hoverRecord::isOn()) hoverRecord::noteButton(caption.c_str(), x, y + 1, width, height);
         int textX = x + textOffset;
         if (centred) textX = x + width / 2 - int(measureText(caption.c_str(), font) / 2.0f);
         drawText(caption.c_str(), textX, H - y - 21, font);
@@ -187,7 +187,11 @@ void smallColorButton::draw(int pass, int windowHeight) const
         drawSprite(1, firstCell + 2, float(x + width * 16 - 16), float(top), 16);
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     }
-    if (pass == drawPass::text && !caption.empty()) drawTextCentered(caption.c_str(), width * 16, top - 12, 3, x);
+    if (pass == drawPass::text && !caption.empty()) {
+        if (hoverRecord::isOn())
+            hoverRecord::notePressArea(caption.c_str(), x - 1, windowHeight - y - 18, width * 16 + 2, 20, windowHeight);
+        drawTextCentered(caption.c_str(), width * 16, top - 12, 3, x);
+    }
 }
 
 bool smallColorButton::hitTest(int windowHeight, int px, int py)
@@ -226,6 +230,9 @@ void clipArt::draw(int windowHeight) const
     else if (hoverState == 2 && hoverCell != -1)
         cell = hoverCell;
     if (cell < 0) return;
+    if (clickable && noted && hoverRecord::isOn())
+        hoverRecord::notePressArea(nullptr, x - 1, windowHeight + bottomInset - y - 1, cellSize * columns - rightInset + 2,
+                                   cellSize * rows - bottomInset + 2, windowHeight);
     // The picture always ends at its bottom edge.
     if (columns == 1 && rows == 1)
         drawSprite(sheet, cell, float(x), float(windowHeight - y + cellSize), float(cellSize));

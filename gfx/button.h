@@ -145,6 +145,9 @@ public:
 
     bool clickable = true;  // unclickable shows the disabled cell
     bool shown = true;
+    // A clickable picture is noted in the record of press areas (geometry.h) when it is drawn;
+    // the menu's, on every page, are not.
+    bool noted = true;
 
 private:
     int hoverState = 1;  // 1 normal, 2 under the mouse

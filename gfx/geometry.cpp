@@ -69,9 +69,14 @@ void start()
 void stop() { hoverRecordOn = false; }
 bool isOn() { return hoverRecordOn; }
 const std::vector<lit>& entries() { return hoverRecorded; }
-void noteButton(const std::string& caption, int x, int top, int width, int height)
+void noteButton(const char* caption, int x, int top, int width, int height)
 {
-    if (hoverRecordOn) buttonsRecorded.push_back({caption, x, top, width, height});
+    if (hoverRecordOn) buttonsRecorded.push_back({caption ? caption : "", x, top, width, height});
+}
+void notePressArea(const char* caption, int x, int y, int width, int height, int windowHeight)
+{
+    // Strictly inside y .. y + height upwards is strictly inside H - y - height .. H - y downwards.
+    if (hoverRecordOn) buttonsRecorded.push_back({caption ? caption : "", x, windowHeight - y - height, width, height});
 }
 const std::vector<drawnButton>& buttons() { return buttonsRecorded; }
 }  // namespace hoverRecord

@@ -30,12 +30,16 @@ void start();  // clears the record and switches it on
 void stop();
 bool isOn();
 const std::vector<lit>& entries();
-// The text buttons a page drew itself (not through its form), each with its caption and hit
-// rectangle (y below the window top).
+// The press areas a page drew itself (not through its form): the text buttons, the small tiled
+// buttons and the boxes and cells a page answers in its own press handler, each with its caption
+// (may be empty) and hit rectangle (y below the window top). Noted once a frame, in the pass the
+// widget draws its caption in; the record is cleared (its room kept) at each start.
 struct drawnButton {
     std::string caption;
     int x, top, width, height;
 };
-void noteButton(const std::string& caption, int x, int top, int width, int height);
+void noteButton(const char* caption, int x, int top, int width, int height);
+// The same, with the rectangle as isPointInRect takes it (y upwards) and the window height.
+void notePressArea(const char* caption, int x, int y, int width, int height, int windowHeight);
 const std::vector<drawnButton>& buttons();
 }  // namespace hoverRecord

@@ -305,6 +305,14 @@ int grid::hitRow(int mx, int my, int windowHeight, int spanX, int spanWidth) con
     return k < 0 ? -99 : getFirstVisibleRow() + k;
 }
 
+void grid::notePressRow(int row, int windowHeight, int spanX, int spanWidth) const
+{
+    if (!hoverRecord::isOn() || !bar || blocked()) return;
+    const int k = row - getFirstVisibleRow();
+    if (k < 0 || k >= shownRowCount()) return;
+    hoverRecord::notePressArea(nullptr, spanX, bandBottom(k, windowHeight), spanWidth, bandHeight, windowHeight);
+}
+
 void grid::drawCellHover(int mx, int my, int windowHeight)
 {
     if (chooser) chooser->updateArrowHover(mx, my);

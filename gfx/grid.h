@@ -127,6 +127,9 @@ public:
     // The visible row under the point when its x lies strictly inside the span; -99 otherwise,
     // while the chooser is open, or before setRowCount.
     int hitRow(int mx, int my, int windowHeight, int spanX, int spanWidth) const;
+    // For a page that answers a press on a row itself: notes the band of a visible row over the
+    // span, as hitRow finds it, in the record of press areas (geometry.h) while the record is on.
+    void notePressRow(int row, int windowHeight, int spanX, int spanWidth) const;
 
     // What the last press hit: a clickable column's title, headerHit, chooserHit, or null.
     // Never points into the titles of a header that was replaced since.

@@ -400,6 +400,12 @@ void gfkFriendlies::drawArrangePage(int pass)
         sectionTop += s.height;
         if (pass == drawPass::lines) drawRowLines(1, float(contentX), float(panelWidth), float(H - sectionTop + 1), 1.0f, false);
     }
+    // The opponent's name opens his club (opponentLinkAt).
+    if (pass == drawPass::text && hoverRecord::isOn() && opponentId > 0 && hasItem(opponentField)) {
+        const textEditor& f = field(opponentField);
+        hoverRecord::notePressArea(opponentName.c_str(), f.getX(), H - f.getY() - f.getHeight(), f.getWidth(),
+                                   f.getHeight(), H);
+    }
     if (answerMode && !available && pass == drawPass::text && proposal && store && store->ownClub) {
         const std::string first = store->ownClub->getName() + " are unavailable for a friendly";
         drawText(first.c_str(), 70, H - 283, 3);

@@ -160,6 +160,7 @@ gfkMeny::gfkMeny(minne* gameState)
         if (r.header) lastHeader = i;
         if (lastHeader >= 0) headerDepth[lastHeader] = 29 + rowHeight * (i - lastHeader);
     }
+    for (clipArt* icon : {&backIcon, &forwardIcon, &updateIcon, &submitIcon}) icon->noted = false;
     placeIcon(backIcon, backLayout);
     placeIcon(forwardIcon, forwardLayout);
     placeIcon(updateIcon, updateLayout);

@@ -162,6 +162,9 @@ void gfkFinanceAllocate::drawFacilityRow(int pass, int type) const
             up = capacity ? "Increase capacity to " + grouped(level + step)
                           : "Increase to level " + std::to_string(level + 1);
         drawText(up.c_str(), 505, H - T - 23, 3);
+        // The boxes a press orders a change with (pressedElsewhere's test).
+        if (!atMinimum) hoverRecord::notePressArea(down.c_str(), decreaseX, boxBottom, buttonWidth, buttonHeight, H);
+        if (!atMaximum) hoverRecord::notePressArea(up.c_str(), increaseX, boxBottom, buttonWidth, buttonHeight, H);
         if (atMaximum) {
             drawText(capacity ? "Not possible to increase capacity" : "Not possible to increase level", 505, H - T - 38, 8);
         } else {

@@ -246,6 +246,8 @@ void gfkScoutHire::drawArea(int pass)
             glPopAttrib();
         }
         if (pass != drawPass::text) continue;
+        // A press on the row offers him the post (pressedElsewhere).
+        g.notePressRow(r, H, listX, contentWidth - 80);
         drawText(s.getFullName().c_str(), header->getTitleTextX("NAME"), y, 3);
         drawText(nationText(s.getNationality(), 2), header->getTitleTextX("NAT"), y, 3);
         drawNumberRight(s.getAge(), header->getColumnX(2, false, 25), y, 3, false);

@@ -122,6 +122,8 @@ void gfkSponsorOffers::drawPage(int pass)
                 glPopAttrib();
             }
         }
+        // A press on another row chooses it (pressedElsewhere).
+        if (pass == drawPass::text && row != selected) g.notePressRow(row, H, tableX, contentWidth);
         if (row == int(offers.size())) {
             if (pass == drawPass::text)
                 drawText("Wait for other offers", header->getColumnX(companyColumn, false, -1) + textInset, y, 3);

@@ -159,7 +159,14 @@ void gfkTrSchedule::drawArea(int pass)
             glEnd();
             glPopAttrib();
         }
-        if (pass == drawPass::text) drawTextCentered(scheduleAreas[i].name, columnWidth, H - 475, 3, x);
+        if (pass == drawPass::text) {
+            drawTextCentered(scheduleAreas[i].name, columnWidth, H - 475, 3, x);
+            // The cells a press changes (pressedElsewhere's test).
+            for (int k = 1; k <= levels && hoverRecord::isOn(); ++k)
+                if (k != stored && T - stored + k <= mostWorkload)
+                    hoverRecord::notePressArea(scheduleAreas[i].name, x, H - (lowestCellBottom - levelHeight * (k - 1)),
+                                               columnWidth, levelHeight + 1, H);
+        }
         if (pass == drawPass::sprites)
             drawSpriteBlock(7, scheduleAreas[i].iconCell, 32, 1, 1, float(x + 16), float(H - 483));
     }

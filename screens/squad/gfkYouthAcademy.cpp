@@ -164,6 +164,8 @@ void gfkYouthAcademy::drawPage(int pass)
         drawText("New player", 85, H - 252, 8);
         drawText("Rating increase", 185, H - 252, 8);
         drawText("Decrease in potential", 285, H - 252, 8);
+        hoverRecord::notePressArea("Click here to allocate funds", allocateX, H - allocateTop - allocateHeight,
+                                   allocateWidth, allocateHeight, H);
         drawText("Click here to allocate funds", 698, H - 230, 8);
         drawText(level > 0 ? "to improve your youth academy." : "to set up a youth academy.", 698, H - 250, 8);
         if (level == 0) drawText("You currently have no youth academy", 80, H - 340, 2);

@@ -1,18 +1,24 @@
 // The click sweep: every page the router builds, opened on the medium world with the menu shown,
-// and on it every button and every link (a text the page lights under the mouse) clicked once, on
-// the page built anew for each click. A click must show something: another page, a dialog (a
-// child page, a message box, a link opened), or a change in what the page draws. The clicks for
-// which nothing is right, and those not made at all, stand in one table with their reasons.
+// and on it every button, every press area the page draws itself (small tiled buttons, boxes and
+// cells it answers in its own press handler) and every link (a text the page lights under the
+// mouse) clicked once, on the page built anew for each click. The answer page opens on a proposal
+// waiting for the answer; the submit and update pages are swept against the local game server. A
+// click must show something: another page, a dialog (a child page, a message box, a link opened),
+// or a change in what the page draws. The clicks for which nothing is right, and those not made at
+// all, stand in one table with their reasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <GL/gl.h>
@@ -29,8 +35,11 @@
 #include "model/lag.h"
 #include "model/qvAction.h"
 #include "model/spiller.h"
+#include "screens/shell/gfkMeny.h"
+#include "store/actionSync.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
+#include "../store/mprLocalServer.h"
 #include "ui/grafikkObj.h"
 #include "ui/pageForm.h"
 
@@ -58,7 +67,7 @@ struct knownClick {
 const knownClick knownClicks[] = {
     {0,   "To be released", expected::quiet, "a release waiting for the submit: its status opens nothing (the chooser takes it back)"},
     {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
-    {pc::answerFriendly, "Week 39|Home", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
+    {pc::answerFriendly, "Week (a number)|Home|Away", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
     {pc::scoutOverview, "(a number)", expected::quiet, "the RATING cells light but open nothing"},
     // Lists of no row or one: a sort shows no change.
     {pc::scoutResultsFirst + 1, "RECOMMENDED PLAYERS|TEAM|POS|AGE|NAT|RATING|RECOMMENDATION", expected::quiet, "one row"},
@@ -70,15 +79,35 @@ const knownClick knownClicks[] = {
     {pc::playerListFirst + 8, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "no row"},
     {pc::playerListLast, "NAME|POS|AGE|NAT|RATING|CURRENT BID|BIDDER|TIME LEFT", expected::quiet, "one row"},
 };
+// The clicks the sweep must make, so that a world without their case cannot let them go
+// unclicked: the buttons and boxes a page draws itself, the answer to a waiting proposal and the
+// server's pages.
+const std::pair<int32_t, const char*> mustClick[] = {
+    {pc::scoutOverview, "Release"}, {pc::scoutOverview, "Cancel Release"}, {pc::scoutOverview, "Edit Offer"},
+    {pc::scoutOverview, "Hire Scout"}, {pc::bidsMade, "Edit offer"}, {pc::bidsMade, "View"},
+    {pc::youthAcademy, "Promote"}, {pc::youthAcademy, "Release"}, {pc::youthAcademy, "Cancel release"},
+    {pc::youthAcademy, "Click here to allocate funds"}, {pc::trainingSchedule, "Stamina"},
+    {pc::financeAllocate, "Increase to level (a number)"}, {pc::financeAllocate, "Decrease to level (a number)"},
+    {pc::scoutHireFirst, "(no caption)"}, {pc::sponsorOffers, "(no caption)"}, {pc::answerFriendly, "Accept"},
+    {pc::answerFriendly, "Reject"}, {pc::submit, "Submit"}, {pc::update, "Update"},
+};
 // clang-format on
 
 bool readsAs(const std::string& pattern, const std::string& text)
 {
-    if (pattern == "(a number)")
-        return !text.empty() && text.find_first_not_of("0123456789 .,-") == std::string::npos;
+    static const std::string number = "(a number)";
     for (std::size_t from = 0;;) {
         const std::size_t bar = pattern.find('|', from);
-        if (pattern.compare(from, bar == std::string::npos ? std::string::npos : bar - from, text) == 0) return true;
+        const std::string one = pattern.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+        // "(a number)" at an alternative's end: any number after the text before it.
+        const std::size_t lead = one.size() >= number.size() && one.compare(one.size() - number.size(), number.size(),
+                                                                            number) == 0
+                                     ? one.size() - number.size()
+                                     : std::string::npos;
+        if (lead == std::string::npos ? one == text
+                                      : text.size() > lead && text.compare(0, lead, one, 0, lead) == 0 &&
+                                            text.find_first_not_of("0123456789 .,-", lead) == std::string::npos)
+            return true;
         if (bar == std::string::npos) return false;
         from = bar + 1;
     }
@@ -114,9 +143,10 @@ using shownState = std::vector<std::tuple<std::string, int, int>>;
 struct shownFrame {
     std::vector<formItemView> items;
     std::vector<drawnText> texts;
+    std::size_t firstDrawn = 0;  // items from here on are the press areas a page drew itself
 };
 
-// The controls and texts of a frame; the text buttons a page drew itself count as its controls.
+// The controls and texts of a frame; the press areas a page drew itself count as its controls.
 shownFrame recordFrame()
 {
     formRecord::start();
@@ -127,6 +157,7 @@ shownFrame recordFrame()
     textRecord::stop();
     formRecord::stop();
     shownFrame out{formRecord::entries(), textRecord::entries()};
+    out.firstDrawn = out.items.size();
     for (const hoverRecord::drawnButton& b : hoverRecord::buttons()) {
         formItemView v{b.caption, -1, b.x, b.top, b.width, b.height};
         v.kind = formKind::button;
@@ -204,9 +235,15 @@ std::vector<target> targetsOf(const shownFrame& shown)
 {
     std::vector<target> out;
     std::vector<pageRect> taken;
-    std::map<std::tuple<int, int, int>, int> columns;  // x, width, height -> targets taken
-    const auto takeColumn = [&](const pageRect& r) { return columns[{r.x, r.width, r.height}]++ < perColumn; };
-    for (const formItemView& i : shown.items) {
+    // x, width, height and, for a press area a page drew itself, its caption -> targets taken: the
+    // rows of a list repeat a button, but differently captioned buttons in one column (a slot's
+    // "Release" under another's "Hire Scout") do different things.
+    std::map<std::tuple<int, int, int, std::string>, int> columns;
+    const auto takeColumn = [&](const pageRect& r, const std::string& caption = std::string()) {
+        return columns[{r.x, r.width, r.height, caption}]++ < perColumn;
+    };
+    for (std::size_t n = 0; n < shown.items.size(); ++n) {
+        const formItemView& i = shown.items[n];
         if (!isClickable(i.kind) || i.x < 0 || i.width <= 0 || i.height <= 0) continue;
         if (i.top >= appState.windowHeight) continue;
         const pageRect r{i.x, i.top, i.width, i.height};
@@ -216,8 +253,11 @@ std::vector<target> targetsOf(const shownFrame& shown)
             }))
             continue;
         taken.push_back(r);
-        if (!takeColumn(r)) continue;
-        out.push_back({i.caption.empty() ? "#" + std::to_string(i.id) : i.caption, i.x + i.width / 2,
+        if (!takeColumn(r, n >= shown.firstDrawn ? i.caption : std::string())) continue;
+        const std::string name = !i.caption.empty() ? i.caption
+                                 : n >= shown.firstDrawn ? std::string("(no caption)")
+                                                         : "#" + std::to_string(i.id);
+        out.push_back({name, i.x + i.width / 2,
                        i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser});
     }
     std::map<std::pair<int, int>, int> probed;  // a text column's start and font -> texts probed
@@ -246,7 +286,10 @@ const char* const outcomeNames[] = {"another page", "a dialog or outside link", 
 // The players the pages are opened for: the dialogs about another club's player or a free agent
 // need one.
 struct sweepWorld {
-    minne* store = nullptr;
+    mutable minne* store = nullptr;
+    // Loads the game again after a click left it (the update page hands the game over); null: a
+    // click that leaves the game fails the page's next opening.
+    std::function<bool()> logInAgain;
     int32_t ownClub = 0;
     int32_t ownPlayer = 0;
     int32_t otherPlayer = 0;
@@ -254,6 +297,9 @@ struct sweepWorld {
     int32_t selectedMatch = -1;
     // A listing of the auction list, for its bid history: its player and its keys.
     int32_t auctionPlayer = 0, auctionId = 0, auctionStamp = 0;
+    // Another club's friendly proposal waiting for the own club's answer, on a free week: the
+    // answer page shows its Accept and Reject.
+    int32_t proposalId = 0, proposalStamp = 0;
 };
 
 int32_t playerFor(const sweepWorld& world, int32_t code)
@@ -292,13 +338,21 @@ std::vector<int32_t> builtCodes()
 bool openFresh(const sweepWorld& world, int32_t code)
 {
     harness::takeBoxes();
+    if (appState.store != world.store || !appState.menu) {
+        if (!world.logInAgain || !world.logInAgain()) return false;
+        world.store = appState.store;
+    }
     appState.viewerMode = false;
     world.store->closeMatchReport();
     world.store->selectedMatch = world.selectedMatch;
     world.store->showClub(world.ownClub);
     world.store->showPlayer(playerFor(world, code));
-    world.store->selectedActionId = code == pc::bidHistory ? world.auctionId : 0;
-    world.store->selectedActionStamp = code == pc::bidHistory ? world.auctionStamp : 0;
+    world.store->selectedActionId = code == pc::bidHistory      ? world.auctionId
+                                    : code == pc::answerFriendly ? world.proposalId
+                                                                 : 0;
+    world.store->selectedActionStamp = code == pc::bidHistory      ? world.auctionStamp
+                                       : code == pc::answerFriendly ? world.proposalStamp
+                                                                    : 0;
     appState.pageCode = -1;
     // The viewer's tabs show the first match of the week, as after "Continue" on its welcome page.
     const bool viewerTab = code >= pc::viewerOverview && code <= pc::viewerFormations;
@@ -337,6 +391,13 @@ sweepWorld makeWorld(minne* store)
         world.auctionId = a->getId();
         world.auctionStamp = a->getTurnStamp();
     }
+    for (const qvAction* a = store->generalActions; a && !world.proposalId; a = a->next) {
+        if (a->getType() != actionType::requestFriendly || a->getFriendlyOpponent() != world.ownClub) continue;
+        if (store->findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp())) continue;
+        if (!store->isFriendlyDateFree(a->getFriendlyWeek(), a->getFriendlySeason())) continue;
+        world.proposalId = a->getId();
+        world.proposalStamp = a->getTurnStamp();
+    }
     return world;
 }
 
@@ -361,9 +422,95 @@ outcome clickAndSee(int32_t code, int x, int y, const pageRect& area, const int&
     return outcome::nothing;
 }
 
-TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
+// What a sweep met: the outcomes counted and the table's rows used.
+struct sweepTally {
+    int counted[int(outcome::count)] = {};
+    std::set<const knownClick*> used;
+    std::vector<std::pair<int32_t, std::string>> clicked;
+    int linksOpened = 0;
+};
+
+// Every target of the page of the code clicked once, on the page opened anew for each.
+void sweepPage(const sweepWorld& world, int32_t code, sweepTally& tally)
+{
+    if (!openFresh(world, code)) {
+        ADD_FAILURE() << "page " << code << " did not open (" << appState.pageCode << " came up)";
+        return;
+    }
+    harness::mouseMove(-100, 0);
+    const std::vector<target> targets = targetsOf(recordFrame());
+    if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
+    bool fresh = true, ownTabSeen = false;
+    for (const target& t : targets) {
+        const knownClick* known = findKnown(code, t.text);
+        if (known) tally.used.insert(known);
+        if (known && known->what == expected::notMade) {
+            ++tally.counted[int(outcome::notMade)];
+            continue;
+        }
+        // A drop-down list opens from its arrow: its right end, else its left.
+        std::vector<int> xs{t.x};
+        if (t.chooser) xs = {t.area.x + t.area.width - 10, t.area.x + 10};
+        outcome result = outcome::nothing;
+        for (const int x : xs) {
+            if (!fresh && !openFresh(world, code)) {
+                ADD_FAILURE() << "page " << code << " did not open again";
+                break;
+            }
+            fresh = false;
+            result = clickAndSee(code, x, t.y, t.area, tally.linksOpened);
+            if (result != outcome::nothing) break;
+        }
+        ++tally.counted[int(result)];
+        tally.clicked.emplace_back(code, t.text);
+        // The tab of the page shown is there already.
+        const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
+        ownTabSeen = ownTabSeen || ownTab;
+        if (result == outcome::nothing && !known && !ownTab) {
+            ADD_FAILURE() << "page " << code << ": a click on \"" << t.text << "\" at (" << t.x << ", " << t.y
+                          << ") shows nothing";
+            harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-dead");
+        }
+        if (result != outcome::nothing && known)
+            ADD_FAILURE() << "page " << code << ": \"" << t.text << "\" is listed as quiet, but shows "
+                          << outcomeNames[int(result)];
+    }
+}
+
+// The pages of the codes swept; the table's rows for these codes (and, when everyCode, for every
+// page) must all have been met.
+void sweepPages(const sweepWorld& world, const std::vector<int32_t>& codes, bool everyCode, const char* name)
 {
     const auto started = std::chrono::steady_clock::now();
+    sweepTally tally;
+    platform::setOpenLinkHandler([&](const std::string&) {
+        ++tally.linksOpened;
+        return true;
+    });
+    for (const int32_t code : codes) sweepPage(world, code, tally);
+    platform::setOpenLinkHandler(nullptr);
+    for (const knownClick& k : knownClicks)
+        if (!tally.used.count(&k) && ((k.code == 0 && everyCode) ||
+                                      std::find(codes.begin(), codes.end(), k.code) != codes.end()))
+            ADD_FAILURE() << "the sweep met no \"" << k.text << "\" on page " << k.code;
+    for (const auto& [code, text] : mustClick)
+        if (std::find(codes.begin(), codes.end(), code) != codes.end() &&
+            std::none_of(tally.clicked.begin(), tally.clicked.end(),
+                         [&, code = code, text = text](const std::pair<int32_t, std::string>& c) {
+                             return c.first == code && readsAs(text, c.second);
+                         }))
+            ADD_FAILURE() << "the sweep clicked no \"" << text << "\" on page " << code;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s: %.1f s;", name, seconds);
+    for (int o = 0; o < int(outcome::count); ++o) std::printf(" %s %d;", outcomeNames[o], tally.counted[o]);
+    std::printf("\n");
+}
+
+// The submit and update pages, which need the game server, are swept against the local one below.
+bool needsServer(int32_t code) { return code == pc::submit || code == pc::update; }
+
+TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
+{
     const std::string folder = storeWorld::copy("click-sweep", "medium", 1);
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(harness::logIn(folder));
@@ -371,65 +518,53 @@ TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
     ASSERT_GT(world.ownPlayer, 0);
     ASSERT_GT(world.otherPlayer, 0);
     ASSERT_GT(world.freeAgent, 0);
-    int linksOpened = 0;
-    platform::setOpenLinkHandler([&](const std::string&) {
-        ++linksOpened;
-        return true;
-    });
-
-    int counted[int(outcome::count)] = {};
-    std::set<const knownClick*> used;
-    for (const int32_t code : builtCodes()) {
-        if (!openFresh(world, code)) {
-            ADD_FAILURE() << "page " << code << " did not open (" << appState.pageCode << " came up)";
-            continue;
-        }
-        harness::mouseMove(-100, 0);
-        const std::vector<target> targets = targetsOf(recordFrame());
-        if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
-        bool fresh = true, ownTabSeen = false;
-        for (const target& t : targets) {
-            const knownClick* known = findKnown(code, t.text);
-            if (known) used.insert(known);
-            if (known && known->what == expected::notMade) {
-                ++counted[int(outcome::notMade)];
-                continue;
-            }
-            // A drop-down list opens from its arrow: its right end, else its left.
-            std::vector<int> xs{t.x};
-            if (t.chooser) xs = {t.area.x + t.area.width - 10, t.area.x + 10};
-            outcome result = outcome::nothing;
-            for (const int x : xs) {
-                if (!fresh && !openFresh(world, code)) {
-                    ADD_FAILURE() << "page " << code << " did not open again";
-                    break;
-                }
-                fresh = false;
-                result = clickAndSee(code, x, t.y, t.area, linksOpened);
-                if (result != outcome::nothing) break;
-            }
-            ++counted[int(result)];
-            // The tab of the page shown is there already.
-            const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
-            ownTabSeen = ownTabSeen || ownTab;
-            if (result == outcome::nothing && !known && !ownTab) {
-                ADD_FAILURE() << "page " << code << ": a click on \"" << t.text << "\" at (" << t.x << ", " << t.y
-                              << ") shows nothing";
-                harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-dead");
-            }
-            if (result != outcome::nothing && known)
-                ADD_FAILURE() << "page " << code << ": \"" << t.text << "\" is listed as quiet, but shows "
-                              << outcomeNames[int(result)];
-        }
-    }
-    platform::setOpenLinkHandler(nullptr);
+    ASSERT_GT(world.proposalId, 0) << "the world has no friendly proposal waiting for an answer";
+    std::vector<int32_t> codes = builtCodes();
+    codes.erase(std::remove_if(codes.begin(), codes.end(), needsServer), codes.end());
+    sweepPages(world, codes, true, "click sweep");
     harness::logOut();
-    for (const knownClick& k : knownClicks)
-        if (!used.count(&k)) ADD_FAILURE() << "the sweep met no \"" << k.text << "\" on page " << k.code;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("click sweep: %.1f s;", seconds);
-    for (int o = 0; o < int(outcome::count); ++o) std::printf(" %s %d;", outcomeNames[o], counted[o]);
-    std::printf("\n");
+}
+
+// The submit and update pages against the local game server, on a copy of its game: the submit
+// page offers its button; the update page, with new data waiting, offers the update, which hands
+// the game over (the sweep loads it again for the next click).
+TEST(clickSweep, submitAndUpdateAgainstTheLocalServer)
+{
+    mprTest::serverSettings settings;
+    settings.accountsJson =
+        R"({"users": [{"user": "manager", "password": "manager1", "name": "Demo Manager",
+            "email": "manager@example.org", "nationality": 55,
+            "games": [{"game": 1, "club": 1, "value": 1, "kind": "P", "code": "", "expires": 0}]}],
+            "reservations": []})";
+    settings.games = {"1:1:tiny"};
+    mprTest::localGameServer server("click-sweep", settings);
+    ASSERT_TRUE(server.isReady());
+    const std::string folder = harness::scratchDir("click-sweep-server") + "/";
+    for (const auto& entry : std::filesystem::directory_iterator(server.stateFolder() + "/games/G1"))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), folder + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    bool dataWaiting = false;
+    const auto logIn = [&] {
+        minne* store = harness::loadWorldSynced(folder);
+        if (!store || !store->ownClub) return false;
+        if (dataWaiting) {
+            store->syncEnabled = false;
+            store->syncResult.store(syncCode::newDataWaiting);
+        }
+        delete appState.menu;
+        appState.menu = new gfkMeny(store);
+        return true;
+    };
+    ASSERT_TRUE(logIn());
+    sweepWorld world = makeWorld(appState.store);
+    world.logInAgain = logIn;
+    sweepPages(world, {pc::submit}, false, "click sweep of the submit page");
+    dataWaiting = true;
+    ASSERT_TRUE(logIn());
+    world.store = appState.store;
+    sweepPages(world, {pc::update}, false, "click sweep of the update page");
+    harness::logOut();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -402,11 +403,24 @@ int pixelsStandingOutFrom(rgbColour background, int x0, int y0, int x1, int y1)
 TEST_F(clubAreaTest, aClubWhoseKitColourVanishesOnItsColourHasReadableTitles)
 {
     // A club whose kit colour and club colour lie too close for a text (a white kit on white,
-    // black on navy...): the generator gives many.
+    // black on navy...), with a player and not the own club, for his page and an approach to buy
+    // him: the generator gives many.
+    std::map<int32_t, int32_t> playerOfClub;
+    {
+        recordReader in;
+        ASSERT_TRUE(in.open(store->getPlayerFilePath()));
+        while (!in.atEnd()) {
+            spiller p;
+            if (!p.read(in) || in.failed()) break;
+            playerOfClub.emplace(p.getClubId(), p.getId());
+        }
+    }
     const lag* clash = nullptr;
     for (const lag* c = store->clubs.get(); c && !clash; c = c->next)
-        if (contrastRatio(kitColourOf(c), drawnClubColour(c->getColourIndex())) < 2.0) clash = c;
-    ASSERT_NE(clash, nullptr) << "the world has a club whose colours clash";
+        if (contrastRatio(kitColourOf(c), drawnClubColour(c->getColourIndex())) < 2.0 && c != store->ownClub &&
+            playerOfClub.count(c->getId()))
+            clash = c;
+    ASSERT_NE(clash, nullptr) << "the world has another club with players whose colours clash";
     const rgbColour title = readableTextColour(kitColourOf(clash), drawnClubColour(clash->getColourIndex()));
     ASSERT_NE(showClub(clash->getId()), nullptr);
 
@@ -425,25 +439,43 @@ TEST_F(clubAreaTest, aClubWhoseKitColourVanishesOnItsColourHasReadableTitles)
         << "band " << int(band.r) << "," << int(band.g) << "," << int(band.b);
     harness::saveScreenshot("club_clashingColours_overview");
 
-    // The same club's player page and an approach to buy him.
-    recordReader in;
-    ASSERT_TRUE(in.open(store->getPlayerFilePath()));
-    int32_t playerId = 0;
-    while (!in.atEnd() && !playerId) {
-        spiller p;
-        if (!p.read(in) || in.failed()) break;
-        if (p.getClubId() == clash->getId()) playerId = p.getId();
-    }
-    if (playerId == 0) return;
+    // The same club's player page and an approach to buy him: the player's name on the page's
+    // band, and the dialog's title on its band, both in the club's colour, stand out from it.
+    const int32_t playerId = playerOfClub.at(clash->getId());
     store->showPlayer(playerId);
     harness::openPage(pc::playerRatings);
     harness::frame();
+    ASSERT_EQ(appState.pageCode, pc::playerRatings);
+    const std::string playerName = store->shownPlayer->getFullName();
+    const rgbColour clubBand = drawnClubColour(clash->getColourIndex());
+    const harness::rgba pageBand = harness::pagePixel(54, 47);
+    EXPECT_LT(contrastRatio({pageBand.r, pageBand.g, pageBand.b}, clubBand), 1.5)
+        << "the player page's band is in his club's colour";
+    // The name at its place: x 60, font 1, baseline 55 below the window top.
+    const int nameWidth = int(measureText(playerName.c_str(), 1));
+    EXPECT_GT(pixelsStandingOutFrom({pageBand.r, pageBand.g, pageBand.b}, 60, 55 - 16, 60 + nameWidth, 55),
+              4 * int(playerName.size()))
+        << "band " << int(pageBand.r) << "," << int(pageBand.g) << "," << int(pageBand.b);
     harness::saveScreenshot("club_clashingColours_player");
-    if (clash != store->ownClub) {
-        harness::openPage(pc::purchaseOffer);
-        harness::frame();
-        harness::saveScreenshot("club_clashingColours_purchaseDialog");
-    }
+
+    harness::openPage(pc::purchaseOffer);
+    harness::frame();
+    ASSERT_EQ(appState.pageCode, pc::purchaseOffer);
+    const std::vector<harness::shownText> dialogTexts = harness::textsOfFrame();
+    const harness::shownText* dialogTitle = harness::findText(dialogTexts, "Approach to buy " + playerName);
+    ASSERT_NE(dialogTitle, nullptr);
+    const harness::rgba dialogBand = harness::pagePixel(dialogTitle->pageX - 5, dialogTitle->pageY - 8);
+    EXPECT_LT(contrastRatio({dialogBand.r, dialogBand.g, dialogBand.b}, clubBand), 1.5)
+        << "the dialog's band is in the player's club's colour";
+    const rgbColour drawn{int(dialogTitle->colour[0] * 255 + 0.5f), int(dialogTitle->colour[1] * 255 + 0.5f),
+                          int(dialogTitle->colour[2] * 255 + 0.5f)};
+    EXPECT_GE(contrastRatio(drawn, {dialogBand.r, dialogBand.g, dialogBand.b}), minimumTextContrast);
+    const int titleWidth = int(measureText(dialogTitle->text.c_str(), dialogTitle->font));
+    EXPECT_GT(pixelsStandingOutFrom({dialogBand.r, dialogBand.g, dialogBand.b}, dialogTitle->pageX,
+                                    dialogTitle->pageY - 16, dialogTitle->pageX + titleWidth, dialogTitle->pageY),
+              4 * int(dialogTitle->text.size()))
+        << "band " << int(dialogBand.r) << "," << int(dialogBand.g) << "," << int(dialogBand.b);
+    harness::saveScreenshot("club_clashingColours_purchaseDialog");
 }
 
 TEST(clubRunSpans, oneSeasonOrTwo)

@@ -712,7 +712,7 @@ TEST_F(playerDialogs, theNegotiationTabsAreTheAreasTabStripWithTheSelectedTabMar
 TEST_F(playerDialogs, anOffersTitleAndCommentReadInTheOfferingClubsColours)
 {
     // A club whose kit colour reads on its own colour, and one where it does not (ids: each case
-    // loads the world afresh).
+    // loads the world afresh); the generated world has both.
     int32_t reads = 0, clashes = 0;
     for (const lag* c = store->clubs; c; c = c->next) {
         if (c->getId() == own) continue;
@@ -721,9 +721,9 @@ TEST_F(playerDialogs, anOffersTitleAndCommentReadInTheOfferingClubsColours)
         if (!ok && !clashes) clashes = c->getId();
     }
     ASSERT_GT(reads, 0);
+    ASSERT_GT(clashes, 0) << "the world has no club whose kit colour vanishes on its colour";
     int32_t id = 530;
     for (const int32_t clubId : {reads, clashes}) {
-        if (!clubId) continue;   // a world without a clashing club checks the readable one only
         SetUp();
         const lag* club = nullptr;
         for (const lag* c = store->clubs; c; c = c->next)
