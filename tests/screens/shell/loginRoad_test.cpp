@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "model/fixtures.h"
 #include "model/manager.h"
 #include "model/recordReader.h"
+#include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/turnSheet.h"
 #include "model/termListe.h"
@@ -282,9 +285,10 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
         auto* compare = dynamic_cast<gfkCompareTeams*>(appState.page);
         ASSERT_NE(compare, nullptr);
         ASSERT_EQ(store.selectedSheet, n);
-        const fixtures* match = compare->getFixture();
-        ASSERT_NE(match, nullptr);
-        const int32_t opponentId = match->getHomeClubId() == own ? match->getAwayClubId() : match->getHomeClubId();
+        const fixtures* upcoming = compare->getFixture();
+        ASSERT_NE(upcoming, nullptr);
+        const int32_t opponentId =
+            upcoming->getHomeClubId() == own ? upcoming->getAwayClubId() : upcoming->getHomeClubId();
         ASSERT_EQ(compare->getOpponentId(), opponentId);
         EXPECT_TRUE(harness::showsText(compare->getOpponentName()));
         EXPECT_TRUE(harness::showsText("Last starting line up"));
@@ -311,6 +315,30 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
                 EXPECT_EQ(p.getClubId(), opponentId) << p.getFullName();
             }
         EXPECT_EQ(found, 11);
+        // They are the eleven who started the opponent's match that the sheet names, as the results
+        // of the played-match files give it.
+        std::unique_ptr<match> record;
+        for (const auto& e : std::filesystem::directory_iterator(store.gameInfo->getFolder())) {
+            int32_t competition = 0;
+            const std::string name = e.path().filename().string();
+            if (std::sscanf(name.c_str(), "MF%d.RFC", &competition) != 1 ||
+                name != match::matchFileName(competition))
+                continue;
+            record.reset(new match);
+            record->setGameInfo(store.gameInfo.get());
+            if (openMatchFile(*record, competition) && record->findMatch(sheet->getMatchNumber())) break;
+            record.reset();
+        }
+        ASSERT_NE(record, nullptr) << "a played match " << sheet->getMatchNumber();
+        const int32_t side = record->getClubId(1) == opponentId ? 1 : 2;
+        EXPECT_EQ(record->getClubId(side), opponentId);
+        EXPECT_EQ(record->getClubId(3 - side), sheet->getOpponentId());
+        std::vector<int32_t> startedLast;
+        for (const rfc_lineUp* e = record->getLineUp(side); e; e = static_cast<const rfc_lineUp*>(e->next))
+            if (e->getShirtNumber() >= 1 && e->getShirtNumber() <= 11) startedLast.push_back(e->getPlayerId());
+        std::sort(starters.begin(), starters.end());
+        std::sort(startedLast.begin(), startedLast.end());
+        EXPECT_EQ(starters, startedLast);
         // The page counted all eleven: a keeper and ten outfield players.
         EXPECT_EQ(compare->getCount(0, gfkCompareTeams::opponent), 1);
         EXPECT_EQ(compare->getCount(1, gfkCompareTeams::opponent), 10);
