@@ -6,7 +6,9 @@ The people who manage a game's clubs are recorded in its managers and clubs file
 ones are made from them and the game's appointments. A club's replays of last week are made the
 first time a manager of that club downloads (replays_of) and kept in the folder's "replays" folder,
 one stream per match, so that both clubs of a match share it; a replay made so also puts its match
-facts into the played-match file, which the facts page reads.
+facts into the played-match file, which the facts page reads. The opponents' last match sheets
+"TS" + n + ".TQV" are each club's own too (opponent_sheets), made from the matches as played at
+every download: a few milliseconds, and nothing to keep.
 
 A game's deadline is not the generated one (a date in the past) but a time the server sets when
 it starts, by default a game week later; it is written into the folder's game-info file, which
@@ -25,7 +27,7 @@ if _TOOLS not in sys.path:
 
 from gameworld import cli as worldgen  # noqa: E402
 from gameworld import packing  # noqa: E402
-from gameworld.families import managers, matches, qvgi  # noqa: E402
+from gameworld.families import managers, matches, qvgi, ts  # noqa: E402
 from gameworld.world import SIZES, World  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
@@ -94,6 +96,16 @@ class Game:
                     _write(path, data)
                 out.append(('MM%d.TQV' % n, _read(path)))
             return out
+
+    def opponent_sheets(self, club_id):
+        """[(file name, bytes)] "TS" + n + ".TQV": the last match sheet of the opponent of the
+        club's n-th match of this week, as the compare-teams page opens them."""
+        club = self.clubs.get(club_id)
+        if club is None:
+            return []
+        # The match plans are cached on the world, which the replays share.
+        with self.lock:
+            return ts.opponent_sheets(self.world, club)
 
     def _replace_record(self, file_name, before, after):
         path = os.path.join(self.folder, file_name)

@@ -16,8 +16,8 @@ turn_sheet.read, keeps it as the club's sheet of the week, and confirms with "AA
 
 Update, after 'A': the client sends a file request. Kind 1 asks for the game's standard files: the
 game folder's record files and packed parts (no plain form of a packed part, no part 5, no other
-club's own files), the club's own replays of last week (made at its first download, see games.py),
-then the download marker. Kind 2 names files: the server announces a count of
+club's own files), the club's own replays of last week (made at its first download, see games.py)
+and its opponents' last match sheets, then the download marker. Kind 2 names files: the server announces a count of
 its own files for the phase (part 5 and the marker) and sends one file more per requested name, an
 empty one when it has none; a name "rfc.X" is the game folder's file X.
 
@@ -62,6 +62,8 @@ _CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU|TS\d+)\.RFC$', re.IGNORECASE)
 _CLUB_FILE = re.compile(r'^(TD|PT|N|R)(\d+)\.RFC$')
 # The replays the generator wrote are its first club's; each club is handed its own instead.
 _REPLAY = re.compile(r'^MM\d+\.TQV$')
+# So are the opponents' last match sheets it wrote.
+_OPPONENT_SHEET = re.compile(r'^TS\d+\.TQV$')
 _PLAIN_NAME = re.compile(r'^[A-Za-z0-9._-]{1,99}$')
 
 _log_lock = threading.Lock()
@@ -198,7 +200,8 @@ def _standard_files(game, club):
     out = []
     for name in sorted(os.listdir(game.folder)):
         if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp') or _CLIENT_FILE.match(name) or \
-                _REPLAY.match(name) or not os.path.isfile(os.path.join(game.folder, name)):
+                _REPLAY.match(name) or _OPPONENT_SHEET.match(name) or \
+                not os.path.isfile(os.path.join(game.folder, name)):
             continue
         own = _CLUB_FILE.match(name)
         if own and int(own.group(2)) != club:
@@ -245,7 +248,7 @@ def answer_update(request, channel, ctx):
                 with open(os.path.join(game.folder, 'QVAT.RFC'), 'rb') as f:
                     data = packing.pack(f.read(), 'corrupt')
             files.append((name, data))
-        files += replays
+        files += replays + game.opponent_sheets(request['club'])
         client_file = ctx.faults.variant('client-file')
         if client_file:
             name = CLIENT_FILES[client_file]

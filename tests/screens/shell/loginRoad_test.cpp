@@ -1,11 +1,15 @@
 // The whole road as a newcomer's client walks it against the local game server: log in, the first
 // download, the home page with the menu, moving through the menu and the history, submitting, and
 // leaving the game for the login page again; and a sign-up for a club other than the demo club, whose
-// manager then watches his own club's match and finds himself its manager.
+// manager then watches his own club's match, finds himself its manager and compares his side with
+// each of his own opponents of the week.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,10 @@
 #include "match/matchReport.h"
 #include "model/fixtures.h"
 #include "model/manager.h"
+#include "model/recordReader.h"
+#include "model/smallRecords.h"
+#include "model/spiller.h"
+#include "model/turnSheet.h"
 #include "model/termListe.h"
 #include "app/router.h"
 #include "harness/drawnText.h"
@@ -31,6 +39,7 @@
 #include "screens/shell/gfkNewUser.h"
 #include "screens/shell/gfkStartPage.h"
 #include "screens/shell/gfkSubmitUpdate.h"
+#include "screens/squad/gfkCompareTeams.h"
 #include "store/IDfil.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
@@ -263,6 +272,78 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
         if (m->getClubId() == own) ofClub.push_back(m->getName());
     EXPECT_EQ(ofClub, std::vector<std::string>{"Rita Rookie"});
     EXPECT_TRUE(harness::showsText("Rita Rookie"));
+
+    // Compare Teams of each match of the week sets his side against that match's opponent's eleven
+    // of his last match: all eleven of them players of that opponent.
+    ASSERT_GE(store.sheetCount, 2) << "a week of several matches, so that each sheet is checked";
+    for (int32_t n = 0; n < store.sheetCount; ++n) {
+        SCOPED_TRACE(n);
+        harness::openPage(pageCode::upcomingGames);
+        harness::click(700, 152 + 93 * n);
+        harness::frame();
+        ASSERT_TRUE(harness::clickText("Compare Teams"));
+        auto* compare = dynamic_cast<gfkCompareTeams*>(appState.page);
+        ASSERT_NE(compare, nullptr);
+        ASSERT_EQ(store.selectedSheet, n);
+        const fixtures* upcoming = compare->getFixture();
+        ASSERT_NE(upcoming, nullptr);
+        const int32_t opponentId =
+            upcoming->getHomeClubId() == own ? upcoming->getAwayClubId() : upcoming->getHomeClubId();
+        ASSERT_EQ(compare->getOpponentId(), opponentId);
+        EXPECT_TRUE(harness::showsText(compare->getOpponentName()));
+        EXPECT_TRUE(harness::showsText("Last starting line up"));
+        ASSERT_EQ(compare->getDataState(), gfkCompareTeams::loaded);
+
+        turnSheet last;
+        ASSERT_TRUE(last.loadNumbered(n + 1, store.gameInfo->getFolder()));
+        EXPECT_EQ(last.getClubId(), opponentId);
+        const matchTurnSheet* sheet = last.getMatchSheet(0);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->getClubId(), opponentId);
+        EXPECT_NE(sheet->getOpponentId(), opponentId);
+        std::vector<int32_t> starters;
+        for (const lineup* l = sheet->getLineups(); l; l = l->nextEntry())
+            if (l->getSlot() >= 1 && l->getSlot() <= 11) starters.push_back(l->getPlayerId());
+        ASSERT_EQ(starters.size(), 11u);
+        recordReader in;
+        ASSERT_TRUE(in.open(store.getPlayerFilePath()));
+        int found = 0;
+        spiller p;
+        while (!in.atEnd() && p.read(in) && !in.failed())
+            if (std::find(starters.begin(), starters.end(), p.getId()) != starters.end()) {
+                ++found;
+                EXPECT_EQ(p.getClubId(), opponentId) << p.getFullName();
+            }
+        EXPECT_EQ(found, 11);
+        // They are the eleven who started the opponent's match that the sheet names, as the results
+        // of the played-match files give it.
+        std::unique_ptr<match> record;
+        for (const auto& e : std::filesystem::directory_iterator(store.gameInfo->getFolder())) {
+            int32_t competition = 0;
+            const std::string name = e.path().filename().string();
+            if (std::sscanf(name.c_str(), "MF%d.RFC", &competition) != 1 ||
+                name != match::matchFileName(competition))
+                continue;
+            record.reset(new match);
+            record->setGameInfo(store.gameInfo.get());
+            if (openMatchFile(*record, competition) && record->findMatch(sheet->getMatchNumber())) break;
+            record.reset();
+        }
+        ASSERT_NE(record, nullptr) << "a played match " << sheet->getMatchNumber();
+        const int32_t side = record->getClubId(1) == opponentId ? 1 : 2;
+        EXPECT_EQ(record->getClubId(side), opponentId);
+        EXPECT_EQ(record->getClubId(3 - side), sheet->getOpponentId());
+        std::vector<int32_t> startedLast;
+        for (const rfc_lineUp* e = record->getLineUp(side); e; e = static_cast<const rfc_lineUp*>(e->next))
+            if (e->getShirtNumber() >= 1 && e->getShirtNumber() <= 11) startedLast.push_back(e->getPlayerId());
+        std::sort(starters.begin(), starters.end());
+        std::sort(startedLast.begin(), startedLast.end());
+        EXPECT_EQ(starters, startedLast);
+        // The page counted all eleven: a keeper and ten outfield players.
+        EXPECT_EQ(compare->getCount(0, gfkCompareTeams::opponent), 1);
+        EXPECT_EQ(compare->getCount(1, gfkCompareTeams::opponent), 10);
+        harness::saveScreenshot("road_signup_compare_" + std::to_string(n + 1));
+    }
 }
 
 TEST_F(loginRoad, missingGameFilesEndOnTheLoginPage)

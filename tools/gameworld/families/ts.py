@@ -1,5 +1,8 @@
 """The turn sheets: the club's own sheet "TS" + club id + ".RFC" for most clubs, and the opponents'
 last match sheets of the first club's week, "TS1.TQV" (full form) and "TS2.TQV" (short form).
+"TS" + n + ".TQV" holds the last match sheet of the opponent of the club's n-th match of the week
+(fixture-list order); opponent_sheets makes them for any club from the matches as played, which is
+what a server hands each club.
 
  uint8 short form (0 = full form); full form: int32 club id, week, season; then sections, each one
  record, to the end of the file:
@@ -23,11 +26,13 @@ last match sheets of the first club's week, "TS1.TQV" (full form) and "TS2.TQV" 
  front of its section, which readers skip.
 """
 
-from .. import rng
+from .. import matchplay, rng
 from ..actions import Action, write_action
 from ..encoding import RecordFile
+from ..schedule import schedule
 from ..season import season_of
 from ..squads import squads
+from . import matches as played_matches
 
 # Position codes of slots 1-11 by the formation's lines (defenders, midfielders, attackers).
 _LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
@@ -294,4 +299,77 @@ def build(world):
         sheet.matches.append(_match(r, 10000 + n, opponent, first.id))
         sheet.unknown_tags = 1 if short else 0
         out.append((_write(sheet), _facts(sheet)))
+    return out
+
+
+# The opponents' last match sheets of any club -------------------------------------------------
+def own_fixtures_of_week(world, club):
+    """The club's fixtures of the current week in the order of its fixture list (the order of the
+    client's match sheets): league and cup fixtures in the order the schedule names their rounds,
+    then its friendlies of the week in file order."""
+    s = season_of(world)
+    order = {}
+    for index, (wk, comp, rnd, all_clubs, second) in enumerate(schedule(world)):
+        if all_clubs or comp == club.league.id or second == club.league.id:
+            order.setdefault((comp, rnd), index)
+    mine = [f for f in s.league_fixtures + s.cup_fixtures
+            if club.id in (f.home, f.away) and s.week_of.get((f.competition, f.round)) == world.week]
+    mine.sort(key=lambda f: order.get((f.competition, f.round), len(order)))
+    friendlies = [f for f in s.friendlies
+                  if club.id in (f.home, f.away) and f.week == world.week and f.season == world.season]
+    return mine + friendlies
+
+
+def last_match(world, club):
+    """(fixture, week) of the club's last played match of the season, the last of its latest
+    week's; None before its first."""
+    s = season_of(world)
+    weeks = [s.played_week.get(f.number) for f in s.league_fixtures + s.cup_fixtures
+             if club.id in (f.home, f.away) and f.played()]
+    weeks += [f.week for f in s.friendlies
+              if club.id in (f.home, f.away) and f.played() and f.season == world.season]
+    weeks = [w for w in weeks if w is not None and w < world.week]
+    if not weeks:
+        return None
+    week = max(weeks)
+    played = played_matches.own_week_fixtures(world, club, week)
+    return (played[-1], week) if played else None
+
+
+def _played_sheet(world, club, clubs):
+    """The club's sheet of its last match: its line-up, tactics and substitutions as the match was
+    played (the plan the played-match files and the replays show); header only when it has not
+    played yet this season."""
+    last = last_match(world, club)
+    if last is None:
+        return Sheet('', False, club.id, world.week - 1, world.season)
+    fx, week = last
+    sheet = Sheet('', False, club.id, week, world.season)
+    plan = matchplay.plan_of(world, fx, clubs)
+    index = 0 if plan.sides[0].club_id == club.id else 1
+    side = plan.sides[index]
+    m = Match(fx.number, club.id, plan.sides[1 - index].club_id)
+    # The penalty takers' order is the manager's; any order of the players on the sheet will do.
+    r = rng.make(world.seed, 'lastsheet/%d/%d' % (fx.number, club.id))
+    filled = [slot for slot, pid in enumerate(side.ids, 1) if pid != 0]
+    ranks = list(range(1, len(filled) + 1))
+    r.shuffle(ranks)
+    for slot, rank in zip(filled, ranks):
+        m.lineup.append((side.ids[slot - 1], side.positions[slot - 1], slot, rank))
+    m.subs = [(200 + sub.minute, sub.on_slot, sub.off_slot) for sub in plan.subs if sub.side == index]
+    m.tactics = side.tactics
+    sheet.matches.append(m)
+    return sheet
+
+
+def opponent_sheets(world, club):
+    """[(file name, bytes)] "TS" + n + ".TQV" for each of the club's matches of the week: the last
+    match sheet of that match's opponent."""
+    clubs = {c.id: c for c in world.clubs}
+    out = []
+    for n, fx in enumerate(own_fixtures_of_week(world, club), 1):
+        opponent = clubs.get(fx.away if fx.home == club.id else fx.home)
+        if opponent is None:
+            continue
+        out.append(('TS%d.TQV' % n, _write(_played_sheet(world, opponent, clubs)).bytes()))
     return out
