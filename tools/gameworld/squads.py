@@ -6,6 +6,8 @@ Computed once per world (squads(world)) and shared by the families that write th
 Nothing here knows a byte layout.
 """
 
+import bisect
+
 from . import rng
 
 # Skill slots in the players file's order (f1-f18, 0-based).
@@ -124,6 +126,7 @@ class Squads:
         self.records = []       # the players file, in order
         self.details = {}       # club id -> ClubDetails
         self.hire = []          # the staff file
+        self.by_competition = {}  # (player id, competition id) -> Stats of this season
 
 
 _SYLLABLES = ['ba', 'ko', 'ri', 'sen', 'ta', 'mo', 'lu', 'dra', 'vin', 'ek', 'ol', 'stra', 'ne', 'pi',
@@ -172,9 +175,17 @@ def _season_stats(r, scale, attacker):
 def _total(parts):
     t = Stats()
     for p in parts:
-        for f in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings', 'sendoffs', 'rating_total',
-                  'rated', 'wins', 'draws'):
-            setattr(t, f, getattr(t, f) + getattr(p, f))
+        t.apps += p.apps
+        t.subs += p.subs
+        t.goals += p.goals
+        t.assists += p.assists
+        t.motm += p.motm
+        t.bookings += p.bookings
+        t.sendoffs += p.sendoffs
+        t.rating_total += p.rating_total
+        t.rated += p.rated
+        t.wins += p.wins
+        t.draws += p.draws
     return t
 
 
@@ -420,7 +431,139 @@ def _build(world):
     for k, rating in enumerate((10, 25, 96)):
         if k < len(sq.hire):
             sq.hire[k].rating = rating
+    _season_figures(world, sq)
     return sq
+
+
+# Weights of a player's share of his club's goals and assists, by role (keeper, defender,
+# midfielder, attacker).
+_GOAL_WEIGHT = (0.0, 1.0, 2.5, 5.0)
+_ASSIST_WEIGHT = (0.2, 1.5, 3.0, 2.5)
+
+
+def _role(rec):
+    for role in (3, 2, 1, 0):
+        if rec.positions[role]:
+            return role
+    return 1
+
+
+def _spread(r, total, weights):
+    """total units over the weights, one draw a unit: a count per weight."""
+    counts = [0] * len(weights)
+    whole = sum(weights)
+    if whole <= 0:
+        return counts
+    cumulative, running = [], 0.0
+    for w in weights:
+        running += w
+        cumulative.append(running)
+    for _ in range(total):
+        counts[min(len(weights) - 1, bisect.bisect_left(cumulative, r.random() * whole))] += 1
+    return counts
+
+
+def _scale(stats, factor):
+    """A season's counts scaled down to what fewer matches allow; the average rating stays."""
+    average = stats.rating_total * 1000 // stats.rated if stats.rated else 0
+    for name in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings'):
+        setattr(stats, name, int(getattr(stats, name) * factor))
+    stats.sendoffs = min(stats.sendoffs, stats.apps + stats.subs)
+    stats.motm = min(stats.motm, stats.apps)
+    stats.rated = stats.apps + stats.subs // 2
+    stats.rating_total = stats.rated * average // 1000
+
+
+def _competition_stats(r, squad, matches, drawn, scale):
+    """The squad's figures in one competition from the club's matches there: appearances by each
+    player's share of the scale (drawn, his drawn figures), his team's goals, cards, wins and draws
+    shared among those who played. A Stats per player of the squad."""
+    n = len(matches)
+    goals = sum(m[3] for m in matches)
+    won = sum(1 for m in matches if m[3] > m[4])
+    drawn_matches = sum(1 for m in matches if m[3] == m[4])
+    yellow = sum(m[0].yellow[0 if m[2] else 1] for m in matches)
+    red = sum(m[0].red[0 if m[2] else 1] for m in matches)
+    half = scale // 2
+    out = []
+    for was in drawn:
+        st = Stats()
+        st.apps = min(n, (was.apps * n + half) // scale)
+        st.subs = min(n - st.apps, (was.subs * n + half) // scale)
+        st.rated = st.apps + st.subs // 2
+        st.rating_total = st.rated * was.rating_total // was.rated if was.rated else st.rated * 6
+        if st.apps:
+            st.wins = min(st.apps, (st.apps * won + n // 2) // n)
+            st.draws = min(st.apps - st.wins, (st.apps * drawn_matches + n // 2) // n)
+        out.append(st)
+    time = [st.apps + st.subs / 3.0 for st in out]
+    roles = [_role(rec) for rec in squad]
+    for name, total, weights in (
+            ('goals', goals, [t * _GOAL_WEIGHT[role] for t, role in zip(time, roles)]),
+            ('assists', goals * 7 // 10, [t * _ASSIST_WEIGHT[role] for t, role in zip(time, roles)]),
+            ('motm', n // 2, time),
+            ('bookings', yellow, time),
+            ('sendoffs', red, time)):
+        for st, count in zip(out, _spread(r, total, weights)):
+            setattr(st, name, count)
+    for st in out:
+        st.motm = min(st.motm, st.apps)
+    return out
+
+
+def _season_figures(world, sq):
+    """This season's league, cup and non-competitive figures of every squad player from his club's
+    matches (season.py), and past seasons' career entries no fuller than a season's matches. A
+    stream of its own: the draws above stay, so the rest of the world comes out as before.
+    Keeps each player's figures by competition for the competitions file's lists."""
+    from .season import season_of
+    s = season_of(world)
+    r = rng.make(world.seed, 'player-seasons')
+    by_club = {}
+    for rec in sq.records:
+        if rec.kind == 'normal':
+            by_club.setdefault(rec.club, []).append(rec)
+    friendlies = {}
+    for f in s.friendlies:
+        if f.played():
+            for home, cid in ((True, f.home), (False, f.away)):
+                gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
+                friendlies.setdefault(cid, []).append((f, False, home, gf, ga, f.week))
+    sq.by_competition = {}
+    for club in world.clubs:
+        squad = by_club.get(club.id, [])
+        if not squad:
+            continue
+        per_comp = {}
+        for m in s.club_matches(club):
+            per_comp.setdefault(m[0].competition, []).append(m)
+        comps = sorted(per_comp)
+        for comp in comps:
+            league = comp == club.league.id
+            slot, scale = (0, 30) if league else (1, 6)
+            figures = _competition_stats(r, squad, per_comp[comp], [rec.seasons[slot] for rec in squad], scale)
+            for rec, st in zip(squad, figures):
+                sq.by_competition[(rec.id, comp)] = st
+        cups = [comp for comp in comps if comp != club.league.id]
+        own = friendlies.get(club.id, [])
+        figures = _competition_stats(r, squad, own, [rec.seasons[2] for rec in squad], 4) if own else None
+        for k, rec in enumerate(squad):
+            rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
+            rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
+            rec.seasons[2] = figures[k] if figures else Stats()
+            rec.seasons[3] = _total(rec.seasons[:3])
+    # A past season holds the league's rounds and a few cup matches.
+    rounds = max(lg.league_rounds() for lg in world.leagues)
+    factor = min(1.0, (rounds + 6) / 37.0)
+    if factor < 1.0:
+        for rec in sq.records:
+            for h in rec.history:
+                _scale(h, factor)
+
+
+def player_competition_stats(world):
+    """{(player id, competition id): Stats} of this season."""
+    return squads(world).by_competition
 
 
 def squads(world):
