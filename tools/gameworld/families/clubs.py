@@ -171,11 +171,12 @@ def _funds(world, r, index):
     """The balance (thousands of euro) of the first six clubs. A world with edge values gives
     them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
     million thousands); any other world the funds of a club: the first, the demo club of the run
-    command's game, enough to bid for a good player and pay its way."""
+    command's game, enough to bid a typical player's value (some 40 million euro as the game
+    values the players) and pay its way."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
     if index == 0:
-        return 20000 + 250 * r.randrange(20)
+        return 65000 + 250 * r.randrange(20)
     return r.randrange(-100000, 20000000) // 1000
 
 
@@ -247,6 +248,13 @@ def _derive(world, c, club, index):
                 season, week = _past_week(world, r, past)
                 best = (key, (r.choice(rivals).id, gf, ga, _stamp(season, week)))
         c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
+    # The highest aggregate is at least any other record match's.
+    scored = [m for m in c.record_matches[:4] if m[0] >= 0]
+    if scored:
+        most = max(scored, key=lambda m: m[1] + m[2])
+        aggregate = c.record_matches[4]
+        if aggregate[0] < 0 or most[1] + most[2] > aggregate[1] + aggregate[2]:
+            c.record_matches[4] = most
 
     # Record purchase and sale: dated in a past season, or this season before the current week.
     for name in ('purchase', 'sale'):
@@ -277,12 +285,16 @@ def _derive(world, c, club, index):
     players = club.players or world.players
     season_matches = rounds + 6
     best_season = max([row.goals_for for row in rows if row is not None] + [10])
-    counts = [30 + r.randrange(120),                                    # most goals overall
-              min(best_season * 2 // 5, season_matches),                # most goals in a season
-              3 + r.randrange(3),                                       # most goals in a match
-              150 + r.randrange(300),                                   # most appearances
-              min(20 + r.randrange(60), season_matches * 3),            # most consecutive appearances
-              4 + r.randrange(6)]                                       # most consecutive scoring
+    # The game's seasons so far bound every count: a regular's share of them.
+    appearances = max(10, int(season_matches * (world.season - 1 + world.week / float(world.weeks_per_season)) *
+                              (0.5 + 0.4 * r.random())))
+    in_season = min(best_season * 2 // 5, season_matches)
+    counts = [max(in_season, int(appearances * (0.2 + 0.3 * r.random()))),    # most goals overall
+              in_season,                                                    # most goals in a season
+              3 + r.randrange(3),                                           # most goals in a match
+              appearances,                                                  # most appearances
+              min(appearances, 10 + r.randrange(50)),                       # most consecutive appearances
+              4 + r.randrange(6)]                                           # most consecutive scoring
     c.player_records = [(players[r.randrange(len(players))].id, count) for count in counts]
     c.goals_season = r.choice(past) if past else world.season
     rivals = [x for x in club.league.clubs if x is not club] or [club]
