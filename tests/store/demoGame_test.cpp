@@ -98,35 +98,26 @@ struct tally {
 
 // One played match of a club, as the club's fixture list dates it.
 struct clubMatch {
-    bool league = false, home = false, neutral = false;
-    int32_t goalsFor = 0, goalsAgainst = 0, opponent = -1, week = -1;
-    bool shootOut = false;
+    bool league = false, home = false, neutral = false, shootOut = false;
+    int32_t goalsFor = 0, goalsAgainst = 0;
 };
 
 struct loadedWorld {
     minne store;
-    std::string folder;
     int32_t season = 0, week = 0, weeksPerSeason = 0;
     int32_t turn() const { return season * 100 + week; }
 
     std::vector<lag*> clubs;                       // borrowed from the store, file order
     std::map<int32_t, lag*> clubById;
-    std::vector<turnering*> leagues, cups;          // borrowed; leagues with clubs, national and European cups
+    std::vector<turnering*> leagues;                // borrowed: the leagues that hold clubs
     std::map<int32_t, turnering*> competitionById;
     std::map<int32_t, std::unique_ptr<spiller>> players;
     std::vector<std::unique_ptr<manager>> managers;
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
     std::map<int32_t, tally> leagueTally, otherTally;
-    // Every fixture of the league and cup files; chains freed at the end.
-    std::vector<fixtures*> leagueFixtures, cupFixtures;
-    fixtures* fixtureChains[2] = {nullptr, nullptr};
+    std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
     std::set<int32_t> movedThisSeason;             // players in a transfer of this season
-
-    ~loadedWorld()
-    {
-        for (fixtures*& chain : fixtureChains) chain = freeFixtureList(chain);
-    }
 
     const lag* club(int32_t id) const
     {
@@ -189,7 +180,6 @@ loadedWorld* world = nullptr;
 
 void loadWorld(loadedWorld& w, const std::string& folder)
 {
-    w.folder = folder;
     w.store.loadGame(1, folder);
     const gameInfo& info = *w.store.gameInfo;
     w.season = info.getSeason();
@@ -202,10 +192,7 @@ void loadWorld(loadedWorld& w, const std::string& folder)
     }
     for (turnering* t = w.store.competitions.get(); t; t = t->next) {
         w.competitionById[t->getId()] = t;
-        if (t->isCup())
-            w.cups.push_back(t);
-        else if (!w.clubsOf(*t).empty())
-            w.leagues.push_back(t);
+        if (!t->isCup() && !w.clubsOf(*t).empty()) w.leagues.push_back(t);
     }
 
     readRecordsFiltered<spiller>(
@@ -226,8 +213,7 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         readRecordsFiltered<fixtures>(
             path, [](fixtures& f, recordReader& in) { return f.read(in, true); },
             [&](fixtures* f) {
-                w.fixtureChains[file] = appendFixture(w.fixtureChains[file], f);
-                (file == 0 ? w.leagueFixtures : w.cupFixtures).push_back(f);
+                (file == 0 ? w.leagueFixtures : w.cupFixtures).emplace_back(f);
                 return true;
             });
     }
@@ -242,9 +228,7 @@ void loadWorld(loadedWorld& w, const std::string& folder)
             m.home = f->getHomeClubId() == c->getId();
             m.goalsFor = m.home ? f->getHomeGoals() : f->getAwayGoals();
             m.goalsAgainst = m.home ? f->getAwayGoals() : f->getHomeGoals();
-            m.opponent = m.home ? f->getAwayClubId() : f->getHomeClubId();
             m.neutral = f->isNeutralVenue();
-            m.week = f->getWeek();
             m.shootOut = f->wentToPenalties();
             auto comp = w.competitionById.find(f->getCompetitionId());
             m.league = comp != w.competitionById.end() && !comp->second->isCup();
@@ -342,7 +326,8 @@ std::string cleanSheetsWithinMatches(const loadedWorld& w)
     return out.text();
 }
 
-// The form table: the league's clubs, each once, with the points of their last five matches.
+// The form table: the league's clubs, each once (all of them once the league has begun), with
+// the points of their last five matches.
 std::string formTableOverFiveMatches(const loadedWorld& w)
 {
     offences out;
@@ -363,20 +348,46 @@ std::string formTableOverFiveMatches(const loadedWorld& w)
                 out.add(l->getName(), ": ", w.clubName(c->getId()), " ", e->getValue(),
                         " points in five matches (its last five league matches: ", league, ", last five: ", all, ")");
         }
-        if (entries > l->getTeamCount())
-            out.add(l->getName(), ": ", entries, " entries for ", l->getTeamCount(), " clubs");
+        int32_t played = 0;
+        for (const lag* c : w.clubsOf(*l)) {
+            auto it = w.leagueTally.find(c->getId());
+            played += it == w.leagueTally.end() ? 0 : it->second.played;
+        }
+        if (entries > l->getTeamCount() || (played > 0 && int32_t(seen.size()) != l->getTeamCount()))
+            out.add(l->getName(), ": ", entries, " entries, ", seen.size(), " of its ", l->getTeamCount(), " clubs");
     }
     return out.text();
 }
 
 // Leading scorers: players of the league's clubs, with their own league goals, no more than
-// their club scored.
+// their club scored, and no player of the league left out who scored more than the last one
+// listed. All-time scorers hold at least a listed player's goals of this season, and no more
+// than the seasons played could bring.
 std::string scorersWithinMatches(const loadedWorld& w)
 {
     offences out;
     int32_t mostClubGoals = 0;
     for (const auto& [id, t] : w.leagueTally) mostClubGoals = std::max(mostClubGoals, t.goalsFor);
-    for (const turnering* l : w.leagues)
+    for (const turnering* l : w.leagues) {
+        std::set<int32_t> listed;
+        int32_t fewest = -1;
+        for (const tStats* e = l->getStatsList(turnering::leadingScorers); e; e = e->next) {
+            listed.insert(e->getId());
+            fewest = e->getValue();
+        }
+        if (fewest >= 0)
+            for (const lag* c : w.clubsOf(*l))
+                for (const auto& [id, p] : w.players)
+                    if (p->getClubId() == c->getId() && !listed.count(id) && p->getGoals(2) > fewest)
+                        out.add(l->getName(), ": ", w.playerName(id), " scored ", p->getGoals(2),
+                                " league goals, more than the last leading scorer listed (", fewest, "), and is not listed");
+        for (const tStats* e = l->getStatsList(turnering::allTimeTopScorers); e; e = e->next) {
+            const spiller* p = w.player(e->getId());
+            const int32_t season = listed.count(e->getId()) && p ? p->getGoals(2) : 0;
+            if (!p || e->getValue() < season || e->getValue() > mostGoalsOfASide * w.seasonMatches() * w.season)
+                out.add(l->getName(), ": all-time scorer ", w.playerName(e->getId()), " ", e->getValue(),
+                        " goals (this season ", season, ")");
+        }
         for (const tStats* e = l->getStatsList(turnering::leadingScorers); e; e = e->next) {
             const spiller* p = w.player(e->getId());
             const lag* c = p ? w.club(p->getClubId()) : nullptr;
@@ -396,6 +407,7 @@ std::string scorersWithinMatches(const loadedWorld& w)
                 out.add(l->getName(), ": ", w.playerName(p->getId()), " ", e->getValue(), " goals; his league goals ",
                         p->getGoals(2), ", his club's ", clubGoals);
         }
+    }
     return out.text();
 }
 
@@ -516,14 +528,14 @@ std::string attendancesWithinCapacity(const loadedWorld& w)
             out.add(kind, " match ", f->getMatchNumber(), " at ", f->isNeutralVenue() ? "a neutral ground" :
                     w.clubName(f->getHomeClubId()), ": ", f->getAttendance(), " for ", room, " seats");
     };
-    for (const fixtures* f : w.leagueFixtures) checkFixture(f, "league");
-    for (const fixtures* f : w.cupFixtures) checkFixture(f, "cup");
+    for (const auto& f : w.leagueFixtures) checkFixture(f.get(), "league");
+    for (const auto& f : w.cupFixtures) checkFixture(f.get(), "cup");
     for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
         checkFixture(f, "friendly");
     for (const lag* c : w.clubs) {
         int32_t least = -1, most = -1;
-        for (const std::vector<fixtures*>* file : {&w.leagueFixtures, &w.cupFixtures})
-            for (const fixtures* f : *file)
+        for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+            for (const auto& f : *file)
                 if (f->isPlayed() && !f->isNeutralVenue() && f->getHomeClubId() == c->getId()) {
                     least = least < 0 ? f->getAttendance() : std::min(least, f->getAttendance());
                     most = std::max(most, f->getAttendance());
@@ -711,8 +723,8 @@ std::string recordsAMatchCouldProduce(const loadedWorld& w)
     }
     for (const auto& [id, t] : w.competitionById) {
         int32_t margin = 0, total = 0;
-        for (const std::vector<fixtures*>* file : {&w.leagueFixtures, &w.cupFixtures})
-            for (const fixtures* f : *file)
+        for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+            for (const auto& f : *file)
                 if (f->isPlayed() && f->getCompetitionId() == id) {
                     margin = std::max(margin, std::abs(f->getHomeGoals() - f->getAwayGoals()));
                     total = std::max(total, f->getHomeGoals() + f->getAwayGoals());
@@ -839,6 +851,9 @@ std::string historiesAgree(const loadedWorld& w)
             if (!holdsHonour(winner, h->getSeason(), id))
                 out.add(row, ": the winner ", w.clubName(winner->getId()), " holds no honour for it");
             if (t->isCup()) continue;
+            if (h->getTopScorerId() >= 0 &&
+                (!w.player(h->getTopScorerId()) || h->getCount() > mostGoalsOfASide * t->getLeagueRoundCount()))
+                out.add(row, ": top scorer ", w.playerName(h->getTopScorerId()), " with ", h->getCount(), " goals");
             const lagstats* first = historyRow(winner, h->getSeason());
             const lagstats* second = historyRow(runnerUp, h->getSeason());
             if (!first || first->getPosition() != 1 || first->getHistoryLevel() != t->getLevel())
