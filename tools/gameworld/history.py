@@ -219,9 +219,9 @@ def _poisson(r, mean):
 
 
 def _trophy_plan(world, club, seasons):
-    """What the trophy club wins: its league season after season, then its national cup, then a
-    European cup when it plays in a top division, until it holds seven trophies; and one national
-    cup final lost, in a season it did not win that cup. {(competition id, season): club} and
+    """What the trophy club wins: season after season its league, its national cup and a European
+    cup when it plays in a top division, until it holds seven trophies; and one national cup final
+    lost, in a season it did not win that cup. {(competition id, season): club} and
     {('lost', cup id, season): club}."""
     plan = {}
     if club is None or not seasons:
@@ -231,8 +231,8 @@ def _trophy_plan(world, club, seasons):
     comps = [club.league] + ([national] if national else []) + \
         ([european] if european and club.league.level == 0 else [])
     count = 0
-    for comp in comps:
-        for season in seasons:
+    for season in seasons:
+        for comp in comps:
             if count == TROPHY_COUNT:
                 break
             plan[(comp.id, season)] = club

@@ -506,8 +506,15 @@ def _competition_stats(r, squad, matches, drawn, scale):
             ('sendoffs', red, time)):
         for st, count in zip(out, _spread(r, total, weights)):
             setattr(st, name, count)
-    for st in out:
+    for rec, st in zip(squad, out):
         st.motm = min(st.motm, st.apps)
+        if rec.ban and st.apps and not st.sendoffs and scale == 30:
+            # A banned player was sent off in the league: one of his club's red cards, or the one
+            # the ban stands for.
+            given = next((other for other in out if other.sendoffs), None)
+            if given is not None:
+                given.sendoffs -= 1
+            st.sendoffs = 1
     return out
 
 

@@ -136,7 +136,7 @@ def _make(world, r, comp, kind):
                 r.choice(clubs)
             r.randrange(120)
             r.randrange(world.season)
-    _lists(r, clubs, players, league)
+    drawn_lists = _lists(r, clubs, players, league)
     full_lists = None
     if world.size == 'medium' and kind == 'league' and comp is world.leagues[0]:
         full_lists = _full_lists(r, world, clubs, players)
@@ -154,6 +154,10 @@ def _make(world, r, comp, kind):
                 r.randrange(5)
                 r.randrange(5)
     _derive(world, c, comp, kind, clubs)
+    if world.edge_values:
+        # The lists as long as they were drawn: the pages' tests meet lists shorter than their
+        # panels.
+        c['lists'] = [derived[:len(drawn)] for derived, drawn in zip(c['lists'], drawn_lists)]
     if full_lists is not None:
         c['lists'] = full_lists
     return c
