@@ -28,7 +28,6 @@
 #include "model/listLoaders.h"
 #include "model/manager.h"
 #include "model/news.h"
-#include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/stats.h"
 #include "model/termListe.h"
