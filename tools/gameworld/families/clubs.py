@@ -284,11 +284,21 @@ def _derive(world, c, club, index):
     # Player records: holders of the squad, counts a career could reach.
     players = club.players or world.players
     season_matches = rounds + 6
-    best_season = max([row.goals_for for row in rows if row is not None] + [10])
+    # Most goals in a season: in the club's highest-scoring past season, no more than the league's
+    # top scorer of that season scored (or his, when he played here).
+    scored = [(row.goals_for, season) for season, row in zip(past, rows) if row is not None]
+    best_season, c.goals_season = max(scored) if scored else (10, world.season)
+    in_season = min(best_season * 2 // 5, season_matches)
+    top = h.top_scorers.get((club.league.id, c.goals_season))
+    season_holder = None
+    if top is not None:
+        if top[0].club is club:
+            season_holder, in_season = top[0], top[1]
+        else:
+            in_season = max(1, min(in_season, top[1] - 1))
     # The game's seasons so far bound every count: a regular's share of them.
     appearances = max(10, int(season_matches * (world.season - 1 + world.week / float(world.weeks_per_season)) *
                               (0.5 + 0.4 * r.random())))
-    in_season = min(best_season * 2 // 5, season_matches)
     counts = [max(in_season, int(appearances * (0.2 + 0.3 * r.random()))),    # most goals overall
               in_season,                                                    # most goals in a season
               3 + r.randrange(3),                                           # most goals in a match
@@ -296,7 +306,8 @@ def _derive(world, c, club, index):
               min(appearances, 10 + r.randrange(50)),                       # most consecutive appearances
               4 + r.randrange(6)]                                           # most consecutive scoring
     c.player_records = [(players[r.randrange(len(players))].id, count) for count in counts]
-    c.goals_season = r.choice(past) if past else world.season
+    if season_holder is not None:
+        c.player_records[1] = (season_holder.id, in_season)
     rivals = [x for x in club.league.clubs if x is not club] or [club]
     c.goals_match_opponent = r.choice(rivals).id
     season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
