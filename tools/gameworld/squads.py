@@ -559,6 +559,7 @@ def _season_figures(world, sq):
             rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
             rec.seasons[2] = figures[k] if figures else Stats()
             rec.seasons[3] = _total(rec.seasons[:3])
+    _position_graphs(world, s, sq)
     # A past season holds the league's rounds and a few cup matches.
     rounds = max(lg.league_rounds() for lg in world.leagues)
     factor = min(1.0, (rounds + 6) / 37.0)
@@ -566,6 +567,28 @@ def _season_figures(world, sq):
         for rec in sq.records:
             for h in rec.history:
                 _scale(h, factor)
+
+
+def _position_graphs(world, s, sq):
+    """Each club's league position week by week up to the current week (the team details' first
+    byte list): the table after the league matches played by then."""
+    from .season import _count, _rank
+    for lg in world.leagues:
+        table = {c.id: [0, 0, 0, 0, 0] for c in lg.clubs}
+        by_week = {}
+        for f in s.fixtures_of(lg.id):
+            if f.played() and f.round <= 90:
+                by_week.setdefault(s.played_week[f.number], []).append(f)
+        graphs = {c.id: [] for c in lg.clubs}
+        for week in range(1, world.week + 1):
+            for f in by_week.get(week, ()):
+                _count(table, f)
+            for position, c in enumerate(_rank(lg.clubs, table), 1):
+                graphs[c.id].append(position)
+        for c in lg.clubs:
+            d = sq.details.get(c.id)
+            if d is not None:
+                d.byte_list_a = graphs[c.id][:len(d.byte_list_a)]
 
 
 def player_competition_stats(world):

@@ -32,6 +32,7 @@ from .. import rng
 from ..encoding import RecordFile
 from ..history import TROPHY_CLUB_INDEX, history_of
 from ..season import season_of
+from ..squads import squads
 
 _PLACES = ['Park', 'Stadium', 'Arena', 'Ground', 'Field']
 
@@ -457,12 +458,30 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
+def _balance_history(world, club, balance):
+    """The team details' balance week by week (thousands of euro), a walk that ends at the club's
+    balance: weekly swings of a few per cent, larger in the weeks of a transfer."""
+    details = squads(world).details.get(club.id)
+    if details is None or not details.balances:
+        return
+    r = rng.make(world.seed, 'balance-history-%d' % club.id)
+    walk = [balance]
+    for _ in details.balances[1:]:
+        swing = max(50, abs(walk[-1]) // 25)
+        if r.random() < 0.1:
+            swing *= 4
+        walk.append(walk[-1] - r.randrange(-swing, swing + 1))
+    walk.reverse()
+    details.balances = [(period, value) for (period, _), value in zip(details.balances, walk)]
+
+
 def build(world):
     r = rng.make(world.seed, 'clubs')
     f = RecordFile('TQVF.RFC')
     facts = {}
     for index, club in enumerate(world.clubs):
         c = _make(world, r, index, club)
+        _balance_history(world, club, c.balance)
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)
