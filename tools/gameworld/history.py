@@ -95,8 +95,8 @@ class History:
             for j in range(n):
                 if i == j:
                     continue
-                gi = _poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
-                gj = _poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
+                gi = poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
+                gj = poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
                 for k, gf, ga in ((i, gi, gj), (j, gj, gi)):
                     t = tally[k]
                     t[0] += 1
@@ -210,7 +210,7 @@ class History:
                 best(lambda x: x.goals_against, False)]
 
 
-def _poisson(r, mean):
+def poisson(r, mean):
     limit, k, p = math.exp(-mean), 0, r.random()
     while p > limit and k < 9:
         k += 1
