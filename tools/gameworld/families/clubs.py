@@ -30,6 +30,7 @@ import struct
 
 from .. import rng
 from ..encoding import RecordFile
+from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
 from ..season import season_of
 from ..squads import squads
@@ -257,11 +258,22 @@ def _derive(world, c, club, index):
         if aggregate[0] < 0 or most[1] + most[2] > aggregate[1] + aggregate[2]:
             c.record_matches[4] = most
 
-    # Record purchase and sale: dated in a past season, or this season before the current week.
-    for name in ('purchase', 'sale'):
+    # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
+    # club, or of a past season's deal when that was bigger; the totals hold the listed fees and
+    # the past records.
+    listed = club_transfers(world).get(club.id, ([], []))
+    for name, deals, total in (('purchase', listed[0], 'spending'), ('sale', listed[1], 'income')):
         player, other, fee, _ = getattr(c, name)
         season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
-        setattr(c, name, (player, other, (fee + 1) // 2, _stamp(season, week)))
+        record = (player, other, (fee + 1) // 2, _stamp(season, week))
+        biggest = max(deals, key=lambda d: d[2], default=None)
+        if biggest is not None and biggest[2] >= record[2]:
+            record = biggest
+        setattr(c, name, record)
+        paid = sum(d[2] for d in deals)
+        if record not in deals:
+            paid += record[2] + r.randrange(record[2] + 1)
+        setattr(c, total, paid)
 
     # This season's league counters: clean sheets, matches without scoring, and which side scored
     # first (the side with more goals; a drawn match with goals by the match number).

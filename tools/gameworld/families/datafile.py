@@ -62,6 +62,26 @@ def _transfers(world, r):
 UNKNOWN_CLUB = 987654
 
 
+def club_transfers(world):
+    """{club id: (purchases, sales)} of the transfers this file lists with a fee, each deal
+    (player, other club, fee in thousands, stamp): the same draws build() makes."""
+    if getattr(world, '_club_transfers', None) is None:
+        sections = _transfers(world, rng.make(world.seed, 'datafile'))
+        extra, _ = _club_page_transfers(world, sections)
+        if extra:
+            sections.insert(0, extra)
+        deals = {}
+        for week, season, items in sections:
+            for player, seller, buyer, fee, _ in items:
+                if fee <= 0:
+                    continue
+                stamp = season * 100 + week
+                deals.setdefault(buyer, ([], []))[0].append((player, seller, fee, stamp))
+                deals.setdefault(seller, ([], []))[1].append((player, buyer, fee, stamp))
+        world._club_transfers = deals
+    return world._club_transfers
+
+
 def _club_page_transfers(world, sections):
     """A section at the start of the file (an earlier week) that brings one club to 16 purchases and
     another to 15, with a free agent signed, a player from a club the game does not know, a player
