@@ -6,8 +6,6 @@ Computed once per world (squads(world)) and shared by the families that write th
 Nothing here knows a byte layout.
 """
 
-import bisect
-
 from . import rng
 
 # Skill slots in the players file's order (f1-f18, 0-based).
@@ -435,34 +433,6 @@ def _build(world):
     return sq
 
 
-# Weights of a player's share of his club's goals and assists, by role (keeper, defender,
-# midfielder, attacker).
-_GOAL_WEIGHT = (0.0, 1.0, 2.5, 5.0)
-_ASSIST_WEIGHT = (0.2, 1.5, 3.0, 2.5)
-
-
-def _role(rec):
-    for role in (3, 2, 1, 0):
-        if rec.positions[role]:
-            return role
-    return 1
-
-
-def _spread(r, total, weights):
-    """total units over the weights, one draw a unit: a count per weight."""
-    counts = [0] * len(weights)
-    whole = sum(weights)
-    if whole <= 0:
-        return counts
-    cumulative, running = [], 0.0
-    for w in weights:
-        running += w
-        cumulative.append(running)
-    for _ in range(total):
-        counts[min(len(weights) - 1, bisect.bisect_left(cumulative, r.random() * whole))] += 1
-    return counts
-
-
 def _scale(stats, factor):
     """A season's counts scaled down to what fewer matches allow; the average rating stays."""
     average = stats.rating_total * 1000 // stats.rated if stats.rated else 0
@@ -474,58 +444,86 @@ def _scale(stats, factor):
     stats.rating_total = stats.rated * average // 1000
 
 
-def _competition_stats(r, squad, matches, drawn, scale):
-    """The squad's figures in one competition from the club's matches there: appearances by each
-    player's share of the scale (drawn, his drawn figures), his team's goals, cards, wins and draws
-    shared among those who played. A Stats per player of the squad."""
-    n = len(matches)
-    goals = sum(m[3] for m in matches)
-    won = sum(1 for m in matches if m[3] > m[4])
-    drawn_matches = sum(1 for m in matches if m[3] == m[4])
-    yellow = sum(m[0].yellow[0 if m[2] else 1] for m in matches)
-    red = sum(m[0].red[0 if m[2] else 1] for m in matches)
-    half = scale // 2
-    out = []
-    for was in drawn:
-        st = Stats()
-        st.apps = min(n, (was.apps * n + half) // scale)
-        st.subs = min(n - st.apps, (was.subs * n + half) // scale)
-        st.rated = st.apps + st.subs // 2
-        st.rating_total = st.rated * was.rating_total // was.rated if was.rated else st.rated * 6
-        if st.apps:
-            st.wins = min(st.apps, (st.apps * won + n // 2) // n)
-            st.draws = min(st.apps - st.wins, (st.apps * drawn_matches + n // 2) // n)
-        out.append(st)
-    time = [st.apps + st.subs / 3.0 for st in out]
-    roles = [_role(rec) for rec in squad]
-    for name, total, weights in (
-            ('goals', goals, [t * _GOAL_WEIGHT[role] for t, role in zip(time, roles)]),
-            ('assists', goals * 7 // 10, [t * _ASSIST_WEIGHT[role] for t, role in zip(time, roles)]),
-            ('motm', n // 2, time),
-            ('bookings', yellow, time),
-            ('sendoffs', red, time)):
-        for st, count in zip(out, _spread(r, total, weights)):
-            setattr(st, name, count)
-    for rec, st in zip(squad, out):
-        st.motm = min(st.motm, st.apps)
-        if rec.ban and st.apps and not st.sendoffs and scale == 30:
-            # A banned player was sent off in the league: one of his club's red cards, or the one
-            # the ban stands for.
-            given = next((other for other in out if other.sendoffs), None)
-            if given is not None:
-                given.sendoffs -= 1
-            st.sendoffs = 1
+def _match_plans(world, s):
+    """{fixture number: plan} of every played league, cup and friendly match: the line-ups,
+    goals, cards and ratings the played-match files, the week's goals and the replays have."""
+    from . import matchplay
+    clubs = {c.id: c for c in world.clubs}
+    fixtures = s.played_fixtures() + [f for f in s.friendlies if f.played()]
+    return {f.number: matchplay.plan_of(world, f, clubs) for f in fixtures
+            if f.home in clubs and f.away in clubs}
+
+
+def _competition_stats(squad, matches, plans):
+    """The squad's figures in one competition, summed from the plans of the club's matches there:
+    a start for each of the first eleven, a substitute appearance for who came on, the goals,
+    assists, cards and match ratings, man of the match for the match's best rating, and the
+    result for everybody who played. A Stats per player of the squad."""
+    index = {rec.id: k for k, rec in enumerate(squad)}
+    out = [Stats() for _ in squad]
+    for f, _, home, gf, ga, _ in matches:
+        plan = plans.get(f.number)
+        if plan is None:
+            continue
+        side = 0 if home else 1
+        ids = plan.sides[side].ids
+        played = set(i for i in ids[:11] if i)
+        for k in (index.get(i) for i in ids[:11]):
+            if k is not None:
+                out[k].apps += 1
+        for sub in plan.subs:
+            if sub.side == side:
+                pid = ids[sub.on_slot - 1]
+                played.add(pid)
+                if pid in index:
+                    out[index[pid]].subs += 1
+        for g in plan.goals:
+            if g.side != side:
+                continue
+            if g.scorer in index:
+                out[index[g.scorer]].goals += 1
+            if g.assist in index:
+                out[index[g.assist]].assists += 1
+        for card in plan.cards:
+            if card.side == side and card.player in index:
+                st = out[index[card.player]]
+                if card.red:
+                    st.sendoffs += 1
+                else:
+                    st.bookings += 1
+        if plan.ratings:
+            best = max(plan.ratings, key=lambda pid: (plan.ratings[pid], -pid))
+            if best in index and best in played:
+                out[index[best]].motm += 1
+        for pid in played:
+            k = index.get(pid)
+            if k is None:
+                continue
+            st = out[k]
+            if pid in plan.ratings:
+                st.rated += 1
+                st.rating_total += plan.ratings[pid]
+            st.wins += gf > ga
+            st.draws += gf == ga
     return out
 
 
+def _sent_off_for_ban(squad, league):
+    """A banned player who played in the league was sent off there: the sending-off his ban stands
+    for."""
+    for rec, st in zip(squad, league):
+        if rec.ban and st is not None and st.apps + st.subs and not st.sendoffs:
+            st.sendoffs = 1
+
+
 def _season_figures(world, sq):
-    """This season's league, cup and non-competitive figures of every squad player from his club's
-    matches (season.py), and past seasons' career entries no fuller than a season's matches. A
-    stream of its own: the draws above stay, so the rest of the world comes out as before.
-    Keeps each player's figures by competition for the competitions file's lists."""
+    """This season's league, cup and non-competitive figures of every squad player from the plans of
+    his club's matches (the same line-ups, goals and cards the match files show), and past
+    seasons' career entries no fuller than a season's matches. The draws above stay, so the rest
+    of the world comes out as before. Keeps each player's figures by competition for the
+    competitions file's lists."""
     from .season import season_of
     s = season_of(world)
-    r = rng.make(world.seed, 'player-seasons')
     by_club = {}
     for rec in sq.records:
         if rec.kind == 'normal':
@@ -537,6 +535,7 @@ def _season_figures(world, sq):
                 gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
                 friendlies.setdefault(cid, []).append((f, False, home, gf, ga, f.week))
     sq.by_competition = {}
+    plans = _match_plans(world, s)
     for club in world.clubs:
         squad = by_club.get(club.id, [])
         if not squad:
@@ -546,14 +545,12 @@ def _season_figures(world, sq):
             per_comp.setdefault(m[0].competition, []).append(m)
         comps = sorted(per_comp)
         for comp in comps:
-            league = comp == club.league.id
-            slot, scale = (0, 30) if league else (1, 6)
-            figures = _competition_stats(r, squad, per_comp[comp], [rec.seasons[slot] for rec in squad], scale)
-            for rec, st in zip(squad, figures):
+            for rec, st in zip(squad, _competition_stats(squad, per_comp[comp], plans)):
                 sq.by_competition[(rec.id, comp)] = st
+        _sent_off_for_ban(squad, [sq.by_competition.get((rec.id, club.league.id)) for rec in squad])
         cups = [comp for comp in comps if comp != club.league.id]
         own = friendlies.get(club.id, [])
-        figures = _competition_stats(r, squad, own, [rec.seasons[2] for rec in squad], 4) if own else None
+        figures = _competition_stats(squad, own, plans) if own else None
         for k, rec in enumerate(squad):
             rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
             rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
