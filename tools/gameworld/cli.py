@@ -12,6 +12,8 @@
       the first league's clubs and the first club's players the longest names the records carry.
       --edge-news gives the news files their edge values: a story past a 1-byte length, malformed
       links and an empty file (see families/news.py).
+      --edge-values gives the world the values no season produces that the readers' and pages'
+      edge tests need (see World); without it every figure follows from the seasons played.
 
   worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt] ...
       writes the ".ZM" form of a plain file (or a damaged form of it); the three options may be
@@ -35,9 +37,10 @@ def _write(path, data):
     os.replace(tmp, path)
 
 
-def generate(out, seed, size, damaged=False, week_matches=0, longest_names=False, edge_news=False):
+def generate(out, seed, size, damaged=False, week_matches=0, longest_names=False, edge_values=False,
+             edge_news=False):
     os.makedirs(out, exist_ok=True)
-    world = World(seed, size, week_matches, longest_names, edge_news)
+    world = World(seed, size, week_matches, longest_names, edge_values, edge_news)
     facts = []
     files = []
     for family in FAMILIES:
@@ -97,10 +100,12 @@ def main(argv=None):
     p.add_argument('--damaged', action='store_true')
     p.add_argument('--week-matches', type=int, default=0)
     p.add_argument('--longest-names', action='store_true')
+    p.add_argument('--edge-values', action='store_true')
     p.add_argument('--edge-news', action='store_true')
     a = p.parse_args(argv)
     started = time.time()
-    world = generate(a.out, a.seed, a.size, a.damaged, a.week_matches, a.longest_names, a.edge_news)
+    world = generate(a.out, a.seed, a.size, a.damaged, a.week_matches, a.longest_names, a.edge_values,
+                     a.edge_news)
     print('worldgen: %s world (seed %d): %d leagues, %d clubs, %d players in %.1f s'
           % (a.size, a.seed, len(world.leagues), len(world.clubs), len(world.players),
              time.time() - started))

@@ -113,6 +113,8 @@ class Season:
         self._blocks = None
         self._by_competition = None
         self.scripted = _scripted_results(world)
+        self.capacity = {}          # club id -> seats of its stadium
+        self._make_stadiums()
         self._make_managers()
         self._read_schedule()
         self._play_leagues()
@@ -158,10 +160,23 @@ class Season:
     def _goals(self):
         return self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7])
 
+    def _make_stadiums(self):
+        """Every club's stadium capacity: a top division's grounds hold more. A stream of its
+        own, so the results stay as they were."""
+        r = rng.make(self.world.seed, 'stadiums')
+        for club in self.world.clubs:
+            top = club.league.level == 0
+            self.capacity[club.id] = (15000 + r.randrange(60000)) if top else (5000 + r.randrange(25000))
+
     def _attendance(self, home, neutral=False):
         if neutral:
             return 40000 + self.r.randrange(40000)
-        return 2000 + self.r.randrange(30000) if home >= 0 else 0
+        if home < 0:
+            return 0
+        # The draw as it always was, turned into 40 to 100 per cent of the home club's ground.
+        share = self.r.randrange(30000)
+        capacity = self.capacity.get(home, 32000)
+        return capacity * (40000 + 2 * share) // 100000
 
     def _play(self, f, week, knockout=False, first_leg=None):
         r = self.r
@@ -485,7 +500,7 @@ class Season:
             f.week, f.season = week - 2, self.world.season
             f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
             f.kind = PLAYED
-            f.attendance = 2000 + r.randrange(30000)
+            f.attendance = self.capacity[own.id] * (40000 + 2 * r.randrange(30000)) // 100000
             self.played_week[f.number] = f.week
             self.friendlies.append(f)
             number += 1
@@ -524,6 +539,23 @@ class Season:
             b[5] += f.yellow[0 if home else 1]
             b[6] += f.red[0 if home else 1]
         return blocks
+
+    def club_matches(self, club):
+        """The club's played league and cup matches in the order they were played: (fixture,
+        league, home, goals for, goals against, week) each."""
+        if getattr(self, '_club_matches', None) is None:
+            self._club_matches = {}
+            for league, fixtures in ((True, self.league_fixtures), (False, self.cup_fixtures)):
+                for f in fixtures:
+                    if not f.played():
+                        continue
+                    week = self.played_week[f.number]
+                    for cid, home in ((f.home, True), (f.away, False)):
+                        gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
+                        self._club_matches.setdefault(cid, []).append((f, league, home, gf, ga, week))
+            for matches in self._club_matches.values():
+                matches.sort(key=lambda m: (m[5], m[0].number))
+        return self._club_matches.get(club.id, [])
 
     def fixtures_of(self, competition_id):
         """The league and cup fixtures of one competition, in file order."""

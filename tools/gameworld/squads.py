@@ -124,6 +124,7 @@ class Squads:
         self.records = []       # the players file, in order
         self.details = {}       # club id -> ClubDetails
         self.hire = []          # the staff file
+        self.by_competition = {}  # (player id, competition id) -> Stats of this season
 
 
 _SYLLABLES = ['ba', 'ko', 'ri', 'sen', 'ta', 'mo', 'lu', 'dra', 'vin', 'ek', 'ol', 'stra', 'ne', 'pi',
@@ -172,9 +173,17 @@ def _season_stats(r, scale, attacker):
 def _total(parts):
     t = Stats()
     for p in parts:
-        for f in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings', 'sendoffs', 'rating_total',
-                  'rated', 'wins', 'draws'):
-            setattr(t, f, getattr(t, f) + getattr(p, f))
+        t.apps += p.apps
+        t.subs += p.subs
+        t.goals += p.goals
+        t.assists += p.assists
+        t.motm += p.motm
+        t.bookings += p.bookings
+        t.sendoffs += p.sendoffs
+        t.rating_total += p.rating_total
+        t.rated += p.rated
+        t.wins += p.wins
+        t.draws += p.draws
     return t
 
 
@@ -420,7 +429,168 @@ def _build(world):
     for k, rating in enumerate((10, 25, 96)):
         if k < len(sq.hire):
             sq.hire[k].rating = rating
+    _season_figures(world, sq)
     return sq
+
+
+def _scale(stats, factor):
+    """A season's counts scaled down to what fewer matches allow; the average rating stays."""
+    average = stats.rating_total * 1000 // stats.rated if stats.rated else 0
+    for name in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings'):
+        setattr(stats, name, int(getattr(stats, name) * factor))
+    stats.sendoffs = min(stats.sendoffs, stats.apps + stats.subs)
+    stats.motm = min(stats.motm, stats.apps)
+    stats.rated = stats.apps + stats.subs // 2
+    stats.rating_total = stats.rated * average // 1000
+
+
+def _match_plans(world, s):
+    """{fixture number: plan} of every played league, cup and friendly match: the line-ups,
+    goals, cards and ratings the played-match files, the week's goals and the replays have."""
+    from . import matchplay
+    clubs = {c.id: c for c in world.clubs}
+    fixtures = s.played_fixtures() + [f for f in s.friendlies if f.played()]
+    return {f.number: matchplay.plan_of(world, f, clubs) for f in fixtures
+            if f.home in clubs and f.away in clubs}
+
+
+def _competition_stats(squad, matches, plans):
+    """The squad's figures in one competition, summed from the plans of the club's matches there:
+    a start for each of the first eleven, a substitute appearance for who came on, the goals,
+    assists, cards and match ratings, man of the match for the match's best rating, and the
+    result for everybody who played. A Stats per player of the squad."""
+    index = {rec.id: k for k, rec in enumerate(squad)}
+    out = [Stats() for _ in squad]
+    for f, _, home, gf, ga, _ in matches:
+        plan = plans.get(f.number)
+        if plan is None:
+            continue
+        side = 0 if home else 1
+        ids = plan.sides[side].ids
+        played = set(i for i in ids[:11] if i)
+        for k in (index.get(i) for i in ids[:11]):
+            if k is not None:
+                out[k].apps += 1
+        for sub in plan.subs:
+            if sub.side == side:
+                pid = ids[sub.on_slot - 1]
+                played.add(pid)
+                if pid in index:
+                    out[index[pid]].subs += 1
+        for g in plan.goals:
+            if g.side != side:
+                continue
+            if g.scorer in index:
+                out[index[g.scorer]].goals += 1
+            if g.assist in index:
+                out[index[g.assist]].assists += 1
+        for card in plan.cards:
+            if card.side == side and card.player in index:
+                st = out[index[card.player]]
+                if card.red:
+                    st.sendoffs += 1
+                else:
+                    st.bookings += 1
+        if plan.ratings:
+            best = max(plan.ratings, key=lambda pid: (plan.ratings[pid], -pid))
+            if best in index and best in played:
+                out[index[best]].motm += 1
+        for pid in played:
+            k = index.get(pid)
+            if k is None:
+                continue
+            st = out[k]
+            if pid in plan.ratings:
+                st.rated += 1
+                st.rating_total += plan.ratings[pid]
+            st.wins += gf > ga
+            st.draws += gf == ga
+    return out
+
+
+def _sent_off_for_ban(squad, league):
+    """A banned player who played in the league was sent off there: the sending-off his ban stands
+    for."""
+    for rec, st in zip(squad, league):
+        if rec.ban and st is not None and st.apps + st.subs and not st.sendoffs:
+            st.sendoffs = 1
+
+
+def _season_figures(world, sq):
+    """This season's league, cup and non-competitive figures of every squad player from the plans of
+    his club's matches (the same line-ups, goals and cards the match files show), and past
+    seasons' career entries no fuller than a season's matches. The draws above stay, so the rest
+    of the world comes out as before. Keeps each player's figures by competition for the
+    competitions file's lists."""
+    from .season import season_of
+    s = season_of(world)
+    by_club = {}
+    for rec in sq.records:
+        if rec.kind == 'normal':
+            by_club.setdefault(rec.club, []).append(rec)
+    friendlies = {}
+    for f in s.friendlies:
+        if f.played():
+            for home, cid in ((True, f.home), (False, f.away)):
+                gf, ga = (f.home_goals, f.away_goals) if home else (f.away_goals, f.home_goals)
+                friendlies.setdefault(cid, []).append((f, False, home, gf, ga, f.week))
+    sq.by_competition = {}
+    plans = _match_plans(world, s)
+    for club in world.clubs:
+        squad = by_club.get(club.id, [])
+        if not squad:
+            continue
+        per_comp = {}
+        for m in s.club_matches(club):
+            per_comp.setdefault(m[0].competition, []).append(m)
+        comps = sorted(per_comp)
+        for comp in comps:
+            for rec, st in zip(squad, _competition_stats(squad, per_comp[comp], plans)):
+                sq.by_competition[(rec.id, comp)] = st
+        _sent_off_for_ban(squad, [sq.by_competition.get((rec.id, club.league.id)) for rec in squad])
+        cups = [comp for comp in comps if comp != club.league.id]
+        own = friendlies.get(club.id, [])
+        figures = _competition_stats(squad, own, plans) if own else None
+        for k, rec in enumerate(squad):
+            rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
+            rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
+            rec.seasons[2] = figures[k] if figures else Stats()
+            rec.seasons[3] = _total(rec.seasons[:3])
+    _position_graphs(world, s, sq)
+    # A past season holds the league's rounds and a few cup matches.
+    rounds = max(lg.league_rounds() for lg in world.leagues)
+    factor = min(1.0, (rounds + 6) / 37.0)
+    if factor < 1.0:
+        for rec in sq.records:
+            for h in rec.history:
+                _scale(h, factor)
+
+
+def _position_graphs(world, s, sq):
+    """Each club's league position week by week up to the current week (the team details' first
+    byte list): the table after the league matches played by then."""
+    from .season import _count, _rank
+    for lg in world.leagues:
+        table = {c.id: [0, 0, 0, 0, 0] for c in lg.clubs}
+        by_week = {}
+        for f in s.fixtures_of(lg.id):
+            if f.played() and f.round <= 90:
+                by_week.setdefault(s.played_week[f.number], []).append(f)
+        graphs = {c.id: [] for c in lg.clubs}
+        for week in range(1, world.week + 1):
+            for f in by_week.get(week, ()):
+                _count(table, f)
+            for position, c in enumerate(_rank(lg.clubs, table), 1):
+                graphs[c.id].append(position)
+        for c in lg.clubs:
+            d = sq.details.get(c.id)
+            if d is not None:
+                d.byte_list_a = graphs[c.id][:len(d.byte_list_a)]
+
+
+def player_competition_stats(world):
+    """{(player id, competition id): Stats} of this season."""
+    return squads(world).by_competition
 
 
 def squads(world):

@@ -83,11 +83,17 @@ class Player:
 
 
 class World:
-    def __init__(self, seed, size, week_matches=0, longest_names=False, edge_news=False):
+    def __init__(self, seed, size, week_matches=0, longest_names=False, edge_values=False, edge_news=False):
         if size not in SIZES:
             raise ValueError('unknown size %r' % size)
         self.seed = seed
         self.size = size
+        # Values no season produces, for the tests of the readers' and pages' edges (a debt and
+        # the signing-fee limit's edges in the first clubs' funds, a club without league
+        # positions or history rows, a history row of an unknown league, a competition history
+        # naming its latest season twice); without it every figure follows from the seasons
+        # played.
+        self.edge_values = edge_values
         # At least this many matches for the first club in the current week: friendlies make up
         # what the league and the cups leave (0: the season as it falls).
         self.week_matches = week_matches

@@ -30,7 +30,10 @@ import struct
 
 from .. import rng
 from ..encoding import RecordFile
+from .datafile import club_transfers
+from ..history import TROPHY_CLUB_INDEX, history_of
 from ..season import season_of
+from ..squads import squads
 
 _PLACES = ['Park', 'Stadium', 'Arena', 'Ground', 'Field']
 
@@ -69,6 +72,7 @@ def _make(world, r, index, club):
     c.city = 'Troms\xf8' if index == 1 else _word(r, 2)
     c.founded = 0 if index % 9 == 4 else 1850 + r.randrange(150)
     c.stadium = '%s %s' % (_word(r, 2), r.choice(_PLACES))
+    # The draws of the figures _derive replaces stay, so every other value comes out as before.
     c.capacity = 5000 + r.randrange(75000)
     c.attendance = r.randrange(c.capacity)
     mgr = getattr(club, 'manager', None)
@@ -80,10 +84,9 @@ def _make(world, r, index, club):
     c.division = club.league.level
     table = s.standings(club.league)
     c.position = table.index(club) + 1
-    # Thousands of euro, as the club record holds it: the first six are the signing-fee limit's
-    # edges; the rest are drawn in euro (-100 000 to 20 000 000) and kept in thousands.
-    c.balance = [-5000, 0, 1000000, 1000001, 10000000, 10000001][index] if index < 6 else \
-        r.randrange(-100000, 20000000) // 1000
+    # Thousands of euro, as the club record holds it: drawn in euro (-100 000 to 20 000 000) and
+    # kept in thousands. The first six get theirs in _funds.
+    c.balance = None if index < 6 else r.randrange(-100000, 20000000) // 1000
     c.spending = r.randrange(100000)
     c.income = r.randrange(100000)
     c.runs = [r.randrange(12) * 10000 + r.randrange(10000) for _ in range(24)]
@@ -122,10 +125,219 @@ def _make(world, r, index, club):
             played = club.league.league_rounds()
             won = r.randrange(played + 1)
             drawn = r.randrange(played - won + 1)
-            c.history.append((season, 255 if season == world.season - 1 and index == 0 else club.league.level,
-                              1 + r.randrange(len(club.league.clubs)), played, won, drawn,
-                              r.randrange(100), r.randrange(100)))
+            r.randrange(len(club.league.clubs))
+            r.randrange(100)
+            r.randrange(100)
+    _derive(world, c, club, index)
     return c
+
+
+# Past record runs, fewest and most matches, by kind: win, draw, losing, unbeaten, winless,
+# goalscoring, without scoring, clean sheet.
+_RUN_RECORDS = [(3, 9), (2, 5), (2, 7), (5, 16), (4, 12), (6, 20), (2, 5), (2, 6)]
+_RUN_TESTS = [
+    lambda gf, ga: gf > ga, lambda gf, ga: gf == ga, lambda gf, ga: gf < ga, lambda gf, ga: gf >= ga,
+    lambda gf, ga: gf <= ga, lambda gf, ga: gf > 0, lambda gf, ga: gf == 0, lambda gf, ga: ga == 0,
+]
+# Record matches: biggest home win, heaviest home defeat, biggest away win, heaviest away defeat,
+# highest aggregate; (home, sign of the margin) each, None for the aggregate.
+_RECORD_KINDS = [(True, 1), (True, -1), (False, 1), (False, -1), None]
+
+
+def _stamp(season, week):
+    return season * 100 + week
+
+
+def _past_week(world, r, seasons):
+    """(season, week) of a past season's match."""
+    return r.choice(seasons), 1 + r.randrange(world.weeks_per_season)
+
+
+def _runs(matches, test):
+    """The current run (length, first week) and the longest run of the matches (length, first
+    week, last week)."""
+    best, current, start = (0, 0, 0), 0, 0
+    for _, _, _, gf, ga, week in matches:
+        if test(gf, ga):
+            if current == 0:
+                start = week
+            current += 1
+            if current > best[0]:
+                best = (current, start, week)
+        else:
+            current = 0
+    return current, best
+
+
+def _funds(world, r, index):
+    """The balance (thousands of euro) of the first six clubs. A world with edge values gives
+    them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
+    million thousands); any other world the funds of a club: the first, the demo club of the run
+    command's game, enough to bid a typical player's value (some 40 million euro as the game
+    values the players) and pay its way."""
+    if world.edge_values:
+        return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
+    if index == 0:
+        return 65000 + 250 * r.randrange(20)
+    return r.randrange(-100000, 20000000) // 1000
+
+
+def _derive(world, c, club, index):
+    """The figures that follow from the season played and the seasons before it: the stadium and
+    its attendance, the sequences, the record matches and record holders, the season counters,
+    the highest and lowest league position, the honours and the season-history rows. Streams of
+    their own, so the rest of the file stays as it was."""
+    s = season_of(world)
+    h = history_of(world)
+    r = rng.make(world.seed, 'club-records-%d' % club.id)
+    now = _stamp(world.season, world.week)
+    past = [x for x in h.seasons if x >= world.season - 6]
+    matches = s.club_matches(club)
+    league_matches = [m for m in matches if m[1]]
+
+    c.capacity = s.capacity[club.id]
+    home = [m[0].attendance for m in league_matches if m[2] and not m[0].neutral]
+    c.attendance = sum(home) // len(home) if home else c.capacity * 7 // 10
+    if c.balance is None:
+        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index)
+
+    # Sequences: all matches, home matches, away matches.
+    blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
+    c.runs = [_runs(block, test)[0] * 10000 for block in blocks for test in _RUN_TESTS]
+    c.run_records = []
+    rounds = club.league.league_rounds()
+    weeks_per_match = world.weeks_per_season / float(rounds + 4)
+    for (low, high), test in zip(_RUN_RECORDS, _RUN_TESTS):
+        _, (length, first, last) = _runs(matches, test)
+        record = (length, _stamp(world.season, first) * 10000 + _stamp(world.season, last)) if length else (0, 0)
+        if past:
+            n = min(low + r.randrange(high - low + 1), rounds)
+            if n > length:
+                span = max(1, int(n * weeks_per_match + 0.5))
+                season = r.choice(past)
+                start = 1 + r.randrange(max(1, world.weeks_per_season - span))
+                end = min(world.weeks_per_season, start + span - 1)
+                record = (n, _stamp(season, start) * 10000 + _stamp(season, end))
+        c.run_records.append(record)
+
+    # Record matches: this season's, or a past season's when that was bigger.
+    c.record_matches = []
+    for kind in _RECORD_KINDS:
+        best = None
+        for f, _, at_home, gf, ga, week in matches:
+            if f.neutral:
+                continue
+            if kind is None:
+                key = (gf + ga, gf - ga)
+            elif at_home != kind[0] or (gf - ga) * kind[1] <= 0:
+                continue
+            else:
+                key = ((gf - ga) * kind[1], max(gf, ga))
+            opponent = f.away if at_home else f.home
+            if best is None or key > best[0]:
+                best = (key, (opponent, gf, ga, _stamp(world.season, week)))
+        if past:
+            if kind is None:
+                gf = 2 + r.randrange(4)
+                ga = 1 + r.randrange(3)
+                key = (gf + ga, gf - ga)
+            else:
+                win, lose = 2 + r.randrange(5), r.randrange(2)
+                gf, ga = (win, lose) if kind[1] > 0 else (lose, win)
+                key = (win - lose, win)
+            if best is None or key > best[0]:
+                rivals = [x for x in club.league.clubs if x is not club] or [club]
+                season, week = _past_week(world, r, past)
+                best = (key, (r.choice(rivals).id, gf, ga, _stamp(season, week)))
+        c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
+    # The highest aggregate is at least any other record match's.
+    scored = [m for m in c.record_matches[:4] if m[0] >= 0]
+    if scored:
+        most = max(scored, key=lambda m: m[1] + m[2])
+        aggregate = c.record_matches[4]
+        if aggregate[0] < 0 or most[1] + most[2] > aggregate[1] + aggregate[2]:
+            c.record_matches[4] = most
+
+    # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
+    # club, or of a past season's deal when that was bigger; the totals hold the listed fees and
+    # the past records.
+    listed = club_transfers(world).get(club.id, ([], []))
+    for name, deals, total in (('purchase', listed[0], 'spending'), ('sale', listed[1], 'income')):
+        player, other, fee, _ = getattr(c, name)
+        season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
+        record = (player, other, (fee + 1) // 2, _stamp(season, week))
+        biggest = max(deals, key=lambda d: d[2], default=None)
+        if biggest is not None and biggest[2] >= record[2]:
+            record = biggest
+        setattr(c, name, record)
+        paid = sum(d[2] for d in deals)
+        if record not in deals:
+            paid += record[2] + r.randrange(record[2] + 1)
+        setattr(c, total, paid)
+
+    # This season's league counters: clean sheets, matches without scoring, and which side scored
+    # first (the side with more goals; a drawn match with goals by the match number).
+    first = sum(1 for m in league_matches if m[3] > 0 and (m[3] > m[4] or (m[3] == m[4] and m[0].number % 2)))
+    opponent_first = sum(1 for m in league_matches if m[3] + m[4] > 0) - first
+    c.counters = [sum(1 for m in league_matches if m[4] == 0), sum(1 for m in league_matches if m[3] == 0),
+                  first, opponent_first]
+
+    # Highest and lowest league position: the past seasons' and the current one.
+    rows = [h.row(club, season) for season in past]
+    positions = [row.position for row in rows if row is not None]
+    if league_matches:
+        positions.append(c.position)
+    if world.edge_values and index % 11 == 3:
+        c.highest = c.lowest = 255
+    elif positions:
+        c.highest, c.lowest = min(positions), max(positions)
+    else:
+        c.highest = c.lowest = 255
+
+    # Player records: holders of the squad, counts a career could reach.
+    players = club.players or world.players
+    season_matches = rounds + 6
+    # Most goals in a season: in the club's highest-scoring past season, no more than the league's
+    # top scorer of that season scored (or his, when he played here).
+    scored = [(row.goals_for, season) for season, row in zip(past, rows) if row is not None]
+    best_season, c.goals_season = max(scored) if scored else (10, world.season)
+    in_season = min(best_season * 2 // 5, season_matches)
+    top = h.top_scorers.get((club.league.id, c.goals_season))
+    season_holder = None
+    if top is not None:
+        if top[0].club is club:
+            season_holder, in_season = top[0], top[1]
+        else:
+            in_season = max(1, min(in_season, top[1] - 1))
+    # The game's seasons so far bound every count: a regular's share of them.
+    appearances = max(10, int(season_matches * (world.season - 1 + world.week / float(world.weeks_per_season)) *
+                              (0.5 + 0.4 * r.random())))
+    counts = [max(in_season, int(appearances * (0.2 + 0.3 * r.random()))),    # most goals overall
+              in_season,                                                    # most goals in a season
+              3 + r.randrange(3),                                           # most goals in a match
+              appearances,                                                  # most appearances
+              min(appearances, 10 + r.randrange(50)),                       # most consecutive appearances
+              4 + r.randrange(6)]                                           # most consecutive scoring
+    c.player_records = [(players[r.randrange(len(players))].id, count) for count in counts]
+    if season_holder is not None:
+        c.player_records[1] = (season_holder.id, in_season)
+    rivals = [x for x in club.league.clubs if x is not club] or [club]
+    c.goals_match_opponent = r.choice(rivals).id
+    season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
+    c.goals_match_stamp = _stamp(season, week)
+    assert c.goals_match_stamp <= now
+
+    c.honours = h.honours_of(club)
+    c.history = []
+    if world.edge_values and index % 7 == 5:
+        return
+    for season in past:
+        row = h.row(club, season)
+        if row is None:
+            continue
+        level = 255 if world.edge_values and season == world.season - 1 and index == 0 else club.league.level
+        c.history.append((season, level, row.position, row.played, row.won, row.drawn, row.goals_for,
+                          row.goals_against))
 
 
 def _write(f, c):
@@ -258,22 +470,21 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
-TROPHY_CLUB_INDEX = 2
-
-
-def _trophy_cabinet(world, c, index):
-    """The third club has won seven trophies (a cabinet row of six and one more), its league twice;
-    a lost final among them is no trophy. Takes nothing from the random stream, so the other
-    clubs' records stay as they were."""
-    if index != TROPHY_CLUB_INDEX:
+def _balance_history(world, club, balance):
+    """The team details' balance week by week (thousands of euro), a walk that ends at the club's
+    balance: weekly swings of a few per cent, larger in the weeks of a transfer."""
+    details = squads(world).details.get(club.id)
+    if details is None or not details.balances:
         return
-    comps = [lg.id for lg in world.leagues] + [cup.id for cup in world.cups]
-    league = world.clubs[index].league.id
-    won = [league, league] + [comp for comp in comps if comp != league][:5]
-    while len(won) < 7:
-        won.append(league)
-    c.honours = [(1 + k % max(1, world.season - 1), comp, 1) for k, comp in enumerate(won)]
-    c.honours.insert(3, (1, comps[-1], 0))
+    r = rng.make(world.seed, 'balance-history-%d' % club.id)
+    walk = [balance]
+    for _ in details.balances[1:]:
+        swing = max(50, abs(walk[-1]) // 25)
+        if r.random() < 0.1:
+            swing *= 4
+        walk.append(walk[-1] - r.randrange(-swing, swing + 1))
+    walk.reverse()
+    details.balances = [(period, value) for (period, _), value in zip(details.balances, walk)]
 
 
 def build(world):
@@ -282,7 +493,7 @@ def build(world):
     facts = {}
     for index, club in enumerate(world.clubs):
         c = _make(world, r, index, club)
-        _trophy_cabinet(world, c, index)
+        _balance_history(world, club, c.balance)
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)

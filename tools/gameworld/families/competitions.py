@@ -21,8 +21,9 @@ Facts: "competition.<n>" is the n-th record (0-based) as one line; see dump().
 
 from .. import rng
 from ..encoding import RecordFile
+from ..history import history_of
 from ..season import season_of
-from ..squads import squads
+from ..squads import player_competition_stats, squads
 
 
 class _Undetailed:
@@ -122,39 +123,146 @@ def _make(world, r, comp, kind):
         c['wage'] = 0
         c['gradients'] = None
     c['biggest'], c['highest'] = _match_records(s, comp.id, world.season)
+    # The draws of the figures _derive replaces stay, so every other value comes out as before.
     if players:
-        p = r.choice(players)
-        c['most_goals'] = [p.id, p.club.id, r.choice([x for x in world.clubs if x is not p.club] or [p.club]).id,
-                           3 + r.randrange(3), world.season * 100 + 1 + r.randrange(20)]
-    else:
-        c['most_goals'] = [-1, -1, -1, 0, 0]
+        r.choice(players)
+        r.choice(world.clubs[:max(1, len(world.clubs) - 1)])
+        r.randrange(3)
+        r.randrange(20)
     league = kind != 'cup'
-    c['season_records'] = [(r.choice(clubs).id if clubs else -1, r.randrange(120), 1 + r.randrange(world.season))
-                           for _ in range(5)] if league else []
-    c['lists'] = _lists(r, clubs, players, league)
+    if league:
+        for _ in range(5):
+            if clubs:
+                r.choice(clubs)
+            r.randrange(120)
+            r.randrange(world.season)
+    drawn_lists = _lists(r, clubs, players, league)
+    full_lists = None
     if world.size == 'medium' and kind == 'league' and comp is world.leagues[0]:
-        c['lists'] = _full_lists(r, world, clubs, players)
+        full_lists = _full_lists(r, world, clubs, players)
     history = []
     if clubs:
         for season in range(1, world.season):
-            w, ru = r.sample(clubs, 2) if len(clubs) > 1 else (clubs[0], clubs[0])
+            if len(clubs) > 1:
+                r.sample(clubs, 2)
             if kind == 'league':
-                scorer = r.choice(players) if players else None
-                history.append((season, w.id, ru.id, scorer.id if scorer else -1,
-                                scorer.club.id if scorer else -1, 10 + r.randrange(30)))
+                if players:
+                    r.choice(players)
+                r.randrange(30)
             else:
-                coded = r.choice([0, 99, 403, 504])
-                if world.size == 'medium':
-                    # Every way a final ends, season after season: extra time, a shoot-out
-                    # (4-3), normal time, a shoot-out (5-4).
-                    coded = [99, 403, 0, 504][(season - 1) % 4]
-                history.append((season, w.id, ru.id, coded, r.randrange(5), r.randrange(5)))
-        if len(history) > 2:
-            # Two entries of the latest season: the first counts as its winner.
-            last = history[-1]
-            history.insert(1, (last[0],) + history[1][1:])
-    c['history'] = history
+                r.choice([0, 99, 403, 504])
+                r.randrange(5)
+                r.randrange(5)
+    _derive(world, c, comp, kind, clubs)
+    if world.edge_values:
+        # The lists as long as they were drawn: the pages' tests meet lists shorter than their
+        # panels.
+        c['lists'] = [derived[:len(drawn)] for derived, drawn in zip(c['lists'], drawn_lists)]
+    if full_lists is not None:
+        c['lists'] = full_lists
     return c
+
+
+def _descending(entries, count=None):
+    """Entries (id, value) from the largest value down, ties in the order given; the first count."""
+    ranked = sorted(entries, key=lambda e: -e[1])
+    return ranked[:count] if count is not None else ranked
+
+
+def _derive(world, c, comp, kind, clubs):
+    """The records, the season records, the statistics lists and the history: from the matches
+    of this season (season.py) and the seasons before it (history.py)."""
+    s = season_of(world)
+    h = history_of(world)
+    r = rng.make(world.seed, 'competition-records-%d' % comp.id)
+    sq = squads(world)
+    league = kind != 'cup'
+    c['most_goals'] = [-1, -1, -1, 0, 0]
+    c['season_records'] = h.season_records(comp) if kind == 'league' else \
+        ([(-1, 0, 0)] * 5 if league else [])
+    c['lists'] = [[] for _ in range(6)]
+    c['history'] = []
+    if kind == 'group' or not clubs:
+        return
+
+    # Most goals in a match: a player of the competition, three to five goals against one of its
+    # clubs, in a past season or earlier this season.
+    holder_club = clubs[r.randrange(len(clubs))]
+    if holder_club.players and len(clubs) > 1:
+        player = holder_club.players[r.randrange(len(holder_club.players))]
+        opponent = r.choice([x for x in clubs if x is not holder_club])
+        if h.seasons:
+            stamp = r.choice(h.seasons) * 100 + 1 + r.randrange(world.weeks_per_season)
+        else:
+            stamp = world.season * 100 + max(1, world.week - 1)
+        c['most_goals'] = [player.id, holder_club.id, opponent.id, 3 + r.randrange(3), stamp]
+
+    # This season's lists from the competition's played matches.
+    table = {x.id: [] for x in clubs}
+    for f in s.fixtures_of(comp.id):
+        if not f.played():
+            continue
+        week = s.played_week[f.number]
+        for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
+            if cid in table:
+                table[cid].append((week, f.number, gf, ga))
+    played = {cid: sorted(ms) for cid, ms in table.items() if ms}
+    goal_average = [(cid, sum(m[2] for m in ms) * 1000 // len(ms)) for cid, ms in played.items()]
+    c['lists'][0] = _descending(goal_average, 20)
+    if league:
+        clean = [(cid, sum(1 for m in ms if m[3] == 0)) for cid, ms in played.items()]
+        c['lists'][1] = _descending([e for e in clean if e[1] > 0], 20)
+        # Points of each club's last five matches.
+        form = []
+        for x in clubs:
+            last = played.get(x.id, [])[-5:]
+            form.append((x.id, sum(3 if m[2] > m[3] else 1 if m[2] == m[3] else 0 for m in last)))
+        c['lists'][2] = _descending(form) if played else []
+    stats = player_competition_stats(world)
+    if getattr(sq, 'records_of_club', None) is None:
+        sq.records_of_club = {}
+        for rec in sq.records:
+            if rec.kind == 'normal':
+                sq.records_of_club.setdefault(rec.club, []).append(rec)
+    scorers, ratings, careers = [], [], []
+    for rec in (rec for x in clubs for rec in sq.records_of_club.get(x.id, [])):
+        mine = stats.get((rec.id, comp.id))
+        if mine:
+            if mine.goals:
+                scorers.append((rec.id, mine.goals))
+            # Rated in at least half his club's matches of the competition.
+            if mine.rated and 2 * mine.apps >= len(played.get(rec.club, ())):
+                ratings.append((rec.id, mine.rating_total * 1000 // mine.rated))
+        # Goals of the seasons before: all of them in a league, a cup's share in a cup.
+        earlier = sum(e.goals for e in rec.history)
+        total = (earlier if league else earlier // 6) + (mine.goals if mine else 0)
+        if total:
+            careers.append((rec.id, total))
+    c['lists'][3] = _descending(scorers, 10)
+    c['lists'][4] = _descending(ratings, 10)
+    c['lists'][5] = _descending(careers, 10)
+
+    # The seasons before: the league's final tables, the cup's finals.
+    history = []
+    for season in h.seasons:
+        if kind == 'league':
+            rows = h.tables.get((comp.id, season))
+            if not rows:
+                continue
+            scorer = h.top_scorers.get((comp.id, season))
+            history.append((season, rows[0].club.id, rows[1].club.id, scorer[0].id if scorer else -1,
+                            scorer[0].club.id if scorer else -1, scorer[1] if scorer else 0))
+        else:
+            final = h.finals.get((comp.id, season))
+            if final is None:
+                continue
+            coded = {'normal': 0, 'extra': 99}.get(final.decided, final.shootout[0] * 100 + final.shootout[1])
+            history.append((season, final.winner.id, final.runner_up.id, coded, final.goals[0], final.goals[1]))
+    if world.edge_values and len(history) > 2:
+        # Two entries of the latest season: the first counts as its winner.
+        last = history[-1]
+        history.insert(1, (last[0],) + history[1][1:])
+    c['history'] = history
 
 
 def _write(f, c):

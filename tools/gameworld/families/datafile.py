@@ -21,6 +21,7 @@ club has.
 
 from .. import rng
 from ..encoding import RecordFile
+from ..history import poisson
 from ..season import season_of
 from ..world import EUROPEAN_NATION
 
@@ -59,6 +60,26 @@ def _transfers(world, r):
 
 
 UNKNOWN_CLUB = 987654
+
+
+def club_transfers(world):
+    """{club id: (purchases, sales)} of the transfers this file lists with a fee, each deal
+    (player, other club, fee in thousands, stamp): the same draws build() makes."""
+    if getattr(world, '_club_transfers', None) is None:
+        sections = _transfers(world, rng.make(world.seed, 'datafile'))
+        extra, _ = _club_page_transfers(world, sections)
+        if extra:
+            sections.insert(0, extra)
+        deals = {}
+        for week, season, items in sections:
+            for player, seller, buyer, fee, _ in items:
+                if fee <= 0:
+                    continue
+                stamp = season * 100 + week
+                deals.setdefault(buyer, ([], []))[0].append((player, seller, fee, stamp))
+                deals.setdefault(seller, ([], []))[1].append((player, buyer, fee, stamp))
+        world._club_transfers = deals
+    return world._club_transfers
 
 
 def _club_page_transfers(world, sections):
@@ -136,6 +157,30 @@ def _crafted_groups(world, r):
     return [(world.season - 2, code, tied, True), (world.season - 3, code, many, True)]
 
 
+def _past_group_rows(world, cup, clubs):
+    """The group rows of the season before: groups of four in the order given, each the result of
+    its six rounds (every club at home and away against the three others). A stream of its own."""
+    r = rng.make(world.seed, 'past-groups-%d' % cup.id)
+    rows = []
+    for g in range(0, len(clubs), 4):
+        group = clubs[g:g + 4]
+        table = {c.id: [0, 0, 0, 0, 0] for c in group}
+        for home in group:
+            for away in group:
+                if home is away:
+                    continue
+                hg, ag = poisson(r, 1.5), poisson(r, 1.1)
+                for cid, gf, ga in ((home.id, hg, ag), (away.id, ag, hg)):
+                    row = table[cid]
+                    row[0] += 1
+                    row[1] += gf > ga
+                    row[2] += gf == ga
+                    row[3] += gf
+                    row[4] += ga
+        rows += [(c.id,) + tuple(table[c.id]) for c in group]
+    return rows
+
+
 def _dump_transfers(week, season, items):
     return '%d|%d|%d|%s' % (week, season, len(items), ','.join('%d:%d:%d:%d:%d' % t for t in items))
 
@@ -179,7 +224,8 @@ def build(world):
         code = cup.cup_format
         cups.append((world.season, code, [(c.id, r.randrange(3)) for c in s.cup_entrants[cup.id]], False))
         # An earlier season's rows and an empty section come before this season's rows.
-        cups.append((world.season - 1, code, [(c.id, 6, 3, 1, 9, 4) for c in reversed(s.cup_entrants[cup.id])], True))
+        cups.append((world.season - 1, code, _past_group_rows(world, cup, list(reversed(s.cup_entrants[cup.id]))),
+                     True))
         cups.append((world.season, code, [], True))
         rows = []
         for group, table in zip(s.cup_groups[cup.id], s.cup_tables[cup.id]):

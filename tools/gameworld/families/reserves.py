@@ -42,7 +42,42 @@ def _reserve_stats(r):
     return s
 
 
-def _squad_file(r, club, index, players, youth, others):
+def _reserve_results(world, club):
+    """The club's played reserve matches: [played, won, drawn, goals for]."""
+    if getattr(world, '_reserve_results', None) is None:
+        world._reserve_results = {}
+        for f in season_of(world).reserve_fixtures:
+            if not f.played():
+                continue
+            for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
+                out = world._reserve_results.setdefault(cid, [0, 0, 0, 0])
+                out[0] += 1
+                out[1] += gf > ga
+                out[2] += gf == ga
+                out[3] += gf
+    return world._reserve_results.get(club.id, [0, 0, 0, 0])
+
+
+def _within(s, played):
+    """A reserve player's figures (as drawn) held within his club's reserve matches: appearances
+    no more than it played, goals no more than it scored, wins and draws no more than it had."""
+    n, won, drawn, goals = played
+    average = s.rating_total * 1000 // s.rated if s.rated else 0
+    s.apps = min(s.apps, n)
+    s.subs = min(s.subs, n - s.apps)
+    s.goals = min(s.goals, goals)
+    s.assists = min(s.assists, goals)
+    s.motm = min(s.motm, s.apps)
+    s.bookings = min(s.bookings, s.apps + s.subs)
+    s.sendoffs = min(s.sendoffs, s.apps + s.subs)
+    s.rated = s.apps
+    s.rating_total = s.rated * average // 1000
+    s.wins = min(s.wins, won, s.apps)
+    s.draws = min(s.draws, drawn, s.apps - s.wins)
+    return s
+
+
+def _squad_file(r, world, club, index, players, youth, others):
     entries = [p.id for p in players[-8:]]
     entries += [y.id for y in youth[:2]]
     left = 0
@@ -53,8 +88,9 @@ def _squad_file(r, club, index, players, youth, others):
     f.begin()
     f.count(2, len(entries))
     checksum = 0
+    played = _reserve_results(world, club)
     for n, pid in enumerate(entries, 1):
-        s = _reserve_stats(r)
+        s = _within(_reserve_stats(r), played)
         f.i32(pid)
         write_stats(f, s)
         checksum += n * (s.goals + 3 * s.apps + 5 * s.rating_total)
@@ -132,7 +168,7 @@ def build(world):
     out = []
     for index, club in enumerate(world.clubs):
         others = by_club.get(world.clubs[(index + 1) % len(world.clubs)].id, []) if len(world.clubs) > 1 else []
-        out.append(_squad_file(r, club, index, by_club.get(club.id, []), sq.details[club.id].youth, others))
+        out.append(_squad_file(r, world, club, index, by_club.get(club.id, []), sq.details[club.id].youth, others))
 
     tables = _group_tables(world)
     nation_of = {c.id: c.league.nation for c in world.clubs}

@@ -1,0 +1,1129 @@
+// The game the run command serves (the local server's game 1: seed 1, the small world, the same
+// world the build makes as "small-1"), read as the client reads it, must be one that a season
+// could have produced: its files agree with each other and no figure lies outside what football
+// allows. One row per invariant: its name and a check that returns the offending records as text
+// (empty when the world keeps it), so a failure says which invariant broke and where.
+//
+// The figures are read through the store's load and the model's loaders, the way the pages read
+// them: money in thousands of euro, averages and ratings in thousandths, stamps season x 100 + week.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "gfx/formatting.h"
+#include "model/dataFil.h"
+#include "model/fixtures.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
+#include "model/lagstats.h"
+#include "model/listLoaders.h"
+#include "model/manager.h"
+#include "model/news.h"
+#include "model/spiller.h"
+#include "model/stats.h"
+#include "model/termListe.h"
+#include "model/turnering.h"
+#include "store/minne.h"
+#include "harness/storeWorld.h"
+
+namespace {
+
+// No side scores more in one match; a record above it is a value no season produces.
+constexpr int32_t mostGoalsOfASide = 15;
+// Funds a club could have, in thousands of euro.
+constexpr int32_t lowestBalance = -50000;
+constexpr int32_t highestBalance = 500000;
+// No ground, a national stadium included, holds more.
+constexpr int32_t largestCrowd = 150000;
+// A club's matches in a season besides its league rounds: a national cup of at most eight rounds
+// and a European cup of at most fifteen.
+constexpr int32_t mostCupMatches = 23;
+
+// The offending values of one invariant, a line each; the first few are kept, and the count.
+class offences {
+public:
+    template <class... Parts>
+    void add(const Parts&... parts)
+    {
+        ++count;
+        if (count > kept) return;
+        std::ostringstream line;
+        (line << ... << parts);
+        lines.push_back(line.str());
+    }
+    std::string text() const
+    {
+        if (count == 0) return std::string();
+        std::ostringstream out;
+        out << count << " offending:";
+        for (const std::string& line : lines) out << "\n  " << line;
+        if (count > kept) out << "\n  ...";
+        return out.str();
+    }
+
+private:
+    static constexpr int kept = 25;
+    int count = 0;
+    std::vector<std::string> lines;
+};
+
+// A club's season as its fixtures give it, in one kind of match.
+struct tally {
+    int32_t played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
+    int32_t cleanSheets = 0, failedToScore = 0, shootOuts = 0;
+    void count(int32_t gf, int32_t ga, bool shootOut)
+    {
+        ++played;
+        won += gf > ga;
+        drawn += gf == ga;
+        lost += gf < ga;
+        goalsFor += gf;
+        goalsAgainst += ga;
+        cleanSheets += ga == 0;
+        failedToScore += gf == 0;
+        shootOuts += shootOut;
+    }
+    int32_t points() const { return 3 * won + drawn; }
+};
+
+// One played match of a club, as the club's fixture list dates it.
+struct clubMatch {
+    bool league = false, home = false, neutral = false, shootOut = false;
+    int32_t goalsFor = 0, goalsAgainst = 0;
+};
+
+struct loadedWorld {
+    minne store;
+    int32_t season = 0, week = 0, weeksPerSeason = 0;
+    int32_t turn() const { return season * 100 + week; }
+
+    std::vector<lag*> clubs;                       // borrowed from the store, file order
+    std::map<int32_t, lag*> clubById;
+    std::vector<turnering*> leagues;                // borrowed: the leagues that hold clubs
+    std::map<int32_t, turnering*> competitionById;
+    std::map<int32_t, std::unique_ptr<spiller>> players;
+    std::vector<std::unique_ptr<manager>> managers;
+    std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
+    std::map<int32_t, tally> leagueTally, otherTally;
+    std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
+    std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
+    std::set<int32_t> movedThisSeason;             // players in a transfer of this season
+
+    const lag* club(int32_t id) const
+    {
+        auto it = clubById.find(id);
+        return it == clubById.end() ? nullptr : it->second;
+    }
+    const spiller* player(int32_t id) const
+    {
+        auto it = players.find(id);
+        return it == players.end() ? nullptr : it->second.get();
+    }
+    const turnering* leagueOf(const lag& c) const
+    {
+        for (const turnering* l : leagues)
+            if (isClubInLeague(&c, l)) return l;
+        return nullptr;
+    }
+    const turnering* leagueAt(int32_t nation, int32_t level) const
+    {
+        for (const turnering* l : leagues)
+            if (l->getNation() == nation && l->getLevel() == level) return l;
+        return nullptr;
+    }
+    std::vector<const lag*> clubsOf(const turnering& league) const
+    {
+        std::vector<const lag*> out;
+        for (const lag* c : clubs)
+            if (isClubInLeague(c, &league)) out.push_back(c);
+        return out;
+    }
+    std::string clubName(int32_t id) const
+    {
+        const lag* c = club(id);
+        return c ? c->getName() + " (" + std::to_string(id) + ")" : "club " + std::to_string(id);
+    }
+    std::string playerName(int32_t id) const
+    {
+        const spiller* p = player(id);
+        return p ? p->getFirstName() + " " + p->getLastName() + " (" + std::to_string(id) + ")"
+                 : "player " + std::to_string(id);
+    }
+    int32_t leagueRounds() const
+    {
+        int32_t most = 0;
+        for (const turnering* l : leagues) most = std::max(most, l->getLeagueRoundCount());
+        return most;
+    }
+    // The most matches a club plays in a season.
+    int32_t seasonMatches() const { return leagueRounds() + mostCupMatches; }
+};
+
+std::string stampText(int32_t stamp)
+{
+    return "season " + std::to_string(stamp / 100) + " week " + std::to_string(stamp % 100);
+}
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+loadedWorld* world = nullptr;
+
+void loadWorld(loadedWorld& w, const std::string& folder)
+{
+    w.store.loadGame(1, folder);
+    const gameInfo& info = *w.store.gameInfo;
+    w.season = info.getSeason();
+    w.week = info.getWeek();
+    w.weeksPerSeason = info.getWeeksPerSeason();
+
+    for (lag* c = w.store.clubs.get(); c; c = c->next) {
+        w.clubs.push_back(c);
+        w.clubById[c->getId()] = c;
+    }
+    for (turnering* t = w.store.competitions.get(); t; t = t->next) {
+        w.competitionById[t->getId()] = t;
+        if (!t->isCup() && !w.clubsOf(*t).empty()) w.leagues.push_back(t);
+    }
+
+    readRecordsFiltered<spiller>(
+        info.getPlayerFilePath(), [](spiller& p, recordReader& in) { return p.read(in); },
+        [&](spiller* p) {
+            w.players[p->getId()].reset(p);
+            return true;
+        });
+    readRecordsFiltered<manager>(
+        info.getManagerFilePath(), [](manager& m, recordReader& in) { return m.read(in); },
+        [&](manager* m) {
+            w.managers.emplace_back(m);
+            return true;
+        });
+
+    for (int file = 0; file < 2; ++file) {
+        const std::string path = file == 0 ? info.getLeagueFixturesPath() : info.getCupFixturesPath();
+        readRecordsFiltered<fixtures>(
+            path, [](fixtures& f, recordReader& in) { return f.read(in, true); },
+            [&](fixtures* f) {
+                (file == 0 ? w.leagueFixtures : w.cupFixtures).emplace_back(f);
+                return true;
+            });
+    }
+
+    // Each club's season as its fixture list (the club pages' list, dated by the schedule) gives it.
+    for (lag* c : w.clubs) {
+        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), false, false);
+        std::vector<clubMatch>& matches = w.matchesOf[c->getId()];
+        for (const fixtures* f = list.getFirst(); f; f = f->next) {
+            if (!f->isPlayed() || f->isFriendly()) continue;
+            clubMatch m;
+            m.home = f->getHomeClubId() == c->getId();
+            m.goalsFor = m.home ? f->getHomeGoals() : f->getAwayGoals();
+            m.goalsAgainst = m.home ? f->getAwayGoals() : f->getHomeGoals();
+            m.neutral = f->isNeutralVenue();
+            m.shootOut = f->wentToPenalties();
+            auto comp = w.competitionById.find(f->getCompetitionId());
+            m.league = comp != w.competitionById.end() && !comp->second->isCup();
+            matches.push_back(m);
+            (m.league ? w.leagueTally : w.otherTally)[c->getId()].count(m.goalsFor, m.goalsAgainst, m.shootOut);
+        }
+    }
+
+    for (lag* c : w.clubs) {
+        auto reader = std::make_unique<newsReader>();
+        reader->load(c->getId(), folder);
+        w.newsOf[c->getId()] = std::move(reader);
+    }
+
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        if (h->getSeason() == w.season)
+            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+                w.movedThisSeason.insert(t->getPlayerId());
+}
+
+// The points of a club's last five matches (league ones only, or every competitive one).
+int32_t formPoints(const std::vector<clubMatch>& matches, bool leagueOnly)
+{
+    int32_t points = 0, counted = 0;
+    for (auto m = matches.rbegin(); m != matches.rend() && counted < 5; ++m) {
+        if (leagueOnly && !m->league) continue;
+        ++counted;
+        points += m->goalsFor > m->goalsAgainst ? 3 : m->goalsFor == m->goalsAgainst ? 1 : 0;
+    }
+    return points;
+}
+
+// ---- Competition statistics lists ----------------------------------------------------------------
+
+// Every list from its largest value down.
+std::string listsSorted(const loadedWorld& w)
+{
+    static const char* const names[] = {"highest goal average", "most clean sheets", "form table",
+                                        "leading scorers", "highest average rating", "all-time top scorers"};
+    offences out;
+    for (const auto& [id, t] : w.competitionById)
+        for (int32_t kind = 0; kind < turnering::statsListCount; ++kind) {
+            const tStats* e = t->getStatsList(kind);
+            for (int32_t n = 1; e && e->next; e = e->next, ++n)
+                if (e->next->getValue() > e->getValue())
+                    out.add(t->getName(), " ", names[kind], ": entry ", n + 1, " (", e->next->getValue(),
+                            ") above entry ", n, " (", e->getValue(), ")");
+        }
+    return out.text();
+}
+
+// The league's goal average of a club is the club's own: its goals per match in thousandths, over
+// every match (as the club overview shows it) or over the league's own matches.
+std::string goalAverageIsTheClubs(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* l : w.leagues)
+        for (const tStats* e = l->getStatsList(turnering::highestGoalAverage); e; e = e->next) {
+            const lag* c = w.club(e->getId());
+            if (!c || !isClubInLeague(c, l)) {
+                out.add(l->getName(), ": ", w.clubName(e->getId()), " is no club of the league");
+                continue;
+            }
+            auto it = w.leagueTally.find(c->getId());
+            const tally league = it == w.leagueTally.end() ? tally() : it->second;
+            const int32_t leagueAverage = league.played ? league.goalsFor * 1000 / league.played : 0;
+            if (e->getValue() != c->getGoalsForAverage() && e->getValue() != leagueAverage)
+                out.add(l->getName(), ": ", w.clubName(e->getId()), " goal average ", e->getValue(),
+                        ", its own ", c->getGoalsForAverage(), " (league matches ", leagueAverage, ")");
+        }
+    return out.text();
+}
+
+// Clean sheets: no more than the club's league matches; as many as its matches without a goal
+// against (league ones, or every competitive one).
+std::string cleanSheetsWithinMatches(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* l : w.leagues)
+        for (const tStats* e = l->getStatsList(turnering::mostCleanSheets); e; e = e->next) {
+            const lag* c = w.club(e->getId());
+            if (!c || !isClubInLeague(c, l)) {
+                out.add(l->getName(), ": ", w.clubName(e->getId()), " is no club of the league");
+                continue;
+            }
+            auto lt = w.leagueTally.find(c->getId());
+            auto ot = w.otherTally.find(c->getId());
+            const tally league = lt == w.leagueTally.end() ? tally() : lt->second;
+            const int32_t all = league.cleanSheets + (ot == w.otherTally.end() ? 0 : ot->second.cleanSheets);
+            if (e->getValue() > league.played || (e->getValue() != league.cleanSheets && e->getValue() != all))
+                out.add(l->getName(), ": ", w.clubName(e->getId()), " ", e->getValue(), " clean sheets in ",
+                        league.played, " league matches (its fixtures: ", league.cleanSheets, ")");
+        }
+    return out.text();
+}
+
+// The form table: the league's clubs, each once (all of them once the league has begun), with
+// the points of their last five matches.
+std::string formTableOverFiveMatches(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* l : w.leagues) {
+        std::set<int32_t> seen;
+        int32_t entries = 0;
+        for (const tStats* e = l->getStatsList(turnering::formTable); e; e = e->next) {
+            ++entries;
+            const lag* c = w.club(e->getId());
+            if (!c || !isClubInLeague(c, l)) {
+                out.add(l->getName(), ": ", w.clubName(e->getId()), " is no club of the league");
+                continue;
+            }
+            if (!seen.insert(c->getId()).second) out.add(l->getName(), ": ", w.clubName(c->getId()), " twice");
+            const std::vector<clubMatch>& matches = w.matchesOf.at(c->getId());
+            const int32_t league = formPoints(matches, true), all = formPoints(matches, false);
+            if (e->getValue() < 0 || e->getValue() > 15 || (e->getValue() != league && e->getValue() != all))
+                out.add(l->getName(), ": ", w.clubName(c->getId()), " ", e->getValue(),
+                        " points in five matches (its last five league matches: ", league, ", last five: ", all, ")");
+        }
+        int32_t played = 0;
+        for (const lag* c : w.clubsOf(*l)) {
+            auto it = w.leagueTally.find(c->getId());
+            played += it == w.leagueTally.end() ? 0 : it->second.played;
+        }
+        if (entries > l->getTeamCount() || (played > 0 && int32_t(seen.size()) != l->getTeamCount()))
+            out.add(l->getName(), ": ", entries, " entries, ", seen.size(), " of its ", l->getTeamCount(), " clubs");
+    }
+    return out.text();
+}
+
+// Leading scorers: players of the league's clubs, with their own league goals, no more than
+// their club scored, and no player of the league left out who scored more than the last one
+// listed. All-time scorers hold at least a listed player's goals of this season, and no more
+// than the seasons played could bring.
+std::string scorersWithinMatches(const loadedWorld& w)
+{
+    offences out;
+    int32_t mostClubGoals = 0;
+    for (const auto& [id, t] : w.leagueTally) mostClubGoals = std::max(mostClubGoals, t.goalsFor);
+    for (const turnering* l : w.leagues) {
+        std::set<int32_t> listed;
+        int32_t fewest = -1;
+        for (const tStats* e = l->getStatsList(turnering::leadingScorers); e; e = e->next) {
+            listed.insert(e->getId());
+            fewest = e->getValue();
+        }
+        if (fewest >= 0)
+            for (const lag* c : w.clubsOf(*l))
+                for (const auto& [id, p] : w.players)
+                    if (p->getClubId() == c->getId() && !listed.count(id) && p->getGoals(2) > fewest)
+                        out.add(l->getName(), ": ", w.playerName(id), " scored ", p->getGoals(2),
+                                " league goals, more than the last leading scorer listed (", fewest, "), and is not listed");
+        for (const tStats* e = l->getStatsList(turnering::allTimeTopScorers); e; e = e->next) {
+            const spiller* p = w.player(e->getId());
+            const int32_t season = listed.count(e->getId()) && p ? p->getGoals(2) : 0;
+            if (!p || e->getValue() < season || e->getValue() > mostGoalsOfASide * w.seasonMatches() * w.season)
+                out.add(l->getName(), ": all-time scorer ", w.playerName(e->getId()), " ", e->getValue(),
+                        " goals (this season ", season, ")");
+        }
+        for (const tStats* e = l->getStatsList(turnering::leadingScorers); e; e = e->next) {
+            const spiller* p = w.player(e->getId());
+            const lag* c = p ? w.club(p->getClubId()) : nullptr;
+            if (!p) {
+                out.add(l->getName(), ": ", w.playerName(e->getId()), " is not in the players file");
+                continue;
+            }
+            const bool moved = w.movedThisSeason.count(p->getId()) || p->isOnLoan();
+            if (!moved && (!c || !isClubInLeague(c, l))) {
+                out.add(l->getName(), ": ", w.playerName(p->getId()), " plays for ", w.clubName(p->getClubId()),
+                        ", no club of the league");
+                continue;
+            }
+            auto it = c ? w.leagueTally.find(c->getId()) : w.leagueTally.end();
+            const int32_t clubGoals = moved ? mostClubGoals : it == w.leagueTally.end() ? 0 : it->second.goalsFor;
+            if (e->getValue() < 1 || e->getValue() > clubGoals || e->getValue() != p->getGoals(2))
+                out.add(l->getName(), ": ", w.playerName(p->getId()), " ", e->getValue(), " goals; his league goals ",
+                        p->getGoals(2), ", his club's ", clubGoals);
+        }
+    }
+    return out.text();
+}
+
+// Average ratings on the game's scale of 1 to 10 (thousandths), of players of the league.
+std::string ratingsOnTheScale(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* l : w.leagues)
+        for (const tStats* e = l->getStatsList(turnering::highestAverageRating); e; e = e->next) {
+            const spiller* p = w.player(e->getId());
+            if (!p || e->getValue() < 1000 || e->getValue() > 10000)
+                out.add(l->getName(), ": ", w.playerName(e->getId()), " average rating ", e->getValue() / 1000.0);
+        }
+    return out.text();
+}
+
+// ---- Clubs' season figures -------------------------------------------------------------------------
+
+// The four result blocks and the season counters are what the club's fixtures give. A cup match
+// settled on penalties may count as a draw (its score) or as the shoot-out's result.
+std::string seasonCountersFromFixtures(const loadedWorld& w)
+{
+    offences out;
+    for (const lag* c : w.clubs) {
+        const lagstats* s = c->getCurrentStats();
+        if (!s) continue;
+        for (int league = 1; league >= 0; --league) {
+            tally home, away;
+            for (const clubMatch& m : w.matchesOf.at(c->getId()))
+                if (m.league == bool(league)) (m.home ? home : away).count(m.goalsFor, m.goalsAgainst, m.shootOut);
+            const lagstats::block blocks[2] = {league ? lagstats::leagueHome : lagstats::otherHome,
+                                               league ? lagstats::leagueAway : lagstats::otherAway};
+            const tally* fromFixtures[2] = {&home, &away};
+            for (int side = 0; side < 2; ++side) {
+                const lagstats::resultBlock& b = s->getBlock(blocks[side]);
+                const tally& t = *fromFixtures[side];
+                const bool fits = b.played == t.played && b.goalsFor == t.goalsFor &&
+                                  b.goalsAgainst == t.goalsAgainst && b.won >= t.won &&
+                                  b.won <= t.won + t.shootOuts && b.drawn <= t.drawn &&
+                                  b.drawn >= t.drawn - t.shootOuts && b.won + b.drawn <= b.played;
+                if (!fits)
+                    out.add(w.clubName(c->getId()), " ", league ? "league" : "other", side ? " away" : " home",
+                            ": P", int(b.played), " W", int(b.won), " D", int(b.drawn), " F", b.goalsFor, " A",
+                            b.goalsAgainst, "; its fixtures P", t.played, " W", t.won, " D", t.drawn, " F",
+                            t.goalsFor, " A", t.goalsAgainst);
+            }
+        }
+        auto it = w.leagueTally.find(c->getId());
+        const tally league = it == w.leagueTally.end() ? tally() : it->second;
+        int32_t scoring = 0, conceding = 0;
+        for (const clubMatch& m : w.matchesOf.at(c->getId()))
+            if (m.league) {
+                scoring += m.goalsFor > 0;
+                conceding += m.goalsAgainst > 0;
+            }
+        if (c->getCleanSheets() != league.cleanSheets || c->getFailedToScore() != league.failedToScore ||
+            c->getScoredFirst() < 0 || c->getScoredFirst() > scoring || c->getOpponentScoredFirst() < 0 ||
+            c->getOpponentScoredFirst() > conceding ||
+            c->getScoredFirst() + c->getOpponentScoredFirst() > league.played)
+            out.add(w.clubName(c->getId()), ": clean sheets ", c->getCleanSheets(), ", failed to score ",
+                    c->getFailedToScore(), ", scored first ", c->getScoredFirst(), ", opponent first ",
+                    c->getOpponentScoredFirst(), "; its ", league.played, " league matches give ", league.cleanSheets,
+                    " clean sheets, ", league.failedToScore, " without a goal, ", scoring, " with one");
+    }
+    return out.text();
+}
+
+// Current, highest and lowest league position within the league's size; the current one fits the
+// table of the league's results, the highest and lowest of this season enclose it.
+std::string positionsWithinLeague(const loadedWorld& w)
+{
+    offences out;
+    for (const lag* c : w.clubs) {
+        const turnering* l = w.leagueOf(*c);
+        if (!l) {
+            out.add(w.clubName(c->getId()), ": no league ", c->getLeagueId(), "/", c->getLeagueDivision());
+            continue;
+        }
+        const int32_t teams = l->getTeamCount();
+        const int32_t position = c->getLeaguePosition();
+        const int32_t highest = c->getHighestLeaguePosition(), lowest = c->getLowestLeaguePosition();
+        const auto within = [&](int32_t p) { return p >= 1 && p <= teams; };
+        const bool unset = highest == 255 && lowest == 255;
+        if (!within(position) || (!unset && (!within(highest) || !within(lowest) || highest > position ||
+                                             position > lowest)))
+            out.add(w.clubName(c->getId()), " in ", l->getName(), " (", teams, " clubs): position ", position,
+                    ", highest ", highest, ", lowest ", lowest);
+        // The table by points, goal difference and goals: the clubs strictly ahead stand above, the
+        // clubs level with it may stand either side.
+        auto key = [&](int32_t id) {
+            auto it = w.leagueTally.find(id);
+            const tally t = it == w.leagueTally.end() ? tally() : it->second;
+            return std::make_tuple(t.points(), t.goalsFor - t.goalsAgainst, t.goalsFor);
+        };
+        int32_t ahead = 0, level = 0;
+        for (const lag* o : w.clubsOf(*l)) {
+            if (o == c) continue;
+            ahead += key(o->getId()) > key(c->getId());
+            level += key(o->getId()) == key(c->getId());
+        }
+        if (position < ahead + 1 || position > ahead + 1 + level)
+            out.add(w.clubName(c->getId()), ": position ", position, " with ", std::get<0>(key(c->getId())),
+                    " points, where its league's results place it ", ahead + 1,
+                    level ? "-" + std::to_string(ahead + 1 + level) : std::string());
+    }
+    return out.text();
+}
+
+// Attendances no larger than the ground; a club's average one of its home crowds' average.
+std::string attendancesWithinCapacity(const loadedWorld& w)
+{
+    offences out;
+    auto checkFixture = [&](const fixtures* f, const char* kind) {
+        if (!f->isPlayed()) return;
+        const lag* home = w.club(f->getHomeClubId());
+        const int32_t room = f->isNeutralVenue() || !home ? largestCrowd : home->getStadiumCapacity();
+        if (f->getAttendance() < 0 || f->getAttendance() > room)
+            out.add(kind, " match ", f->getMatchNumber(), " at ", f->isNeutralVenue() ? "a neutral ground" :
+                    w.clubName(f->getHomeClubId()), ": ", f->getAttendance(), " for ", room, " seats");
+    };
+    for (const auto& f : w.leagueFixtures) checkFixture(f.get(), "league");
+    for (const auto& f : w.cupFixtures) checkFixture(f.get(), "cup");
+    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+        checkFixture(f, "friendly");
+    for (const lag* c : w.clubs) {
+        int32_t least = -1, most = -1;
+        for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+            for (const auto& f : *file)
+                if (f->isPlayed() && !f->isNeutralVenue() && f->getHomeClubId() == c->getId()) {
+                    least = least < 0 ? f->getAttendance() : std::min(least, f->getAttendance());
+                    most = std::max(most, f->getAttendance());
+                }
+        const int32_t average = c->getAverageAttendance();
+        if (average < 0 || average > c->getStadiumCapacity() || (most >= 0 && (average < least || average > most)))
+            out.add(w.clubName(c->getId()), ": average attendance ", average, " for ", c->getStadiumCapacity(),
+                    " seats, its home crowds ", least, "-", most);
+    }
+    return out.text();
+}
+
+// Balances a club could have; the demo club can bid a typical player's fee.
+std::string balancesPossible(const loadedWorld& w)
+{
+    offences out;
+    for (const lag* c : w.clubs)
+        if (c->getBalance() < lowestBalance || c->getBalance() > highestBalance)
+            out.add(w.clubName(c->getId()), ": balance ", c->getBalance(), " 000 euro");
+    // A typical fee: the median value of the other clubs' players, as the game values them (the
+    // client's own estimate where the record gives none).
+    std::vector<int32_t> fees, estimates;
+    for (const auto& [id, p] : w.players)
+        if (id > 0 && p->getClubId() > 0 && p->getClubId() != 1 && w.club(p->getClubId())) {
+            fees.push_back(p->getValuation() > 0 ? p->getValuation() : p->getEstimatedValue());
+            estimates.push_back(p->getEstimatedValue());
+        }
+    std::sort(fees.begin(), fees.end());
+    std::sort(estimates.begin(), estimates.end());
+    const int32_t typical = fees.empty() ? 0 : fees[fees.size() / 2];
+    if (w.store.getAvailableFunds() < typical)
+        out.add("the demo club ", w.clubName(1), " has ", w.store.getAvailableFunds(),
+                " 000 euro available (balance ", w.club(1) ? w.club(1)->getBalance() : 0,
+                " 000) for a typical fee of ", typical, " 000 euro (the median estimate ",
+                estimates.empty() ? 0 : estimates[estimates.size() / 2], " 000)");
+    return out.text();
+}
+
+// A player's league and cup appearances (starts and substitute appearances) and goals no more than
+// his club's matches give; a player who moved this season against the busiest club's.
+std::string appearancesWithinMatches(const loadedWorld& w)
+{
+    offences out;
+    tally busiestLeague, busiestOther;
+    for (const auto& [id, t] : w.leagueTally) {
+        busiestLeague.played = std::max(busiestLeague.played, t.played);
+        busiestLeague.goalsFor = std::max(busiestLeague.goalsFor, t.goalsFor);
+    }
+    for (const auto& [id, t] : w.otherTally) {
+        busiestOther.played = std::max(busiestOther.played, t.played);
+        busiestOther.goalsFor = std::max(busiestOther.goalsFor, t.goalsFor);
+    }
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || !p->getLeagueStats()) continue;
+        const lag* c = w.club(p->getClubId());
+        const bool moved = !c || w.movedThisSeason.count(id) || p->isOnLoan();
+        auto lt = c ? w.leagueTally.find(c->getId()) : w.leagueTally.end();
+        auto ot = c ? w.otherTally.find(c->getId()) : w.otherTally.end();
+        const tally league = moved ? busiestLeague : lt == w.leagueTally.end() ? tally() : lt->second;
+        const tally other = moved ? busiestOther : ot == w.otherTally.end() ? tally() : ot->second;
+        const int32_t leagueApps = p->getAppearances(2) + p->getSubAppearances(2);
+        const int32_t cupApps = p->getAppearances(3) + p->getSubAppearances(3);
+        if (leagueApps > league.played || p->getGoals(2) > league.goalsFor || cupApps > other.played ||
+            p->getGoals(3) > other.goalsFor)
+            out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), ": league ", p->getAppearances(2), "(",
+                    p->getSubAppearances(2), ") apps ", p->getGoals(2), " goals in ", league.played, " matches with ",
+                    league.goalsFor, " goals; cup ", p->getAppearances(3), "(", p->getSubAppearances(3), ") apps ",
+                    p->getGoals(3), " goals in ", other.played, " with ", other.goalsFor);
+    }
+    return out.text();
+}
+
+// ---- Records, honours and histories ----------------------------------------------------------------
+
+// Every record, honour, history row, appointment and transfer dated no later than the current turn.
+std::string datedNoLaterThanNow(const loadedWorld& w)
+{
+    offences out;
+    const int32_t now = w.turn();
+    auto stamp = [&](const std::string& what, int32_t s) {
+        if (s > now || s / 100 < 1 || s % 100 < 1 || s % 100 > w.weeksPerSeason)
+            out.add(what, " dated ", stampText(s), " (now ", stampText(now), ")");
+    };
+    auto seasonOf = [&](const std::string& what, int32_t s, bool pastOnly) {
+        if (s < 1 || s > w.season || (pastOnly && s == w.season))
+            out.add(what, " dated season ", s, " (now season ", w.season, ")");
+    };
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        for (int32_t kind = lag::biggestHomeWin; kind <= lag::highestAggregate; ++kind)
+            if (c->getRecordValue(kind, 3) >= 0) stamp(name + " record match " + std::to_string(kind), c->getRecordValue(kind, 4));
+        for (int32_t kind = 0; kind < 2; ++kind)
+            if (c->getRecordTransferPlayer(kind) >= 0)
+                stamp(name + (kind == 1 ? " record sale" : " record purchase"), c->getRecordTransferStamp(kind));
+        if (c->getMostGoalsMatchPlayer() >= 0) stamp(name + " most goals in a match", c->getMostGoalsMatchStamp());
+        if (c->getMostGoalsSeasonPlayer() >= 0) seasonOf(name + " most goals in a season", c->getMostGoalsSeasonNumber(), false);
+        for (int32_t kind = lag::runWin; kind <= lag::runCleanSheet; ++kind) {
+            if (c->getRunRecord(kind, 1) <= 0) continue;
+            const int32_t from = c->getRunRecord(kind, 2) * 100 + c->getRunRecord(kind, 3);
+            const int32_t to = c->getRunRecord(kind, 4) * 100 + c->getRunRecord(kind, 5);
+            stamp(name + " sequence record " + std::to_string(kind) + " end", to);
+            if (from > to) out.add(name, " sequence record ", kind, " runs from ", stampText(from), " to ", stampText(to));
+        }
+        for (const honours* h = c->getHonours(); h; h = h->next)
+            seasonOf(name + " honour of competition " + std::to_string(h->getCompetitionId()), h->getSeason(), false);
+        for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next))
+            seasonOf(name + " history row", h->getHistorySeason(), true);
+    }
+    for (const auto& [id, t] : w.competitionById) {
+        const std::string name = t->getName();
+        if (t->getBiggestWinHomeClub() >= 0) stamp(name + " biggest win", t->getBiggestWinStamp());
+        if (t->getHighestAggregateHomeClub() >= 0) stamp(name + " highest aggregate", t->getHighestAggregateStamp());
+        if (t->getMostGoalsPlayer() >= 0) stamp(name + " most goals in a match", t->getMostGoalsStamp());
+        if (!t->isCup()) {
+            const int32_t clubs[5] = {t->getMostPointsClub(), t->getFewestPointsClub(), t->getMostGoalsScoredClub(),
+                                      t->getMostGoalsConcededClub(), t->getFewestGoalsConcededClub()};
+            const int32_t seasons[5] = {t->getMostPointsSeason(), t->getFewestPointsSeason(), t->getMostGoalsScoredSeason(),
+                                        t->getMostGoalsConcededSeason(), t->getFewestGoalsConcededSeason()};
+            for (int k = 0; k < 5; ++k)
+                if (clubs[k] >= 0) seasonOf(name + " season record " + std::to_string(k + 1), seasons[k], false);
+        }
+        for (const tHistory* h = t->getHistory(); h; h = h->next) seasonOf(name + " history", h->getSeason(), true);
+    }
+    for (const auto& m : w.managers) {
+        if (m->getClubId() > 0)
+            stamp("manager " + m->getName() + " appointed", m->getAppointedSeason() * 100 + m->getAppointedWeek());
+        for (const honours* h = m->getHonours(); h; h = h->next)
+            seasonOf("manager " + m->getName() + " honour", h->getSeason(), false);
+    }
+    for (const auto& [id, p] : w.players)
+        for (const stats* h = p->getHistory(); h; h = h->next)
+            if (h->getSeason() > w.season)
+                out.add(w.playerName(id), " career row dated season ", h->getSeason(), " (now season ", w.season, ")");
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        stamp("transfers", h->getSeason() * 100 + h->getWeek());
+    return out.text();
+}
+
+// Match records no larger than a match produces, of the kind they name, and no smaller than this
+// season's results; season records within a season's matches and agreeing with the club's history.
+std::string recordsAMatchCouldProduce(const loadedWorld& w)
+{
+    offences out;
+    const int32_t seasonGoals = mostGoalsOfASide * w.seasonMatches();
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        int32_t bestMargin[5] = {0, 0, 0, 0, 0};
+        for (const clubMatch& m : w.matchesOf.at(c->getId())) {
+            const int32_t margin = m.goalsFor - m.goalsAgainst;
+            bestMargin[4] = std::max(bestMargin[4], m.goalsFor + m.goalsAgainst);
+            if (m.neutral) continue;
+            if (m.home && margin > 0) bestMargin[0] = std::max(bestMargin[0], margin);
+            if (m.home && margin < 0) bestMargin[1] = std::max(bestMargin[1], -margin);
+            if (!m.home && margin > 0) bestMargin[2] = std::max(bestMargin[2], margin);
+            if (!m.home && margin < 0) bestMargin[3] = std::max(bestMargin[3], -margin);
+        }
+        int32_t highestTotal = -1;
+        for (int32_t kind = lag::biggestHomeWin; kind <= lag::highestAggregate; ++kind) {
+            if (c->getRecordValue(kind, 3) < 0) continue;
+            const int32_t own = c->getRecordValue(kind, 1), theirs = c->getRecordValue(kind, 2);
+            const int32_t value = kind == lag::highestAggregate ? own + theirs : std::abs(own - theirs);
+            const bool rightKind = kind == lag::biggestHomeWin || kind == lag::biggestAwayWin ? own > theirs
+                                   : kind == lag::highestAggregate                            ? true
+                                                                                              : own < theirs;
+            if (kind != lag::highestAggregate) highestTotal = std::max(highestTotal, own + theirs);
+            if (own > mostGoalsOfASide || theirs > mostGoalsOfASide || !rightKind || value < bestMargin[kind - 1] ||
+                (kind == lag::highestAggregate && value < highestTotal))
+                out.add(name, " record match ", kind, ": ", own, "-", theirs, " (this season's best ",
+                        bestMargin[kind - 1], ")");
+        }
+        const int32_t perSeason = seasonGoals, overall = seasonGoals * w.season;
+        const int32_t appearancesOverall = w.seasonMatches() * w.season;
+        const int32_t limits[6] = {overall, perSeason, mostGoalsOfASide, appearancesOverall, appearancesOverall,
+                                   appearancesOverall};
+        for (int32_t kind = lag::mostGoalsOverall; kind <= lag::mostConsecutiveScoring; ++kind) {
+            const int32_t holders[6] = {c->getMostGoalsOverallPlayer(), c->getMostGoalsSeasonPlayer(),
+                                        c->getMostGoalsMatchPlayer(), c->getMostAppearancesPlayer(),
+                                        c->getMostConsecutiveAppearancesPlayer(), c->getMostConsecutiveScoringPlayer()};
+            if (holders[kind - 1] < 0) continue;
+            const int32_t count = c->getRecordHolderCount(kind);
+            if (count < 1 || count > limits[kind - 1] || !w.player(holders[kind - 1]))
+                out.add(name, " player record ", kind, ": ", count, " by ", w.playerName(holders[kind - 1]));
+        }
+    }
+    for (const auto& [id, t] : w.competitionById) {
+        int32_t margin = 0, total = 0;
+        for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+            for (const auto& f : *file)
+                if (f->isPlayed() && f->getCompetitionId() == id) {
+                    margin = std::max(margin, std::abs(f->getHomeGoals() - f->getAwayGoals()));
+                    total = std::max(total, f->getHomeGoals() + f->getAwayGoals());
+                }
+        if (t->getBiggestWinHomeClub() >= 0) {
+            const int32_t h = t->getBiggestWinHomeGoals(), a = t->getBiggestWinAwayGoals();
+            if (h > mostGoalsOfASide || a > mostGoalsOfASide || std::abs(h - a) < margin || h == a)
+                out.add(t->getName(), " biggest win ", h, "-", a, " (this season's biggest margin ", margin, ")");
+        }
+        if (t->getHighestAggregateHomeClub() >= 0) {
+            const int32_t h = t->getHighestAggregateHomeGoals(), a = t->getHighestAggregateAwayGoals();
+            if (h > mostGoalsOfASide || a > mostGoalsOfASide || h + a < total)
+                out.add(t->getName(), " highest aggregate ", h, "-", a, " (this season's highest ", total, ")");
+        }
+        if (t->getMostGoalsPlayer() >= 0 &&
+            (t->getMostGoalsCount() < 1 || t->getMostGoalsCount() > mostGoalsOfASide || !w.player(t->getMostGoalsPlayer()) ||
+             !w.club(t->getMostGoalsClub()) || !w.club(t->getMostGoalsOpponent()) ||
+             t->getMostGoalsClub() == t->getMostGoalsOpponent()))
+            out.add(t->getName(), " most goals in a match ", t->getMostGoalsCount(), " by ",
+                    w.playerName(t->getMostGoalsPlayer()), " of ", w.clubName(t->getMostGoalsClub()), " against ",
+                    w.clubName(t->getMostGoalsOpponent()));
+        if (t->isCup()) continue;
+        const int32_t rounds = t->getLeagueRoundCount();
+        struct seasonRecord {
+            const char* name;
+            int32_t club, value, season, limit;
+            std::function<int32_t(const lagstats&)> of;
+        };
+        const seasonRecord records[5] = {
+            {"most points", t->getMostPointsClub(), t->getMostPointsValue(), t->getMostPointsSeason(), 3 * rounds,
+             [](const lagstats& h) { return 3 * h.getHistoryWon() + h.getHistoryDrawn(); }},
+            {"fewest points", t->getFewestPointsClub(), t->getFewestPointsValue(), t->getFewestPointsSeason(), 3 * rounds,
+             [](const lagstats& h) { return 3 * h.getHistoryWon() + h.getHistoryDrawn(); }},
+            {"most goals scored", t->getMostGoalsScoredClub(), t->getMostGoalsScoredValue(),
+             t->getMostGoalsScoredSeason(), mostGoalsOfASide * rounds, [](const lagstats& h) { return h.getHistoryGoalsFor(); }},
+            {"most goals conceded", t->getMostGoalsConcededClub(), t->getMostGoalsConcededValue(),
+             t->getMostGoalsConcededSeason(), mostGoalsOfASide * rounds,
+             [](const lagstats& h) { return h.getHistoryGoalsAgainst(); }},
+            {"fewest goals conceded", t->getFewestGoalsConcededClub(), t->getFewestGoalsConcededValue(),
+             t->getFewestGoalsConcededSeason(), mostGoalsOfASide * rounds,
+             [](const lagstats& h) { return h.getHistoryGoalsAgainst(); }},
+        };
+        for (const seasonRecord& r : records) {
+            if (r.club < 0) continue;
+            const lag* c = w.club(r.club);
+            const lagstats* row = nullptr;
+            for (const lagstats* h = c ? c->getHistory() : nullptr; h; h = static_cast<const lagstats*>(h->next))
+                if (h->getHistorySeason() == r.season) row = h;
+            const bool agrees = r.season == w.season || (row && r.of(*row) == r.value);
+            if (!c || r.value < 0 || r.value > r.limit || !agrees)
+                out.add(t->getName(), " ", r.name, " ", r.value, " by ", w.clubName(r.club), " in season ", r.season,
+                        row ? "; its history row says " + std::to_string(r.of(*row)) : std::string("; no history row"));
+        }
+    }
+    return out.text();
+}
+
+// History rows add up: wins and draws within the matches played, the matches within a season's
+// rounds, goals a season could bring, a league of the club's nation and a position that fits its
+// points. In a league of n clubs meeting each other legs times, a club that finished k-th has at
+// least legs x (n - k) points (the n - k + 1 clubs from it down share at least 2 points a match)
+// and at most 3P - 1.5 x legs x (k - 1) (the k clubs from the top take at most 3 points a match).
+std::string historyRowsAddUp(const loadedWorld& w)
+{
+    offences out;
+    for (const lag* c : w.clubs) {
+        std::set<int32_t> seasons;
+        for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next)) {
+            const std::string row = w.clubName(c->getId()) + " season " + std::to_string(h->getHistorySeason());
+            if (!seasons.insert(h->getHistorySeason()).second) out.add(row, " twice");
+            const turnering* l = w.leagueAt(c->getLeagueId(), h->getHistoryLevel());
+            if (!l) {
+                out.add(row, ": level ", h->getHistoryLevel(), " is no league of its nation");
+                continue;
+            }
+            const int32_t p = h->getHistoryPlayed(), won = h->getHistoryWon(), drawn = h->getHistoryDrawn();
+            const int32_t n = l->getTeamCount(), legs = l->getLegs(), k = h->getPosition();
+            const int32_t points = 3 * won + drawn;
+            bool fits = p >= 1 && p <= l->getLeagueRoundCount() && won + drawn <= p && k >= 1 && k <= n &&
+                        h->getHistoryGoalsFor() <= mostGoalsOfASide * p &&
+                        h->getHistoryGoalsAgainst() <= mostGoalsOfASide * p;
+            if (fits && p == l->getLeagueRoundCount())
+                fits = points >= legs * (n - k) && 2 * points <= 6 * p - 3 * legs * (k - 1);
+            if (!fits)
+                out.add(row, " in ", l->getName(), " (", n, " clubs, ", l->getLeagueRoundCount(), " rounds): P", p,
+                        " W", won, " D", drawn, " L", p - won - drawn, " F", h->getHistoryGoalsFor(), " A",
+                        h->getHistoryGoalsAgainst(), " ", points, " points, position ", k);
+        }
+    }
+    return out.text();
+}
+
+const lagstats* historyRow(const lag* c, int32_t season)
+{
+    for (const lagstats* h = c ? c->getHistory() : nullptr; h; h = static_cast<const lagstats*>(h->next))
+        if (h->getHistorySeason() == season) return h;
+    return nullptr;
+}
+
+bool holdsHonour(const lag* c, int32_t season, int32_t competition)
+{
+    for (const honours* h = c ? c->getHonours() : nullptr; h; h = h->next)
+        if (h->getSeason() == season && h->getCompetitionId() == competition && h->isWon()) return true;
+    return false;
+}
+
+// A competition's history names one winner and one runner-up a season; a league's champion and
+// runner-up were first and second in their own club histories, and every winner holds the honour.
+// Each honour won and each league title of a club history stands in the competition's history.
+std::string historiesAgree(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, t] : w.competitionById) {
+        std::set<int32_t> seasons;
+        for (const tHistory* h = t->getHistory(); h; h = h->next) {
+            const std::string row = t->getName() + " season " + std::to_string(h->getSeason());
+            if (!seasons.insert(h->getSeason()).second) out.add(row, ": a second entry");
+            const lag* winner = w.club(h->getWinner());
+            const lag* runnerUp = w.club(h->getRunnerUp());
+            if (!winner || !runnerUp || winner == runnerUp) {
+                out.add(row, ": winner ", w.clubName(h->getWinner()), ", runner-up ", w.clubName(h->getRunnerUp()));
+                continue;
+            }
+            if (!holdsHonour(winner, h->getSeason(), id))
+                out.add(row, ": the winner ", w.clubName(winner->getId()), " holds no honour for it");
+            if (t->isCup()) continue;
+            if (h->getTopScorerId() >= 0 &&
+                (!w.player(h->getTopScorerId()) || h->getCount() > mostGoalsOfASide * t->getLeagueRoundCount()))
+                out.add(row, ": top scorer ", w.playerName(h->getTopScorerId()), " with ", h->getCount(), " goals");
+            const lagstats* first = historyRow(winner, h->getSeason());
+            const lagstats* second = historyRow(runnerUp, h->getSeason());
+            if (!first || first->getPosition() != 1 || first->getHistoryLevel() != t->getLevel())
+                out.add(row, ": the champion ", w.clubName(winner->getId()), " finished ",
+                        first ? std::to_string(first->getPosition()) + " at level " + std::to_string(first->getHistoryLevel())
+                              : std::string("nowhere"),
+                        " in its own history");
+            if (!second || second->getPosition() != 2 || second->getHistoryLevel() != t->getLevel())
+                out.add(row, ": the runner-up ", w.clubName(runnerUp->getId()), " finished ",
+                        second ? std::to_string(second->getPosition()) + " at level " + std::to_string(second->getHistoryLevel())
+                               : std::string("nowhere"),
+                        " in its own history");
+        }
+    }
+    auto winnerOf = [&](const turnering* t, int32_t season) {
+        for (const tHistory* h = t ? t->getHistory() : nullptr; h; h = h->next)
+            if (h->getSeason() == season) return h->getWinner();
+        return -2;   // the history does not reach that season
+    };
+    for (const lag* c : w.clubs) {
+        for (const honours* h = c->getHonours(); h; h = h->next) {
+            if (!h->isWon()) continue;
+            auto t = w.competitionById.find(h->getCompetitionId());
+            const int32_t winner = t == w.competitionById.end() ? -1 : winnerOf(t->second, h->getSeason());
+            if (winner != c->getId() && !(winner == -2 && h->getSeason() == w.season))
+                out.add(w.clubName(c->getId()), " honour of ", t == w.competitionById.end() ? "no competition" : t->second->getName(),
+                        " (", h->getCompetitionId(), ") season ", h->getSeason(), ": its history names ", w.clubName(winner));
+        }
+        for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next)) {
+            if (h->getPosition() != 1) continue;
+            const turnering* l = w.leagueAt(c->getLeagueId(), h->getHistoryLevel());
+            const int32_t winner = winnerOf(l, h->getHistorySeason());
+            if (l && winner != c->getId() && winner != -2)
+                out.add(w.clubName(c->getId()), " first in ", l->getName(), " season ", h->getHistorySeason(),
+                        ", the league's history names ", w.clubName(winner));
+        }
+    }
+    return out.text();
+}
+
+// ---- Managers ----------------------------------------------------------------------------------------
+
+// Each club's manager is the one the managers file says runs it, and no manager runs a club that
+// names another; careers add up.
+std::string managersAsInTheFile(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, std::vector<const manager*>> runs;
+    std::map<int32_t, const manager*> byId;
+    for (const auto& m : w.managers) {
+        byId[m->getId()] = m.get();
+        if (m->getClubId() > 0) runs[m->getClubId()].push_back(m.get());
+        if (m->getGames() < m->getWins() + m->getDraws() || m->getWins() < 0 || m->getDraws() < 0)
+            out.add("manager ", m->getName(), " (", m->getId(), "): ", m->getGames(), " games, ", m->getWins(),
+                    " won, ", m->getDraws(), " drawn");
+    }
+    for (const lag* c : w.clubs) {
+        const auto& claimed = runs[c->getId()];
+        auto m = byId.find(c->getManagerId());
+        if (c->getManagerId() != -1 && (m == byId.end() || m->second->getClubId() != c->getId()))
+            out.add(w.clubName(c->getId()), " names manager ", c->getManagerId(), ", whom the managers file ",
+                    m == byId.end() ? std::string("does not hold") : "has at " + w.clubName(m->second->getClubId()));
+        for (const manager* other : claimed)
+            if (other->getId() != c->getManagerId())
+                out.add(w.clubName(c->getId()), " names manager ", c->getManagerId(), ", the managers file has ",
+                        other->getName(), " (", other->getId(), ") running it");
+    }
+    for (const auto& [club, claimed] : runs)
+        if (!w.club(club))
+            for (const manager* m : claimed) out.add("manager ", m->getName(), " runs ", club, ", no club of the world");
+    return out.text();
+}
+
+// ---- News ----------------------------------------------------------------------------------------------
+
+// The sentences of a story as shown: the link markup and line breaks taken out.
+std::vector<std::string> sentencesOf(const std::string& story)
+{
+    std::string shown = stripLinkMarkup(story.c_str());
+    for (std::size_t at; (at = shown.find("-NL-")) != std::string::npos;) shown.replace(at, 4, " ");
+    std::vector<std::string> out;
+    std::string current;
+    auto flush = [&] {
+        const std::size_t first = current.find_first_not_of(' ');
+        if (first != std::string::npos) out.push_back(current.substr(first, current.find_last_not_of(' ') - first + 1));
+        current.clear();
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const char ch = shown[i];
+        if (ch == ' ' && !current.empty() && current.back() == ' ') continue;
+        current += ch;
+        if ((ch == '.' || ch == '!' || ch == '?') && (i + 1 == shown.size() || shown[i + 1] == ' ')) flush();
+    }
+    flush();
+    return out;
+}
+
+// The links of a story: key and shown text.
+std::vector<std::pair<std::string, std::string>> linksOf(const std::string& story)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t at = story.find("(=("); at != std::string::npos; at = story.find("(=(", at + 3)) {
+        const std::size_t keyEnd = story.find(')', at + 3);
+        const std::size_t textEnd = keyEnd == std::string::npos ? keyEnd : story.find(')', keyEnd + 1);
+        if (textEnd == std::string::npos) {
+            out.emplace_back(story.substr(at + 3, keyEnd == std::string::npos ? std::string::npos : keyEnd - at - 3), "");
+            break;
+        }
+        out.emplace_back(story.substr(at + 3, keyEnd - at - 3), story.substr(keyEnd + 1, textEnd - keyEnd - 1));
+    }
+    return out;
+}
+
+std::string newsWhere(const loadedWorld& w, int32_t club, const news& item)
+{
+    return "news " + std::to_string(item.getId()) + " of " + w.clubName(club) + " \"" + item.getHeadline() + "\"";
+}
+
+std::string storiesRepeatNoSentence(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [club, reader] : w.newsOf)
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next)) {
+            std::map<std::string, int> seen;
+            for (const std::string& s : sentencesOf(item->getStory())) ++seen[s];
+            for (const auto& [sentence, times] : seen)
+                if (times > 1) out.add(newsWhere(w, club, *item), ": \"", sentence.substr(0, 80), "\" ", times, " times");
+        }
+    return out.text();
+}
+
+// A story tells of the world's clubs and players: every link opens the club, player or manager it
+// shows by name, and each story names at least one club or player of the world.
+std::string storiesAboutRealClubsAndPlayers(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const manager*> managers;
+    for (const auto& m : w.managers) managers[m->getId()] = m.get();
+    for (const auto& [club, reader] : w.newsOf)
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next)) {
+            const std::string where = newsWhere(w, club, *item);
+            bool namesSomebody = false;
+            for (const std::string& text : {item->getHeadline(), item->getStory()})
+                for (const auto& [key, shown] : linksOf(text)) {
+                    int64_t id = key.size() > 1 && key.size() <= 11 ? 0 : -1;
+                    for (std::size_t i = 1; id >= 0 && i < key.size(); ++i)
+                        id = key[i] >= '0' && key[i] <= '9' ? id * 10 + (key[i] - '0') : -1;
+                    std::string name;
+                    bool known = false;
+                    if (id > 0 && id <= INT32_MAX && !key.empty()) {
+                        if (key[0] == 'L' && w.club(int32_t(id))) {
+                            known = true;
+                            name = w.club(int32_t(id))->getName();
+                        } else if (key[0] == 'S' && w.player(int32_t(id))) {
+                            const spiller* p = w.player(int32_t(id));
+                            known = true;
+                            name = p->getFirstName() + " " + p->getLastName();
+                            if (shown == p->getLastName() || shown == p->formatDisplayName(true)) name = shown;
+                        } else if (key[0] == 'M' && managers.count(int32_t(id))) {
+                            known = true;
+                            name = managers[int32_t(id)]->getName();
+                        }
+                    }
+                    if (!known || shown != name)
+                        out.add(where, ": the link (", key, ") \"", shown, "\" opens ", known ? "\"" + name + "\"" : "nothing");
+                    else
+                        namesSomebody = true;
+                }
+            if (!namesSomebody) {
+                const std::string shown = stripLinkMarkup(item->getStory().c_str());
+                for (const lag* c : w.clubs) namesSomebody = namesSomebody || shown.find(c->getName()) != std::string::npos;
+                for (auto p = w.players.begin(); !namesSomebody && p != w.players.end(); ++p)
+                    namesSomebody = shown.find(p->second->getFirstName() + " " + p->second->getLastName()) != std::string::npos;
+            }
+            if (!namesSomebody) out.add(where, ": names no club or player of the world");
+        }
+    return out.text();
+}
+
+// News reads like news: stories of several kinds (transfers, injuries, results, the board, the
+// youth academy), not one sentence with the names swapped. With every name and number blanked the
+// world's stories take at least five forms, and no form makes up most of them.
+std::string storiesOfSeveralKinds(const loadedWorld& w)
+{
+    std::map<std::string, int> forms;
+    int stories = 0;
+    std::vector<std::string> names;
+    for (const lag* c : w.clubs) names.push_back(c->getName());
+    for (const auto& [id, p] : w.players) names.push_back(p->getFirstName() + " " + p->getLastName());
+    for (const auto& m : w.managers)
+        if (!m->getName().empty()) names.push_back(m->getName());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const auto& [club, reader] : w.newsOf)
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next)) {
+            std::string form = stripLinkMarkup(item->getStory().c_str());
+            for (const std::string& name : names)
+                for (std::size_t at; !name.empty() && (at = form.find(name)) != std::string::npos;) form.replace(at, name.size(), "_");
+            std::string blanked;
+            for (char ch : form)
+                if (!(ch >= '0' && ch <= '9') || blanked.empty() || blanked.back() != '#') blanked += ch >= '0' && ch <= '9' ? '#' : ch;
+            ++forms[blanked];
+            ++stories;
+        }
+    int most = 0;
+    std::string mostCommon;
+    for (const auto& [form, count] : forms)
+        if (count > most) most = count, mostCommon = form;
+    if (forms.size() >= 5 && 2 * most <= stories) return std::string();
+    std::ostringstream out;
+    out << stories << " stories take " << forms.size() << " forms; " << most << " read \"" << mostCommon.substr(0, 100) << "\"";
+    return out.str();
+}
+
+// ---- The table -------------------------------------------------------------------------------------------
+
+struct invariant {
+    const char* name;
+    std::string (*check)(const loadedWorld&);
+};
+
+void PrintTo(const invariant& row, std::ostream* out) { *out << row.name; }
+
+const invariant invariants[] = {
+    {"statisticsListsSortedFromTheLargest", listsSorted},
+    {"goalAverageIsTheClubsOwn", goalAverageIsTheClubs},
+    {"cleanSheetsWithinMatchesPlayed", cleanSheetsWithinMatches},
+    {"formTableOverFiveMatchesEachClubOnce", formTableOverFiveMatches},
+    {"leadingScorersWithinMatchesPlayed", scorersWithinMatches},
+    {"averageRatingsOnTheOneToTenScale", ratingsOnTheScale},
+    {"clubSeasonCountersFromFixtures", seasonCountersFromFixtures},
+    {"positionsWithinTheLeague", positionsWithinLeague},
+    {"datedNoLaterThanTheCurrentTurn", datedNoLaterThanNow},
+    {"historyRowsAddUp", historyRowsAddUp},
+    {"historiesAgreeWithHonours", historiesAgree},
+    {"recordsAMatchCouldProduce", recordsAMatchCouldProduce},
+    {"appearancesWithinClubMatches", appearancesWithinMatches},
+    {"attendancesWithinCapacity", attendancesWithinCapacity},
+    {"balancesAClubCouldHave", balancesPossible},
+    {"storiesRepeatNoSentence", storiesRepeatNoSentence},
+    {"storiesAboutRealClubsAndPlayers", storiesAboutRealClubsAndPlayers},
+    {"storiesOfSeveralKinds", storiesOfSeveralKinds},
+    {"clubManagersAsInTheManagersFile", managersAsInTheFile},
+};
+
+class demoGame : public testing::TestWithParam<invariant> {
+public:
+    static void SetUpTestSuite()
+    {
+        const std::string folder = storeWorld::shared("small", 1);
+        if (folder.empty()) return;
+        world = new loadedWorld;
+        loadWorld(*world, folder);
+    }
+    static void TearDownTestSuite()
+    {
+        delete world;
+        world = nullptr;
+    }
+};
+
+TEST_P(demoGame, holds)
+{
+    ASSERT_TRUE(world) << "the run command's game (small-1) was not made";
+    ASSERT_GT(world->clubs.size(), 1u);
+    ASSERT_FALSE(world->leagues.empty());
+    ASSERT_FALSE(world->players.empty());
+    const std::string offending = GetParam().check(*world);
+    EXPECT_TRUE(offending.empty()) << GetParam().name << ": " << offending;
+}
+
+INSTANTIATE_TEST_SUITE_P(seasonInvariants, demoGame, testing::ValuesIn(invariants),
+                         [](const testing::TestParamInfo<invariant>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,250 @@
+"""The seasons before the current one: every league's final table, the finals of the cups, each
+league's top scorer and the honours that follow from them.
+
+Made once per world (history_of(world)) from a stream of its own, so that the clubs file (its
+season-history rows, honours and league positions) and the competitions file (the league and cup
+histories and the season records) tell the same past. Every club played each past season in the
+league it plays in now; a table is the result of a double round robin, so its rows add up (wins,
+draws and losses make the rounds played, points are three a win and one a draw, the ranking
+follows points, goal difference and goals scored). Nothing here knows a file layout.
+"""
+
+import math
+
+from . import rng
+from .world import EUROPEAN_NATION
+
+# The club with a full trophy cabinet (the third club): seven trophies, and one final lost.
+TROPHY_CLUB_INDEX = 2
+TROPHY_COUNT = 7
+# Mean goals of a side in a match between equal clubs.
+_MEAN_GOALS = 1.35
+
+
+class Row:
+    """One club's past season in its league."""
+
+    __slots__ = ('club', 'position', 'played', 'won', 'drawn', 'goals_for', 'goals_against')
+
+    def __init__(self, played, won, drawn, goals_for, goals_against):
+        self.club = None
+        self.position = 0
+        self.played = played
+        self.won = won
+        self.drawn = drawn
+        self.goals_for = goals_for
+        self.goals_against = goals_against
+
+    @property
+    def points(self):
+        return 3 * self.won + self.drawn
+
+
+class Final:
+    """A cup's final: the winner's and the runner-up's goals, and how it was decided ('normal',
+    'extra' after extra time, or 'pens' with the shoot-out's score, winner first)."""
+
+    def __init__(self, winner, runner_up, goals, decided, shootout=(0, 0)):
+        self.winner = winner
+        self.runner_up = runner_up
+        self.goals = goals
+        self.decided = decided
+        self.shootout = shootout
+
+
+class History:
+    def __init__(self, world):
+        self.world = world
+        self.seasons = list(range(1, world.season))
+        self.tables = {}        # (league id, season) -> rows, champion first
+        self.finals = {}        # (cup id, season) -> Final
+        self.top_scorers = {}   # (league id, season) -> (player, goals)
+        self.honours = {}       # club id -> [(season, competition id, won)]
+        self._rows = {}         # (club id, season) -> Row
+        r = rng.make(world.seed, 'history')
+        self._strength = {c.id: 0.6 + 0.8 * r.random() for c in world.clubs}
+        trophy = world.clubs[TROPHY_CLUB_INDEX] if len(world.clubs) > TROPHY_CLUB_INDEX else None
+        self._trophy = trophy
+        self._plan = _trophy_plan(world, trophy, self.seasons)
+        for season in self.seasons:
+            form = {cid: s * (0.75 + 0.5 * r.random()) for cid, s in self._strength.items()}
+            for lg in world.leagues:
+                self._league_season(r, lg, season, form)
+            self._cup_finals(r, season, form)
+        for season in self.seasons:
+            for lg in world.leagues:
+                rows = self.tables[(lg.id, season)]
+                self._honour(rows[0].club.id, season, lg.id, 1)
+            for cup in world.cups:
+                final = self.finals.get((cup.id, season))
+                if final:
+                    self._honour(final.winner.id, season, cup.id, 1)
+                    self._honour(final.runner_up.id, season, cup.id, 0)
+
+    # Leagues ----------------------------------------------------------------------------------
+    def _league_season(self, r, lg, season, form):
+        clubs = list(lg.clubs)
+        n = len(clubs)
+        if n < 2:
+            return
+        # The rows of a double round robin between anonymous sides, ranked; the clubs take them
+        # in the order of their form that season (any assignment keeps the table whole).
+        sides = [0.6 + 0.8 * r.random() for _ in range(n)]
+        tally = [[0, 0, 0, 0, 0] for _ in range(n)]
+        for i in range(n):
+            for j in range(n):
+                if i == j:
+                    continue
+                gi = poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
+                gj = poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
+                for k, gf, ga in ((i, gi, gj), (j, gj, gi)):
+                    t = tally[k]
+                    t[0] += 1
+                    t[1] += gf > ga
+                    t[2] += gf == ga
+                    t[3] += gf
+                    t[4] += ga
+        rows = [Row(*t) for t in tally]
+        rows.sort(key=lambda x: (-x.points, -(x.goals_for - x.goals_against), -x.goals_for))
+        order = sorted(clubs, key=lambda c: -form[c.id])
+        champion = self._plan.get((lg.id, season))
+        if champion is not None and champion in order:
+            order.remove(champion)
+            order.insert(0, champion)
+        elif order[0] is self._trophy:
+            # The trophy club wins what its plan gives it, and nothing more.
+            order[0], order[1] = order[1], order[0]
+        for position, (row, club) in enumerate(zip(rows, order), 1):
+            row.club = club
+            row.position = position
+            self._rows[(club.id, season)] = row
+        self.tables[(lg.id, season)] = rows
+        # The league's top scorer: a forward-minded player of a club high in the table.
+        club = rows[min(len(rows) - 1, int(r.random() * min(4, len(rows))))].club
+        if club.players:
+            player = club.players[int(r.random() * len(club.players))]
+            rounds = lg.league_rounds()
+            goals = max(1, min(self._rows[(club.id, season)].goals_for * 2 // 5,
+                               rounds // 2 + int(r.random() * (rounds // 2 + 1))))
+            self.top_scorers[(lg.id, season)] = (player, goals)
+
+    def row(self, club, season):
+        """The club's row of that season's table, or None."""
+        return self._rows.get((club.id, season))
+
+    # Cups -------------------------------------------------------------------------------------
+    def _cup_finals(self, r, season, form):
+        world = self.world
+        top = sorted((c for lg in world.leagues if lg.level == 0 for c in lg.clubs), key=lambda c: -form[c.id])
+        european = [c for c in world.cups if c.nation == EUROPEAN_NATION]
+        taken = set()
+        for k, cup in enumerate(european):
+            # The first cup takes the strongest clubs of the season, the next the ones after.
+            pool = [c for c in top if c.id not in taken][:8]
+            for c in pool:
+                taken.add(c.id)
+            self._final(r, cup, season, pool)
+        for cup in world.cups:
+            if cup.nation == EUROPEAN_NATION:
+                continue
+            pool = sorted((c for c in world.clubs if c.league.nation == cup.nation),
+                          key=lambda c: (c.league.level, -form[c.id]))[:8]
+            self._final(r, cup, season, pool)
+
+    def _final(self, r, cup, season, pool):
+        if len(pool) < 2:
+            return
+        first = int(r.random() * len(pool))
+        second = (first + 1 + int(r.random() * (len(pool) - 1))) % len(pool)
+        winner, runner_up = pool[first], pool[second]
+        planned = self._plan.get((cup.id, season))
+        if planned is not None:
+            if runner_up is planned:
+                runner_up = winner
+            winner = planned
+        elif winner is self._trophy:
+            winner, runner_up = runner_up, winner
+        lost = self._plan.get(('lost', cup.id, season))
+        if lost is not None and lost is not winner:
+            runner_up = lost
+        kind = r.random()
+        if self.world.size == 'medium':
+            # Every way a final ends, season after season: extra time, a shoot-out (4-3), normal
+            # time, a shoot-out (5-4).
+            kind = [0.2, 0.0, 0.5, 0.1][(season - 1) % 4]
+        if kind < 0.15:
+            level = int(r.random() * 3)
+            shoot = 3 + int(r.random() * 3)
+            shootout = (shoot, shoot - 1 - int(r.random() * 2))
+            if self.world.size == 'medium':
+                shootout = (4, 3) if kind == 0.0 else (5, 4)
+            self.finals[(cup.id, season)] = Final(winner, runner_up, (level, level), 'pens', shootout)
+        else:
+            loser = int(r.random() * 2)
+            won = loser + 1 + int(r.random() * 2)
+            self.finals[(cup.id, season)] = Final(winner, runner_up, (won, loser),
+                                                  'extra' if kind < 0.25 else 'normal')
+
+    # Honours ----------------------------------------------------------------------------------
+    def _honour(self, club_id, season, comp_id, won):
+        self.honours.setdefault(club_id, []).append((season, comp_id, won))
+
+    def honours_of(self, club):
+        return list(self.honours.get(club.id, []))
+
+    # Season records of a league ---------------------------------------------------------------
+    def season_records(self, lg):
+        """Most points, fewest points, most goals scored, most goals conceded and fewest goals
+        conceded of any past season of the league: (club id, value, season) each."""
+        rows = [row for season in self.seasons for row in self.tables.get((lg.id, season), [])]
+        if not rows:
+            return [(-1, 0, 0)] * 5
+        season_of_row = {id(row): season for season in self.seasons
+                         for row in self.tables.get((lg.id, season), [])}
+
+        def best(value, largest):
+            row = (max if largest else min)(rows, key=value)
+            return (row.club.id, value(row), season_of_row[id(row)])
+        return [best(lambda x: x.points, True), best(lambda x: x.points, False),
+                best(lambda x: x.goals_for, True), best(lambda x: x.goals_against, True),
+                best(lambda x: x.goals_against, False)]
+
+
+def poisson(r, mean):
+    limit, k, p = math.exp(-mean), 0, r.random()
+    while p > limit and k < 9:
+        k += 1
+        p *= r.random()
+    return k
+
+
+def _trophy_plan(world, club, seasons):
+    """What the trophy club wins: season after season its league, its national cup and a European
+    cup when it plays in a top division, until it holds seven trophies; and one national cup final
+    lost, in a season it did not win that cup. {(competition id, season): club} and
+    {('lost', cup id, season): club}."""
+    plan = {}
+    if club is None or not seasons:
+        return plan
+    national = next((c for c in world.cups if c.nation == club.league.nation), None)
+    european = next((c for c in world.cups if c.nation == EUROPEAN_NATION), None)
+    comps = [club.league] + ([national] if national else []) + \
+        ([european] if european and club.league.level == 0 else [])
+    count = 0
+    for season in seasons:
+        for comp in comps:
+            if count == TROPHY_COUNT:
+                break
+            plan[(comp.id, season)] = club
+            count += 1
+    if national:
+        free = [s for s in seasons if (national.id, s) not in plan]
+        if free:
+            plan[('lost', national.id, free[0])] = club
+    return plan
+
+
+def history_of(world):
+    if getattr(world, '_history', None) is None:
+        world._history = History(world)
+    return world._history
