@@ -1,7 +1,7 @@
 """Command line of the world generator.
 
   worldgen.py --out DIR [--seed N] [--size tiny|small|large] [--damaged] [--week-matches N]
-      [--longest-names] [--edge-news]
+      [--longest-names] [--edge-values] [--edge-news]
       writes a game folder into DIR: the record files of every family, the ".ZM" form of each
       compressed part present, and expect.txt (one "FILE.key value" line per fact the tests
       compare). --week-matches gives the first club friendlies in the current week until it plays
