@@ -8,14 +8,19 @@ uint8 won) each.
 
 A game server records the people it hands clubs to with appoint() (below).
 
+A manager's figures follow from the seasons played (see _record); a world made with edge values
+draws them freely instead, among them the profile manager's honours.
+
 Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump(); "profile_manager",
-the manager of the first club that has one, who won his league twice and lost a cup final.
+the manager of the first club that has one, who (with edge values) won his league twice and lost a
+cup final.
 """
 
 import struct
 
 from .. import rng
 from ..encoding import RecordFile
+from ..history import history_of
 from ..season import season_of
 
 
@@ -59,9 +64,85 @@ def _profile_honours(world, manager, profile, m):
     m['honours'] = [(1, league, 1), (1, cup, 0), (max(1, world.season - 1), league, 1)]
 
 
+def _edge_record(world, r, index, manager, comps):
+    """The test worlds' record: figures drawn freely, among them a manager without games and one
+    with 29 wins in 100 games (see _career)."""
+    return {
+        'week': 1 + r.randrange(world.weeks_per_season),
+        'season': 1 + r.randrange(world.season),
+        'spending': r.randrange(200000),
+        'income': r.randrange(200000),
+        'kept': r.randrange(1000),
+        'career': _career(r, index),
+        'honours': [(1 + r.randrange(world.season), r.choice(comps), r.randrange(2))
+                    for _ in range(r.randrange(4))],
+    }
+
+
+def _earlier_career(r, seasons, rounds):
+    """Games, wins, draws, goals for and against at other clubs over the given number of seasons
+    (none for a manager new to the game)."""
+    if seasons <= 0 or r.random() < 0.3:
+        return [0, 0, 0, 0, 0]
+    games = int(seasons * rounds * (0.3 + 0.7 * r.random()))
+    wins = int(games * (0.25 + 0.2 * r.random()))
+    draws = int((games - wins) * (0.25 + 0.2 * r.random()))
+    return [games, wins, draws, int(games * (1.0 + 0.6 * r.random())), int(games * (1.0 + 0.6 * r.random()))]
+
+
+def _record(world, r, manager, s, h):
+    """A manager's record that the seasons agree with: appointed no later than last week; his games
+    at his club are its league seasons since then (the season he came in the part after his week)
+    and this season's matches so far, before them an earlier career over the seasons before; his
+    honours are his club's since he came. Sums in thousands of euro for the transfers."""
+    season = 1 + r.randrange(world.season)
+    if season < world.season:
+        week = 1 + r.randrange(world.weeks_per_season)
+    else:
+        week = 1 + r.randrange(max(1, world.week - 1))
+    club = manager.club
+    rounds = max(1, club.league.league_rounds()) if club else 18
+    career = _earlier_career(r, season - 1, rounds)
+    honours = []
+    if club is not None:
+        for past in range(season, world.season):
+            row = h.row(club, past)
+            if row is None:
+                continue
+            share = 1.0 if past > season else max(0.0, 1.0 - (week - 1) / float(world.weeks_per_season))
+            games = int(round(row.played * share))
+            wins = min(games, int(round(row.won * share)))
+            draws = min(games - wins, int(round(row.drawn * share)))
+            for i, v in enumerate((games, wins, draws, int(round(row.goals_for * share)),
+                                   int(round(row.goals_against * share)))):
+                career[i] += v
+        if season < world.season:
+            matches = s.club_matches(club)
+        else:
+            matches = [m for m in s.club_matches(club) if m[5] >= week]
+        for _f, _league, _home, gf, ga in (m[:5] for m in matches):
+            career[0] += 1
+            career[1] += gf > ga
+            career[2] += gf == ga
+            career[3] += gf
+            career[4] += ga
+        honours = [hon for hon in h.honours_of(club) if hon[0] >= season]
+    managed = world.season - season + 1
+    return {
+        'week': week,
+        'season': season,
+        'spending': r.randrange(1 + 6000 * managed),
+        'income': r.randrange(1 + 5000 * managed),
+        'kept': r.randrange(1000),
+        'career': tuple(career),
+        'honours': honours,
+    }
+
+
 def build(world):
     r = rng.make(world.seed, 'managers-file')
     s = season_of(world)
+    h = history_of(world)
     comps = [lg.id for lg in world.leagues] + [cup.id for cup in world.cups]
     f = RecordFile('MQVF.RFC')
     facts = {}
@@ -72,16 +153,12 @@ def build(world):
             'name': manager.name,
             'nation': manager.nation,
             'club': manager.club.id if manager.club else -1,
-            'week': 1 + r.randrange(world.weeks_per_season),
-            'season': 1 + r.randrange(world.season),
-            'spending': r.randrange(200000),
-            'income': r.randrange(200000),
-            'kept': r.randrange(1000),
-            'career': _career(r, index),
-            'honours': [(1 + r.randrange(world.season), r.choice(comps), r.randrange(2))
-                        for _ in range(r.randrange(4))],
         }
-        _profile_honours(world, manager, profile, m)
+        if world.edge_values:
+            m.update(_edge_record(world, r, index, manager, comps))
+            _profile_honours(world, manager, profile, m)
+        else:
+            m.update(_record(world, r, manager, s, h))
         name = m['name'].encode('latin-1')
         f.begin()
         f.i32(m['id'])
@@ -97,8 +174,8 @@ def build(world):
         for v in m['career']:
             f.i32(v)
         f.count(1, len(m['honours']))
-        for h in m['honours']:
-            for v in h:
+        for hon in m['honours']:
+            for v in hon:
                 f.u8(v)
         f.end()
         facts['manager.%d' % index] = dump(m)
