@@ -22,6 +22,8 @@ RESERVE_GROUP_SIZE = 18
 # Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
 RESERVE_COMPETITION_BASE = 9000
 FRIENDLY_COMPETITION = 1
+# A side's goals in a match, as often as a real season has them (a mean of 1.4).
+_SIDE_GOALS = [0] * 25 + [1] * 34 + [2] * 24 + [3] * 11 + [4] * 4 + [5] * 2
 
 _MANAGER_FIRST = ['Alan', 'Bruno', 'Carl', 'Dario', 'Erik', 'Felix', 'Gustav', 'Hugo', 'Ivan', 'Jonas',
                   'Karl', 'Lars', 'Marco', 'Nils', 'Otto', 'Pavel', 'Rui', 'Sven', 'Tomas', 'Viktor']
@@ -158,7 +160,12 @@ class Season:
 
     # Results ----------------------------------------------------------------------------------
     def _goals(self):
-        return self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7])
+        # One draw either way, so the rest of the stream stays in step. A season of the game reads
+        # like a real one: some 1.4 goals a side (a 5-0 now and then, never a 7-7); the test
+        # worlds with edge values keep their free scoring, which their tests read.
+        if self.world.edge_values:
+            return self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7])
+        return self.r.choice(_SIDE_GOALS)
 
     def _make_stadiums(self):
         """Every club's stadium capacity: a top division's grounds hold more. A stream of its

@@ -82,24 +82,28 @@ TEST_F(longestNames, theFixtureListCutsLabelsOpponentsAndShootOutsShortOfTheNext
 }
 
 // A shoot-out's score stands whole right of the result's penalty icon and stops short of the
-// attendance (club 23 of the small world 1 went to penalties twice).
+// attendance, on the first club of the small world 1 whose cup ties went to penalties.
 TEST(fixtureListShootOuts, theShootOutScoreStopsShortOfTheAttendance)
 {
     ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1)));
     minne* store = appState.store;
-    store->showClub(23);
-    appState.pageCode = -1;
-    harness::openPage(pc::clubFixtures);
-    auto* page = dynamic_cast<gfkTermListe*>(appState.page);
-    ASSERT_NE(page, nullptr);
-    ASSERT_EQ(store->shownClub->getId(), 23);
+    gfkTermListe* page = nullptr;
     int shootOuts = 0;
-    for (const gfkTermListe::row& r : page->getRows()) {
-        if (!r.penalties) continue;
-        ++shootOuts;
-        EXPECT_EQ(r.penaltyText.compare(0, 1, "("), 0) << r.penaltyText;
-        EXPECT_TRUE(r.penaltyText.size() > 6 && r.penaltyText.compare(r.penaltyText.size() - 6, 6, " pens)") == 0)
-            << "the whole shoot-out score shows: " << r.penaltyText;
+    for (int32_t club = 1; club <= 60 && shootOuts == 0; ++club) {
+        store->showClub(club);
+        appState.pageCode = -1;
+        harness::openPage(pc::clubFixtures);
+        page = dynamic_cast<gfkTermListe*>(appState.page);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(store->shownClub->getId(), club);
+        for (const gfkTermListe::row& r : page->getRows()) {
+            if (!r.penalties) continue;
+            ++shootOuts;
+            EXPECT_EQ(r.penaltyText.compare(0, 1, "("), 0) << r.penaltyText;
+            EXPECT_TRUE(r.penaltyText.size() > 6 &&
+                        r.penaltyText.compare(r.penaltyText.size() - 6, 6, " pens)") == 0)
+                << "the whole shoot-out score shows: " << r.penaltyText;
+        }
     }
     ASSERT_GT(shootOuts, 0);
     const std::vector<harness::shownText> texts = harness::textsOfFrame();
