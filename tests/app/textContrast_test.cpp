@@ -45,8 +45,31 @@ bool kitClashes(const lag& club)
     return contrastRatio(kitColourOf(&club), drawnClubColour(club.getColourIndex())) < minimumTextContrast;
 }
 
-// One club of each colour index 1-15: a clashing or a plain kit taken first where the colour has
-// one, so that both kinds come up under several colours.
+// A kit that reads on the flat club colour, but narrowly: on the band's darker shades it may not.
+bool kitBarelyReads(const lag& club)
+{
+    const double ratio = contrastRatio(kitColourOf(&club), drawnClubColour(club.getColourIndex()));
+    return ratio >= minimumTextContrast && ratio < 4.5;
+}
+
+// The kinds of kit a colour's club is chosen for, in turn from colour to colour.
+enum class kitKind { clashing, plain, barelyReading, count };
+
+bool isKind(const lag& club, kitKind kind)
+{
+    switch (kind) {
+    case kitKind::clashing:
+        return kitClashes(club);
+    case kitKind::plain:
+        return isPlainKit(kitColourOf(&club));
+    default:
+        return kitBarelyReads(club);
+    }
+}
+
+// One club of each colour index 1-15, with a clashing, a plain or a barely reading kit in turn
+// (another of these kinds where the colour has none of its turn's), so that each kind comes up
+// under several colours.
 std::vector<int32_t> clubOfEachColour(const minne& store)
 {
     std::vector<int32_t> chosen(16, 0);
@@ -54,9 +77,9 @@ std::vector<int32_t> clubOfEachColour(const minne& store)
     for (const lag* c = store.clubs; c; c = c->next) {
         const int index = c->getColourIndex();
         if (index < 1 || index > 15) continue;
-        // Odd colours prefer a clashing kit, even ones a plain kit.
-        const bool clash = kitClashes(*c), plain = isPlainKit(kitColourOf(c));
-        const int r = (index % 2 ? clash : plain) ? 2 : (clash || plain) ? 1 : 0;
+        const kitKind wanted = kitKind(index % int(kitKind::count));
+        const bool other = kitClashes(*c) || isPlainKit(kitColourOf(c)) || kitBarelyReads(*c);
+        const int r = isKind(*c, wanted) ? 2 : other ? 1 : 0;
         if (r > rank[index]) {
             rank[index] = r;
             chosen[index] = c->getId();
@@ -256,6 +279,24 @@ measured measure(const drawnText& t, const std::vector<harness::rgba>& shown, co
     return out;
 }
 
+// Texts greyed on purpose, by page, colour as drawn and background.
+struct greyedText {
+    int32_t code;
+    rgbColour text, background;
+    const char* reason;
+};
+const greyedText greyedTexts[] = {
+    {pc::teamSelection, {230, 230, 230}, {180, 180, 180},
+     "a position already filled: its marker stays in the marker row as a grey ghost"},
+};
+
+const greyedText* greyedOnPurpose(int32_t code, rgbColour text, rgbColour background)
+{
+    for (const greyedText& g : greyedTexts)
+        if (g.code == code && g.text == text && g.background == background) return &g;
+    return nullptr;
+}
+
 struct failure {
     double ratio = 21.0;
     rgbColour text, background;
@@ -274,20 +315,21 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(harness::logIn(folder));
     const std::vector<int32_t> clubs = clubOfEachColour(*appState.store);
-    bool clashing = false, plain = false;
+    int kinds[int(kitKind::count)] = {};
     for (int index = 1; index <= 15; ++index) {
         const lag* club = findClubById(appState.store->clubs.get(), clubs[index - 1]);
         ASSERT_NE(club, nullptr) << "the world has no club of colour " << index;
-        clashing = clashing || kitClashes(*club);
-        plain = plain || isPlainKit(kitColourOf(club));
+        for (int k = 0; k < int(kitKind::count); ++k) kinds[k] += isKind(*club, kitKind(k));
     }
-    EXPECT_TRUE(clashing) << "no club whose kit clashes with its colour";
-    EXPECT_TRUE(plain) << "no club in a plain kit";
+    EXPECT_GE(kinds[int(kitKind::clashing)], 2) << "clubs whose kit clashes with their colour";
+    EXPECT_GE(kinds[int(kitKind::plain)], 2) << "clubs in a plain kit";
+    EXPECT_GE(kinds[int(kitKind::barelyReading)], 2) << "clubs whose kit barely reads on their colour";
 
     std::map<std::pair<int32_t, std::string>, failure> failures;
     int pages = 0, pagesRedrawn = 0;
     std::set<int32_t> screenshots;  // one of each failing page
     std::map<std::string, measured> seen;  // by keyOf
+    std::set<const greyedText*> exemptionsMet;
     for (int index = 1; index <= 15; ++index) {
         ASSERT_TRUE(harness::logIn(folder, clubs[index - 1]));
         const openedWorld w = worldOf(appState.store);
@@ -323,6 +365,10 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
             for (const auto& [t, key] : closer) {
                 const measured& m = seen[key];
                 if (!m.shown || m.ratio >= minimumTextContrast) continue;
+                if (const greyedText* g = greyedOnPurpose(code, m.text, m.background)) {
+                    exemptionsMet.insert(g);
+                    continue;
+                }
                 failure& f = failures[{code, t->text}];
                 if (m.ratio < f.ratio) {
                     f.ratio = m.ratio;
@@ -344,6 +390,8 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
                       << rgbText(f.background) << " reads at " << std::round(f.ratio * 100) / 100
                       << ":1 (own club colours" << colours.str() << ")";
     }
+    for (const greyedText& g : greyedTexts)
+        if (!exemptionsMet.count(&g)) ADD_FAILURE() << "page " << g.code << " showed no greyed text " << rgbText(g.text);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("text contrast: %.1f s, %d pages, %d drawn again without their texts, %zu texts below %.0f:1\n",
                 seconds, pages, pagesRedrawn, failures.size(), minimumTextContrast);
