@@ -119,10 +119,7 @@ rgbColour titleColour(const minne& store, int colourIndex, bool onBar)
         kit = now;
         decidedIndex = colourIndex;
         decidedOnBar = onBar;
-        const rgbColour band = drawnClubColour(colourIndex);
-        decided = onBar ? readableTextColour(kit, shadedColour(band, titleBand::textRowsLight),
-                                             shadedColour(band, titleBand::textRowsDark))
-                        : readableTextColour(kit, band);
+        decided = onBar ? headerBarTextColour(kit, colourIndex) : readableTextColour(kit, drawnClubColour(colourIndex));
     }
     return decided;
 }

@@ -173,6 +173,13 @@ bool drawn(int& colourIndex)
 
 }  // namespace titleBand
 
+rgbColour headerBarTextColour(rgbColour text, int colourIndex)
+{
+    const rgbColour bar = drawnClubColour(colourIndex);
+    return readableTextColour(text, shadedColour(bar, titleBand::textRowsLight),
+                              shadedColour(bar, titleBand::textRowsDark));
+}
+
 void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourIndex, const char* caption,
                      int captionDrop)
 {

@@ -7,6 +7,8 @@
 // upwards; y is the shape's top edge unless stated. Colour components are 0-255; colour indexes
 // are the club colour indexes.
 
+#include "gfx/colours.h"
+
 class plAddRatings;
 
 // ---- Framed shapes -------------------------------------------------------------------------
@@ -52,6 +54,10 @@ bool drawn(int& colourIndex);
 // club colour shaded by the lighter of these to the colour shaded by the darker.
 constexpr double textRowsLight = 235.0 / 255.0, textRowsDark = 183.0 / 255.0;
 }  // namespace titleBand
+// The colour to draw a title in on a header bar of the colour index: the text's own colour where
+// it reads on the bar's shades where texts stand, else white or black. Meant to be decided when a
+// page is built (the frame keeps its last decision).
+rgbColour headerBarTextColour(rgbColour text, int colourIndex);
 // A 64-pixel banner (pass baseSprites), an optional stripe (pass sprites) and the caption in
 // font 4 in the colour (r, g, b) (pass colourText).
 void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const char* caption, int captionDrop, int r,

@@ -73,13 +73,17 @@ bool isKind(const lag& club, kitKind kind)
 std::vector<int32_t> clubOfEachColour(const minne& store)
 {
     std::vector<int32_t> chosen(16, 0);
-    std::vector<int> rank(16, -1);
+    std::vector<double> rank(16, -1);
     for (const lag* c = store.clubs; c; c = c->next) {
         const int index = c->getColourIndex();
         if (index < 1 || index > 15) continue;
-        const kitKind wanted = kitKind(index % int(kitKind::count));
+        // Colours 3 (yellow), 6, 9, 12 and 15 take a barely reading kit, the nearest to clashing.
+        const kitKind wanted = kitKind((index + 2) % int(kitKind::count));
         const bool other = kitClashes(*c) || isPlainKit(kitColourOf(c)) || kitBarelyReads(*c);
-        const int r = isKind(*c, wanted) ? 2 : other ? 1 : 0;
+        const double nearness = wanted == kitKind::barelyReading
+                                    ? 1.0 / contrastRatio(kitColourOf(c), drawnClubColour(index))
+                                    : 0.0;
+        const double r = isKind(*c, wanted) ? 2 + nearness : other ? 1 : 0;
         if (r > rank[index]) {
             rank[index] = r;
             chosen[index] = c->getId();
