@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -113,6 +114,16 @@ void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR,
     }
 }
 
+rgbColour gradientTextColour(rgbColour text, rgbColour bottom, rgbColour top)
+{
+    const auto at = [bottom, top](double t) {
+        return rgbColour{int(std::lround(bottom.r + (top.r - bottom.r) * t)),
+                         int(std::lround(bottom.g + (top.g - bottom.g) * t)),
+                         int(std::lround(bottom.b + (top.b - bottom.b) * t))};
+    };
+    return readableTextColour(text, at(0.25), at(0.75));
+}
+
 namespace {
 
 struct gradient {
@@ -140,19 +151,20 @@ void drawButtonBox(int pass, int x, int width, int y, int height, bool selected,
         for (int s = 0; s < 3; ++s)
             for (int d = 0; d < 2; ++d) {
                 const gradient& b = buttonGradients[s][d];
-                reads[s][d] = readableTextColour(whiteColour, {b.bottom[0], b.bottom[1], b.bottom[2]},
+                reads[s][d] = gradientTextColour(whiteColour, {b.bottom[0], b.bottom[1], b.bottom[2]},
                                                  {b.top[0], b.top[1], b.top[2]}) == whiteColour;
             }
         return reads;
     }();
     const bool blackCaption = pass == drawPass::text && caption && !whiteReads[state][dark ? 1 : 0];
+    GLfloat before[4];
     if (blackCaption) {
-        glPushAttrib(GL_CURRENT_BIT);
+        glGetFloatv(GL_CURRENT_COLOR, before);
         setDrawColour(blackColour);
     }
     drawGradientBox(pass, x, width, y, height, g.bottom[0], g.bottom[1], g.bottom[2], g.top[0], g.top[1], g.top[2],
                     caption, flatPass, centred);
-    if (blackCaption) glPopAttrib();
+    if (blackCaption) glColor4fv(before);
 }
 
 // ---- Textured bars in a club colour --------------------------------------------------------

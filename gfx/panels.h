@@ -33,7 +33,12 @@ void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerIn
 // gradients; the caption in pass text, from x + 5 or centred.
 void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR, int bottomG, int bottomB, int topR,
                      int topG, int topB, const char* caption, bool flatPass, bool centred);
-// Green when selected, else yellow with warning, else red; darker shades with dark.
+// The colour to draw a text in across the middle of a vertical gradient (where a box's text line
+// stands, a quarter to three quarters up): the text's own colour where it reads there, else white
+// or black.
+rgbColour gradientTextColour(rgbColour text, rgbColour bottom, rgbColour top);
+// Green when selected, else yellow with warning, else red; darker shades with dark. The caption is
+// the current colour, or black where that is the text pass's white and white does not read.
 void drawButtonBox(int pass, int x, int width, int y, int height, bool selected, bool warning, const char* caption,
                    bool flatPass, bool centred, bool dark);
 

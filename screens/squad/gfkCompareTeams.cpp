@@ -302,7 +302,7 @@ void gfkCompareTeams::buildTexts()
             const rgb& hi = shadeTop[shades[i][k]];
             // The averages are the text pass's white, the maxima the kit colour, each where it
             // reads on the whole gradient.
-            valueColours[i][k] = readableTextColour(valueFonts[k] == 8 ? shownKitColour : whiteColour,
+            valueColours[i][k] = gradientTextColour(valueFonts[k] == 8 ? shownKitColour : whiteColour,
                                                     {lo.r, lo.g, lo.b}, {hi.r, hi.g, hi.b});
             valueX[i][k] = b + valueEnds[k] - int(measureText(valueTexts[i][k].c_str(), valueFonts[k]));
         }

@@ -301,6 +301,12 @@ const greyedText* greyedOnPurpose(int32_t code, rgbColour text, rgbColour backgr
     return nullptr;
 }
 
+// Pages saved as screenshots for a person to look at: code and own club colour.
+const std::pair<int32_t, int> pagesToLookAt[] = {
+    {pc::playerTracker, 8},     {pc::playerTracker, 4}, {pc::clubOverview, 3},   {pc::clubOverview, 4},
+    {pc::financeIncomeExpenses, 5}, {pc::compareTeams, 9}, {pc::viewerOverview, 7},
+};
+
 struct failure {
     double ratio = 21.0;
     rgbColour text, background;
@@ -382,7 +388,10 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
                 if (f.colours.empty() || f.colours.back() != index) f.colours.push_back(index);
                 failed = true;
             }
-            if (failed && screenshots.insert(code).second)
+            if (std::find(std::begin(pagesToLookAt), std::end(pagesToLookAt), std::make_pair(code, index)) !=
+                std::end(pagesToLookAt))
+                harness::saveScreenshot("textContrast-" + std::to_string(code) + "-colour" + std::to_string(index));
+            else if (failed && screenshots.insert(code).second)
                 harness::saveScreenshot("textContrast-" + std::to_string(code) + "-colour" + std::to_string(index));
         }
     }
