@@ -2,7 +2,12 @@
 // it: a frame as shown and the same frame with the texts left out; the pixels in a text's glyph
 // box that differ between the two are its glyphs, and the frame without texts gives what they
 // stand on there. The pages are opened with fifteen own clubs, one of each club colour, among them
-// clubs whose kit colour clashes with their club colour and clubs in a plain white or black kit.
+// clubs whose kit colour clashes with their club colour, clubs in a plain white or black kit and
+// clubs whose kit barely reads on their colour. A text fails below 3:1, unless it is greyed on
+// purpose (the table below, with its reason); each failure names the page, the text, both colours,
+// the ratio and the own club colours it failed under. To keep the run short a page is drawn again
+// without its texts only where a first look at the frame as shown finds a text that may read
+// poorly, and a text drawn alike on an earlier page (the menu, the frames) is measured once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
