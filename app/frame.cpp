@@ -12,6 +12,7 @@
 #include "gfx/colours.h"
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
+#include "gfx/panels.h"
 #include "gfx/textures.h"
 
 namespace {
@@ -102,19 +103,23 @@ void setTableColour(int (*table)(int, int), int index)
     glColor4f(table(index, 1) / 255.0f, table(index, 2) / 255.0f, table(index, 3) / 255.0f, 1.0f);
 }
 
-// The titles stand on header bands in the frame's club colour: the shown club's kit colour where
-// it reads there, else white or black. Decided again only when the kit or the colour changes.
-rgbColour titleColour(const minne& store, int colourIndex)
+// The titles stand on the header bar the page drew (or, without one, on the frame's club colour):
+// the shown club's kit colour where it reads there, else white or black. A bar darkens towards its
+// bottom, so the colour must read on its shades where texts stand. Decided again only when the kit,
+// the colour or the background changes.
+rgbColour titleColour(const minne& store, int colourIndex, bool onBar)
 {
     static rgbColour kit{-1, -1, -1}, decided;
     static int decidedIndex = -1;
+    static bool decidedOnBar = false;
     float shown[3];
     store.getShownKitColour(shown);
     const rgbColour now{int(shown[0] * 255.0f + 0.5f), int(shown[1] * 255.0f + 0.5f), int(shown[2] * 255.0f + 0.5f)};
-    if (now != kit || colourIndex != decidedIndex) {
+    if (now != kit || colourIndex != decidedIndex || onBar != decidedOnBar) {
         kit = now;
         decidedIndex = colourIndex;
-        decided = readableTextColour(kit, drawnClubColour(colourIndex));
+        decidedOnBar = onBar;
+        decided = onBar ? headerBarTextColour(kit, colourIndex) : readableTextColour(kit, drawnClubColour(colourIndex));
     }
     return decided;
 }
@@ -141,7 +146,9 @@ void applyPassColour(const passStep& step, int colourIndex)
         break;
     case colourKind::pageKit:
         if (appState.page && appState.store) {
-            const rgbColour c = titleColour(*appState.store, colourIndex);
+            int bandIndex = colourIndex;
+            const bool onBar = titleBand::drawn(bandIndex);
+            const rgbColour c = titleColour(*appState.store, bandIndex, onBar);
             appState.page->setColour(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         }
         break;
@@ -233,6 +240,7 @@ void renderFrame()
     }
 
     drawBackground();
+    titleBand::forget();
     glTranslatef(float(appState.pageLeft), 0.0f, 0.0f);
     glTranslatef(0.0f, 0.0f, 0.001f);
 

@@ -265,6 +265,15 @@ void teamBox::setPosition(int x, int y)
     this->y = y;
 }
 
+void teamBox::setTeam(const lag* club)
+{
+    this->club = club;
+    if (!club) return;
+    const int index = club->getColourIndex();
+    textColour = readableTextColour(kitColourOf(club),
+                                    {getClubColour(index, 1), getClubColour(index, 2), getClubColour(index, 3)});
+}
+
 void teamBox::draw(int pass, int windowHeight)
 {
     this->windowHeight = windowHeight;
@@ -278,6 +287,6 @@ void teamBox::draw(int pass, int windowHeight)
 void teamBox::drawText(int pass, const char* text, int dx, int dy, int font) const
 {
     if (pass != drawPass::colourText || !club) return;
-    applyKitColour(club);
+    setDrawColour(textColour);
     ::drawText(text, x + dx, windowHeight - y + height - dy - 7, font);
 }

@@ -9,6 +9,8 @@
 // means not placed.
 #include <string>
 
+#include "gfx/colours.h"
+
 class lag;
 
 constexpr int notPlaced = -9999;
@@ -168,7 +170,9 @@ public:
 
     void setRect(int x, int y, int width, int height);
     void setPosition(int x, int y);
-    void setTeam(const lag* club) { this->club = club; }
+    // Decides the texts' colour: the club's kit colour where it reads on the panel, else white or
+    // black.
+    void setTeam(const lag* club);
     // Pass colourFill the panel.
     void draw(int pass, int windowHeight);
     // Pass colourText only: text dy + 7 pixels below the panel's top edge, dx from its left.
@@ -181,4 +185,5 @@ private:
     int width = 580;
     int height = 40;
     const lag* club = nullptr;  // borrowed
+    rgbColour textColour;
 };

@@ -93,6 +93,21 @@ rgbColour readableTextColour(rgbColour text, rgbColour background)
                                                                                           : blackColour;
 }
 
+rgbColour readableTextColour(rgbColour text, rgbColour oneEnd, rgbColour otherEnd)
+{
+    const auto worse = [oneEnd, otherEnd](rgbColour c) {
+        return std::min(contrastRatio(c, oneEnd), contrastRatio(c, otherEnd));
+    };
+    if (worse(text) >= minimumTextContrast) return text;
+    return worse(whiteColour) >= worse(blackColour) ? whiteColour : blackColour;
+}
+
+rgbColour shadedColour(rgbColour c, double shade)
+{
+    const auto scaled = [shade](int v) { return int(std::lround(v * std::min(1.0, std::max(0.0, shade)))); };
+    return {scaled(c.r), scaled(c.g), scaled(c.b)};
+}
+
 void applyKitColour(const lag* club)
 {
     if (!club) return;

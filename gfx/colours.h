@@ -14,6 +14,8 @@ constexpr rgbColour whiteColour{255, 255, 255};
 constexpr rgbColour blackColour{0, 0, 0};
 // The dark page under a panel's body as drawn, near enough to choose a text colour on it.
 constexpr rgbColour panelBodyColour{40, 55, 60};
+// The lighter strips a panel's heads stand on, as drawn where the page's background is lightest.
+constexpr rgbColour panelStripColour{55, 100, 105};
 
 // How far apart two colours stand, by their relative luminance (sRGB): 1 (alike) to 21
 // (black on white).
@@ -24,6 +26,12 @@ constexpr double minimumTextContrast = 3.0;
 // white or black, whichever stands out more. Cheap, but meant to be decided when a page is
 // built, not per frame.
 rgbColour readableTextColour(rgbColour text, rgbColour background);
+// The same on a shaded background that runs from one colour to another (a band lit at its top
+// and dark at its bottom): the text's own colour where it reads on both ends, else white or black,
+// whichever reads better at its worse end.
+rgbColour readableTextColour(rgbColour text, rgbColour oneEnd, rgbColour otherEnd);
+// The colour scaled by a shade (1 the colour itself, 0 black), as a tinted grey texel draws it.
+rgbColour shadedColour(rgbColour c, double shade);
 
 int getClubColour(int index, int component);
 int getHoverColour(int index, int component);

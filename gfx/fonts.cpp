@@ -34,6 +34,7 @@ constexpr fontFile fontFiles[fontCount] = {
 std::array<std::unique_ptr<freeTypeFont>, fontCount> fontTable;
 
 bool recording = false;
+bool textsHidden = false;
 std::vector<drawnText> record;
 
 // The open text batch: its vertices in the layout the vertex arrays read, and its runs.
@@ -275,9 +276,29 @@ void freeTypeFont::print(float x, float y, const char* text) const
         entry.windowX = matrix[0] * x + matrix[4] * y + matrix[12];
         entry.windowY = matrix[1] * x + matrix[5] * y + matrix[13];
         std::copy_n(colour, 4, entry.colour);
+        float left = 0, bottom = 0, right = 0, top = 0, pen = 0;
+        bool any = false;
+        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+            if (*p >= fontGlyphCount) continue;
+            const glyphQuad& q = quads[*p];
+            if (q.drawn) {
+                left = any ? std::min(left, pen + q.left) : pen + q.left;
+                right = any ? std::max(right, pen + q.right) : pen + q.right;
+                bottom = any ? std::min(bottom, std::min(q.bottom, q.top)) : std::min(q.bottom, q.top);
+                top = any ? std::max(top, std::max(q.bottom, q.top)) : std::max(q.bottom, q.top);
+                any = true;
+            }
+            pen += advances[*p];
+        }
+        if (any) {
+            entry.boxLeft = entry.windowX + matrix[0] * left;
+            entry.boxRight = entry.windowX + matrix[0] * right;
+            entry.boxBottom = entry.windowY + matrix[5] * bottom;
+            entry.boxTop = entry.windowY + matrix[5] * top;
+        }
         record.push_back(std::move(entry));
     }
-    if (texture == 0) return;
+    if (texture == 0 || textsHidden) return;
     if (queued) {
         queue(x, y, text, matrix, colour);
         return;
@@ -521,6 +542,8 @@ void start()
 void stop() { recording = false; }
 
 bool isOn() { return recording; }
+
+void hideTexts(bool hidden) { textsHidden = hidden; }
 
 const std::vector<drawnText>& entries() { return record; }
 

@@ -92,6 +92,9 @@ struct drawnText {
     float windowX = 0.0f;
     float windowY = 0.0f;
     float colour[4] = {};
+    // The box of its glyphs in window coordinates (y from the bottom); empty (right <= left) for
+    // a string that draws no glyph.
+    float boxLeft = 0.0f, boxBottom = 0.0f, boxRight = 0.0f, boxTop = 0.0f;
 };
 
 // For tests and the frame benchmark: with batches refused every string is drawn at once (the
@@ -116,4 +119,7 @@ void start();  // clears the record and switches it on
 void stop();
 bool isOn();
 const std::vector<drawnText>& entries();
+// While hidden, strings are recorded (when the record is on) but not drawn: a frame of what
+// lies under the texts.
+void hideTexts(bool hidden);
 }  // namespace textRecord

@@ -5,6 +5,8 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -112,6 +114,16 @@ void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR,
     }
 }
 
+rgbColour gradientTextColour(rgbColour text, rgbColour bottom, rgbColour top)
+{
+    const auto at = [bottom, top](double t) {
+        return rgbColour{int(std::lround(bottom.r + (top.r - bottom.r) * t)),
+                         int(std::lround(bottom.g + (top.g - bottom.g) * t)),
+                         int(std::lround(bottom.b + (top.b - bottom.b) * t))};
+    };
+    return readableTextColour(text, at(0.25), at(0.75));
+}
+
 namespace {
 
 struct gradient {
@@ -130,17 +142,61 @@ constexpr gradient buttonGradients[3][2] = {
 void drawButtonBox(int pass, int x, int width, int y, int height, bool selected, bool warning, const char* caption,
                    bool flatPass, bool centred, bool dark)
 {
-    const gradient& g = buttonGradients[selected ? 0 : warning ? 1 : 2][dark ? 1 : 0];
+    const int state = selected ? 0 : warning ? 1 : 2;
+    const gradient& g = buttonGradients[state][dark ? 1 : 0];
+    // The caption is the text pass's white where that reads on the whole gradient (not on the
+    // yellow), else black; decided once for the six boxes.
+    static const auto whiteReads = [] {
+        std::array<std::array<bool, 2>, 3> reads{};
+        for (int s = 0; s < 3; ++s)
+            for (int d = 0; d < 2; ++d) {
+                const gradient& b = buttonGradients[s][d];
+                reads[s][d] = gradientTextColour(whiteColour, {b.bottom[0], b.bottom[1], b.bottom[2]},
+                                                 {b.top[0], b.top[1], b.top[2]}) == whiteColour;
+            }
+        return reads;
+    }();
+    const bool blackCaption = pass == drawPass::text && caption && !whiteReads[state][dark ? 1 : 0];
+    GLfloat before[4];
+    if (blackCaption) {
+        glGetFloatv(GL_CURRENT_COLOR, before);
+        setDrawColour(blackColour);
+    }
     drawGradientBox(pass, x, width, y, height, g.bottom[0], g.bottom[1], g.bottom[2], g.top[0], g.top[1], g.top[2],
                     caption, flatPass, centred);
+    if (blackCaption) glColor4fv(before);
 }
 
 // ---- Textured bars in a club colour --------------------------------------------------------
+
+namespace titleBand {
+namespace {
+int lastColour = -1;
+}  // namespace
+
+void forget() { lastColour = -1; }
+
+bool drawn(int& colourIndex)
+{
+    if (lastColour < 0) return false;
+    colourIndex = lastColour;
+    return true;
+}
+
+}  // namespace titleBand
+
+rgbColour headerBarTextColour(rgbColour text, int colourIndex)
+{
+    const rgbColour bar = drawnClubColour(colourIndex);
+    return readableTextColour(text, shadedColour(bar, titleBand::textRowsLight),
+                              shadedColour(bar, titleBand::textRowsDark));
+}
 
 void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourIndex, const char* caption,
                      int captionDrop)
 {
     if (pass == drawPass::baseSprites) {
+        titleBand::lastColour = colourIndex;
         setClubColour(colourIndex);
         // The left end lies on the sheet; the right end is its mirror image, the middle a 2-pixel
         // column repeated.
@@ -347,8 +403,24 @@ void drawValueBar(int pass, int x, int width, int y, int firstR, int firstG, int
 
 // ---- Discs and marks -----------------------------------------------------------------------
 
+namespace {
+
+// The discs of a page come in a few colour pairs: the last decision is kept.
+rgbColour discLabelColour(rgbColour second, rgbColour fill)
+{
+    static rgbColour lastSecond{-1, -1, -1}, lastFill{-1, -1, -1}, decided;
+    if (second != lastSecond || fill != lastFill) {
+        lastSecond = second;
+        lastFill = fill;
+        decided = readableTextColour(second, fill);
+    }
+    return decided;
+}
+
+}  // namespace
+
 void drawPlayerDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG, int secondB,
-                    const char* label, bool alternatePasses)
+                    const char* label, bool alternatePasses, bool keepLabelColour)
 {
     const int fillPass = alternatePasses ? drawPass::raisedSprites : drawPass::baseSprites;
     const int ringPass = alternatePasses ? drawPass::topSprites : drawPass::sprites;
@@ -362,7 +434,8 @@ void drawPlayerDisc(int pass, float x, float y, int fillR, int fillG, int fillB,
         drawSprite(12, 13, x, y, 32);
         setWhite();
     } else if (pass == labelPass) {
-        setColour255(secondR, secondG, secondB);
+        const rgbColour second{secondR, secondG, secondB};
+        setDrawColour(keepLabelColour ? second : discLabelColour(second, {fillR, fillG, fillB}));
         drawTextCentered(label, 20, int(y - 12), 3, int(x + 1));
         setWhite();
     }

@@ -7,6 +7,8 @@
 // upwards; y is the shape's top edge unless stated. Colour components are 0-255; colour indexes
 // are the club colour indexes.
 
+#include "gfx/colours.h"
+
 class plAddRatings;
 
 // ---- Framed shapes -------------------------------------------------------------------------
@@ -31,7 +33,12 @@ void drawCaptionBox(int pass, int x, int width, int y, int height, int dividerIn
 // gradients; the caption in pass text, from x + 5 or centred.
 void drawGradientBox(int pass, int x, int width, int y, int height, int bottomR, int bottomG, int bottomB, int topR,
                      int topG, int topB, const char* caption, bool flatPass, bool centred);
-// Green when selected, else yellow with warning, else red; darker shades with dark.
+// The colour to draw a text in across the middle of a vertical gradient (where a box's text line
+// stands, a quarter to three quarters up): the text's own colour where it reads there, else white
+// or black.
+rgbColour gradientTextColour(rgbColour text, rgbColour bottom, rgbColour top);
+// Green when selected, else yellow with warning, else red; darker shades with dark. The caption is
+// the current colour, or black where that is the text pass's white and white does not read.
 void drawButtonBox(int pass, int x, int width, int y, int height, bool selected, bool warning, const char* caption,
                    bool flatPass, bool centred, bool dark);
 
@@ -41,6 +48,21 @@ void drawButtonBox(int pass, int x, int width, int y, int height, bool selected,
 // in font 4 captionDrop below y (pass titles).
 void drawPanelHeader(int pass, int x, int width, int y, bool tall, int colourIndex, const char* caption,
                      int captionDrop);
+// The header bar the titles of a frame stand on: the frame forgets it before its passes, and
+// drawPanelHeader notes the colour of each bar it draws (pass baseSprites, before the titles).
+namespace titleBand {
+void forget();
+// The colour index of the last header bar drawn since forget; false when none was.
+bool drawn(int& colourIndex);
+// The bar's tinted grey where its texts stand (from 15 pixels below its top to 60 in the tall
+// bar, 40 in the short one), as the asset art paints it: the band as drawn there runs from the
+// club colour shaded by the lighter of these to the colour shaded by the darker.
+constexpr double textRowsLight = 235.0 / 255.0, textRowsDark = 183.0 / 255.0;
+}  // namespace titleBand
+// The colour to draw a title in on a header bar of the colour index: the text's own colour where
+// it reads on the bar's shades where texts stand, else white or black. Meant to be decided when a
+// page is built (the frame keeps its last decision).
+rgbColour headerBarTextColour(rgbColour text, int colourIndex);
 // A 64-pixel banner (pass baseSprites), an optional stripe (pass sprites) and the caption in
 // font 4 in the colour (r, g, b) (pass colourText).
 void drawClubBanner(int pass, int x, int width, int y, int colourIndex, const char* caption, int captionDrop, int r,
@@ -77,8 +99,10 @@ int valueSplit(int width, int value, int maximum);
 // A 32-pixel disc with its top-left at (x, y) in the fill colour (pass baseSprites), its ring in
 // the second colour (pass sprites) and the label in the second colour (pass colourText); with
 // alternatePasses, passes raisedSprites, topSprites and raisedText instead.
+// The label takes the second colour where that reads on the fill, else white or black; a label
+// greyed on purpose (a marker shown as used) keeps it with keepLabelColour.
 void drawPlayerDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG, int secondB,
-                    const char* label, bool alternatePasses);
+                    const char* label, bool alternatePasses, bool keepLabelColour = false);
 void drawNumberedDisc(int pass, float x, float y, int fillR, int fillG, int fillB, int secondR, int secondG,
                       int secondB, int number, bool alternatePasses);
 // Up to 20 pips (pass sprites) on a grey bar barWidth wide (-1: no bar and no number) with the

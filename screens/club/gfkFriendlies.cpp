@@ -124,7 +124,7 @@ void gfkFriendlies::activate()
                                        : std::string();
     // The band is the own club's colour, not the frame's: its title's colour is decided here.
     if (store && store->ownClub)
-        ownTitleColour = readableTextColour(kitColourOf(store->ownClub), drawnClubColour(store->ownClub->getColourIndex()));
+        ownTitleColour = headerBarTextColour(kitColourOf(store->ownClub), store->ownClub->getColourIndex());
     if (pageIndex == ownPage) buildOwnFriendlies();
     if (pageIndex == resultsPage || pageIndex == fixturesPage) buildFriendlyList();
     if (pageIndex == arrangePage) buildArrangePage();

@@ -55,7 +55,7 @@ struct boxPlace {
     const char* ownCaption;
     const char* opponentCaption;
 };
-const boxPlace boxPlaces[] = {
+constexpr boxPlace boxPlaces[] = {
     {167, 300, 164, "Current starting line up", "Last starting line up"},
     {589, 722, 164, "Current tactics", "Last match tactics"},
     {589, 722, 434, "Defence", "Attack"},
@@ -116,7 +116,14 @@ constexpr int tacticsTop = 180, tacticsStep = 20;
 
 // Without the opponent's data: a red box with the reason, and warning icons.
 constexpr int missingTop = 670, missingBottom = 688, missingTextX = 492, missingTextY = 683;
-const int warningPlaces[5][2] = {{409, 143}, {831, 143}, {831, 413}, {831, 563}, {474, 671}};
+constexpr int warningPlaces[5][2] = {{409, 143}, {831, 143}, {831, 413}, {831, 563}, {474, 671}};
+// The first four icons stand on the opponent's boxes, this far in from their left edge: the
+// opponent's name then stops this gap short of the icon.
+constexpr int warningIconDx = 109, warningIconGap = 4;
+static_assert(warningPlaces[0][0] - boxPlaces[0].opponentX == warningIconDx &&
+                  warningPlaces[1][0] - boxPlaces[1].opponentX == warningIconDx,
+              "the warning icons stand on the opponent's boxes");
+constexpr int boxNameRoomBesideIcon = warningIconDx - warningIconGap - boxNameDx;
 
 constexpr int starters = 11;
 
@@ -218,7 +225,6 @@ void gfkCompareTeams::rebuildSelection()
     opponentBox->setRect(boxPlaces[0].opponentX, boxPlaces[0].bottom, boxWidth, boxHeight);
     opponentBox->setTeam(getOpponentTeam());
     ownBoxName = store->ownClub ? fitToWidth(store->ownClub->getName(), 3, boxNameRoom) : std::string();
-    opponentBoxName = fitToWidth(opponentName, 3, boxNameRoom);
 
     if (const teamTactics* t = store->getSelectedTactics()) ownFormation = formationName(t->getFormation());
     const int32_t sheet = selectedRow();
@@ -284,6 +290,7 @@ void gfkCompareTeams::gatherOpponent()
 // The values as drawn and their colours, once per build.
 void gfkCompareTeams::buildTexts()
 {
+    opponentBoxName = fitToWidth(opponentName, 3, state == loaded ? boxNameRoom : boxNameRoomBesideIcon);
     for (int i = 0; i < aggregateCount; ++i) {
         const int b = i < firstRightRow ? leftBoxes : rightBoxes;
         const int32_t values[4] = {sums[own][i], maxima[own][i], sums[opponent][i], maxima[opponent][i]};
@@ -293,8 +300,10 @@ void gfkCompareTeams::buildTexts()
             valueTexts[i][k] = formatThousandths(values[k], false);
             const rgb& lo = shadeBottom[shades[i][k]];
             const rgb& hi = shadeTop[shades[i][k]];
-            valueColours[i][k] =
-                readableTextColour(shownKitColour, {(lo.r + hi.r) / 2, (lo.g + hi.g) / 2, (lo.b + hi.b) / 2});
+            // The averages are the text pass's white, the maxima the kit colour, each where it
+            // reads on the whole gradient.
+            valueColours[i][k] = gradientTextColour(valueFonts[k] == 8 ? shownKitColour : whiteColour,
+                                                    {lo.r, lo.g, lo.b}, {hi.r, hi.g, hi.b});
             valueX[i][k] = b + valueEnds[k] - int(measureText(valueTexts[i][k].c_str(), valueFonts[k]));
         }
     }
@@ -373,12 +382,12 @@ void gfkCompareTeams::drawRatingRows(int pass) const
                 drawGradientBox(pass, b + boxOffsets[k], ratingBoxWidth, H - (y + ratingBoxDrop), ratingBoxHeight, lo.r,
                                 lo.g, lo.b, hi.r, hi.g, hi.b, nullptr, false, false);
             } else if ((valueFonts[k] == 8) == (pass == drawPass::titles)) {
-                if (pass == drawPass::titles) setDrawColour(valueColours[i][k]);
+                setDrawColour(valueColours[i][k]);
                 drawText(valueTexts[i][k].c_str(), valueX[i][k], H - (y - valueRise), valueFonts[k]);
             }
         }
     }
-    if (pass == drawPass::titles) applyColour();
+    if (pass != drawPass::gradients) applyColour();
 }
 
 void gfkCompareTeams::drawTactics(int pass) const

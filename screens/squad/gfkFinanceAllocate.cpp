@@ -124,7 +124,8 @@ void gfkFinanceAllocate::drawFacilityRow(int pass, int type) const
         drawText("Not enough funds to", 543, H - T - 30, 3);
         drawText(capacity ? "increase capacity" : "increase level", 543, H - T - 45, 3);
     } else if (falling || rising) {
-        textColour(0.0f);
+        // Black on the yellow and green boxes; a fall to the lowest level stands on red.
+        textColour(falling && atMinimum ? 1.0f : 0.0f);
         const int x = falling ? 186 : 563;
         std::string first;
         if (capacity)

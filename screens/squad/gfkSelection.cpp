@@ -118,7 +118,7 @@ void gfkSelection::activate()
         float kit[3];
         store->getShownKitColour(kit);
         shownKitColour = {int(kit[0] * 255.0f + 0.5f), int(kit[1] * 255.0f + 0.5f), int(kit[2] * 255.0f + 0.5f)};
-        panelTitleColour = readableTextColour(shownKitColour, panelBodyColour);
+        panelTitleColour = readableTextColour(shownKitColour, panelBodyColour, panelStripColour);
     }
     const lag* own = store ? store->ownClub.get() : nullptr;
     title = own ? own->getName() : std::string();

@@ -865,7 +865,7 @@ void gfkSpActions::buildColours()
     // The title stands on the header bar, which is in this club's colour.
     const lag* club = (ownApproach || !offeringClub) ? playerClub : offeringClub;
     titleInText = dialogKind == at::reportCheating || !club;
-    if (club) titleColour = readableTextColour(kitColourOf(club), drawnClubColour(club->getColourIndex()));
+    if (club) titleColour = headerBarTextColour(kitColourOf(club), club->getColourIndex());
     commentLabel.clear();
     commentLabelWidth = 0;
     if (!otherComment.empty()) {

@@ -841,7 +841,7 @@ void gfkTeamSelection::drawMarker(int pass, int slot, float x, float y, bool gre
         glTranslatef(0.0f, 0.0f, 0.03f);
     }
     drawPlayerDisc(pass, x, float(height) - y, fill[0], fill[1], fill[2], outline[0], outline[1], outline[2], label,
-                   raised);
+                   raised, grey);
     if (raised) glPopMatrix();
 }
 

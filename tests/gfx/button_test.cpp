@@ -448,7 +448,7 @@ TEST(clipArt, hitTestStatesAndTheCellShown)
 
 // ---- teamBox -------------------------------------------------------------------------------
 
-TEST(teamBox, fillsInTheClubColourAndWritesInItsKitColour)
+TEST(teamBox, fillsInTheClubColourAndWritesInItsKitColourWhereItReads)
 {
     const int H = windowHeight();
     const std::vector<std::unique_ptr<lag>> clubs = pictureScenes::generatedClubs();
@@ -473,9 +473,15 @@ TEST(teamBox, fillsInTheClubColourAndWritesInItsKitColour)
         EXPECT_EQ(texts[0].text, "Rovers");
         EXPECT_EQ(texts[0].pageX, 70);
         EXPECT_EQ(texts[0].pageY, 200 - 50 + 20 + 7);
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(texts[0].colour[k], club->getKitColour(k) / 255.0f, 0.002f);
-        const harness::rgba p = regionPixels(300, H - 198, 301, H - 197)[0];
+        // The kit colour where it reads on the box, else white or black.
         const int index = club->getColourIndex();
+        const rgbColour fill{getClubColour(index, 1), getClubColour(index, 2), getClubColour(index, 3)};
+        const rgbColour written = readableTextColour(kitColourOf(club.get()), fill);
+        EXPECT_NEAR(texts[0].colour[0], written.r / 255.0f, 0.002f);
+        EXPECT_NEAR(texts[0].colour[1], written.g / 255.0f, 0.002f);
+        EXPECT_NEAR(texts[0].colour[2], written.b / 255.0f, 0.002f);
+        EXPECT_GE(contrastRatio(written, fill), minimumTextContrast);
+        const harness::rgba p = regionPixels(300, H - 198, 301, H - 197)[0];
         EXPECT_NEAR(p.r, getClubColour(index, 1), 1);
         EXPECT_NEAR(p.g, getClubColour(index, 2), 1);
         EXPECT_NEAR(p.b, getClubColour(index, 3), 1);

@@ -95,6 +95,29 @@ TEST(colours, textKeepsItsColourWhereItReadsElseWhiteOrBlack)
         }
 }
 
+TEST(colours, aTextOnAShadedBackgroundReadsOnBothEnds)
+{
+    const rgbColour yellow = drawnClubColour(3), darkYellow = shadedColour(yellow, 0.72), magenta{200, 60, 200};
+    EXPECT_EQ(shadedColour(yellow, 0.5), (rgbColour{128, 124, 25}));
+    struct {
+        const char* what;
+        rgbColour text, oneEnd, otherEnd, drawn;
+    } cases[] = {
+        {"reads on both ends", blackColour, yellow, darkYellow, blackColour},
+        {"reads on the light end only", magenta, yellow, darkYellow, blackColour},
+        {"the ends in either order", magenta, darkYellow, yellow, blackColour},
+        {"white on a dark green", whiteColour, {30, 122, 33}, {73, 161, 56}, whiteColour},
+        {"white on yellows", whiteColour, {200, 158, 0}, {230, 222, 0}, blackColour},
+        {"one flat colour", magenta, yellow, yellow, readableTextColour(magenta, yellow)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rgbColour drawn = readableTextColour(c.text, c.oneEnd, c.otherEnd);
+        EXPECT_EQ(drawn, c.drawn) << drawn.r << "," << drawn.g << "," << drawn.b;
+    }
+    EXPECT_GE(contrastRatio(magenta, yellow), minimumTextContrast) << "the case needs a kit that reads on the flat colour";
+}
+
 TEST(colours, settingAClubColourSetsTheGLColour)
 {
     harness::openWindow();

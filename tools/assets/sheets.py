@@ -635,6 +635,13 @@ def p_score_box(r):
     r.fill(box(6, 6, 58, 30, 5), (255, 255, 255, 20))
 
 
+def p_goal_box(r):
+    """The centre box's frame around a light face: the goals on it are black."""
+    r.fill(box(3, 3, 61, 61, 8), (120, 140, 170))
+    r.fill(box(4.5, 4.5, 59.5, 59.5, 6.5), vgrad(4, (236, 240, 246), 60, (188, 196, 210)))
+    r.fill(box(6, 6, 58, 30, 5), (255, 255, 255, 60))
+
+
 def p_academy(r):
     ball(r, 32, 40, 16)
     cap = polygon([(32, 8), (58, 18), (32, 28), (6, 18)])
@@ -878,7 +885,7 @@ add(
     P(11, 32, 12, p_media((40, 100, 170), "pause"), uses="viewer pause"),
     P(11, 32, 13, p_media((80, 140, 220), "pause"), uses="viewer pause, hover"),
     P(11, 32, 15, p_media((90, 94, 100), "pause"), uses="viewer pause, disabled"),
-    P(16, 64, 0, p_score_box, uses="viewer goal box; facility of no type"),
+    P(16, 64, 0, p_goal_box, uses="viewer goal box; facility of no type"),
     P(16, 64, 1, p_megaphone, uses="facility: public relations"),
     P(16, 64, 2, p_training, uses="facility: training facilities"),
     P(16, 64, 3, p_construction, uses="facility change under way"),

@@ -28,10 +28,11 @@ struct rgb {
 };
 const rgb darkGreen{0, 95, 5}, green{20, 120, 20}, yellow{225, 225, 21}, red{172, 30, 30}, white{255, 255, 255};
 
-// The fill of the position disc of the nth row shown (its left side, clear of the number).
+// The fill of the position disc of the nth row shown (above its number, clear of the digits of
+// any colour).
 rgb discColour(int row)
 {
-    const harness::rgba p = harness::pagePixel(61, 187 + 20 * row);
+    const harness::rgba p = harness::pagePixel(64, 183 + 20 * row);
     return {p.r, p.g, p.b};
 }
 

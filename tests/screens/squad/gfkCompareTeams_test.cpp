@@ -4,9 +4,12 @@
 // each, the links of a row, and the area falling back to page 505 without a chosen match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "gfx/colours.h"
+#include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
@@ -121,6 +124,50 @@ TEST_F(compareAndUpcoming, anUpdateRequiredHidesTheOpponent)
     EXPECT_EQ(compare->getDataState(), gfkCompareTeams::downloadRequired);
     EXPECT_TRUE(harness::showsText("Please update to see opponent data"));
     harness::saveScreenshot("squad_compare_update");
+}
+
+TEST_F(compareAndUpcoming, withoutOpponentDataALongOpponentNameStopsShortOfTheWarningIcons)
+{
+    // The longest names a club record carries, and no opponent data until an update.
+    const std::string folder = storeWorld::copyNamed("selection-compare-icons", "tiny-1-longest");
+    ASSERT_FALSE(folder.empty());
+    setDownloadRequired(folder);
+    ASSERT_TRUE(harness::logIn(folder));
+    // The warning icons stand on the opponent's four boxes, 109 in from their left edge: his name
+    // stops short of them. The match against the opponent whose name, cut to the box, is longest.
+    float longest = 0;
+    int match = -1;
+    for (int n = 0; n < 6 && appState.store->getUpcomingFixture(n); ++n) {
+        selection::chooseMatch(n);
+        ASSERT_TRUE(harness::clickText("Compare Teams"));
+        auto* compare = dynamic_cast<gfkCompareTeams*>(appState.page);
+        ASSERT_TRUE(compare);
+        const float width = measureText(fitToWidth(compare->getOpponentName(), 3, 132 - 20).c_str(), 3);
+        if (width > longest) {
+            longest = width;
+            match = n;
+        }
+    }
+    ASSERT_GT(longest, 109 - 10 - 2) << "no opponent's name is long enough to reach the icon";
+    selection::chooseMatch(match);
+    ASSERT_TRUE(harness::clickText("Compare Teams"));
+    auto* compare = dynamic_cast<gfkCompareTeams*>(appState.page);
+    ASSERT_TRUE(compare);
+    ASSERT_EQ(compare->getDataState(), gfkCompareTeams::downloadRequired);
+    const std::vector<harness::shownText> shown = harness::textsOfFrame();
+    const struct {
+        int boxX, nameY;
+    } places[] = {{300, 148}, {722, 148}, {722, 418}, {722, 568}};
+    for (const auto& place : places) {
+        const auto name = std::find_if(shown.begin(), shown.end(), [&](const harness::shownText& t) {
+            return t.font == 3 && t.pageX == place.boxX + 10 && std::abs(t.pageY - place.nameY) <= 2;
+        });
+        ASSERT_NE(name, shown.end()) << "no opponent's name in the box at " << place.boxX << ", " << place.nameY;
+        EXPECT_LE(name->pageX + measureText(name->text.c_str(), 3), place.boxX + 109 - 2)
+            << "\"" << name->text << "\" runs under the warning icon of the box at " << place.boxX << ", "
+            << place.nameY;
+    }
+    harness::saveScreenshot("squad_compare_update_icons");
 }
 
 TEST_F(compareAndUpcoming, withoutAChosenMatchTheAreaOpensOnUpcomingGames)
