@@ -125,6 +125,16 @@ class Squads:
         self.details = {}       # club id -> ClubDetails
         self.hire = []          # the staff file
         self.by_competition = {}  # (player id, competition id) -> Stats of this season
+        self._of_club = None
+
+    def records_of(self, club):
+        """The club's own players (not the retired, placeholders or free agents), in file order."""
+        if self._of_club is None:
+            self._of_club = {}
+            for rec in self.records:
+                if rec.kind == 'normal':
+                    self._of_club.setdefault(rec.club, []).append(rec)
+        return self._of_club.get(club.id, [])
 
 
 _SYLLABLES = ['ba', 'ko', 'ri', 'sen', 'ta', 'mo', 'lu', 'dra', 'vin', 'ek', 'ol', 'stra', 'ne', 'pi',

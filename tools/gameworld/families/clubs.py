@@ -30,6 +30,7 @@ import struct
 
 from .. import rng
 from ..encoding import RecordFile
+from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
 from ..season import season_of
@@ -321,10 +322,27 @@ def _derive(world, c, club, index):
     c.player_records = [(players[r.randrange(len(players))].id, count) for count in counts]
     if season_holder is not None:
         c.player_records[1] = (season_holder.id, in_season)
+    # Most goals overall: the squad's leading scorer of all his seasons, this one too, as the
+    # players file and the league's all-time list count them.
+    careers = [(sum(e.goals for e in rec.history) + (rec.seasons[3].goals if len(rec.seasons) > 3 else 0), rec.id)
+               for rec in squads(world).records_of(club)]
+    if careers and max(careers)[0] > 0:
+        goals, holder = max(careers)
+        c.player_records[0] = (holder, max(goals, c.player_records[1][1]))
     rivals = [x for x in club.league.clubs if x is not club] or [club]
     c.goals_match_opponent = r.choice(rivals).id
     season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
     c.goals_match_stamp = _stamp(season, week)
+    # Most goals in a match: no more than the league's record, and the league's own when it is
+    # the club's.
+    league_record = match_goals_record(world, club.league, club.league.clubs)
+    if league_record[0] >= 0:
+        if league_record[1] == club.id:
+            c.player_records[2] = (league_record[0], league_record[3])
+            c.goals_match_opponent = league_record[2]
+            c.goals_match_stamp = league_record[4]
+        else:
+            c.player_records[2] = (c.player_records[2][0], min(c.player_records[2][1], league_record[3]))
     assert c.goals_match_stamp <= now
 
     c.honours = h.honours_of(club)

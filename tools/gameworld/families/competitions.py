@@ -169,12 +169,34 @@ def _descending(entries, count=None):
     return ranked[:count] if count is not None else ranked
 
 
+def match_goals_record(world, comp, clubs):
+    """The competition's most goals in a match: a player of one of its clubs, three to five goals
+    against another, in a past season or earlier this season; [player, club, opponent, goals,
+    stamp], or no holder. Made once per competition, for the clubs' own records stay within it."""
+    cache = world.__dict__.setdefault('_match_goals_records', {})
+    if comp.id in cache:
+        return cache[comp.id]
+    record = [-1, -1, -1, 0, 0]
+    r = rng.make(world.seed, 'competition-records-%d' % comp.id)
+    h = history_of(world)
+    holder_club = clubs[r.randrange(len(clubs))] if clubs else None
+    if holder_club is not None and holder_club.players and len(clubs) > 1:
+        player = holder_club.players[r.randrange(len(holder_club.players))]
+        opponent = r.choice([x for x in clubs if x is not holder_club])
+        if h.seasons:
+            stamp = r.choice(h.seasons) * 100 + 1 + r.randrange(world.weeks_per_season)
+        else:
+            stamp = world.season * 100 + max(1, world.week - 1)
+        record = [player.id, holder_club.id, opponent.id, 3 + r.randrange(3), stamp]
+    cache[comp.id] = record
+    return record
+
+
 def _derive(world, c, comp, kind, clubs):
     """The records, the season records, the statistics lists and the history: from the matches
     of this season (season.py) and the seasons before it (history.py)."""
     s = season_of(world)
     h = history_of(world)
-    r = rng.make(world.seed, 'competition-records-%d' % comp.id)
     sq = squads(world)
     league = kind != 'cup'
     c['most_goals'] = [-1, -1, -1, 0, 0]
@@ -185,17 +207,7 @@ def _derive(world, c, comp, kind, clubs):
     if kind == 'group' or not clubs:
         return
 
-    # Most goals in a match: a player of the competition, three to five goals against one of its
-    # clubs, in a past season or earlier this season.
-    holder_club = clubs[r.randrange(len(clubs))]
-    if holder_club.players and len(clubs) > 1:
-        player = holder_club.players[r.randrange(len(holder_club.players))]
-        opponent = r.choice([x for x in clubs if x is not holder_club])
-        if h.seasons:
-            stamp = r.choice(h.seasons) * 100 + 1 + r.randrange(world.weeks_per_season)
-        else:
-            stamp = world.season * 100 + max(1, world.week - 1)
-        c['most_goals'] = [player.id, holder_club.id, opponent.id, 3 + r.randrange(3), stamp]
+    c['most_goals'] = match_goals_record(world, comp, clubs)
 
     # This season's lists from the competition's played matches.
     table = {x.id: [] for x in clubs}
@@ -219,13 +231,8 @@ def _derive(world, c, comp, kind, clubs):
             form.append((x.id, sum(3 if m[2] > m[3] else 1 if m[2] == m[3] else 0 for m in last)))
         c['lists'][2] = _descending(form) if played else []
     stats = player_competition_stats(world)
-    if getattr(sq, 'records_of_club', None) is None:
-        sq.records_of_club = {}
-        for rec in sq.records:
-            if rec.kind == 'normal':
-                sq.records_of_club.setdefault(rec.club, []).append(rec)
     scorers, ratings, careers = [], [], []
-    for rec in (rec for x in clubs for rec in sq.records_of_club.get(x.id, [])):
+    for rec in (rec for x in clubs for rec in sq.records_of(x)):
         mine = stats.get((rec.id, comp.id))
         if mine:
             if mine.goals:
