@@ -488,6 +488,67 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
+# What a home crowd pays a head, euro; what the ground's upkeep costs a week, thousands.
+_TICKET_PRICE = 30
+_UPKEEP = (8, 40)
+
+
+def _week_money(world, club, c, details, r, matches, week):
+    """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
+    league's match fee for each league match, the sponsor's payment and bonuses, a little
+    merchandise, no prize money before the season ends, the squad's wages, the upkeep, and the
+    transfers the game data file dates in that week."""
+    played = [m for m in matches if m[5] == week]
+    gate = sum(m[0].attendance for m in played if m[2]) * _TICKET_PRICE // 1000
+    rounds = club.league.league_rounds()
+    fee = getattr(club.league, 'prize_base', 0) * 10 // (2 * rounds) if rounds else 0
+    broadcast = fee * sum(1 for m in played if m[1])
+    sponsorship = 0
+    if details.has_sponsor and details.sponsors:
+        _sid, _signing, weekly, win, goal, _end = details.sponsors[0]
+        sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played)
+    commercial = 2 + r.randrange(12)
+    wages = sum(rec.wage for rec in squads(world).records_of(club)) // 1000
+    upkeep = _UPKEEP[0] + r.randrange(_UPKEEP[1] - _UPKEEP[0])
+    deals = club_transfers(world).get(club.id, ([], []))
+    stamp = _stamp(world.season, week)
+    out = sum(d[2] for d in deals[0] if d[3] == stamp)
+    into = sum(d[2] for d in deals[1] if d[3] == stamp)
+    return [gate, broadcast, sponsorship, commercial, 0, wages, upkeep, out, into]
+
+
+def _profit(amounts):
+    return sum(amounts[:5]) + amounts[8] - amounts[5] - amounts[6] - amounts[7]
+
+
+def _finances(world, club, c):
+    """The team details' money that the season played gives: this week's and this season's
+    income and expenses (the weeks played so far; the transfers in the season's totals as the
+    clubs file counts them), the wage bill the wage increase is measured against, and the balance
+    week by week, ending at the club's balance by this season's profits (thousands of euro)."""
+    details = squads(world).details.get(club.id)
+    if details is None:
+        return
+    r = rng.make(world.seed, 'finances-%d' % club.id)
+    matches = season_of(world).club_matches(club)
+    last = max(1, world.week - 1)
+    weeks = [_week_money(world, club, c, details, r, matches, week) for week in range(1, last + 1)]
+    details.this_week = weeks[-1]
+    season = [sum(w[i] for w in weeks) for i in range(9)]
+    season[7], season[8] = c.spending, c.income
+    details.this_season = season
+    details.kept = sum(rec.wage for rec in squads(world).records_of(club)) * (90 + r.randrange(20)) // 100
+    # Back from the balance: each week's balance is the next one's less that week's profit; the
+    # season's transfers not dated in a week of it fall in its first week.
+    undated = (season[8] - sum(w[8] for w in weeks)) - (season[7] - sum(w[7] for w in weeks))
+    balance = c.balance
+    walk = {}
+    for week in range(last, 0, -1):
+        walk[week] = balance
+        balance -= _profit(weeks[week - 1]) + (undated if week == 1 else 0)
+    details.balances = [(period, walk.get(period, c.balance)) for period, _ in details.balances]
+
+
 def _balance_history(world, club, balance):
     """The team details' balance week by week (thousands of euro), a walk that ends at the club's
     balance: weekly swings of a few per cent, larger in the weeks of a transfer."""
@@ -511,7 +572,10 @@ def build(world):
     facts = {}
     for index, club in enumerate(world.clubs):
         c = _make(world, r, index, club)
-        _balance_history(world, club, c.balance)
+        if world.edge_values:
+            _balance_history(world, club, c.balance)
+        else:
+            _finances(world, club, c)
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)

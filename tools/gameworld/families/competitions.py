@@ -107,6 +107,7 @@ def _make(world, r, comp, kind):
     c['format'] = r.randrange(4)
     c['teams'] = len(clubs)
     c['base'] = 0 if kind == 'group' else 500 + r.randrange(4500)
+    comp.prize_base = c['base']
     c['format2'] = r.randrange(4)
     c['cup_format'] = comp.cup_format if kind == 'cup' else 255
     c['legs'] = 2
