@@ -604,6 +604,22 @@ std::string appearancesWithinMatches(const loadedWorld& w)
                     league.goalsFor, " goals; cup ", p->getAppearances(3), "(", p->getSubAppearances(3), ") apps ",
                     p->getGoals(3), " goals in ", other.played, " with ", other.goalsFor);
     }
+    // A squad together: no more league goals than the club scored (own goals make it fewer), no
+    // more starts than eleven a match and no more substitutes than five.
+    for (const lag* c : w.clubs) {
+        int32_t goals = 0, starts = 0, substitutes = 0;
+        for (const auto& [id, p] : w.players)
+            if (id > 0 && p->getClubId() == c->getId() && !w.movedThisSeason.count(id) && !p->isOnLoan()) {
+                goals += p->getGoals(2);
+                starts += p->getAppearances(2);
+                substitutes += p->getSubAppearances(2);
+            }
+        auto it = w.leagueTally.find(c->getId());
+        const tally league = it == w.leagueTally.end() ? tally() : it->second;
+        if (goals > league.goalsFor || starts > 11 * league.played || substitutes > 5 * league.played)
+            out.add(w.clubName(c->getId()), "'s players: ", goals, " league goals, ", starts, " starts, ", substitutes,
+                    " substitute appearances in ", league.played, " league matches with ", league.goalsFor, " goals");
+    }
     return out.text();
 }
 
