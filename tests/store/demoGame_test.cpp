@@ -604,6 +604,48 @@ std::string appearancesWithinMatches(const loadedWorld& w)
                     league.goalsFor, " goals; cup ", p->getAppearances(3), "(", p->getSubAppearances(3), ") apps ",
                     p->getGoals(3), " goals in ", other.played, " with ", other.goalsFor);
     }
+    // A player's own season: the total of his league, cup and other matches; wins, draws and rated
+    // matches within his appearances; his average match rating on the game's scale of 1 to 10.
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || !p->getLeagueStats()) continue;
+        const std::string name = w.playerName(id);
+        int32_t apps = 0, subs = 0, goals = 0;
+        for (int32_t kind = 2; kind <= 4; ++kind) {
+            apps += p->getAppearances(kind);
+            subs += p->getSubAppearances(kind);
+            goals += p->getGoals(kind);
+        }
+        if (p->getAppearances(1) != apps || p->getSubAppearances(1) != subs || p->getGoals(1) != goals)
+            out.add(name, ": season ", p->getAppearances(1), "(", p->getSubAppearances(1), ") apps ", p->getGoals(1),
+                    " goals, its league, cup and other matches ", apps, "(", subs, ") apps ", goals, " goals");
+        const stats* slots[3] = {p->getLeagueStats(), p->getCupStats(), p->getNonCompetitiveStats()};
+        for (int32_t k = 0; k < 3; ++k) {
+            const stats* s = slots[k];
+            if (!s) continue;
+            const int32_t played = s->getAppearances() + s->getSubAppearances();
+            const float average = s->getAverageRating();
+            if (s->getWins() + s->getDraws() > played || s->getRatedMatches() > played ||
+                (s->getRatedMatches() > 0 && (average < 1.0f || average > 10.0f)))
+                out.add(name, " ", k == 0 ? "league" : k == 1 ? "cup" : "other", ": ", played, " apps, ", s->getWins(),
+                        " won, ", s->getDraws(), " drawn, ", s->getRatedMatches(), " rated, average ", average);
+        }
+    }
+    // A squad together: no more league goals than the club scored (own goals make it fewer), no
+    // more starts than eleven a match and no more substitutes than five.
+    for (const lag* c : w.clubs) {
+        int32_t goals = 0, starts = 0, substitutes = 0;
+        for (const auto& [id, p] : w.players)
+            if (id > 0 && p->getClubId() == c->getId() && !w.movedThisSeason.count(id) && !p->isOnLoan()) {
+                goals += p->getGoals(2);
+                starts += p->getAppearances(2);
+                substitutes += p->getSubAppearances(2);
+            }
+        auto it = w.leagueTally.find(c->getId());
+        const tally league = it == w.leagueTally.end() ? tally() : it->second;
+        if (goals > league.goalsFor || starts > 11 * league.played || substitutes > 5 * league.played)
+            out.add(w.clubName(c->getId()), "'s players: ", goals, " league goals, ", starts, " starts, ", substitutes,
+                    " substitute appearances in ", league.played, " league matches with ", league.goalsFor, " goals");
+    }
     return out.text();
 }
 
