@@ -30,6 +30,7 @@
 #include "model/news.h"
 #include "model/spiller.h"
 #include "model/stats.h"
+#include "model/teamDetails.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
 #include "store/minne.h"
@@ -1110,6 +1111,68 @@ std::string storiesOfSeveralKinds(const loadedWorld& w)
 
 // ---- The table -------------------------------------------------------------------------------------------
 
+// A club's money as its details file tells it (thousands of euro): this week's wages are its
+// squad's wage bill, this season's transfers are the club's transfer totals, and the balance week
+// by week ends at the club's balance, the last step being this week's profit.
+std::string financesAddUp(const loadedWorld& w)
+{
+    offences out;
+    const std::string folder = storeWorld::shared("small", 1);
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        teamDetails details;
+        if (!details.load(c->getId(), folder)) {
+            out.add(name, ": no details file");
+            continue;
+        }
+        int64_t bill = 0;
+        for (const auto& [id, p] : w.players)
+            if (p->getClubId() == c->getId()) bill += p->getWage();
+        const int64_t wages = details.getThisWeek().getPlayerWages();
+        if (wages < bill / 1000 - 1 || wages > bill / 1000 + 1)
+            out.add(name, ": this week's wages ", wages, " 000 against a wage bill of ", bill, " euro");
+        const incomeExpenses& season = details.getThisSeason();
+        if (season.getTransfersOut() != c->getTransferSpending() || season.getTransfersIn() != c->getTransferIncome())
+            out.add(name, ": this season's transfers ", season.getTransfersOut(), " out and ", season.getTransfersIn(),
+                    " in, the club's totals ", c->getTransferSpending(), " and ", c->getTransferIncome());
+        std::vector<int32_t> balances;
+        for (const balanceHistory* b = details.getFinance().getBalanceHistory(); b;
+             b = static_cast<const balanceHistory*>(b->next))
+            if (b->getPeriod() < w.week) balances.push_back(b->getBalance());
+        if (balances.empty()) continue;
+        if (balances.back() != c->getBalance())
+            out.add(name, ": the balance history ends at ", balances.back(), " 000, the balance is ", c->getBalance(),
+                    " 000");
+        if (balances.size() > 1 && balances.back() - balances[balances.size() - 2] != details.getThisWeek().getProfit())
+            out.add(name, ": last week's balance step ", balances.back() - balances[balances.size() - 2],
+                    " 000, this week's profit ", details.getThisWeek().getProfit(), " 000");
+    }
+    return out.text();
+}
+
+// Scores a real season has: some one to four goals a league match on average, and no club's own
+// record of goals in a match above its league's record.
+std::string scoresOfARealSeason(const loadedWorld& w)
+{
+    offences out;
+    int64_t goals = 0, matches = 0;
+    for (const auto& [id, list] : w.matchesOf)
+        for (const clubMatch& m : list)
+            if (m.league) {
+                goals += m.goalsFor;
+                ++matches;
+            }
+    // Each match is counted from both sides.
+    if (matches > 0 && (goals * 1000 / matches * 2 < 1500 || goals * 1000 / matches * 2 > 4000))
+        out.add(goals, " goals in ", matches / 2, " league matches");
+    for (const turnering* l : w.leagues)
+        for (const lag* c : w.clubsOf(*l))
+            if (c->getRecordHolderCount(lag::mostGoalsMatch) > l->getMostGoalsCount())
+                out.add(w.clubName(c->getId()), ": most goals in a match ", c->getRecordHolderCount(lag::mostGoalsMatch),
+                        ", the league's record ", l->getMostGoalsCount());
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -1137,6 +1200,8 @@ const invariant invariants[] = {
     {"storiesAboutRealClubsAndPlayers", storiesAboutRealClubsAndPlayers},
     {"storiesOfSeveralKinds", storiesOfSeveralKinds},
     {"clubManagersAsInTheManagersFile", managersAsInTheFile},
+    {"financesAddUp", financesAddUp},
+    {"scoresOfARealSeason", scoresOfARealSeason},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
