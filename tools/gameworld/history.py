@@ -12,6 +12,7 @@ follows points, goal difference and goals scored). Nothing here knows a file lay
 import math
 
 from . import rng
+from .season import count_result
 from .world import EUROPEAN_NATION
 
 # The club with a full trophy cabinet (the third club): seven trophies, and one final lost.
@@ -97,13 +98,8 @@ class History:
                     continue
                 gi = poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
                 gj = poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
-                for k, gf, ga in ((i, gi, gj), (j, gj, gi)):
-                    t = tally[k]
-                    t[0] += 1
-                    t[1] += gf > ga
-                    t[2] += gf == ga
-                    t[3] += gf
-                    t[4] += ga
+                count_result(tally[i], gi, gj)
+                count_result(tally[j], gj, gi)
         rows = [Row(*t) for t in tally]
         rows.sort(key=lambda x: (-x.points, -(x.goals_for - x.goals_against), -x.goals_for))
         order = sorted(clubs, key=lambda c: -form[c.id])

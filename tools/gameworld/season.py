@@ -593,14 +593,19 @@ class _Group:
         self.nation = EUROPEAN_NATION
 
 
+def count_result(row, goals_for, goals_against):
+    """One match into a table row [played, won, drawn, goals for, goals against], from the side of
+    the row's club."""
+    row[0] += 1
+    row[1] += goals_for > goals_against
+    row[2] += goals_for == goals_against
+    row[3] += goals_for
+    row[4] += goals_against
+
+
 def _count(table, f):
-    for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
-        row = table[cid]
-        row[0] += 1
-        row[1] += gf > ga
-        row[2] += gf == ga
-        row[3] += gf
-        row[4] += ga
+    count_result(table[f.home], f.home_goals, f.away_goals)
+    count_result(table[f.away], f.away_goals, f.home_goals)
 
 
 def _rank(clubs, table):

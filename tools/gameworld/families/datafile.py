@@ -22,7 +22,7 @@ club has.
 from .. import rng
 from ..encoding import RecordFile
 from ..history import poisson
-from ..season import season_of
+from ..season import count_result, season_of
 from ..world import EUROPEAN_NATION
 
 FEES = [0, -103, -99]
@@ -170,13 +170,8 @@ def _past_group_rows(world, cup, clubs):
                 if home is away:
                     continue
                 hg, ag = poisson(r, 1.5), poisson(r, 1.1)
-                for cid, gf, ga in ((home.id, hg, ag), (away.id, ag, hg)):
-                    row = table[cid]
-                    row[0] += 1
-                    row[1] += gf > ga
-                    row[2] += gf == ga
-                    row[3] += gf
-                    row[4] += ga
+                count_result(table[home.id], hg, ag)
+                count_result(table[away.id], ag, hg)
         rows += [(c.id,) + tuple(table[c.id]) for c in group]
     return rows
 
