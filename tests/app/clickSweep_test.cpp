@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -25,16 +24,12 @@
 
 #include "app/frame.h"
 #include "app/mainLoop.h"
-#include "app/pageTable.h"
-#include "app/router.h"
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
 #include "gfx/geometry.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
-#include "model/lag.h"
 #include "model/qvAction.h"
-#include "model/spiller.h"
 #include "screens/shell/gfkMeny.h"
 #include "store/actionSync.h"
 #include "store/minne.h"
@@ -42,6 +37,8 @@
 #include "../store/mprLocalServer.h"
 #include "ui/grafikkObj.h"
 #include "ui/pageForm.h"
+
+#include "everyPage.h"
 
 namespace {
 
@@ -283,114 +280,11 @@ enum class outcome { page, dialog, changed, drawn, nothing, notMade, count };
 const char* const outcomeNames[] = {"another page", "a dialog or outside link", "a text change", "a mark drawn",
                                     "nothing", "not made"};
 
-// The players the pages are opened for: the dialogs about another club's player or a free agent
-// need one.
-struct sweepWorld {
-    mutable minne* store = nullptr;
-    // Loads the game again after a click left it (the update page hands the game over); null: a
-    // click that leaves the game fails the page's next opening.
-    std::function<bool()> logInAgain;
-    int32_t ownClub = 0;
-    int32_t ownPlayer = 0;
-    int32_t otherPlayer = 0;
-    int32_t freeAgent = 0;
-    int32_t selectedMatch = -1;
-    // A listing of the auction list, for its bid history: its player and its keys.
-    int32_t auctionPlayer = 0, auctionId = 0, auctionStamp = 0;
-    // Another club's friendly proposal waiting for the own club's answer, on a free week: the
-    // answer page shows its Accept and Reject.
-    int32_t proposalId = 0, proposalStamp = 0;
-};
-
-int32_t playerFor(const sweepWorld& world, int32_t code)
+// The world the pages are opened in, with another club's friendly proposal waiting for the own
+// club's answer, on a free week: the answer page shows its Accept and Reject.
+everyPage::world makeWorld(minne* store)
 {
-    switch (code) {
-    case pc::purchaseOffer:
-    case pc::exchangePlayers:
-    case pc::loanOffer:
-    case pc::auctionBid:
-        return world.otherPlayer;
-    case pc::bidHistory:
-        return world.auctionPlayer > 0 ? world.auctionPlayer : world.otherPlayer;
-    case pc::freeAgentContract:
-        return world.freeAgent;
-    default:
-        return world.ownPlayer;
-    }
-}
-
-// Every code the router builds a page of, once (an alias or a reload code is the page of its
-// canonical code).
-std::vector<int32_t> builtCodes()
-{
-    std::vector<int32_t> codes;
-    std::size_t count = 0;
-    const pageRow* rows = pageRows(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!rows[i].make) continue;
-        for (int32_t code = rows[i].first; code <= rows[i].last; ++code)
-            if (canonicalCode(rows[i], code) == code) codes.push_back(code);
-    }
-    return codes;
-}
-
-// Opens the page of the code anew, as from the own club, with the page's player shown.
-bool openFresh(const sweepWorld& world, int32_t code)
-{
-    harness::takeBoxes();
-    if (appState.store != world.store || !appState.menu) {
-        if (!world.logInAgain || !world.logInAgain()) return false;
-        world.store = appState.store;
-    }
-    appState.viewerMode = false;
-    world.store->closeMatchReport();
-    world.store->selectedMatch = world.selectedMatch;
-    world.store->showClub(world.ownClub);
-    world.store->showPlayer(playerFor(world, code));
-    world.store->selectedActionId = code == pc::bidHistory      ? world.auctionId
-                                    : code == pc::answerFriendly ? world.proposalId
-                                                                 : 0;
-    world.store->selectedActionStamp = code == pc::bidHistory      ? world.auctionStamp
-                                       : code == pc::answerFriendly ? world.proposalStamp
-                                                                    : 0;
-    appState.pageCode = -1;
-    // The viewer's tabs show the first match of the week, as after "Continue" on its welcome page.
-    const bool viewerTab = code >= pc::viewerOverview && code <= pc::viewerFormations;
-    if (viewerTab) {
-        routePage(pc::viewerWelcome);
-        if (!harness::clickText("Continue")) return false;
-        if (code != pc::viewerOverview) routePage(code);
-    } else {
-        // The exchange page picks for the purchase dialog it was opened from.
-        if (code == pc::exchangePlayers) routePage(pc::purchaseOffer);
-        routePage(code);
-    }
-    return appState.page && appState.pageCode == code;
-}
-
-sweepWorld makeWorld(minne* store)
-{
-    sweepWorld world;
-    world.store = store;
-    world.ownClub = store->ownClub->getId();
-    world.ownPlayer = store->ownPlayers ? store->ownPlayers->getId() : 0;
-    for (const lag* club = store->clubs; club && !world.otherPlayer; club = club->next) {
-        if (club->getId() == world.ownClub) continue;
-        store->showClub(club->getId());
-        for (const spiller* p = store->shownPlayers; p && !world.otherPlayer; p = p->next)
-            if (!p->isOnLoan()) world.otherPlayer = p->getId();
-    }
-    store->showClub(world.ownClub);
-    spiller* free = store->loadPlayers(nullptr, true);
-    world.freeAgent = free ? free->getId() : 0;
-    store->freePlayers(free);
-    if (store->getUpcomingFixture(0)) world.selectedMatch = 0;
-    for (const qvAction* a = store->auctionActions; a && !world.auctionPlayer; a = a->next) {
-        if (!a->getAuctionListing()) continue;
-        world.auctionPlayer = a->getPlayerId();
-        world.auctionId = a->getId();
-        world.auctionStamp = a->getTurnStamp();
-    }
+    everyPage::world world = everyPage::worldOf(store);
     for (const qvAction* a = store->generalActions; a && !world.proposalId; a = a->next) {
         if (a->getType() != actionType::requestFriendly || a->getFriendlyOpponent() != world.ownClub) continue;
         if (store->findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp())) continue;
@@ -431,9 +325,9 @@ struct sweepTally {
 };
 
 // Every target of the page of the code clicked once, on the page opened anew for each.
-void sweepPage(const sweepWorld& world, int32_t code, sweepTally& tally)
+void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
 {
-    if (!openFresh(world, code)) {
+    if (!everyPage::openFresh(world, code)) {
         ADD_FAILURE() << "page " << code << " did not open (" << appState.pageCode << " came up)";
         return;
     }
@@ -453,7 +347,7 @@ void sweepPage(const sweepWorld& world, int32_t code, sweepTally& tally)
         if (t.chooser) xs = {t.area.x + t.area.width - 10, t.area.x + 10};
         outcome result = outcome::nothing;
         for (const int x : xs) {
-            if (!fresh && !openFresh(world, code)) {
+            if (!fresh && !everyPage::openFresh(world, code)) {
                 ADD_FAILURE() << "page " << code << " did not open again";
                 break;
             }
@@ -479,7 +373,7 @@ void sweepPage(const sweepWorld& world, int32_t code, sweepTally& tally)
 
 // The pages of the codes swept; the table's rows for these codes (and, when everyCode, for every
 // page) must all have been met.
-void sweepPages(const sweepWorld& world, const std::vector<int32_t>& codes, bool everyCode, const char* name)
+void sweepPages(const everyPage::world& world, const std::vector<int32_t>& codes, bool everyCode, const char* name)
 {
     const auto started = std::chrono::steady_clock::now();
     sweepTally tally;
@@ -514,12 +408,12 @@ TEST(clickSweep, everyLinkAndButtonOfEveryPageShowsSomething)
     const std::string folder = storeWorld::copy("click-sweep", "medium", 1);
     ASSERT_FALSE(folder.empty());
     ASSERT_TRUE(harness::logIn(folder));
-    const sweepWorld world = makeWorld(appState.store);
+    const everyPage::world world = makeWorld(appState.store);
     ASSERT_GT(world.ownPlayer, 0);
     ASSERT_GT(world.otherPlayer, 0);
     ASSERT_GT(world.freeAgent, 0);
     ASSERT_GT(world.proposalId, 0) << "the world has no friendly proposal waiting for an answer";
-    std::vector<int32_t> codes = builtCodes();
+    std::vector<int32_t> codes = everyPage::builtCodes();
     codes.erase(std::remove_if(codes.begin(), codes.end(), needsServer), codes.end());
     sweepPages(world, codes, true, "click sweep");
     harness::logOut();
@@ -557,7 +451,7 @@ TEST(clickSweep, submitAndUpdateAgainstTheLocalServer)
         return true;
     };
     ASSERT_TRUE(logIn());
-    sweepWorld world = makeWorld(appState.store);
+    everyPage::world world = makeWorld(appState.store);
     world.logInAgain = logIn;
     sweepPages(world, {pc::submit}, false, "click sweep of the submit page");
     dataWaiting = true;

@@ -23,19 +23,17 @@
 #include <vector>
 
 #include "app/mainLoop.h"
-#include "app/pageTable.h"
-#include "app/router.h"
 #include "gfx/colours.h"
 #include "gfx/fonts.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
-#include "model/qvAction.h"
-#include "model/spiller.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
 #include "ui/grafikkObj.h"
+
+#include "everyPage.h"
 
 namespace {
 
@@ -95,94 +93,6 @@ std::vector<int32_t> clubOfEachColour(const minne& store)
         }
     }
     return std::vector<int32_t>(chosen.begin() + 1, chosen.end());
-}
-
-// ---- Opening a page ---------------------------------------------------------------------------
-
-struct openedWorld {
-    minne* store = nullptr;
-    int32_t ownClub = 0, ownPlayer = 0, otherPlayer = 0, freeAgent = 0, selectedMatch = -1;
-    int32_t auctionPlayer = 0, auctionId = 0, auctionStamp = 0;
-};
-
-openedWorld worldOf(minne* store)
-{
-    openedWorld w;
-    w.store = store;
-    w.ownClub = store->ownClub->getId();
-    w.ownPlayer = store->ownPlayers ? store->ownPlayers->getId() : 0;
-    for (const lag* club = store->clubs; club && !w.otherPlayer; club = club->next) {
-        if (club->getId() == w.ownClub) continue;
-        store->showClub(club->getId());
-        for (const spiller* p = store->shownPlayers; p && !w.otherPlayer; p = p->next)
-            if (!p->isOnLoan()) w.otherPlayer = p->getId();
-    }
-    store->showClub(w.ownClub);
-    spiller* free = store->loadPlayers(nullptr, true);
-    w.freeAgent = free ? free->getId() : 0;
-    store->freePlayers(free);
-    if (store->getUpcomingFixture(0)) w.selectedMatch = 0;
-    for (const qvAction* a = store->auctionActions; a && !w.auctionPlayer; a = a->next) {
-        if (!a->getAuctionListing()) continue;
-        w.auctionPlayer = a->getPlayerId();
-        w.auctionId = a->getId();
-        w.auctionStamp = a->getTurnStamp();
-    }
-    return w;
-}
-
-int32_t playerFor(const openedWorld& w, int32_t code)
-{
-    switch (code) {
-    case pc::purchaseOffer:
-    case pc::exchangePlayers:
-    case pc::loanOffer:
-    case pc::auctionBid:
-        return w.otherPlayer;
-    case pc::bidHistory:
-        return w.auctionPlayer > 0 ? w.auctionPlayer : w.otherPlayer;
-    case pc::freeAgentContract:
-        return w.freeAgent;
-    default:
-        return w.ownPlayer;
-    }
-}
-
-std::vector<int32_t> builtCodes()
-{
-    std::vector<int32_t> codes;
-    std::size_t count = 0;
-    const pageRow* rows = pageRows(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!rows[i].make) continue;
-        for (int32_t code = rows[i].first; code <= rows[i].last; ++code)
-            if (canonicalCode(rows[i], code) == code) codes.push_back(code);
-    }
-    return codes;
-}
-
-// Opens the page of the code anew as from the own club, with the page's player shown (the
-// viewer's tabs on the week's first match).
-bool openFresh(const openedWorld& w, int32_t code)
-{
-    harness::takeBoxes();
-    appState.viewerMode = false;
-    w.store->closeMatchReport();
-    w.store->selectedMatch = w.selectedMatch;
-    w.store->showClub(w.ownClub);
-    w.store->showPlayer(playerFor(w, code));
-    w.store->selectedActionId = code == pc::bidHistory ? w.auctionId : 0;
-    w.store->selectedActionStamp = code == pc::bidHistory ? w.auctionStamp : 0;
-    appState.pageCode = -1;
-    if (code >= pc::viewerOverview && code <= pc::viewerFormations) {
-        routePage(pc::viewerWelcome);
-        if (!harness::clickText("Continue")) return false;
-        if (code != pc::viewerOverview) routePage(code);
-    } else {
-        if (code == pc::exchangePlayers) routePage(pc::purchaseOffer);
-        routePage(code);
-    }
-    return appState.page && appState.pageCode == code;
 }
 
 // ---- Measuring --------------------------------------------------------------------------------
@@ -347,9 +257,9 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
     std::set<const greyedText*> exemptionsMet;
     for (int index = 1; index <= 15; ++index) {
         ASSERT_TRUE(harness::logIn(folder, clubs[index - 1]));
-        const openedWorld w = worldOf(appState.store);
-        for (const int32_t code : builtCodes()) {
-            if (!openFresh(w, code)) {
+        const everyPage::world w = everyPage::worldOf(appState.store);
+        for (const int32_t code : everyPage::builtCodes()) {
+            if (!everyPage::openFresh(w, code)) {
                 ADD_FAILURE() << "page " << code << " did not open (" << appState.pageCode << " came up)";
                 continue;
             }
