@@ -92,6 +92,9 @@ minne* loadWorldSynced(const std::string& folder);
 bool logIn(const std::string& folder, int clubId = 1);
 // Takes the menu and the current page away, as leaving the game does.
 void logOut();
+// Quits the program keeping the work for the next start: "No" to "Submit latest changes?", the one
+// box the quit shows; the shutdown runs and the window closes.
+void quitKeepingTheWork();
 // Every page of the page table that is not built yet is built as an empty stand-in page, so that
 // tests can move to and through such codes; openWindow does it. tablePagesOnly(true) takes the
 // stand-ins away again (the router then refuses those codes, as the program does).

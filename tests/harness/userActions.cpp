@@ -57,6 +57,17 @@ void logOut()
     installPage(nullptr, -1, true);
 }
 
+void quitKeepingTheWork()
+{
+    answerBoxesWith(platform::boxAnswer::no);
+    platform::postQuit(0);
+    EXPECT_TRUE(pump());
+    const std::vector<platform::messageBoxRequest> boxes = takeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
+    closeWindow();
+}
+
 namespace {
 
 // An empty page in place of one not built yet.

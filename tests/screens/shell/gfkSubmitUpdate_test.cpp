@@ -589,11 +589,7 @@ TEST_F(submitUpdatePage, anUpdateOfTheSameWeekKeepsTheClientsOwnFlags)
         ASSERT_TRUE(store->addAction(sponsorAcceptance(3), true));
         ASSERT_TRUE(store->gameInfo->hasUnsubmittedChanges());
         harness::openPage(pageCode::home);
-        harness::answerBoxesWith(platform::boxAnswer::no);
-        platform::postQuit(0);
-        EXPECT_TRUE(harness::pump());
-        EXPECT_EQ(harness::takeBoxes().size(), 1u);
-        harness::closeWindow();
+        ASSERT_NO_FATAL_FAILURE(harness::quitKeepingTheWork());
         if (newWeek) setWeek(folder, served.getWeek() - 1);
 
         gfkSubmitUpdate* page = firstDownloadPage(folder);
@@ -613,13 +609,7 @@ TEST_F(submitUpdatePage, anUpdateOfTheSameWeekKeepsTheClientsOwnFlags)
         // Started again: the quit asks about the kept work.
         store = harness::loadWorldSynced(folder);
         harness::openPage(pageCode::home);
-        harness::answerBoxesWith(platform::boxAnswer::no);
-        platform::postQuit(0);
-        EXPECT_TRUE(harness::pump());
-        const std::vector<platform::messageBoxRequest> boxes = harness::takeBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
-        harness::closeWindow();
+        ASSERT_NO_FATAL_FAILURE(harness::quitKeepingTheWork());
     }
 }
 
@@ -708,13 +698,7 @@ TEST_F(submitUpdatePage, quittingWithNoKeepsTheSheetAndTheActionsForTheNextStart
     store->syncStartedAt = -1;
     pollActionSync(store, false);
 
-    harness::answerBoxesWith(platform::boxAnswer::no);
-    platform::postQuit(0);
-    EXPECT_TRUE(harness::pump());
-    const std::vector<platform::messageBoxRequest> boxes = harness::takeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
-    harness::closeWindow();
+    ASSERT_NO_FATAL_FAILURE(harness::quitKeepingTheWork());
 
     minne next;
     next.setLogin("manager", "manager1", 1);

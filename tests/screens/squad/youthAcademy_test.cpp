@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/mainLoop.h"
-#include "platform/platform.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/facility.h"
@@ -144,16 +143,7 @@ TEST_F(youthAcademy, queuedMovesSurviveAQuitAndARestart)
     ASSERT_NE(move(released, false), nullptr);
     ASSERT_TRUE(store->gameInfo->hasUnsubmittedChanges());
 
-    const auto quitKeeping = [] {
-        harness::answerBoxesWith(platform::boxAnswer::no);
-        platform::postQuit(0);
-        EXPECT_TRUE(harness::pump());
-        const std::vector<platform::messageBoxRequest> boxes = harness::takeBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].caption, "Submit latest changes?");
-        harness::closeWindow();
-    };
-    quitKeeping();
+    ASSERT_NO_FATAL_FAILURE(harness::quitKeepingTheWork());
 
     ASSERT_TRUE(harness::loadWorld(folder, 1));
     store = appState.store;
@@ -169,7 +159,7 @@ TEST_F(youthAcademy, queuedMovesSurviveAQuitAndARestart)
     press(*page, released, false);
     EXPECT_EQ(move(released, false), nullptr);
     EXPECT_NE(move(promoted, true), nullptr);
-    quitKeeping();
+    ASSERT_NO_FATAL_FAILURE(harness::quitKeepingTheWork());
 
     ASSERT_TRUE(harness::loadWorld(folder, 1));
     store = appState.store;
