@@ -62,16 +62,34 @@ def _transfers(world, r):
 UNKNOWN_CLUB = 987654
 
 
-def club_transfers(world):
-    """{club id: (purchases, sales)} of the transfers this file lists with a fee, each deal
-    (player, other club, fee in thousands, stamp): the same draws build() makes."""
-    if getattr(world, '_club_transfers', None) is None:
-        sections = _transfers(world, rng.make(world.seed, 'datafile'))
-        extra, _ = _club_page_transfers(world, sections)
+def _transfer_sections(world):
+    """The file's transfer sections, the club-page section first where there is one, and the
+    file's stream as it stands after drawing them: drawn once per world, so that the file, the
+    clubs' transfer totals and the news tell the same moves. The sections are the caller's copy."""
+    if getattr(world, '_transfer_draw', None) is None:
+        r = rng.make(world.seed, 'datafile')
+        sections = _transfers(world, r)
+        extra, facts = _club_page_transfers(world, sections)
         if extra:
             sections.insert(0, extra)
+        world._transfer_draw = (sections, bool(extra), facts, r.getstate())
+    sections, extra, facts, state = world._transfer_draw
+    return [(week, season, list(items)) for week, season, items in sections], extra, dict(facts), state
+
+
+def season_transfer_sections(world):
+    """The transfer sections of the file as its own stream draws them (without the club-page
+    section), for stories of the same moves."""
+    sections, extra, _, _ = _transfer_sections(world)
+    return sections[1:] if extra else sections
+
+
+def club_transfers(world):
+    """{club id: (purchases, sales)} of the transfers this file lists with a fee, each deal
+    (player, other club, fee in thousands, stamp)."""
+    if getattr(world, '_club_transfers', None) is None:
         deals = {}
-        for week, season, items in sections:
+        for week, season, items in _transfer_sections(world)[0]:
             for player, seller, buyer, fee, _ in items:
                 if fee <= 0:
                     continue
@@ -186,15 +204,11 @@ def _dump_cup(season, code, rows, group):
 
 
 def build(world):
-    r = rng.make(world.seed, 'datafile')
     s = season_of(world)
     f = RecordFile('QVAT.RFC')
-    facts = {}
-    sections = _transfers(world, r)
-    extra, extra_facts = _club_page_transfers(world, sections)
-    facts.update(extra_facts)
-    if extra:
-        sections.insert(0, extra)
+    sections, extra, facts, state = _transfer_sections(world)
+    r = rng.make(world.seed, 'datafile')
+    r.setstate(state)
     for n, (week, season, items) in enumerate(sections):
         f.begin()
         f.u8(1)

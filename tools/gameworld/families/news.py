@@ -194,9 +194,8 @@ def _season_transfers(world):
     """Per club, this season's transfers of the data file in and out: (week, player, seller,
     buyer, fee in thousands, flags), each player's latest move only, and only a sale to the club he
     plays for now (the players file's club) from another club the world knows."""
-    # The data file's own draw (its stream's first use), so that the stories and the transfer
-    # pages tell the same moves.
-    sections = datafile._transfers(world, rng.make(world.seed, 'datafile'))
+    # The data file's own sections, so that the stories and the transfer pages tell the same moves.
+    sections = datafile.season_transfer_sections(world)
     players = {p.id: p for p in world.players}
     clubs = {c.id: c for c in world.clubs}
     latest = {}
