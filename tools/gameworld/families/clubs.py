@@ -493,7 +493,7 @@ _TICKET_PRICE = 30
 _UPKEEP = (8, 40)
 
 
-def _week_money(world, club, c, details, r, matches, week):
+def _week_money(world, club, details, r, matches, week, wages):
     """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
     league's match fee for each league match, the sponsor's payment and bonuses, a little
     merchandise, no prize money before the season ends, the squad's wages, the upkeep, and the
@@ -508,7 +508,6 @@ def _week_money(world, club, c, details, r, matches, week):
         _sid, _signing, weekly, win, goal, _end = details.sponsors[0]
         sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played)
     commercial = 2 + r.randrange(12)
-    wages = sum(rec.wage for rec in squads(world).records_of(club)) // 1000
     upkeep = _UPKEEP[0] + r.randrange(_UPKEEP[1] - _UPKEEP[0])
     deals = club_transfers(world).get(club.id, ([], []))
     stamp = _stamp(world.season, week)
@@ -532,12 +531,13 @@ def _finances(world, club, c):
     r = rng.make(world.seed, 'finances-%d' % club.id)
     matches = season_of(world).club_matches(club)
     last = max(1, world.week - 1)
-    weeks = [_week_money(world, club, c, details, r, matches, week) for week in range(1, last + 1)]
+    bill = sum(rec.wage for rec in squads(world).records_of(club))
+    weeks = [_week_money(world, club, details, r, matches, week, bill // 1000) for week in range(1, last + 1)]
     details.this_week = weeks[-1]
     season = [sum(w[i] for w in weeks) for i in range(9)]
     season[7], season[8] = c.spending, c.income
     details.this_season = season
-    details.kept = sum(rec.wage for rec in squads(world).records_of(club)) * (90 + r.randrange(20)) // 100
+    details.kept = bill * (90 + r.randrange(20)) // 100
     # Back from the balance: each week's balance is the next one's less that week's profit; the
     # season's transfers not dated in a week of it fall in its first week.
     undated = (season[8] - sum(w[8] for w in weeks)) - (season[7] - sum(w[7] for w in weeks))
