@@ -222,9 +222,11 @@ def _derive(world, c, comp, kind, clubs):
     played = {cid: sorted(ms) for cid, ms in table.items() if ms}
     goal_average = [(cid, sum(m[2] for m in ms) * 1000 // len(ms)) for cid, ms in played.items()]
     c['lists'][0] = _descending(goal_average, 20)
+    # Clean sheets: matches without a goal conceded, in a cup as in a league (extra time counts,
+    # a shoot-out does not).
+    clean = [(cid, sum(1 for m in ms if m[3] == 0)) for cid, ms in played.items()]
+    c['lists'][1] = _descending([e for e in clean if e[1] > 0], 20)
     if league:
-        clean = [(cid, sum(1 for m in ms if m[3] == 0)) for cid, ms in played.items()]
-        c['lists'][1] = _descending([e for e in clean if e[1] > 0], 20)
         # Points of each club's last five matches.
         form = []
         for x in clubs:
