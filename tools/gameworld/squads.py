@@ -288,6 +288,63 @@ def _scout(r, sid):
     return s
 
 
+# The team details' change codes: a magnitude of 10 is the overall rating, 11 the
+# potential, any other a skill (never 0, which has no sign).
+RATING_CHANGE = 10
+POTENTIAL_CHANGE = 11
+_OUTFIELD_CHANGE_SKILLS = (1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16)
+_KEEPER_CHANGE_SKILLS = (6, 7, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27)
+# The weeks of training the details go back.
+_TRAINING_WEEKS = 20
+
+
+def _training(world, club, squad):
+    """The club's rating changes (player id, week, season, code), oldest first, over the last
+    twenty weeks. Some players develop, each in one direction (the young mostly up, the old mostly
+    down): a skill change in some of those weeks, and with every third one his overall rating
+    moves the same way (with the first, now and then the potential of a young player rising or a
+    veteran falling). Only weeks already
+    trained: every change is at least a week old."""
+    r = rng.make(world.seed, 'training-%d' % club.id)
+    dated = []      # (weeks ago, player id, code)
+    for rec in squad:
+        up, down = (0.6, 0.05) if rec.age < 24 else (0.35, 0.15) if rec.age < 30 else (0.1, 0.45)
+        draw = r.random()
+        if draw >= up + down:
+            continue
+        sign = 1 if draw < up else -1
+        skills = _KEEPER_CHANGE_SKILLS if rec.positions[0] else _OUTFIELD_CHANGE_SKILLS
+        changed = 0
+        for ago in sorted(r.sample(range(1, _TRAINING_WEEKS + 1), 2 + r.randrange(7)), reverse=True):
+            dated.append((ago, rec.id, sign * r.choice(skills)))
+            changed += 1
+            if changed % 3 == 0:
+                dated.append((ago, rec.id, sign * RATING_CHANGE))
+                # A young player's prospects rise, a veteran's fade.
+                if changed == 3 and (rec.age < 24 if sign > 0 else rec.age >= 30) and \
+                        rec.potential != RETIRING_POTENTIAL and r.random() < 0.3:
+                    dated.append((ago, rec.id, sign * POTENTIAL_CHANGE))
+    changes = []
+    for ago, pid, code in sorted(dated, key=lambda c: -c[0]):
+        week, season = world.week - ago, world.season
+        while week < 1:
+            week += world.weeks_per_season
+            season -= 1
+        if season >= 1:
+            changes.append((pid, week, season, code))
+    return changes
+
+
+def _development_by_week(world, changes):
+    """The home page's player development: the squad's net skill changes of each week of this
+    season trained so far (weeks 1 to the one before the current week)."""
+    net = [0] * max(0, world.week - 1)
+    for _pid, week, season, code in changes:
+        if season == world.season and 1 <= week < world.week and abs(code) not in (RATING_CHANGE, POTENTIAL_CHANGE):
+            net[week - 1] += 1 if code > 0 else -1
+    return net
+
+
 def _details(r, world, club, index, players_by_club):
     d = ClubDetails(club)
     d.tactics = [r.randrange(0, 16) for _ in range(13)]
@@ -308,14 +365,14 @@ def _details(r, world, club, index, players_by_club):
         d.added.append((p.id, r.randrange(50, 101), r.randrange(20, 101), r.randrange(0, 101),
                         r.randrange(0, 256), r.randrange(0, 256), marks,
                         tuple(r.randrange(0, 16) for _ in range(4)), r.randrange(0, 256)))
+    # The rating changes come from the club's training (_training); the draws they were made of
+    # before stay, so the rest of the details come out as before.
     for _ in range(r.randrange(3, 20) if squad else 0):
-        ago = r.randrange(0, 20)
-        week, season = world.week - ago, world.season
-        while week < 1:
-            week += world.weeks_per_season
-            season -= 1
-        magnitude = r.choice((10, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17))
-        d.changes.append((r.choice(squad).id, week, season, magnitude * r.choice((1, -1))))
+        r.randrange(0, 20)
+        r.choice((10, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17))
+        r.choice(squad)
+        r.choice((1, -1))
+    d.changes = _training(world, club, squad)
 
     youth_count = 0 if index == 2 else r.randrange(1, 7)
     # Youth players have negative ids: the reserves and the match files name them so.
@@ -359,7 +416,9 @@ def _details(r, world, club, index, players_by_club):
     d.work_weeks = [r.choice((0, 0, -1, 4)), r.choice((0, 0, 2, 3, -1))] + [r.choice((0, 1, -1)) for _ in range(3)]
     d.id_list = [r.choice(world.players).id for _ in range(r.randrange(0, 4))]
     d.byte_list_a = [r.randrange(1, len(club.league.clubs) + 1) for _ in range(world.week)]
-    d.byte_list_b = [r.randrange(-5, 6) for _ in range(world.week)]
+    for _ in range(world.week):
+        r.randrange(-5, 6)
+    d.byte_list_b = _development_by_week(world, d.changes)
     return d
 
 
