@@ -256,18 +256,39 @@ def _career(r, world, rec, clubs, with_loan):
     return history
 
 
+# The skills a youth player of each role (goalkeeper, defender, midfielder, attacker) is known
+# for, as skill indexes (0-16 outfield, 17-27 goalkeeping).
+_KEY_SKILLS_OF_ROLE = (
+    (18, 21, 19, 25, 26, 22, 17, 27, 20, 24, 23),
+    (2, 1, 16, 8, 9, 5, 6),
+    (3, 0, 12, 13, 10, 15, 7, 11),
+    (4, 9, 11, 5, 12, 0),
+)
+NO_KEY_SKILL = 255
+
+
+def _youth_keys(r, role):
+    """One to three different key skills of the role, the rest none."""
+    count = 1 + (r.random() < 0.5) + (r.random() < 0.25)
+    return tuple(r.sample(_KEY_SKILLS_OF_ROLE[role], count)) + (NO_KEY_SKILL,) * (3 - count)
+
+
 def _youth(r, world, yid):
     y = YouthRecord(yid, _name(r, 1), _name(r, 2))
     y.nation = r.randrange(1, 199)
     y.rating = r.randrange(20, 61)
     y.potential = r.randrange(y.rating, 91)
     y.age = r.randrange(14, 19)
-    keys = [r.randrange(0, 28)]
+    # The key skills follow the position (below); their old draws stay, so the rest of the
+    # details come out as before.
+    r.randrange(0, 28)
     for _ in range(2):
-        keys.append(r.randrange(0, 28) if r.random() < 0.5 else 255)
-    y.keys = tuple(keys)
-    y.positions = _flags_of(r.choice((1, 2, 3, 4, 12, 13, 14, 22, 23, 24)), r)
+        if r.random() < 0.5:
+            r.randrange(0, 28)
+    position = r.choice((1, 2, 3, 4, 12, 13, 14, 22, 23, 24))
+    y.positions = _flags_of(position, r)
     y.markers = (r.random() < 0.3, r.random() < 0.2, r.random() < 0.2)
+    y.keys = _youth_keys(rng.make(world.seed, 'youth-keys-%d' % yid), _ROLE_OF[position])
     return y
 
 
