@@ -140,9 +140,15 @@ class Season:
                 club.manager = m
                 self.managers.append(m)
                 next_id += 1
-        # Managers out of work, among them one without a name.
+        # Managers out of work; with edge values the first has no name. His name comes from a
+        # stream of its own, so the others stay as they were.
         for i in range(max(2, len(self.world.clubs) // 10)):
-            name = '' if i == 0 else '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST))
+            if i == 0:
+                named = rng.make(self.world.seed, 'managers-first-out-of-work')
+                name = '' if self.world.edge_values else \
+                    '%s %s' % (named.choice(_MANAGER_FIRST), named.choice(_MANAGER_LAST))
+            else:
+                name = '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST))
             self.managers.append(Manager(next_id, name, r.randrange(0, 199), None))
             next_id += 1
         r.shuffle(self.managers)
