@@ -20,6 +20,7 @@
 #include "model/nationTable.h"
 #include "model/spiller.h"
 #include "model/stats.h"
+#include "model/utility.h"
 #include "screens/shared/ratingBoxGraphics.h"
 #include "store/minne.h"
 #include "store/pageCodes.h"
@@ -132,10 +133,28 @@ constexpr int pieX = 782, pieY = 538, pieRadius = 40, pieThickness = 18;
 constexpr int fromClubLinkX = 157, fromClubLinkTop = 400, fromClubLinkHeight = 20, fromClubLinkExtra = 6;
 enum item { fromClubLink = 1 };
 
-// A percentage of appearances, truncated; 0 without appearances.
+// A percentage of appearances, truncated, within 0-100; 0 without appearances.
 int32_t percentOf(int32_t part, int32_t appearances)
 {
-    return appearances > 0 ? int32_t(int64_t(part) * 100 / appearances) : 0;
+    return appearances > 0 ? int32_t(std::clamp<int64_t>(int64_t(part) * 100 / appearances, 0, 100)) : 0;
+}
+
+// Win, draw and loss percentages of a statistics kind. The wins and draws count the matches he came
+// on in too, so they are taken over starts and substitute appearances together (the pair the rows
+// show); the three stay within 0-100 and make 100 even when a damaged record counts more results
+// than matches.
+struct resultPercents {
+    int32_t win = 0, draw = 0, loss = 0;
+};
+resultPercents resultPercentsOf(const spiller& p, int32_t kind)
+{
+    const int32_t played = clampToInt32(int64_t(p.getAppearances(kind)) + p.getSubAppearances(kind));
+    resultPercents out;
+    if (played <= 0) return out;
+    out.win = percentOf(p.getWins(kind), played);
+    out.draw = std::min(percentOf(p.getDraws(kind), played), 100 - out.win);
+    out.loss = 100 - out.win - out.draw;
+    return out;
 }
 
 int64_t thousandthsOf(float average) { return int64_t(average * 1000.0f); }
@@ -255,7 +274,7 @@ void gfkSpView::drawBothPages(int pass) const
     const int32_t counts[3] = {player->getGoals(1), player->getAssists(1), player->getManOfTheMatch(1)};
     for (int k = 0; k < 3; ++k) drawNumberCentered(counts[k], countWidth, y, valueFont, countsLeft[k]);
     drawDecimal(thousandthsOf(player->getAverageMatchRating(1)), averageLeft, y, valueFont, false, false, decimalWidth);
-    drawNumberCentered(percentOf(player->getWins(1), apps), decimalWidth, y, valueFont, winLeft);
+    drawNumberCentered(resultPercentsOf(*player, 1).win, decimalWidth, y, valueFont, winLeft);
     drawNumber(player->getBookings(1), bookingsX, y, valueFont, false);
     drawNumber(player->getSendingsOff(1), sendingsOffX, y, valueFont, false);
 }
@@ -371,9 +390,8 @@ void gfkSpView::drawClubStatistics(int pass) const
         const int32_t counts[5] = {player->getGoals(r.kind), player->getAssists(r.kind), player->getManOfTheMatch(r.kind),
                                    player->getBookings(r.kind), player->getSendingsOff(r.kind)};
         for (int k = 0; k < 5; ++k) drawNumberRight(counts[k], clubCountRight[k], y, textFont, false);
-        const int32_t win = percentOf(player->getWins(r.kind), apps);
-        const int32_t draw = percentOf(player->getDraws(r.kind), apps);
-        const int32_t percents[3] = {win, draw, apps > 0 ? 100 - win - draw : 0};
+        const resultPercents results = resultPercentsOf(*player, r.kind);
+        const int32_t percents[3] = {results.win, results.draw, results.loss};
         for (int k = 0; k < 3; ++k) drawNumberRight(percents[k], clubPercentRight[k], y, textFont, false);
         drawDecimal(thousandthsOf(player->getAverageMatchRating(r.kind)), clubAverageRight, y, textFont, false, true, 0);
     }

@@ -615,9 +615,10 @@ TEST_F(playerPages, theGeneralInfoPageShowsContractTransferFormAndSeason)
     EXPECT_TRUE(shownAt(shown, "Signed From:", 60, 415));
     EXPECT_TRUE(shownAt(shown, page->getSignedFromText(), 160, 415));
     EXPECT_TRUE(shownAt(shown, page->getSeasonSignedText(), 160, 435));
-    // This season by competition: the league row's appearances and percentages.
-    const int apps = p->getAppearances(2);
-    const int win = apps ? p->getWins(2) * 100 / apps : 0, draw = apps ? p->getDraws(2) * 100 / apps : 0;
+    // This season by competition: the league row's appearances and percentages (of starts and
+    // substitute appearances together).
+    const int apps = p->getAppearances(2), played = apps + p->getSubAppearances(2);
+    const int win = played ? p->getWins(2) * 100 / played : 0, draw = played ? p->getDraws(2) * 100 / played : 0;
     EXPECT_TRUE(shownAt(shown, "League", 60, 575));
     const std::string appsText = std::to_string(apps) + " (" + std::to_string(p->getSubAppearances(2)) + ")";
     EXPECT_NE(harness::findTextAt(shown, appsText, 224 - int(measureText(appsText.c_str(), 3)), 575, 1), nullptr);
@@ -673,6 +674,61 @@ TEST_F(playerPages, aFreeAgentWithoutAppearancesShowsNoClubAndNoughtsThroughout)
     harness::saveScreenshot("squad_player_info_free_agent");
     open(p->getId(), pc::playerRatings);
     harness::saveScreenshot("squad_player_ratings_free_agent");
+}
+
+// A player's wins and draws count the matches he came on in: in the run command's game some hold
+// more results than starts (Win 100 and Draw 14 over 7 starts and 2 substitute appearances once
+// showed a Loss % of -14). Each row's three percentages are shares of the appearances the row
+// shows, starts and substitute appearances together: within 0-100, making 100.
+TEST(playerProfileResults, winDrawAndLossAreSharesOfEveryAppearanceTheRowShows)
+{
+    ASSERT_TRUE(harness::loadWorld(storeWorld::shared("small", 1)));
+    minne* store = appState.store;
+    struct row {
+        int32_t kind, y;
+    };
+    const row rows[] = {{4, 555}, {2, 575}, {3, 595}};
+    int32_t chosen = 0;
+    {
+        recordReader in;
+        ASSERT_TRUE(in.open(store->getPlayerFilePath()));
+        while (!in.atEnd() && !chosen) {
+            spiller p;
+            if (!p.read(in) || in.failed()) break;
+            for (const row& r : rows)
+                if (p.getClubId() > 0 && p.getSubAppearances(r.kind) > 0 &&
+                    p.getWins(r.kind) + p.getDraws(r.kind) > p.getAppearances(r.kind))
+                    chosen = p.getId();
+        }
+    }
+    ASSERT_NE(chosen, 0) << "the world has a player with results in matches he came on in";
+    store->showPlayer(chosen);
+    appState.pageCode = -1;
+    harness::openPage(pc::playerInfo);
+    ASSERT_NE(dynamic_cast<gfkSpView*>(appState.page), nullptr);
+    const spiller& p = *store->shownPlayer;
+    const texts shown = harness::textsOfFrame();
+    for (const row& r : rows) {
+        const int played = p.getAppearances(r.kind) + p.getSubAppearances(r.kind);
+        const int win = played ? p.getWins(r.kind) * 100 / played : 0;
+        const int draw = played ? p.getDraws(r.kind) * 100 / played : 0;
+        const int loss = played ? 100 - win - draw : 0;
+        ASSERT_LE(win + draw, 100) << "his record counts no more results than appearances";
+        const int right[3] = {495, 552, 614};
+        const int values[3] = {win, draw, loss};
+        for (int k = 0; k < 3; ++k) {
+            const std::string text = std::to_string(values[k]);
+            EXPECT_NE(harness::findTextAt(shown, text, right[k] - int(measureText(text.c_str(), 3)), r.y, 1), nullptr)
+                << "kind " << r.kind << " percentage " << k << " of " << p.getWins(r.kind) << " won, "
+                << p.getDraws(r.kind) << " drawn in " << p.getAppearances(r.kind) << " (" << p.getSubAppearances(r.kind)
+                << ")";
+        }
+    }
+    for (const auto& t : shown)
+        EXPECT_FALSE(t.text.size() > 1 && t.text[0] == '-' && t.text[1] >= '0' && t.text[1] <= '9')
+            << "a negative figure " << t.text << " at " << t.pageX << "," << t.pageY;
+    harness::saveScreenshot("squad_player_info_results_of_substitute_appearances");
+    harness::installPage(nullptr, -1, true);
 }
 
 // ---- The career ----------------------------------------------------------------------------
