@@ -96,6 +96,13 @@ int32_t manager::getDrawPercentage() const
     return perGame(draws, 100, games);
 }
 
+int32_t manager::getMonthsInCharge(int32_t week, int32_t season, int32_t weeksPerSeason) const
+{
+    if (weeksPerSeason <= 0) return 0;
+    const int32_t weeks = weeksBetween(appointedWeek, appointedSeason, week, season, weeksPerSeason);
+    return weeks > 0 ? int32_t(int64_t(weeks) * 12 / weeksPerSeason) : 0;
+}
+
 manager* readManagerById(const gameInfo& info, int32_t id)
 {
     recordReader in;

@@ -47,7 +47,9 @@ public:
     int32_t getGoalsAgainstAverage() const;
     int32_t getWinPercentage() const;
     int32_t getDrawPercentage() const;
-    int32_t getMonthsInCharge() const { return 0; }
+    // Whole months from his appointment to the given week (a season counted as twelve months), 0
+    // when he was appointed that week or later, or the season has no weeks.
+    int32_t getMonthsInCharge(int32_t week, int32_t season, int32_t weeksPerSeason) const;
 
     // Filled by the pages that list managers (never in the file): the names of his club and of its
     // league, and the league's id (-1 none).

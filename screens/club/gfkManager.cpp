@@ -53,7 +53,12 @@ void gfkManager::activate()
     nationality = nation ? nation : "Unknown";
     appointed = m ? "Week " + std::to_string(m->getAppointedWeek()) + ", Season " + std::to_string(m->getAppointedSeason())
                   : std::string();
-    monthsInCharge = m ? formatNumber(m->getMonthsInCharge(), true) : std::string();
+    const gameInfo* info = store ? store->gameInfo.get() : nullptr;
+    monthsInCharge = m ? formatNumber(info ? m->getMonthsInCharge(info->getWeek(), info->getSeason(),
+                                                                  info->getWeeksPerSeason())
+                                           : 0,
+                                      true)
+                       : std::string();
     auto frame = std::make_unique<frameHonours>();
     frame->build(panelX, panelWidth, honoursTop, m ? m->getHonours() : nullptr, store ? store->competitions.get() : nullptr,
                  false);

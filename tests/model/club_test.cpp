@@ -448,7 +448,6 @@ TEST(manager, recordsAveragesAndTheClubManagerName)
     EXPECT_EQ(cy.getWinPercentage(), 33);
     EXPECT_EQ(cy.getGoalsForAverage(), 666);
     EXPECT_EQ(cy.getGoalsAgainstAverage(), 2333);
-    EXPECT_EQ(cy.getMonthsInCharge(), 0);
 
     std::unique_ptr<manager> found(readManagerById(info, 7));
     ASSERT_NE(found, nullptr);
@@ -486,6 +485,33 @@ TEST(manager, recordsAveragesAndTheClubManagerName)
     recordReader in(broken.data(), broken.size());
     manager m;
     EXPECT_FALSE(m.read(in));
+}
+
+// Months in charge: the weeks from his appointment to the given week, a season counted as twelve
+// months, whole months only.
+TEST(manager, monthsInChargeCountTheWeeksSinceHisAppointment)
+{
+    struct monthsCase {
+        int32_t appointedWeek, appointedSeason, week, season, weeksPerSeason, months;
+    };
+    for (const monthsCase& c : std::vector<monthsCase>{
+             {17, 5, 17, 6, 26, 12},   // a season to the week
+             {1, 6, 14, 6, 26, 6},     // half a season
+             {14, 6, 17, 6, 26, 1},    // three weeks: a month and a bit
+             {16, 6, 17, 6, 26, 0},    // last week: under a month
+             {17, 6, 17, 6, 26, 0},    // this week
+             {20, 6, 17, 6, 26, 0},    // later than now, as only a damaged record has it
+             {1, 1, 17, 6, 26, 67},    // 146 weeks
+             {24, 5, 2, 6, 24, 1},     // across the turn of the season: two weeks of 24 a season
+             {17, 5, 17, 6, 0, 0},     // a season without weeks
+             // Damaged seasons: the span of weeks held at the int32 range.
+             {1, -2000000000, 1, 2000000000, 52, int32_t(int64_t(INT32_MAX) * 12 / 52)}}) {
+        manager m;
+        m.set(1, "Ann Boss", 55, 3, c.appointedWeek, c.appointedSeason);
+        EXPECT_EQ(m.getMonthsInCharge(c.week, c.season, c.weeksPerSeason), c.months)
+            << "appointed week " << c.appointedWeek << " season " << c.appointedSeason << ", now week " << c.week
+            << " season " << c.season;
+    }
 }
 
 TEST(worldgen, generatedClubsAndManagersReadBackFieldForField)

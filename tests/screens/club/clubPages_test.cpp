@@ -14,6 +14,7 @@
 #include "app/router.h"
 #include "gfx/colours.h"
 #include "gfx/fonts.h"
+#include "gfx/formatting.h"
 #include "gfx/frameHonours.h"
 #include "gfx/scrollBar.h"
 #include "harness/drawnText.h"
@@ -666,6 +667,14 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
     EXPECT_TRUE(harness::showsText(page->getClubName()));
     EXPECT_TRUE(harness::showsText("Week " + std::to_string(m.getAppointedWeek()) + ", Season " +
                                    std::to_string(m.getAppointedSeason())));
+    // Months in charge: the weeks from his appointment to the current week, twelve months a season.
+    const gameInfo& info = *store->gameInfo;
+    const int weeks = (info.getSeason() - m.getAppointedSeason()) * info.getWeeksPerSeason() + info.getWeek() -
+                      m.getAppointedWeek();
+    ASSERT_GE(weeks * 12, info.getWeeksPerSeason()) << "the profile manager has been in charge a month or more";
+    EXPECT_NE(harness::findTextAt(harness::textsOfFrame(), formatNumber(weeks * 12 / info.getWeeksPerSeason(), true),
+                                  155, 218, 1),
+              nullptr);
     // His league twice: one heading, two seasons.
     const frameHonours* frame = page->getHonoursFrame();
     ASSERT_NE(frame, nullptr);
