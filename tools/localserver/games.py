@@ -68,7 +68,9 @@ class Game:
 
     def record_managers(self, appointments):
         """Writes the managers file and the clubs file (with its packed form) as the generated ones
-        with the appointments (managers.Appointment, in the order they were made)."""
+        with the appointments (managers.Appointment, in the order they were made). The three are
+        replaced under the game's lock, and the downloads read them under it (read_files), so a
+        download gets all of them from before a sign-up or all from after it."""
         with self.lock:
             generated = os.path.join(self.folder, GENERATED)
             managers_data, clubs_data = managers.appoint(_read(os.path.join(generated, 'MQVF.RFC')),
@@ -76,6 +78,17 @@ class Game:
             _write(os.path.join(self.folder, 'MQVF.RFC'), managers_data)
             _write(os.path.join(self.folder, 'TQVF.RFC'), clubs_data)
             _write(os.path.join(self.folder, packing.PACKED_PARTS['TQVF.RFC']), packing.pack(clubs_data))
+
+    def read_files(self, names):
+        """[(name, bytes, or None when the folder has no such file)] of the game folder's files,
+        read together under the game's lock, so that they are of one moment: the managers file and
+        the clubs file of the same appointments, the played-match files with the replays made."""
+        with self.lock:
+            out = []
+            for name in names:
+                path = os.path.join(self.folder, name)
+                out.append((name, _read(path) if os.path.isfile(path) else None))
+            return out
 
     def replays_of(self, club_id):
         """[(file name, bytes)] of the club's replays of last week, "MM" + n + ".TQV" with n its
@@ -145,7 +158,7 @@ def _generator_fingerprint():
 
 
 def load_games(hosted, state_dir, deadline):
-    """deadline: seconds since 1970 (UTC) of every game's deadline."""
+    """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one."""
     games = {}
     fingerprint = _generator_fingerprint()
     for text in hosted:
@@ -169,6 +182,7 @@ def load_games(hosted, state_dir, deadline):
             os.makedirs(generated, exist_ok=True)
             for name in _MANAGER_FILES:
                 shutil.copyfile(os.path.join(folder, name), os.path.join(generated, name))
-        qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
+        if deadline is not None:
+            qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
         games[number] = Game(number, seed, size, folder, deadline)
     return games

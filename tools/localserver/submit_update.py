@@ -214,16 +214,28 @@ def _marker():
     return struct.pack('<i', MARKER_COMPLETE)
 
 
-def _folder_file(game, name):
-    """The bytes of a requested name, or b'' when the game has no such file."""
-    plain = name[4:] if name.startswith('rfc.') else name
-    if not _PLAIN_NAME.match(plain) or plain in ('.', '..') or '..' in plain:
-        return plain, b''
-    path = os.path.join(game.folder, plain)
-    if not os.path.isfile(path):
-        return plain, b''
-    with open(path, 'rb') as f:
-        return plain, f.read()
+def _folder_files(game, names):
+    """(name, bytes) of each requested name, b'' when the game has no such file; read together."""
+    plain = [name[4:] if name.startswith('rfc.') else name for name in names]
+    safe = [p for p in plain if _PLAIN_NAME.match(p) and p not in ('.', '..') and '..' not in p]
+    found = dict(game.read_files(safe))
+    return [(p, found.get(p) or b'') for p in plain]
+
+
+def standard_download(game, club, faults):
+    """The files of a standard download (request kind 1) for the club, before the fault
+    switches that add or drop files and before the marker: the folder's files read together, the
+    club's replays of last week and its opponents' last match sheets."""
+    # First the replays: making one also puts its facts into its played-match file.
+    replays = game.replays_of(club)
+    files = game.read_files(_standard_files(game, club))
+    files = [(name, data) for name, data in files if data is not None]
+    if faults.has('corrupt-part'):
+        plain = dict(game.read_files(['QVAT.RFC'])).get('QVAT.RFC')
+        if plain is not None:
+            files = [(name, packing.pack(plain, 'corrupt') if name == 'QVAT.ZM' else data)
+                     for name, data in files]
+    return files + replays + game.opponent_sheets(club)
 
 
 def answer_update(request, channel, ctx):
@@ -238,17 +250,7 @@ def answer_update(request, channel, ctx):
     _note(ctx, 'update game=%d club=%d retry=%d kind=%d names=%s' % (
         request['game'], request['club'], request['retry'], kind, ','.join(names)))
     if kind == 1:
-        # First the replays: making one also puts its facts into its played-match file.
-        replays = game.replays_of(request['club'])
-        files = []
-        for name in _standard_files(game, request['club']):
-            with open(os.path.join(game.folder, name), 'rb') as f:
-                data = f.read()
-            if name == 'QVAT.ZM' and ctx.faults.has('corrupt-part'):
-                with open(os.path.join(game.folder, 'QVAT.RFC'), 'rb') as f:
-                    data = packing.pack(f.read(), 'corrupt')
-            files.append((name, data))
-        files += replays + game.opponent_sheets(request['club'])
+        files = standard_download(game, request['club'], ctx.faults)
         client_file = ctx.faults.variant('client-file')
         if client_file:
             name = CLIENT_FILES[client_file]
@@ -265,7 +267,7 @@ def answer_update(request, channel, ctx):
         own.append((MARKER_NAME, _marker()))
         channel.send_raw(wire.file_count(len(own)))
         # The marker goes last, so that a cut download never leaves it complete.
-        files = [_folder_file(game, name) for name in names] + own
+        files = _folder_files(game, names) + own
     else:
         raise wire.ProtocolError('file request kind %d' % kind)
     for name, data in files:
