@@ -1,8 +1,10 @@
 // The game the run command serves (the local server's game 1: seed 1, the small world, the same
-// world the build makes as "small-1"), read as the client reads it, must be one that a season
-// could have produced: its files agree with each other and no figure lies outside what football
-// allows. One row per invariant: its name and a check that returns the offending records as text
-// (empty when the world keeps it), so a failure says which invariant broke and where.
+// world the build makes as "small-1"), as the server serves it to the demo account (after its
+// rewrite of the managers and clubs files and the account's first download: the build's
+// "small-1-served") and read as the client reads it, must be one that a season could have
+// produced: its files agree with each other and no figure lies outside what football allows. One
+// row per invariant: its name and a check that returns the offending records as text (empty when
+// the world keeps it), so a failure says which invariant broke and where.
 //
 // The figures are read through the store's load and the model's loaders, the way the pages read
 // them: money in thousands of euro, averages and ratings in thousandths, stamps season x 100 + week.
@@ -28,11 +30,14 @@
 #include "model/listLoaders.h"
 #include "model/manager.h"
 #include "model/news.h"
+#include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/stats.h"
 #include "model/teamDetails.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
+#include "model/utility.h"
+#include "model/youthPlayer.h"
 #include "store/minne.h"
 #include "harness/storeWorld.h"
 
@@ -103,6 +108,7 @@ struct clubMatch {
 };
 
 struct loadedWorld {
+    std::string folder;                            // the game folder read, ending with '/'
     minne store;
     int32_t season = 0, week = 0, weeksPerSeason = 0;
     int32_t turn() const { return season * 100 + week; }
@@ -180,6 +186,7 @@ loadedWorld* world = nullptr;
 
 void loadWorld(loadedWorld& w, const std::string& folder)
 {
+    w.folder = folder;
     w.store.loadGame(1, folder);
     const gameInfo& info = *w.store.gameInfo;
     w.season = info.getSeason();
@@ -1117,11 +1124,10 @@ std::string storiesOfSeveralKinds(const loadedWorld& w)
 std::string financesAddUp(const loadedWorld& w)
 {
     offences out;
-    const std::string folder = storeWorld::shared("small", 1);
     for (const lag* c : w.clubs) {
         const std::string name = w.clubName(c->getId());
         teamDetails details;
-        if (!details.load(c->getId(), folder)) {
+        if (!details.load(c->getId(), w.folder)) {
             out.add(name, ": no details file");
             continue;
         }
@@ -1173,6 +1179,195 @@ std::string scoresOfARealSeason(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Cups, training, youth and managers ----------------------------------------------------------
+
+// A cup's statistics lists come from the cup's own matches: each club's goal average and clean
+// sheets as its played matches of the cup give them, and no club left out of the clean sheets
+// with more than the last one listed.
+std::string cupListsFromTheCupsMatches(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup()) continue;
+        std::map<int32_t, tally> cup;
+        for (const auto& f : w.cupFixtures)
+            if (f->isPlayed() && f->getCompetitionId() == id) {
+                cup[f->getHomeClubId()].count(f->getHomeGoals(), f->getAwayGoals(), false);
+                cup[f->getAwayClubId()].count(f->getAwayGoals(), f->getHomeGoals(), false);
+            }
+        for (const tStats* e = t->getStatsList(turnering::highestGoalAverage); e; e = e->next) {
+            auto it = cup.find(e->getId());
+            const int32_t average = it == cup.end() ? -1 : it->second.goalsFor * 1000 / it->second.played;
+            if (e->getValue() != average)
+                out.add(t->getName(), " goal average of ", w.clubName(e->getId()), " ", e->getValue(),
+                        ", its cup matches give ", average);
+        }
+        std::set<int32_t> listed;
+        int32_t fewest = 0, entries = 0;
+        for (const tStats* e = t->getStatsList(turnering::mostCleanSheets); e; e = e->next) {
+            listed.insert(e->getId());
+            fewest = e->getValue();
+            ++entries;
+            auto it = cup.find(e->getId());
+            const int32_t clean = it == cup.end() ? 0 : it->second.cleanSheets;
+            if (e->getValue() != clean || clean < 1)
+                out.add(t->getName(), " clean sheets of ", w.clubName(e->getId()), " ", e->getValue(),
+                        ", its cup matches give ", clean);
+        }
+        for (const auto& [club, tally] : cup)
+            if (!listed.count(club) && tally.cleanSheets > 0 && (entries < 20 || tally.cleanSheets > fewest))
+                out.add(t->getName(), ": ", w.clubName(club), " kept ", tally.cleanSheets,
+                        " clean sheets in the cup and is not in its list of ", entries);
+    }
+    return out.text();
+}
+
+// The training pages read one record of changes: each rise or fall of a rating or a potential
+// lies in a week already trained (one week ago or more, never "- weeks ago"), and within the eight
+// weeks the rating changes page lists, the player's own skill changes of those weeks go the same
+// way on the player development page. The home page's development by week is the squad's net
+// skill changes of each week of this season.
+std::string trainingPagesFromOneRecordOfChanges(const loadedWorld& w)
+{
+    offences out;
+    const gameInfo& info = *w.store.gameInfo;
+    int32_t listed = 0;
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        teamDetails details;
+        if (!details.load(c->getId(), w.folder)) {
+            out.add(name, ": no details file");
+            continue;
+        }
+        std::vector<int32_t> development(std::max(0, w.week - 1), 0);
+        for (const qvRatingChange* r = details.getRatingChanges(); r; r = static_cast<const qvRatingChange*>(r->next)) {
+            const int32_t age = weeksBetween(r->getWeek(), r->getSeason(), w.week, w.season, w.weeksPerSeason);
+            const int32_t magnitude = std::abs(r->getChangeCode());
+            if (magnitude != 10 && magnitude != 11) {
+                if (r->getSeason() == w.season && r->getWeek() >= 1 && r->getWeek() < w.week)
+                    development[r->getWeek() - 1] += r->getChangeCode() > 0 ? 1 : -1;
+                continue;
+            }
+            const spiller* p = w.player(r->getPlayerId());
+            if (age < 1)
+                out.add(name, ": ", magnitude == 10 ? "rating" : "potential", " change of ", w.playerName(r->getPlayerId()),
+                        " ", age, " weeks ago");
+            if (age > 8 || !p || p->getClubId() != c->getId()) continue;
+            ++listed;
+            const int32_t skills = details.countSkillChanges(info, r->getPlayerId(), 8);
+            if (skills == 0 || (skills > 0) != (r->getChangeCode() > 0))
+                out.add(name, ": ", w.playerName(r->getPlayerId()), "'s ", magnitude == 10 ? "rating" : "potential",
+                        r->getChangeCode() > 0 ? " rose " : " fell ", age, " weeks ago, his skill changes of eight weeks ",
+                        skills);
+        }
+        std::vector<int32_t> shown;
+        for (const qvBaseObject* e = details.getByteListB(); e; e = e->next)
+            shown.push_back(int8_t(static_cast<const qvSmallIntList*>(e)->getValue()));
+        if (shown != development) {
+            std::ostringstream weeks;
+            for (std::size_t k = 0; k < std::max(shown.size(), development.size()); ++k)
+                weeks << " " << (k < shown.size() ? std::to_string(shown[k]) : "_") << "/"
+                      << (k < development.size() ? std::to_string(development[k]) : "_");
+            out.add(name, ": development by week (shown/skill changes):", weeks.str());
+        }
+    }
+    if (listed == 0) out.add("no club lists a rating change of the last eight weeks");
+    return out.text();
+}
+
+// A youth player's key skills are skills of his position: goalkeeping ones (17-27, and those
+// both kinds share) for a goalkeeper, outfield ones (0-16) for everyone else.
+std::string youthKeySkillsFitThePosition(const loadedWorld& w)
+{
+    offences out;
+    auto shared = [](int32_t skill) { return skill == 6 || skill == 7 || skill == 12 || skill == 14; };
+    for (const lag* c : w.clubs) {
+        teamDetails details;
+        if (!details.load(c->getId(), w.folder)) continue;
+        for (const youthPlayer* y = details.getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next)) {
+            if (y->getKeySkill(1) == youthPlayer::noSkill)
+                out.add(w.clubName(c->getId()), " youth ", y->getFullName(), ": no key skill");
+            for (int32_t n = 1; n <= 3; ++n) {
+                const int32_t skill = y->getKeySkill(n);
+                if (skill == youthPlayer::noSkill) continue;
+                const bool fits = y->isGoalkeeper() ? skill >= 17 || shared(skill) : skill <= 16;
+                if (!fits)
+                    out.add(w.clubName(c->getId()), " youth ", y->getFullName(), y->isGoalkeeper() ? " (goalkeeper)" : "",
+                            ": key skills ", y->getKeySkillsText());
+            }
+        }
+    }
+    return out.text();
+}
+
+// Every manager has a name; every club's manager is in the managers file, at that club, under the
+// name the clubs file stores for him.
+std::string everyManagerNamed(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const manager*> byId;
+    for (const auto& m : w.managers) {
+        byId[m->getId()] = m.get();
+        if (m->getName().empty()) out.add("manager ", m->getId(), " of ", w.clubName(m->getClubId()), " has no name");
+    }
+    for (const lag* c : w.clubs) {
+        if (!c->hasManager()) continue;
+        auto m = byId.find(c->getManagerId());
+        if (m == byId.end() || m->second->getClubId() != c->getId() || m->second->getName() != c->getStoredManagerName())
+            out.add(w.clubName(c->getId()), " names manager ", c->getManagerId(), " \"", c->getStoredManagerName(),
+                    "\", the managers file ", m == byId.end() ? std::string("does not hold him")
+                                                 : "has \"" + m->second->getName() + "\" at " + w.clubName(m->second->getClubId()));
+    }
+    return out.text();
+}
+
+// The game as the server serves the demo account: the demo club's manager is "Demo Manager", the
+// account's name, with his own record in the managers file (the club's, appointed no later than
+// now), and the clubs file names him.
+std::string demoClubRunByTheDemoManager(const loadedWorld& w)
+{
+    offences out;
+    const lag* demo = w.club(1);
+    if (!demo) return "no demo club 1";
+    const manager* his = nullptr;
+    for (const auto& m : w.managers)
+        if (m->getId() == demo->getManagerId()) his = m.get();
+    if (!his || his->getName() != "Demo Manager" || demo->getStoredManagerName() != "Demo Manager")
+        out.add(w.clubName(1), " names manager ", demo->getManagerId(), " \"", demo->getStoredManagerName(),
+                "\", his record ", his ? "\"" + his->getName() + "\"" : std::string("missing"));
+    else if (his->getClubId() != 1 || his->getAppointedSeason() * 100 + his->getAppointedWeek() > w.turn() ||
+             his->getAppointedSeason() < 1)
+        out.add("Demo Manager runs ", w.clubName(his->getClubId()), ", appointed ",
+                stampText(his->getAppointedSeason() * 100 + his->getAppointedWeek()));
+    int32_t named = 0;
+    for (const auto& m : w.managers) named += m->getName() == "Demo Manager";
+    if (named != 1) out.add(named, " managers named Demo Manager");
+    return out.text();
+}
+
+// A manager's games fit his seasons: an earlier career over the seasons before this one, each of
+// them no more matches than a season holds, and this season his club's matches so far (the most
+// any club played, when he has no club); his goals within what those games allow.
+std::string managerGamesWithinHisSeasons(const loadedWorld& w)
+{
+    offences out;
+    int32_t busiest = 0;
+    for (const auto& [id, matches] : w.matchesOf) busiest = std::max(busiest, int32_t(matches.size()));
+    for (const auto& m : w.managers) {
+        auto it = w.matchesOf.find(m->getClubId());
+        const int32_t thisSeason = m->getClubId() > 0 ? (it == w.matchesOf.end() ? 0 : int32_t(it->second.size())) : busiest;
+        const int32_t earlier = w.seasonMatches() * std::max(0, std::min(m->getAppointedSeason(), w.season) - 1);
+        const int32_t since = w.seasonMatches() * std::max(0, w.season - std::max(1, m->getAppointedSeason()));
+        const int32_t most = earlier + since + thisSeason;
+        if (m->getGames() < 0 || m->getGames() > most || m->getGoalsFor() > mostGoalsOfASide * m->getGames() ||
+            m->getGoalsAgainst() > mostGoalsOfASide * m->getGames())
+            out.add("manager ", m->getName(), " (", m->getId(), ") of ", w.clubName(m->getClubId()), " appointed ",
+                    stampText(m->getAppointedSeason() * 100 + m->getAppointedWeek()), ": ", m->getGames(), " games (",
+                    m->getGoalsFor(), "-", m->getGoalsAgainst(), "), at most ", most);
+    }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -1202,13 +1397,21 @@ const invariant invariants[] = {
     {"clubManagersAsInTheManagersFile", managersAsInTheFile},
     {"financesAddUp", financesAddUp},
     {"scoresOfARealSeason", scoresOfARealSeason},
+    {"cupListsFromTheCupsMatches", cupListsFromTheCupsMatches},
+    {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
+    {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},
+    {"everyManagerNamed", everyManagerNamed},
+    {"demoClubRunByTheDemoManager", demoClubRunByTheDemoManager},
+    {"managerGamesWithinHisSeasons", managerGamesWithinHisSeasons},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
 public:
     static void SetUpTestSuite()
     {
-        const std::string folder = storeWorld::shared("small", 1);
+        // small-1 as the local server serves it to the demo account: its start-up rewrite of the
+        // managers and clubs files and the account's first download laid over the generated game.
+        const std::string folder = storeWorld::named("small-1-served");
         if (folder.empty()) return;
         world = new loadedWorld;
         loadWorld(*world, folder);
@@ -1222,7 +1425,7 @@ public:
 
 TEST_P(demoGame, holds)
 {
-    ASSERT_TRUE(world) << "the run command's game (small-1) was not made";
+    ASSERT_TRUE(world) << "the run command's game (small-1 as served) was not made";
     ASSERT_GT(world->clubs.size(), 1u);
     ASSERT_FALSE(world->leagues.empty());
     ASSERT_FALSE(world->players.empty());
