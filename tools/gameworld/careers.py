@@ -131,9 +131,9 @@ def _spell(r, e, rec, matches, standing):
     """The counters of a spell of at most matches matches, the player starting about the standing's
     share of them; goals come later (_share_goals)."""
     role = role_of(rec)
-    e.rated = e.rating_total = 0
-    apps = min(matches, int(matches * standing * (0.75 + 0.5 * r.random())))
-    _set_apps(e, apps, int((matches - apps) * 0.4 * r.random()))
+    e.apps = min(matches, int(matches * standing * (0.75 + 0.5 * r.random())))
+    e.subs = int((matches - e.apps) * 0.4 * r.random())
+    e.rated = e.apps + e.subs // 2
     e.rating_total = e.rated * (5500 + int(r.random() * 1500)) // 1000
     e.goals = 0
     e.assists = _rounded(r, (e.apps + e.subs * 0.4) * _ASSIST_RATE[role] * r.random() * 2)
@@ -143,27 +143,33 @@ def _spell(r, e, rec, matches, standing):
 
 
 def _top_scorer(h, lg, season, groups, natural):
-    """The league's top scorer of the season: the player history drew when his career has him at
-    that club for most of that season, else the likeliest scorer of that club's spells, else of
-    the league's clubs from the top of the table down; with the goals drawn, no more than two in
-    five of his club's league goals. (record, club id, goals), or None when no career reaches the season."""
+    """The league's top scorer of the season: the player history drew when he plays forward or in
+    midfield and his career has him at that club for most of that season, else the likeliest
+    scorer of such a spell there, else at the league's clubs from the top of the table down (a
+    defender or keeper only when no forward or midfielder spent a season there); with the goals
+    drawn, no more than two in five of his club's league goals. (record, club id, goals), or None
+    when no career spent most of the season at a club of the league."""
     draw = h.scorer_draws.get((lg.id, season))
     rows = h.tables.get((lg.id, season), [])
     order = ([draw[0]] if draw else []) + [row.club for row in rows]
-    for club in order:
-        row = h.row(club, season)
-        spells = groups.get((club.id, season), [])
-        if row is None or row.goals_for < 3 or not spells:
-            continue
-        # A player who spent most of the season there.
-        regulars = [item for item in spells if 4 * natural[id(item[1])][1] >= 3 * row.played] or spells
-        chosen = None
-        if draw and club is draw[0]:
-            chosen = next(((rec, e) for rec, e in regulars if rec.id == draw[1].id), None)
-        if chosen is None:
-            chosen = max(regulars, key=lambda item: (natural[id(item[1])][0], item[1].apps, -item[0].id))
-        wish = draw[2] if draw else row.played // 2
-        return (chosen[0], club.id, max(1, min(row.goals_for * 2 // 5, wish)))
+    for roles in (('forward', 'midfielder'), ('forward', 'midfielder', 'defender', 'keeper')):
+        for club in order:
+            row = h.row(club, season)
+            spells = groups.get((club.id, season), [])
+            if row is None or row.goals_for < 3:
+                continue
+            # A player who spent most of the season there.
+            regulars = [item for item in spells if role_of(item[0]) in roles and
+                        4 * natural[id(item[1])][1] >= 3 * row.played]
+            if not regulars:
+                continue
+            chosen = None
+            if draw and club is draw[0]:
+                chosen = next(((rec, e) for rec, e in regulars if rec.id == draw[1].id), None)
+            if chosen is None:
+                chosen = max(regulars, key=lambda item: (natural[id(item[1])][0], item[1].apps, -item[0].id))
+            wish = draw[2] if draw else row.played // 2
+            return (chosen[0], club.id, max(1, min(row.goals_for * 2 // 5, wish)))
     return None
 
 
@@ -221,7 +227,7 @@ def sequences(world, squad, club, matches, plans):
     # goals against).
     played = {}
     count = 0
-    for f, _, home, gf, ga, week in matches:
+    for f, _, home, _, ga, week in matches:
         plan = plans.get(f.number)
         if plan is None:
             continue
@@ -231,13 +237,16 @@ def sequences(world, squad, club, matches, plans):
         for g in plan.goals:
             if g.side == side:
                 scored[g.scorer] = scored.get(g.scorer, 0) + 1
-        on = [(pid, True) for pid in lineup[:11] if pid in ids] + \
-             [(lineup[sub.on_slot - 1], False) for sub in plan.subs if sub.side == side and lineup[sub.on_slot - 1] in ids]
+        came_on = [lineup[sub.on_slot - 1] for sub in plan.subs if sub.side == side]
+        on = [(pid, True) for pid in lineup[:11]] + [(pid, False) for pid in came_on]
         for pid, started in on:
+            if pid not in ids:
+                continue
             goals = scored.get(pid, 0)
             played.setdefault(pid, []).append((count, started, goals, ga))
             if goals > bests.match_goals.get(f.competition, (-1, 0))[1]:
-                bests.match_goals[f.competition] = (pid, goals, f.away if home else f.home, world.season * 100 + week)
+                opponent = f.away if home else f.home
+                bests.match_goals[f.competition] = (pid, goals, opponent, world.season * 100 + week)
         count += 1
     for rec in squad:
         mine = played.get(rec.id, [])
@@ -301,13 +310,16 @@ def career_rows(world, rec):
 
 class ClubCareer:
     """One player's figures at one club over his career: appearances (starts and substitute
-    appearances) of all seasons and of the seasons before this one, goals, and goals by season."""
+    appearances), goals, goals by season, and the most appearances of one season before this."""
 
     def __init__(self):
         self.apps = 0
-        self.past_apps = 0
         self.goals = 0
         self.seasons = {}
+        self.past_season_apps = {}
+
+    def most_past_season_apps(self):
+        return max(self.past_season_apps.values(), default=0)
 
 
 def club_careers(world, sq):
@@ -325,7 +337,7 @@ def club_careers(world, sq):
             c = out.setdefault(club, {}).setdefault(rec.id, ClubCareer())
             c.apps += apps + subs
             if season < world.season:
-                c.past_apps += apps + subs
+                c.past_season_apps[season] = c.past_season_apps.get(season, 0) + apps + subs
             c.goals += goals
             c.seasons[season] = c.seasons.get(season, 0) + goals
     sq._club_careers = out

@@ -109,7 +109,8 @@ class History:
                 count_result(tally[i], gi, gj)
                 count_result(tally[j], gj, gi)
         by_side = [Row(*t) for t in tally]
-        ranked = sorted(range(n), key=lambda i: (-by_side[i].points, -(by_side[i].goals_for - by_side[i].goals_against),
+        ranked = sorted(range(n), key=lambda i: (-by_side[i].points,
+                                                 -(by_side[i].goals_for - by_side[i].goals_against),
                                                  -by_side[i].goals_for))
         rows = [by_side[i] for i in ranked]
         order = sorted(clubs, key=lambda c: -form[c.id])

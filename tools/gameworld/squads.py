@@ -239,9 +239,10 @@ def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
 def _career(r, world, rec, clubs, with_loan):
     """The spells before this season, oldest first: a few at other clubs (with a loan among them
     for some), then the one at the club that holds him now (the parent club of a player on loan
-    here), from the season it signed him to last season, one entry a season. This season is the
-    career page's row of his own (a player on loan to the club and back this season gets its
-    entries in _build). The counters follow from the seasons played: careers.fit_past."""
+    here), from the season it signed him to last season, one entry a season; none before the
+    season he turned seventeen. This season is the career page's row of his own (a player lent out
+    and back this season gets its entries in _build). The counters follow from the seasons played:
+    careers.fit_past."""
     history = []
     back = r.randrange(0, 5)
     steps = r.randrange(0, 4)
@@ -261,15 +262,20 @@ def _career(r, world, rec, clubs, with_loan):
     if rec.club > 0 and (history or r.random() < 0.5):
         signed = _history_entry(r, rec.club, r.choice((0, r.randrange(1, 9000))), world.season)
     # The draws above as they always were; the spells end by last season, the move to the club he
-    # plays for after the last of them.
+    # plays for after the last of them, and none lies before the season he turned seventeen.
     last = world.season - 1
     late = max([h.season for h in history] + [last]) - last
     for h in history:
         h.season = max(1, h.season - late)
+    first = world.season - max(0, rec.age - 17)
+    history = [h for h in history if h.season >= first]
+    if signed is not None and first > last:
+        signed = None
     if signed is not None:
         if rec.loan:
             signed.club = rec.loan[0]
-        signed.season = min(last, history[-1].season + 1) if history else max(1, world.season - max(1, back))
+        signed.season = min(last, history[-1].season + 1) if history else \
+            max(first, 1, world.season - max(1, back))
         history.append(signed)
         for later in range(signed.season + 1, world.season):
             stay = Stats(history=True)

@@ -254,12 +254,13 @@ def _player_records(world, c, club, r):
             c.goals_match_opponent, c.goals_match_stamp = this[2], this[3]
 
     # Most consecutive appearances and matches scoring: this season's longest runs, or a past
-    # one of the record holder of appearances (of goals in a season) when longer.
+    # one (within a season of his) of the record holder of appearances (of goals in a season) when
+    # longer.
     rounds = club.league.league_rounds()
     records[4] = bests.consecutive_apps
     if appearances:
         holder = -appearances[1]
-        run = min(at_club[holder].past_apps, int(rounds * (0.5 + r.random())))
+        run = min(at_club[holder].most_past_season_apps(), int(rounds * (0.5 + r.random())))
         if run > records[4][1]:
             records[4] = (holder, run)
     records[5] = bests.consecutive_scoring
@@ -291,7 +292,6 @@ def _derive(world, c, club, index):
     s = season_of(world)
     h = history_of(world)
     r = rng.make(world.seed, 'club-records-%d' % club.id)
-    now = _stamp(world.season, world.week)
     past = [x for x in h.seasons if x >= world.season - 6]
     matches = s.club_matches(club)
     league_matches = [m for m in matches if m[1]]
