@@ -1476,7 +1476,6 @@ std::string positionsOfThisSeasonFromTheTable(const loadedWorld& w)
 std::string currentSequencesFromTheMatchesPlayed(const loadedWorld& w)
 {
     struct played {
-        int32_t home = -1, away = -1;
         std::set<int32_t> started[2], cameOn[2];
         std::map<int32_t, int32_t> goals;   // scorer -> goals
     };
@@ -1490,8 +1489,6 @@ std::string currentSequencesFromTheMatchesPlayed(const loadedWorld& w)
         if (!openMatchFile(m, competition)) continue;
         while (readMatch(m)) {
             played& p = byNumber[m.getMatchNumber()];
-            p.home = m.getClubId(1);
-            p.away = m.getClubId(2);
             for (int side = 0; side < 2; ++side)
                 for (const rfc_lineUp* e = m.getLineUp(side == 0 ? 1 : 2); e; e = static_cast<const rfc_lineUp*>(e->next)) {
                     if (e->getShirtNumber() <= 11) p.started[side].insert(e->getPlayerId());
@@ -1514,14 +1511,13 @@ std::string currentSequencesFromTheMatchesPlayed(const loadedWorld& w)
                 missing = true;
                 break;
             }
-            const played& match = it->second;
+            const played& game = it->second;
             const int side = m->home ? 0 : 1;
-            const bool started = match.started[side].count(id) > 0;
+            const bool started = game.started[side].count(id) > 0;
             if (startsOpen && started) ++starts;
             else startsOpen = false;
-            if (!started && !match.cameOn[side].count(id)) continue;
-            auto g = match.goals.find(id);
-            const bool mark = p->isGoalkeeper() ? m->goalsAgainst == 0 : g != match.goals.end();
+            if (!started && !game.cameOn[side].count(id)) continue;
+            const bool mark = p->isGoalkeeper() ? m->goalsAgainst == 0 : game.goals.count(id) > 0;
             const int32_t run = mark ? 0 : 1;
             if (which < 0) which = run;
             if (run == which && open[which]) ++runs[which];

@@ -61,6 +61,8 @@ class PlayerRecord:
         self.injury_days = 0
         self.ban = 0
         self.unused = 0
+        # Scoring run, run without scoring (a keeper's runs of clean sheets and of goals against),
+        # consecutive starts: careers.sequences.
         self.runs = (0, 0, 0)
         self.seasons = []       # league, cup, non-competitive, season total, fifth
         self.history = []
