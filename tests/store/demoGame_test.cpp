@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "gfx/formatting.h"
+#include "match/match.h"
 #include "model/dataFil.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
@@ -105,6 +106,7 @@ struct tally {
 struct clubMatch {
     bool league = false, home = false, neutral = false, shootOut = false;
     int32_t goalsFor = 0, goalsAgainst = 0;
+    int32_t number = 0, competition = 0, week = 0;
 };
 
 struct loadedWorld {
@@ -120,6 +122,7 @@ struct loadedWorld {
     std::map<int32_t, std::unique_ptr<spiller>> players;
     std::vector<std::unique_ptr<manager>> managers;
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
+    std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
     std::map<int32_t, tally> leagueTally, otherTally;
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
@@ -230,8 +233,12 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), false, false);
         std::vector<clubMatch>& matches = w.matchesOf[c->getId()];
         for (const fixtures* f = list.getFirst(); f; f = f->next) {
+            if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
             if (!f->isPlayed() || f->isFriendly()) continue;
             clubMatch m;
+            m.number = f->getMatchNumber();
+            m.competition = f->getCompetitionId();
+            m.week = f->getWeek();
             m.home = f->getHomeClubId() == c->getId();
             m.goalsFor = m.home ? f->getHomeGoals() : f->getAwayGoals();
             m.goalsAgainst = m.home ? f->getAwayGoals() : f->getHomeGoals();
@@ -242,6 +249,10 @@ void loadWorld(loadedWorld& w, const std::string& folder)
             matches.push_back(m);
             (m.league ? w.leagueTally : w.otherTally)[c->getId()].count(m.goalsFor, m.goalsAgainst, m.shootOut);
         }
+        // The list holds the league's matches before the cups'; a week's matches in match order.
+        std::stable_sort(matches.begin(), matches.end(), [](const clubMatch& a, const clubMatch& b) {
+            return std::make_pair(a.week, a.number) < std::make_pair(b.week, b.number);
+        });
     }
 
     for (lag* c : w.clubs) {
@@ -724,8 +735,18 @@ std::string datedNoLaterThanNow(const loadedWorld& w)
     return out.text();
 }
 
+// The club's row of a past season in its history, or none.
+const lagstats* historyRow(const lag* c, int32_t season)
+{
+    for (const lagstats* h = c ? c->getHistory() : nullptr; h; h = static_cast<const lagstats*>(h->next))
+        if (h->getHistorySeason() == season) return h;
+    return nullptr;
+}
+
 // Match records no larger than a match produces, of the kind they name, and no smaller than this
-// season's results; season records within a season's matches and agreeing with the club's history.
+// season's results; season records within a season's matches and agreeing with the club's history; a
+// player's most goals in a season no more than his club scored that season (in the league, for a
+// past season: the league rounds are what the club's history row holds).
 std::string recordsAMatchCouldProduce(const loadedWorld& w)
 {
     offences out;
@@ -756,7 +777,15 @@ std::string recordsAMatchCouldProduce(const loadedWorld& w)
                 out.add(name, " record match ", kind, ": ", own, "-", theirs, " (this season's best ",
                         bestMargin[kind - 1], ")");
         }
-        const int32_t perSeason = seasonGoals, overall = seasonGoals * w.season;
+        const lagstats* recordSeason = historyRow(c, c->getMostGoalsSeasonNumber());
+        auto lt = w.leagueTally.find(c->getId());
+        auto ot = w.otherTally.find(c->getId());
+        const int32_t thisSeason = (lt == w.leagueTally.end() ? 0 : lt->second.goalsFor) +
+                                   (ot == w.otherTally.end() ? 0 : ot->second.goalsFor);
+        const int32_t perSeason = c->getMostGoalsSeasonNumber() == w.season ? thisSeason
+                                  : recordSeason                            ? recordSeason->getHistoryGoalsFor()
+                                                                            : seasonGoals;
+        const int32_t overall = seasonGoals * w.season;
         const int32_t appearancesOverall = w.seasonMatches() * w.season;
         const int32_t limits[6] = {overall, perSeason, mostGoalsOfASide, appearancesOverall, appearancesOverall,
                                    appearancesOverall};
@@ -864,13 +893,6 @@ std::string historyRowsAddUp(const loadedWorld& w)
         }
     }
     return out.text();
-}
-
-const lagstats* historyRow(const lag* c, int32_t season)
-{
-    for (const lagstats* h = c ? c->getHistory() : nullptr; h; h = static_cast<const lagstats*>(h->next))
-        if (h->getHistorySeason() == season) return h;
-    return nullptr;
 }
 
 bool holdsHonour(const lag* c, int32_t season, int32_t competition)
@@ -1114,6 +1136,449 @@ std::string storiesOfSeveralKinds(const loadedWorld& w)
     std::ostringstream out;
     out << stories << " stories take " << forms.size() << " forms; " << most << " read \"" << mostCommon.substr(0, 100) << "\"";
     return out.str();
+}
+
+// ---- Careers, sequences and player records ------------------------------------------------------
+
+// One row of a player's career as the career page shows it: the history's entries as stored, and
+// this season's league and cup games in a row of their own or, for a player back from a loan this
+// season, in the latest spell at his club.
+struct careerRow {
+    int32_t season = 0, club = -1, apps = 0, subs = 0, goals = 0;
+};
+
+std::vector<careerRow> careerRowsOf(const spiller& p, int32_t season)
+{
+    std::vector<careerRow> rows;
+    for (const stats* e = p.getHistory(); e; e = e->next)
+        rows.push_back({e->getSeason(), e->getClubId(), e->getAppearances(), e->getSubAppearances(), e->getGoals()});
+    const careerRow now{season, p.getClubId(), p.getAppearances(5), p.getSubAppearances(5), p.getGoals(5)};
+    if (!p.isOnLoan() && p.wasLoanedInSeason(season)) {
+        for (auto r = rows.rbegin(); r != rows.rend(); ++r)
+            if (r->club == p.getClubId()) {
+                r->apps = now.apps, r->subs = now.subs, r->goals = now.goals;
+                break;
+            }
+    } else {
+        rows.push_back(now);
+    }
+    return rows;
+}
+
+// A player's figures at one club over the career rows: appearances (starts and substitute
+// appearances), goals, and goals by season.
+struct atClub {
+    int32_t apps = 0, goals = 0;
+    std::map<int32_t, int32_t> goalsIn;
+};
+
+// club id -> player id -> his figures there, over every career of the players file.
+std::map<int32_t, std::map<int32_t, atClub>> careersByClub(const loadedWorld& w)
+{
+    std::map<int32_t, std::map<int32_t, atClub>> out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            if (r.club <= 0) continue;
+            atClub& a = out[r.club][id];
+            a.apps += r.apps + r.subs;
+            a.goals += r.goals;
+            a.goalsIn[r.season] += r.goals;
+        }
+    }
+    return out;
+}
+
+// This season's career rows add up to the season's league and cup line (the career page's rows
+// against the season's figures on the player page), with this season at his club in one row.
+std::string careerRowsAddUpToTheSeason(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired() || p->getClubId() <= 0) continue;
+        int32_t apps = 0, subs = 0, goals = 0, atHisClub = 0;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            if (r.season != w.season) continue;
+            apps += r.apps, subs += r.subs, goals += r.goals;
+            atHisClub += r.club == p->getClubId();
+        }
+        if (apps != p->getAppearances(5) || subs != p->getSubAppearances(5) || goals != p->getGoals(5) || atHisClub != 1)
+            out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), ": this season's career rows ", apps, "(", subs,
+                    ") apps ", goals, " goals in ", atHisClub, " rows at his club; the season's league and cup ",
+                    p->getAppearances(5), "(", p->getSubAppearances(5), ") apps ", p->getGoals(5), " goals");
+    }
+    return out.text();
+}
+
+// A past season's career rows fit the club's season as its history row tells it: a player's
+// appearances that season within the league's rounds and a cup run, and the goals of all the
+// file's players at a club that season no more than the club scored in the league.
+std::string pastCareerRowsWithinTheirSeasons(const loadedWorld& w)
+{
+    offences out;
+    std::map<std::pair<int32_t, int32_t>, int32_t> goalsAt;   // (club, season) -> goals of the rows
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        std::map<int32_t, int32_t> appsIn;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            if (r.season >= w.season) continue;
+            appsIn[r.season] += r.apps + r.subs;
+            goalsAt[{r.club, r.season}] += r.goals;
+            if (r.apps < 0 || r.subs < 0 || r.goals < 0 || r.goals > mostGoalsOfASide * (r.apps + r.subs))
+                out.add(w.playerName(id), " season ", r.season, " at ", w.clubName(r.club), ": ", r.apps, "(", r.subs,
+                        ") apps ", r.goals, " goals");
+        }
+        for (const auto& [season, apps] : appsIn)
+            if (apps > w.leagueRounds() + mostCupMatches)
+                out.add(w.playerName(id), " season ", season, ": ", apps, " appearances in his career rows");
+    }
+    for (const auto& [key, goals] : goalsAt) {
+        const lagstats* row = historyRow(w.club(key.first), key.second);
+        if (row && goals > row->getHistoryGoalsFor())
+            out.add(w.clubName(key.first), " season ", key.second, ": its players' career rows hold ", goals,
+                    " goals, the club scored ", row->getHistoryGoalsFor(), " in the league");
+    }
+    return out.text();
+}
+
+// A league history's top scorer has his goals in his own career: his rows of that season at the
+// league's clubs hold them (one of them at the club the history names), and no player's rows of
+// that season at the league's clubs hold more.
+std::string topScorersInTheirOwnCareers(const loadedWorld& w)
+{
+    offences out;
+    // (season, league id) -> player id -> goals of his rows that season at the league's clubs.
+    std::map<std::pair<int32_t, int32_t>, std::map<int32_t, int32_t>> goalsIn;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> rowsAt;   // (player, club, season)
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            const lag* c = w.club(r.club);
+            const turnering* l = c ? w.leagueOf(*c) : nullptr;
+            if (!l || r.season >= w.season) continue;
+            goalsIn[{r.season, l->getId()}][id] += r.goals;
+            rowsAt.insert({id, r.club, r.season});
+        }
+    }
+    for (const turnering* l : w.leagues)
+        for (const tHistory* h = l->getHistory(); h; h = h->next) {
+            if (h->getTopScorerId() < 0) continue;
+            const std::string row = l->getName() + " season " + std::to_string(h->getSeason());
+            const std::map<int32_t, int32_t>& goals = goalsIn[{h->getSeason(), l->getId()}];
+            auto his = goals.find(h->getTopScorerId());
+            const int32_t own = his == goals.end() ? 0 : his->second;
+            if (own != h->getCount() || !rowsAt.count({h->getTopScorerId(), h->getSecondValue(), h->getSeason()}))
+                out.add(row, ": top scorer ", w.playerName(h->getTopScorerId()), " of ", w.clubName(h->getSecondValue()),
+                        " with ", h->getCount(), " goals; his career rows of the season at the league's clubs hold ", own,
+                        rowsAt.count({h->getTopScorerId(), h->getSecondValue(), h->getSeason()}) ? "" : ", none at that club");
+            for (const auto& [id, scored] : goals)
+                if (scored > h->getCount())
+                    out.add(row, ": ", w.playerName(id), "'s career rows hold ", scored, " goals, more than the top scorer's ",
+                            h->getCount());
+        }
+    return out.text();
+}
+
+// A club's player records are held by careers that hold them: goals overall, in a season and
+// appearances are the holder's own figures at the club and no career at the club holds more;
+// goals in a match, consecutive appearances and consecutive scoring lie within the holder's
+// figures at the club, and no current run of the squad is longer.
+std::string playerRecordsHeldByCareers(const loadedWorld& w)
+{
+    offences out;
+    const auto careers = careersByClub(w);
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        auto found = careers.find(c->getId());
+        static const std::map<int32_t, atClub> none;
+        const std::map<int32_t, atClub>& at = found == careers.end() ? none : found->second;
+        auto of = [&](int32_t player) {
+            auto it = at.find(player);
+            return it == at.end() ? atClub() : it->second;
+        };
+        int32_t mostGoals = 0, mostApps = 0, mostInASeason = 0;
+        for (const auto& [id, a] : at) {
+            mostGoals = std::max(mostGoals, a.goals);
+            mostApps = std::max(mostApps, a.apps);
+            for (const auto& [season, goals] : a.goalsIn) mostInASeason = std::max(mostInASeason, goals);
+        }
+        const int32_t overall = c->getRecordHolderCount(lag::mostGoalsOverall);
+        const int32_t inSeason = c->getRecordHolderCount(lag::mostGoalsSeason);
+        const int32_t apps = c->getRecordHolderCount(lag::mostAppearances);
+        const int32_t holderGoals = of(c->getMostGoalsOverallPlayer()).goals;
+        if (overall != mostGoals || (mostGoals > 0 && holderGoals != overall))
+            out.add(name, ": most goals overall ", overall, " by ", w.playerName(c->getMostGoalsOverallPlayer()),
+                    " (his career here ", holderGoals, "); the most any career here holds ", mostGoals);
+        auto seasonGoals = of(c->getMostGoalsSeasonPlayer()).goalsIn;
+        const int32_t holderSeason = seasonGoals[c->getMostGoalsSeasonNumber()];
+        if (inSeason != mostInASeason || (mostInASeason > 0 && holderSeason != inSeason))
+            out.add(name, ": most goals in a season ", inSeason, " by ", w.playerName(c->getMostGoalsSeasonPlayer()),
+                    " in season ", c->getMostGoalsSeasonNumber(), " (his career there ", holderSeason,
+                    "); the most any career here holds in a season ", mostInASeason);
+        const int32_t holderApps = of(c->getMostAppearancesPlayer()).apps;
+        if (apps != mostApps || (mostApps > 0 && holderApps != apps))
+            out.add(name, ": most appearances ", apps, " by ", w.playerName(c->getMostAppearancesPlayer()),
+                    " (his career here ", holderApps, "); the most any career here holds ", mostApps);
+        if (c->getMostGoalsMatchPlayer() >= 0) {
+            const int32_t season = c->getMostGoalsMatchStamp() / 100;
+            const int32_t held = of(c->getMostGoalsMatchPlayer()).goalsIn[season];
+            if (c->getRecordHolderCount(lag::mostGoalsMatch) > held)
+                out.add(name, ": most goals in a match ", c->getRecordHolderCount(lag::mostGoalsMatch), " by ",
+                        w.playerName(c->getMostGoalsMatchPlayer()), " in season ", season, ", whose career here holds ",
+                        held, " that season");
+        }
+        int32_t longestStarts = 0, longestScoring = 0;
+        for (const auto& [id, p] : w.players)
+            if (id > 0 && p->getClubId() == c->getId()) {
+                longestStarts = std::max(longestStarts, p->getConsecutiveStarts(true));
+                if (!p->isGoalkeeper()) longestScoring = std::max(longestScoring, p->getScoringRun());
+            }
+        const int32_t consecutive = c->getRecordHolderCount(lag::mostConsecutiveAppearances);
+        const int32_t scoring = c->getRecordHolderCount(lag::mostConsecutiveScoring);
+        if ((c->getMostConsecutiveAppearancesPlayer() >= 0 &&
+             consecutive > of(c->getMostConsecutiveAppearancesPlayer()).apps) || consecutive < longestStarts)
+            out.add(name, ": most consecutive appearances ", consecutive, " by ",
+                    w.playerName(c->getMostConsecutiveAppearancesPlayer()), " (his career here ",
+                    of(c->getMostConsecutiveAppearancesPlayer()).apps, " appearances); a current run of ", longestStarts,
+                    " starts");
+        if ((c->getMostConsecutiveScoringPlayer() >= 0 && scoring > of(c->getMostConsecutiveScoringPlayer()).goals) ||
+            scoring < longestScoring)
+            out.add(name, ": most consecutive matches scoring ", scoring, " by ",
+                    w.playerName(c->getMostConsecutiveScoringPlayer()), " (his career here ",
+                    of(c->getMostConsecutiveScoringPlayer()).goals, " goals); a current scoring run of ", longestScoring);
+    }
+    return out.text();
+}
+
+// The kinds of sequence in file order: whether a result continues it.
+bool continuesRun(int32_t kind, int32_t gf, int32_t ga)
+{
+    switch (kind) {
+    case lag::runWin: return gf > ga;
+    case lag::runDraw: return gf == ga;
+    case lag::runLosing: return gf < ga;
+    case lag::runUnbeaten: return gf >= ga;
+    case lag::runWinless: return gf <= ga;
+    case lag::runGoalscoring: return gf > 0;
+    case lag::runWithoutScoring: return gf == 0;
+    default: return ga == 0;
+    }
+}
+
+// The current sequences are the runs the season's matches end with; a sequence record is no
+// shorter than any run of this season, and a record of one past season fits that season: no
+// longer than its results allow (a winless run within its draws and defeats) and run in weeks in
+// which the club plays as many matches, starting and ending in a week it plays.
+std::string sequenceRecordsFitTheResults(const loadedWorld& w)
+{
+    static const char* const names[] = {"", "win", "draw", "losing", "unbeaten", "winless", "goalscoring",
+                                        "without scoring", "clean sheet"};
+    offences out;
+    for (const lag* c : w.clubs) {
+        const std::string name = w.clubName(c->getId());
+        const std::vector<clubMatch>& matches = w.matchesOf.at(c->getId());
+        const std::vector<int32_t>& weeks = w.matchWeeksOf.count(c->getId()) ? w.matchWeeksOf.at(c->getId())
+                                                                             : std::vector<int32_t>();
+        for (int32_t kind = lag::runWin; kind <= lag::runCleanSheet; ++kind) {
+            int32_t run = 0, longest = 0;
+            for (const clubMatch& m : matches) {
+                run = continuesRun(kind, m.goalsFor, m.goalsAgainst) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            const int32_t length = c->getRunRecord(kind, 1);
+            if (c->getRunLength(kind, 0) != run || length < longest)
+                out.add(name, " ", names[kind], ": current run ", c->getRunLength(kind, 0), ", record ", length,
+                        "; this season's matches end with a run of ", run, ", the longest ", longest);
+            if (length <= 0) continue;
+            const int32_t fromSeason = c->getRunRecord(kind, 2), fromWeek = c->getRunRecord(kind, 3);
+            const int32_t toSeason = c->getRunRecord(kind, 4), toWeek = c->getRunRecord(kind, 5);
+            if (fromSeason != toSeason) continue;
+            const std::string what = name + " longest " + names[kind] + " run " + std::to_string(length) + " (weeks " +
+                                     std::to_string(fromWeek) + "-" + std::to_string(toWeek) + ", season " +
+                                     std::to_string(fromSeason) + ")";
+            const int32_t inSpan = int32_t(std::count_if(weeks.begin(), weeks.end(),
+                                                         [&](int32_t wk) { return wk >= fromWeek && wk <= toWeek; }));
+            const bool edges = std::count(weeks.begin(), weeks.end(), fromWeek) && std::count(weeks.begin(), weeks.end(), toWeek);
+            if (inSpan < length || !edges)
+                out.add(what, ": the club plays ", inSpan, " matches in those weeks",
+                        edges ? std::string() : ", and none in its first or last week");
+            const lagstats* row = historyRow(c, fromSeason);
+            if (fromSeason >= w.season || !row) continue;
+            const int32_t p = row->getHistoryPlayed(), won = row->getHistoryWon(), drawn = row->getHistoryDrawn();
+            const int32_t lost = p - won - drawn;
+            const int32_t most[9] = {0, won, drawn, lost, won + drawn, drawn + lost, p, p, p};
+            if (length > most[kind])
+                out.add(what, ": that season it played ", p, " (W", won, " D", drawn, " L", lost, ")");
+        }
+    }
+    return out.text();
+}
+
+// This season's highest and lowest league positions are the club's best and worst place in the
+// table after each round it has played (clubs level on points, goal difference and goals may
+// stand either way round).
+std::string positionsOfThisSeasonFromTheTable(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* l : w.leagues) {
+        std::map<int32_t, std::vector<const fixtures*>> byRound;
+        for (const auto& f : w.leagueFixtures)
+            if (f->isPlayed() && f->getCompetitionId() == l->getId() && f->getRound() <= 90)
+                byRound[f->getRound()].push_back(f.get());
+        const std::vector<const lag*> clubs = w.clubsOf(*l);
+        std::map<int32_t, tally> table;
+        // club -> (best, worst) of the places it may hold after each round, each a range.
+        std::map<int32_t, std::pair<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>>> range;
+        for (const auto& [round, played] : byRound) {
+            for (const fixtures* f : played) {
+                table[f->getHomeClubId()].count(f->getHomeGoals(), f->getAwayGoals(), false);
+                table[f->getAwayClubId()].count(f->getAwayGoals(), f->getHomeGoals(), false);
+            }
+            auto key = [&](int32_t id) {
+                const tally& t = table[id];
+                return std::make_tuple(t.points(), t.goalsFor - t.goalsAgainst, t.goalsFor);
+            };
+            for (const lag* c : clubs) {
+                if (table[c->getId()].played == 0) continue;
+                int32_t ahead = 0, level = 0;
+                for (const lag* o : clubs) {
+                    if (o == c) continue;
+                    ahead += key(o->getId()) > key(c->getId());
+                    level += key(o->getId()) == key(c->getId());
+                }
+                auto it = range.find(c->getId());
+                if (it == range.end()) {
+                    range[c->getId()] = {{ahead + 1, ahead + 1 + level}, {ahead + 1, ahead + 1 + level}};
+                    continue;
+                }
+                auto& [best, worst] = it->second;
+                best = {std::min(best.first, ahead + 1), std::min(best.second, ahead + 1 + level)};
+                worst = {std::max(worst.first, ahead + 1), std::max(worst.second, ahead + 1 + level)};
+            }
+        }
+        for (const lag* c : clubs) {
+            const int32_t highest = c->getHighestLeaguePosition(), lowest = c->getLowestLeaguePosition();
+            auto it = range.find(c->getId());
+            if (it == range.end()) {
+                if (highest != 255 || lowest != 255)
+                    out.add(w.clubName(c->getId()), ": highest ", highest, ", lowest ", lowest,
+                            " this season before its first league match");
+                continue;
+            }
+            const auto& [best, worst] = it->second;
+            if (highest < best.first || highest > best.second || lowest < worst.first || lowest > worst.second)
+                out.add(w.clubName(c->getId()), ": highest league position this season ", highest, ", lowest ", lowest,
+                        "; the table after each round it played gives ", best.first, "-", best.second, " and ",
+                        worst.first, "-", worst.second);
+        }
+    }
+    return out.text();
+}
+
+// A player's current sequences are those of his club's league and cup matches as the match files
+// hold them: his run of starts back from the club's latest match, and back from his latest
+// appearance his run of appearances with a goal or without one (a keeper's without a goal
+// against or with one).
+std::string currentSequencesFromTheMatchesPlayed(const loadedWorld& w)
+{
+    struct played {
+        std::set<int32_t> started[2], cameOn[2];
+        std::map<int32_t, int32_t> goals;   // scorer -> goals
+    };
+    std::map<int32_t, played> byNumber;
+    std::set<int32_t> competitions;
+    for (const auto& [club, matches] : w.matchesOf)
+        for (const clubMatch& m : matches) competitions.insert(m.competition);
+    for (int32_t competition : competitions) {
+        match m;
+        m.setGameInfo(w.store.gameInfo.get());
+        if (!openMatchFile(m, competition)) continue;
+        while (readMatch(m)) {
+            played& p = byNumber[m.getMatchNumber()];
+            for (int side = 0; side < 2; ++side)
+                for (const rfc_lineUp* e = m.getLineUp(side == 0 ? 1 : 2); e; e = static_cast<const rfc_lineUp*>(e->next)) {
+                    if (e->getShirtNumber() <= 11) p.started[side].insert(e->getPlayerId());
+                    else if (e->getMinuteOn() > 0) p.cameOn[side].insert(e->getPlayerId());
+                }
+            for (const rfc_maal* g = m.getGoals(); g; g = g->nextGoal()) ++p.goals[g->getScorerId()];
+        }
+    }
+    offences out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || !w.club(p->getClubId())) continue;
+        int32_t starts = 0, runs[2] = {0, 0};
+        int32_t which = -1;   // the run the latest appearance counts in: 0 the first, 1 the second
+        bool open[2] = {true, true};
+        const std::vector<clubMatch>& matches = w.matchesOf.at(p->getClubId());
+        bool startsOpen = true, missing = false;
+        for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
+            auto it = byNumber.find(m->number);
+            if (it == byNumber.end()) {
+                missing = true;
+                break;
+            }
+            const played& game = it->second;
+            const int side = m->home ? 0 : 1;
+            const bool started = game.started[side].count(id) > 0;
+            if (startsOpen && started) ++starts;
+            else startsOpen = false;
+            if (!started && !game.cameOn[side].count(id)) continue;
+            const bool mark = p->isGoalkeeper() ? m->goalsAgainst == 0 : game.goals.count(id) > 0;
+            const int32_t run = mark ? 0 : 1;
+            if (which < 0) which = run;
+            if (run == which && open[which]) ++runs[which];
+            else open[which] = false;
+        }
+        if (missing) {
+            out.add(w.playerName(id), ": a match of ", w.clubName(p->getClubId()), " is not in its match file");
+            continue;
+        }
+        if (p->getScoringRun() != runs[0] || p->getBlankRun() != runs[1] || p->getConsecutiveStarts(false) != starts)
+            out.add(w.playerName(id), p->isGoalkeeper() ? " (keeper)" : "", " of ", w.clubName(p->getClubId()),
+                    ": sequences ", p->getScoringRun(), ", ", p->getBlankRun(), ", consecutive starts ",
+                    p->getConsecutiveStarts(false), "; his club's matches give ", runs[0], ", ", runs[1], ", ", starts);
+    }
+    return out.text();
+}
+
+// The league's highest average ratings are the players' own league averages (thousandths), of
+// players rated in at least half their club's league matches, and no such player of the league
+// with a higher average is left out.
+std::string averageRatingsAreThePlayersOwn(const loadedWorld& w)
+{
+    offences out;
+    auto averageOf = [](const spiller& p) {
+        const stats* s = p.getLeagueStats();
+        return s && s->getRatedMatches() > 0 ? s->getRatingTotal() * 1000 / s->getRatedMatches() : -1;
+    };
+    for (const turnering* l : w.leagues) {
+        std::set<int32_t> listed;
+        int32_t entries = 0, lowest = -1;
+        for (const tStats* e = l->getStatsList(turnering::highestAverageRating); e; e = e->next) {
+            ++entries;
+            listed.insert(e->getId());
+            lowest = e->getValue();
+            const spiller* p = w.player(e->getId());
+            const int32_t own = p ? averageOf(*p) : -1;
+            if (e->getValue() != own)
+                out.add(l->getName(), ": ", w.playerName(e->getId()), " average rating ", e->getValue(), ", his own ", own);
+        }
+        for (const lag* c : w.clubsOf(*l)) {
+            auto it = w.leagueTally.find(c->getId());
+            const int32_t played = it == w.leagueTally.end() ? 0 : it->second.played;
+            for (const auto& [id, p] : w.players) {
+                if (id <= 0 || p->getClubId() != c->getId() || listed.count(id) || p->isOnLoan() ||
+                    w.movedThisSeason.count(id))
+                    continue;
+                const int32_t own = averageOf(*p);
+                const bool regular = 2 * p->getAppearances(2) >= played;
+                if (own > 0 && regular && (entries < 10 || own > lowest))
+                    out.add(l->getName(), ": ", w.playerName(id), " average rating ", own, " in ", p->getAppearances(2),
+                            " of ", played, " league matches is not listed (the last listed ", lowest, ")");
+            }
+        }
+    }
+    return out.text();
 }
 
 // ---- The table -------------------------------------------------------------------------------------------
@@ -1403,6 +1868,14 @@ const invariant invariants[] = {
     {"everyManagerNamed", everyManagerNamed},
     {"demoClubRunByTheDemoManager", demoClubRunByTheDemoManager},
     {"managerGamesWithinHisSeasons", managerGamesWithinHisSeasons},
+    {"careerRowsAddUpToTheSeason", careerRowsAddUpToTheSeason},
+    {"pastCareerRowsWithinTheirSeasons", pastCareerRowsWithinTheirSeasons},
+    {"topScorersInTheirOwnCareers", topScorersInTheirOwnCareers},
+    {"playerRecordsHeldByCareers", playerRecordsHeldByCareers},
+    {"sequenceRecordsFitTheResults", sequenceRecordsFitTheResults},
+    {"positionsOfThisSeasonFromTheTable", positionsOfThisSeasonFromTheTable},
+    {"currentSequencesFromTheMatchesPlayed", currentSequencesFromTheMatchesPlayed},
+    {"averageRatingsAreThePlayersOwn", averageRatingsAreThePlayersOwn},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

@@ -2,17 +2,20 @@
 league's top scorer and the honours that follow from them.
 
 Made once per world (history_of(world)) from a stream of its own, so that the clubs file (its
-season-history rows, honours and league positions) and the competitions file (the league and cup
-histories and the season records) tell the same past. Every club played each past season in the
-league it plays in now; a table is the result of a double round robin, so its rows add up (wins,
-draws and losses make the rounds played, points are three a win and one a draw, the ranking
-follows points, goal difference and goals scored). Nothing here knows a file layout.
+season-history rows, honours, league positions, sequence records and record matches) and the
+competitions file (the league and cup histories and the season records) tell the same past. Every
+club played each past season in the league it plays in now; a table is the result of a double round
+robin whose every match is kept, round by round, so its rows add up (wins, draws and losses make the
+rounds played, points are three a win and one a draw, the ranking follows points, goal difference
+and goals scored) and a club's runs of results are those of its matches. The league's top scorer is
+drawn here as a wish (a club high in the table, a player, a number of goals); the players' careers
+(careers.py) settle who scored them. Nothing here knows a file layout.
 """
 
 import math
 
 from . import rng
-from .season import count_result
+from .season import Season, count_result
 from .world import EUROPEAN_NATION
 
 # The club with a full trophy cabinet (the third club): seven trophies, and one final lost.
@@ -59,7 +62,10 @@ class History:
         self.seasons = list(range(1, world.season))
         self.tables = {}        # (league id, season) -> rows, champion first
         self.finals = {}        # (cup id, season) -> Final
-        self.top_scorers = {}   # (league id, season) -> (player, goals)
+        self.results = {}       # (league id, season) -> [(round, home id, away id, home goals, away goals)]
+        # (league id, season) -> (club, player, goals): the top scorer as drawn; careers.py gives
+        # the one the players' careers hold (top_scorers).
+        self.scorer_draws = {}
         self.honours = {}       # club id -> [(season, competition id, won)]
         self._rows = {}         # (club id, season) -> Row
         r = rng.make(world.seed, 'history')
@@ -92,16 +98,21 @@ class History:
         # in the order of their form that season (any assignment keeps the table whole).
         sides = [0.6 + 0.8 * r.random() for _ in range(n)]
         tally = [[0, 0, 0, 0, 0] for _ in range(n)]
+        results = {}
         for i in range(n):
             for j in range(n):
                 if i == j:
                     continue
                 gi = poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
                 gj = poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
+                results[(i, j)] = (gi, gj)
                 count_result(tally[i], gi, gj)
                 count_result(tally[j], gj, gi)
-        rows = [Row(*t) for t in tally]
-        rows.sort(key=lambda x: (-x.points, -(x.goals_for - x.goals_against), -x.goals_for))
+        by_side = [Row(*t) for t in tally]
+        ranked = sorted(range(n), key=lambda i: (-by_side[i].points,
+                                                 -(by_side[i].goals_for - by_side[i].goals_against),
+                                                 -by_side[i].goals_for))
+        rows = [by_side[i] for i in ranked]
         order = sorted(clubs, key=lambda c: -form[c.id])
         champion = self._plan.get((lg.id, season))
         if champion is not None and champion in order:
@@ -115,6 +126,15 @@ class History:
             row.position = position
             self._rows[(club.id, season)] = row
         self.tables[(lg.id, season)] = rows
+        # The matches in the rounds of the circle method: side i at home to side j is the match
+        # drawn above.
+        side = {club.id: ranked[position] for position, club in enumerate(order)}
+        matches = []
+        for rnd, pairs in enumerate(Season._round_robin(clubs), 1):
+            for home, away in pairs:
+                goals = results[(side[home.id], side[away.id])]
+                matches.append((rnd, home.id, away.id, goals[0], goals[1]))
+        self.results[(lg.id, season)] = matches
         # The league's top scorer: a forward-minded player of a club high in the table.
         club = rows[min(len(rows) - 1, int(r.random() * min(4, len(rows))))].club
         if club.players:
@@ -122,11 +142,22 @@ class History:
             rounds = lg.league_rounds()
             goals = max(1, min(self._rows[(club.id, season)].goals_for * 2 // 5,
                                rounds // 2 + int(r.random() * (rounds // 2 + 1))))
-            self.top_scorers[(lg.id, season)] = (player, goals)
+            self.scorer_draws[(lg.id, season)] = (club, player, goals)
 
     def row(self, club, season):
         """The club's row of that season's table, or None."""
         return self._rows.get((club.id, season))
+
+    def club_results(self, club, season):
+        """The club's league matches of that season in round order: (round, at home, opponent id,
+        goals for, goals against) each."""
+        out = []
+        for rnd, home, away, hg, ag in self.results.get((club.league.id, season), ()):
+            if home == club.id:
+                out.append((rnd, True, away, hg, ag))
+            elif away == club.id:
+                out.append((rnd, False, home, ag, hg))
+        return out
 
     # Cups -------------------------------------------------------------------------------------
     def _cup_finals(self, r, season, form):

@@ -6,7 +6,7 @@ Computed once per world (squads(world)) and shared by the families that write th
 Nothing here knows a byte layout.
 """
 
-from . import rng
+from . import careers, rng
 
 # Skill slots in the players file's order (f1-f18, 0-based).
 SLOTS = 18
@@ -61,6 +61,8 @@ class PlayerRecord:
         self.injury_days = 0
         self.ban = 0
         self.unused = 0
+        # Scoring run, run without scoring (a keeper's runs of clean sheets and of goals against),
+        # consecutive starts: careers.sequences.
         self.runs = (0, 0, 0)
         self.seasons = []       # league, cup, non-competitive, season total, fifth
         self.history = []
@@ -125,6 +127,9 @@ class Squads:
         self.details = {}       # club id -> ClubDetails
         self.hire = []          # the staff file
         self.by_competition = {}  # (player id, competition id) -> Stats of this season
+        self.bests = {}         # club id -> careers.ClubBests of this season
+        self.top_scorers = {}   # (league id, past season) -> (record, club id, goals)
+        self.positions = {}     # club id -> league positions this season, week by week
         self._of_club = None
 
     def records_of(self, club):
@@ -234,11 +239,15 @@ def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
 
 
 def _career(r, world, rec, clubs, with_loan):
-    """Past seasons oldest first; the last entry is the spell at the current club."""
+    """The spells before this season, oldest first: a few at other clubs (with a loan among them
+    for some), then the one at the club that holds him now (the parent club of a player on loan
+    here), from the season it signed him to last season, one entry a season; none before the
+    season he turned seventeen. This season is the career page's row of his own (a player lent out
+    and back this season gets its entries in _build). The counters follow from the seasons played:
+    careers.fit_past."""
     history = []
     back = r.randrange(0, 5)
     steps = r.randrange(0, 4)
-    # The past spells end by the current season (the draws stay as they were).
     last_offset = steps - 1 + (2 if with_loan else 0)
     season = max(1, world.season - max(back, last_offset))
     for _ in range(steps):
@@ -251,8 +260,31 @@ def _career(r, world, rec, clubs, with_loan):
         history.append(_history_entry(r, parent, r.randrange(1, 3000), season))
         history.append(_history_entry(r, rec.club, LOAN_FEE, season))
         history.append(_history_entry(r, parent, NO_TRANSFER_FEE, season + 1))
+    signed = None
     if rec.club > 0 and (history or r.random() < 0.5):
-        history.append(_history_entry(r, rec.club, r.choice((0, r.randrange(1, 9000))), world.season))
+        signed = _history_entry(r, rec.club, r.choice((0, r.randrange(1, 9000))), world.season)
+    # The draws above as they always were; the spells end by last season, the move to the club he
+    # plays for after the last of them, and none lies before the season he turned seventeen.
+    last = world.season - 1
+    late = max([h.season for h in history] + [last]) - last
+    for h in history:
+        h.season = max(1, h.season - late)
+    first = world.season - max(0, rec.age - 17)
+    history = [h for h in history if h.season >= first]
+    if signed is not None and first > last:
+        signed = None
+    if signed is not None:
+        if rec.loan:
+            signed.club = rec.loan[0]
+        signed.season = min(last, history[-1].season + 1) if history else \
+            max(first, 1, world.season - max(1, back))
+        history.append(signed)
+        for later in range(signed.season + 1, world.season):
+            stay = Stats(history=True)
+            stay.fee = NO_TRANSFER_FEE
+            stay.season = later
+            stay.club = signed.club
+            history.append(stay)
     return history
 
 
@@ -523,17 +555,6 @@ def _build(world):
     return sq
 
 
-def _scale(stats, factor):
-    """A season's counts scaled down to what fewer matches allow; the average rating stays."""
-    average = stats.rating_total * 1000 // stats.rated if stats.rated else 0
-    for name in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings'):
-        setattr(stats, name, int(getattr(stats, name) * factor))
-    stats.sendoffs = min(stats.sendoffs, stats.apps + stats.subs)
-    stats.motm = min(stats.motm, stats.apps)
-    stats.rated = stats.apps + stats.subs // 2
-    stats.rating_total = stats.rated * average // 1000
-
-
 def _match_plans(world, s):
     """{fixture number: plan} of every played league, cup and friendly match: the line-ups,
     goals, cards and ratings the played-match files, the week's goals and the replays have."""
@@ -607,11 +628,12 @@ def _sent_off_for_ban(squad, league):
 
 
 def _season_figures(world, sq):
-    """This season's league, cup and non-competitive figures of every squad player from the plans of
-    his club's matches (the same line-ups, goals and cards the match files show), and past
-    seasons' career entries no fuller than a season's matches. The draws above stay, so the rest
-    of the world comes out as before. Keeps each player's figures by competition for the
-    competitions file's lists."""
+    """This season's league, cup and non-competitive figures and the current sequences of every
+    squad player from the plans of his club's matches (the same line-ups, goals and cards the match
+    files show), and the past seasons' career entries from the seasons history played
+    (careers.fit_past). The draws above stay, so the rest of the world comes out as before. Keeps
+    each player's figures by competition for the competitions file's lists, and each club's bests
+    of this season for its records."""
     from .season import season_of
     s = season_of(world)
     by_club = {}
@@ -646,19 +668,22 @@ def _season_figures(world, sq):
             rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
             rec.seasons[2] = figures[k] if figures else Stats()
             rec.seasons[3] = _total(rec.seasons[:3])
+    # The current sequences from the same matches; a player without a club has none.
+    sq.bests = {}
+    for club in world.clubs:
+        sq.bests[club.id] = careers.sequences(world, by_club.get(club.id, []), club, s.club_matches(club), plans)
+    for rec in sq.records:
+        if rec.kind == 'free':
+            rec.runs = (0, 0, 0)
     _position_graphs(world, s, sq)
-    # A past season holds the league's rounds and a few cup matches.
-    rounds = max(lg.league_rounds() for lg in world.leagues)
-    factor = min(1.0, (rounds + 6) / 37.0)
-    if factor < 1.0:
-        for rec in sq.records:
-            for h in rec.history:
-                _scale(h, factor)
+    careers.fit_past(world, sq)
 
 
 def _position_graphs(world, s, sq):
     """Each club's league position week by week up to the current week (the team details' first
-    byte list): the table after the league matches played by then."""
+    byte list): the table after the league matches played by then. Keeps in sq.positions the
+    positions of the weeks from the club's first league match on, for its highest and lowest
+    position this season."""
     from .season import _count, _rank
     for lg in world.leagues:
         table = {c.id: [0, 0, 0, 0, 0] for c in lg.clubs}
@@ -672,6 +697,8 @@ def _position_graphs(world, s, sq):
                 _count(table, f)
             for position, c in enumerate(_rank(lg.clubs, table), 1):
                 graphs[c.id].append(position)
+                if table[c.id][0]:
+                    sq.positions.setdefault(c.id, []).append(position)
         for c in lg.clubs:
             d = sq.details.get(c.id)
             if d is not None:

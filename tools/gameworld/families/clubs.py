@@ -28,7 +28,7 @@ seven trophies.
 
 import struct
 
-from .. import rng
+from .. import careers, rng
 from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
@@ -133,9 +133,7 @@ def _make(world, r, index, club):
     return c
 
 
-# Past record runs, fewest and most matches, by kind: win, draw, losing, unbeaten, winless,
-# goalscoring, without scoring, clean sheet.
-_RUN_RECORDS = [(3, 9), (2, 5), (2, 7), (5, 16), (4, 12), (6, 20), (2, 5), (2, 6)]
+# Runs by kind: win, draw, losing, unbeaten, winless, goalscoring, without scoring, clean sheet.
 _RUN_TESTS = [
     lambda gf, ga: gf > ga, lambda gf, ga: gf == ga, lambda gf, ga: gf < ga, lambda gf, ga: gf >= ga,
     lambda gf, ga: gf <= ga, lambda gf, ga: gf > 0, lambda gf, ga: gf == 0, lambda gf, ga: ga == 0,
@@ -170,6 +168,109 @@ def _runs(matches, test):
     return current, best
 
 
+def _matches_played(world, s, h, club):
+    """The club's matches of every season so far in the order played: (opponent, at home, on a
+    neutral ground, goals for, goals against, stamp) each; the seasons before this one hold their
+    league matches (history.py), this one its league and cup matches."""
+    out = []
+    for season in h.seasons:
+        for rnd, at_home, opponent, gf, ga in h.club_results(club, season):
+            out.append((opponent, at_home, False, gf, ga, _stamp(season, s.week_of.get((club.league.id, rnd), rnd))))
+    for f, _, at_home, gf, ga, week in s.club_matches(club):
+        out.append((f.away if at_home else f.home, at_home, f.neutral, gf, ga, _stamp(world.season, week)))
+    return out
+
+
+def _record_runs(played):
+    """The longest run of the matches of each kind of _RUN_TESTS, (length, span) as the record
+    holds it: span = first season x 1000000 + first week x 10000 + last season x 100 + last week;
+    the first of equal runs. (0, 0) without one."""
+    best = [(0, 0)] * len(_RUN_TESTS)
+    current = [0] * len(_RUN_TESTS)
+    first = [0] * len(_RUN_TESTS)
+    for *_, gf, ga, stamp in played:
+        results = (gf > ga, gf == ga, gf < ga, gf >= ga, gf <= ga, gf > 0, gf == 0, ga == 0)
+        for k, continues in enumerate(results):
+            if continues:
+                if current[k] == 0:
+                    first[k] = stamp
+                current[k] += 1
+                if current[k] > best[k][0]:
+                    best[k] = (current[k], first[k] * 10000 + stamp)
+            else:
+                current[k] = 0
+    return best
+
+
+def _player_records(world, c, club, r):
+    """The club's player records from the careers the players file holds (the spells of every
+    player at the club, those who left too, and this season's games) and this season's matches as
+    played: the record is the holder's own figure, and no player's career at the club holds
+    more. The runs of matches and the goals in one match of a past season, which no career row
+    counts, lie within the holder's figures of the seasons before this one."""
+    s = season_of(world)
+    h = history_of(world)
+    sq = squads(world)
+    at_club = careers.club_careers(world, sq).get(club.id, {})
+    bests = sq.bests.get(club.id) or careers.ClubBests()
+    records = [(-1, 0)] * 6
+    c.goals_season = world.season
+
+    overall = max(((v.goals, -pid) for pid, v in at_club.items() if v.goals), default=None)
+    if overall:
+        records[0] = (-overall[1], overall[0])
+    season_best = max(((goals, -pid, -season) for pid, v in at_club.items() for season, goals in v.seasons.items()
+                       if goals), default=None)
+    if season_best:
+        records[1] = (-season_best[1], season_best[0])
+        c.goals_season = -season_best[2]
+    appearances = max(((v.apps, -pid) for pid, v in at_club.items() if v.apps), default=None)
+    if appearances:
+        records[3] = (-appearances[1], appearances[0])
+
+    # Most goals in a match: the league's record when it is the club's; else a past season's by a
+    # player who scored at least as many that season here, in a match the club scored them in, or
+    # this season's in the league, whichever is more; never above the league's.
+    league_record = match_goals_record(world, club.league, club.league.clubs)
+    c.goals_match_opponent, c.goals_match_stamp = -1, _stamp(world.season, max(1, world.week - 1))
+    if league_record[0] >= 0 and league_record[1] == club.id:
+        records[2] = (league_record[0], league_record[3])
+        c.goals_match_opponent, c.goals_match_stamp = league_record[2], league_record[4]
+    else:
+        limit = league_record[3] if league_record[0] >= 0 else 5
+        spells = [(rec, e) for rec, e in careers.past_spells(world, sq).get(club.id, []) if e.goals >= 2]
+        if spells:
+            rec, e = spells[int(r.random() * len(spells))]
+            match = careers.match_in_season(h, club, e.season, min(2 + int(r.random() * 2), e.goals, limit), r)
+            if match:
+                opponent, rnd, scored = match
+                goals = min(2 + int(r.random() * 2), e.goals, limit, scored)
+                records[2] = (rec.id, goals)
+                c.goals_match_opponent = opponent
+                c.goals_match_stamp = _stamp(e.season, s.week_of.get((club.league.id, rnd), rnd))
+        this = bests.match_goals.get(club.league.id)
+        if this and this[1] > records[2][1]:
+            records[2] = (this[0], this[1])
+            c.goals_match_opponent, c.goals_match_stamp = this[2], this[3]
+
+    # Most consecutive appearances and matches scoring: this season's longest runs, or a past
+    # one (within a season of his) of the record holder of appearances (of goals in a season) when
+    # longer.
+    rounds = club.league.league_rounds()
+    records[4] = bests.consecutive_apps
+    if appearances:
+        holder = -appearances[1]
+        run = min(at_club[holder].most_past_season_apps(), int(rounds * (0.5 + r.random())))
+        if run > records[4][1]:
+            records[4] = (holder, run)
+    records[5] = bests.consecutive_scoring
+    if season_best and -season_best[2] < world.season:
+        run = min(season_best[0], 2 + int(r.random() * 4))
+        if run > records[5][1]:
+            records[5] = (-season_best[1], run)
+    c.player_records = records
+
+
 def _funds(world, r, index):
     """The balance (thousands of euro) of the first six clubs. A world with edge values gives
     them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
@@ -191,7 +292,6 @@ def _derive(world, c, club, index):
     s = season_of(world)
     h = history_of(world)
     r = rng.make(world.seed, 'club-records-%d' % club.id)
-    now = _stamp(world.season, world.week)
     past = [x for x in h.seasons if x >= world.season - 6]
     matches = s.club_matches(club)
     league_matches = [m for m in matches if m[1]]
@@ -205,28 +305,15 @@ def _derive(world, c, club, index):
     # Sequences: all matches, home matches, away matches.
     blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
     c.runs = [_runs(block, test)[0] * 10000 for block in blocks for test in _RUN_TESTS]
-    c.run_records = []
-    rounds = club.league.league_rounds()
-    weeks_per_match = world.weeks_per_season / float(rounds + 4)
-    for (low, high), test in zip(_RUN_RECORDS, _RUN_TESTS):
-        _, (length, first, last) = _runs(matches, test)
-        record = (length, _stamp(world.season, first) * 10000 + _stamp(world.season, last)) if length else (0, 0)
-        if past:
-            n = min(low + r.randrange(high - low + 1), rounds)
-            if n > length:
-                span = max(1, int(n * weeks_per_match + 0.5))
-                season = r.choice(past)
-                start = 1 + r.randrange(max(1, world.weeks_per_season - span))
-                end = min(world.weeks_per_season, start + span - 1)
-                record = (n, _stamp(season, start) * 10000 + _stamp(season, end))
-        c.run_records.append(record)
-
-    # Record matches: this season's, or a past season's when that was bigger.
+    # Sequence records and record matches: the league matches of the seasons before, round by
+    # round in the weeks the league plays its rounds, then this season's matches.
+    played = _matches_played(world, s, h, club)
+    c.run_records = _record_runs(played)
     c.record_matches = []
     for kind in _RECORD_KINDS:
         best = None
-        for f, _, at_home, gf, ga, week in matches:
-            if f.neutral:
+        for opponent, at_home, neutral, gf, ga, stamp in played:
+            if neutral:
                 continue
             if kind is None:
                 key = (gf + ga, gf - ga)
@@ -234,30 +321,9 @@ def _derive(world, c, club, index):
                 continue
             else:
                 key = ((gf - ga) * kind[1], max(gf, ga))
-            opponent = f.away if at_home else f.home
             if best is None or key > best[0]:
-                best = (key, (opponent, gf, ga, _stamp(world.season, week)))
-        if past:
-            if kind is None:
-                gf = 2 + r.randrange(4)
-                ga = 1 + r.randrange(3)
-                key = (gf + ga, gf - ga)
-            else:
-                win, lose = 2 + r.randrange(5), r.randrange(2)
-                gf, ga = (win, lose) if kind[1] > 0 else (lose, win)
-                key = (win - lose, win)
-            if best is None or key > best[0]:
-                rivals = [x for x in club.league.clubs if x is not club] or [club]
-                season, week = _past_week(world, r, past)
-                best = (key, (r.choice(rivals).id, gf, ga, _stamp(season, week)))
+                best = (key, (opponent, gf, ga, stamp))
         c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
-    # The highest aggregate is at least any other record match's.
-    scored = [m for m in c.record_matches[:4] if m[0] >= 0]
-    if scored:
-        most = max(scored, key=lambda m: m[1] + m[2])
-        aggregate = c.record_matches[4]
-        if aggregate[0] < 0 or most[1] + most[2] > aggregate[1] + aggregate[2]:
-            c.record_matches[4] = most
 
     # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
     # club, or of a past season's deal when that was bigger; the totals hold the listed fees and
@@ -283,67 +349,16 @@ def _derive(world, c, club, index):
     c.counters = [sum(1 for m in league_matches if m[4] == 0), sum(1 for m in league_matches if m[3] == 0),
                   first, opponent_first]
 
-    # Highest and lowest league position: the past seasons' and the current one.
-    rows = [h.row(club, season) for season in past]
-    positions = [row.position for row in rows if row is not None]
-    if league_matches:
-        positions.append(c.position)
-    if world.edge_values and index % 11 == 3:
+    # Highest and lowest league position this season: the table week by week from the club's
+    # first league match on.
+    sq = squads(world)
+    positions = sq.positions.get(club.id, [])
+    if (world.edge_values and index % 11 == 3) or not positions:
         c.highest = c.lowest = 255
-    elif positions:
-        c.highest, c.lowest = min(positions), max(positions)
     else:
-        c.highest = c.lowest = 255
+        c.highest, c.lowest = min(positions), max(positions)
 
-    # Player records: holders of the squad, counts a career could reach.
-    players = club.players or world.players
-    season_matches = rounds + 6
-    # Most goals in a season: in the club's highest-scoring past season, no more than the league's
-    # top scorer of that season scored (or his, when he played here).
-    scored = [(row.goals_for, season) for season, row in zip(past, rows) if row is not None]
-    best_season, c.goals_season = max(scored) if scored else (10, world.season)
-    in_season = min(best_season * 2 // 5, season_matches)
-    top = h.top_scorers.get((club.league.id, c.goals_season))
-    season_holder = None
-    if top is not None:
-        if top[0].club is club:
-            season_holder, in_season = top[0], top[1]
-        else:
-            in_season = max(1, min(in_season, top[1] - 1))
-    # The game's seasons so far bound every count: a regular's share of them.
-    appearances = max(10, int(season_matches * (world.season - 1 + world.week / float(world.weeks_per_season)) *
-                              (0.5 + 0.4 * r.random())))
-    counts = [max(in_season, int(appearances * (0.2 + 0.3 * r.random()))),    # most goals overall
-              in_season,                                                    # most goals in a season
-              3 + r.randrange(3),                                           # most goals in a match
-              appearances,                                                  # most appearances
-              min(appearances, 10 + r.randrange(50)),                       # most consecutive appearances
-              4 + r.randrange(6)]                                           # most consecutive scoring
-    c.player_records = [(players[r.randrange(len(players))].id, count) for count in counts]
-    if season_holder is not None:
-        c.player_records[1] = (season_holder.id, in_season)
-    # Most goals overall: the squad's leading scorer of all his seasons, this one too, as the
-    # players file and the league's all-time list count them.
-    careers = [(sum(e.goals for e in rec.history) + (rec.seasons[3].goals if len(rec.seasons) > 3 else 0), rec.id)
-               for rec in squads(world).records_of(club)]
-    if careers and max(careers)[0] > 0:
-        goals, holder = max(careers)
-        c.player_records[0] = (holder, max(goals, c.player_records[1][1]))
-    rivals = [x for x in club.league.clubs if x is not club] or [club]
-    c.goals_match_opponent = r.choice(rivals).id
-    season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
-    c.goals_match_stamp = _stamp(season, week)
-    # Most goals in a match: no more than the league's record, and the league's own when it is
-    # the club's.
-    league_record = match_goals_record(world, club.league, club.league.clubs)
-    if league_record[0] >= 0:
-        if league_record[1] == club.id:
-            c.player_records[2] = (league_record[0], league_record[3])
-            c.goals_match_opponent = league_record[2]
-            c.goals_match_stamp = league_record[4]
-        else:
-            c.player_records[2] = (c.player_records[2][0], min(c.player_records[2][1], league_record[3]))
-    assert c.goals_match_stamp <= now
+    _player_records(world, c, club, r)
 
     c.honours = h.honours_of(club)
     c.history = []

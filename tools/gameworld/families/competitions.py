@@ -19,7 +19,7 @@ Competition record (little-endian; texts are short texts):
 Facts: "competition.<n>" is the n-th record (0-based) as one line; see dump().
 """
 
-from .. import rng
+from .. import careers, rng
 from ..encoding import RecordFile
 from ..history import history_of
 from ..season import season_of
@@ -171,24 +171,35 @@ def _descending(entries, count=None):
 
 
 def match_goals_record(world, comp, clubs):
-    """The competition's most goals in a match: a player of one of its clubs, three to five goals
-    against another, in a past season or earlier this season; [player, club, opponent, goals,
-    stamp], or no holder. Made once per competition, for the clubs' own records stay within it."""
+    """The competition's most goals in a match: this season's most by a player of its clubs (the
+    matches as played), or a past season's when more, three to five goals by a player whose career
+    holds at least as many at his club that season, in a league match his club scored them in;
+    [player, club, opponent, goals, stamp], or no holder. Made once per competition, for the clubs'
+    own records stay within it."""
     cache = world.__dict__.setdefault('_match_goals_records', {})
     if comp.id in cache:
         return cache[comp.id]
     record = [-1, -1, -1, 0, 0]
     r = rng.make(world.seed, 'competition-records-%d' % comp.id)
     h = history_of(world)
-    holder_club = clubs[r.randrange(len(clubs))] if clubs else None
-    if holder_club is not None and holder_club.players and len(clubs) > 1:
-        player = holder_club.players[r.randrange(len(holder_club.players))]
-        opponent = r.choice([x for x in clubs if x is not holder_club])
-        if h.seasons:
-            stamp = r.choice(h.seasons) * 100 + 1 + r.randrange(world.weeks_per_season)
-        else:
-            stamp = world.season * 100 + max(1, world.week - 1)
-        record = [player.id, holder_club.id, opponent.id, 3 + r.randrange(3), stamp]
+    s = season_of(world)
+    sq = squads(world)
+    spells = careers.past_spells(world, sq)
+    by_id = {x.id: x for x in clubs}
+    scorers = [(rec, e) for x in clubs for rec, e in spells.get(x.id, ()) if e.goals >= 3]
+    if scorers and len(clubs) > 1:
+        rec, e = scorers[int(r.random() * len(scorers))]
+        club = by_id[e.club]
+        match = careers.match_in_season(h, club, e.season, min(3 + int(r.random() * 3), e.goals), r)
+        if match:
+            opponent, rnd, scored = match
+            goals = min(3 + int(r.random() * 3), e.goals, scored)
+            record = [rec.id, club.id, opponent, goals, e.season * 100 + s.week_of.get((club.league.id, rnd), rnd)]
+    for x in clubs:
+        bests = sq.bests.get(x.id)
+        this = bests.match_goals.get(comp.id) if bests else None
+        if this and this[1] > record[3]:
+            record = [this[0], x.id, this[2], this[1], this[3]]
     cache[comp.id] = record
     return record
 
@@ -234,7 +245,7 @@ def _derive(world, c, comp, kind, clubs):
             form.append((x.id, sum(3 if m[2] > m[3] else 1 if m[2] == m[3] else 0 for m in last)))
         c['lists'][2] = _descending(form) if played else []
     stats = player_competition_stats(world)
-    scorers, ratings, careers = [], [], []
+    scorers, ratings, all_time = [], [], {}
     for rec in (rec for x in clubs for rec in sq.records_of(x)):
         mine = stats.get((rec.id, comp.id))
         if mine:
@@ -243,14 +254,20 @@ def _derive(world, c, comp, kind, clubs):
             # Rated in at least half his club's matches of the competition.
             if mine.rated and 2 * mine.apps >= len(played.get(rec.club, ())):
                 ratings.append((rec.id, mine.rating_total * 1000 // mine.rated))
-        # Goals of the seasons before: all of them in a league, a cup's share in a cup.
-        earlier = sum(e.goals for e in rec.history)
-        total = (earlier if league else earlier // 6) + (mine.goals if mine else 0)
-        if total:
-            careers.append((rec.id, total))
+            all_time[rec.id] = mine.goals
+        if not league:
+            # A cup's share of the seasons before.
+            all_time[rec.id] = all_time.get(rec.id, 0) + sum(e.goals for e in rec.history) // 6
+    if league:
+        # The seasons before: the goals of every spell at a club of the league (those of players
+        # who have left it too).
+        spells = careers.past_spells(world, sq)
+        for x in clubs:
+            for rec, e in spells.get(x.id, ()):
+                all_time[rec.id] = all_time.get(rec.id, 0) + e.goals
     c['lists'][3] = _descending(scorers, 10)
     c['lists'][4] = _descending(ratings, 10)
-    c['lists'][5] = _descending(careers, 10)
+    c['lists'][5] = _descending([(pid, goals) for pid, goals in all_time.items() if goals], 10)
 
     # The seasons before: the league's final tables, the cup's finals.
     history = []
@@ -259,9 +276,10 @@ def _derive(world, c, comp, kind, clubs):
             rows = h.tables.get((comp.id, season))
             if not rows:
                 continue
-            scorer = h.top_scorers.get((comp.id, season))
+            # The top scorer as his own career holds him: the club he scored for that season.
+            scorer = sq.top_scorers.get((comp.id, season))
             history.append((season, rows[0].club.id, rows[1].club.id, scorer[0].id if scorer else -1,
-                            scorer[0].club.id if scorer else -1, scorer[1] if scorer else 0))
+                            scorer[1] if scorer else -1, scorer[2] if scorer else 0))
         else:
             final = h.finals.get((comp.id, season))
             if final is None:
