@@ -37,6 +37,7 @@
 #include "model/teamDetails.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
+#include "model/youthPlayer.h"
 #include "store/minne.h"
 #include "harness/storeWorld.h"
 
@@ -1283,7 +1284,7 @@ std::string scoutWagesByRating(const loadedWorld& w)
 // Skills on the scale the rating pips show (one pip at 12, twenty at 48): the players' pips take
 // many values, few players fill the bar, few skills pass its end; within each squad the best
 // player shows more pips than the weakest, and a top division's squads are better than the
-// division's below.
+// division's below; youth players are rated on the same scale.
 std::string skillsAcrossThePipScale(const loadedWorld& w)
 {
     offences out;
@@ -1315,6 +1316,13 @@ std::string skillsAcrossThePipScale(const loadedWorld& w)
     for (const auto& [club, range] : squadPips)
         if (range.second - range.first < 3)
             out.add(w.clubName(club), ": its players show ", range.first, " to ", range.second, " pips");
+    // Youth players rated on the same scale: no more than the bar holds, their potential above it.
+    offences none;
+    for (const auto& [id, details] : detailsOfClubs(w, none))
+        for (const youthPlayer* y = details->getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next))
+            if (y->getCurrentRating() > 48 || y->getPotential() < y->getCurrentRating())
+                out.add(w.clubName(id), ": youth player ", y->getFirstName(), " ", y->getLastName(), " rated ",
+                        y->getCurrentRating(), ", potential ", y->getPotential());
     for (auto level = byLevel.begin(); level != byLevel.end() && std::next(level) != byLevel.end(); ++level) {
         const auto& lower = std::next(level)->second;
         if (level->second.first / level->second.second <= lower.first / lower.second)

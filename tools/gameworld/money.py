@@ -135,7 +135,9 @@ def fee_near(value, share):
 
 # A division's usual average rating, top division first; a club's squad centres on its own.
 _DIVISION_RATING = (34, 27, 21, 17)
-_CLUB_SPREAD = 2.5
+# Rating points between the middle of a table and its top (or foot); a club's own spread besides.
+_TABLE_SPREAD = 3.0
+_CLUB_SPREAD = 1.5
 _PLAYER_SPREAD = 4.0
 
 # Skills a role is good at (+) or weak in (-), by skill index: defender, midfielder, attacker.
@@ -216,6 +218,14 @@ def _division_rating(level):
     return _DIVISION_RATING[min(level, len(_DIVISION_RATING) - 1)]
 
 
+def _club_rating(s, club, r):
+    """Where a club's squad centres: its division's usual rating, more for a club high in the
+    table than for one near its foot."""
+    table = s.standings(club.league)
+    place = (table.index(club) / float(len(table) - 1)) if len(table) > 1 else 0.5
+    return _division_rating(club.league.level) + _TABLE_SPREAD * (1 - 2 * place) + r.gauss(0, _CLUB_SPREAD)
+
+
 # The weakest a professional plays at: two pips, above the game's lowest wage bands.
 _LOWEST_RATING = 14
 
@@ -228,19 +238,31 @@ def _fill_player(rec, level, r):
     _contract(rec, r)
 
 
+def _pick(r, pool, fits):
+    """A random member of the pool that fits (None when a few tries find none)."""
+    for _ in range(20 if pool else 0):
+        x = pool[int(r.random() * len(pool))]
+        if fits(x):
+            return x
+    return None
+
+
 # Facilities by division: stadium facilities, training facilities, youth academy, public relations
 # (lowest and highest level).
 _FACILITY_LEVELS = (((6, 14), (6, 14), (4, 12), (2, 8)), ((2, 8), (2, 8), (1, 6), (1, 5)))
 
 
 def fill(world, sq):
-    """Skills, potential, wages and wage demands of the clubs' players and the free agents; scouts'
-    wages; add-on payments near the players' values; facility levels that fit the division (a world
-    with edge values keeps its levels)."""
+    """Skills, potential, wages and wage demands of the clubs' players and the free agents; youth
+    players' ratings and potential; scouts' wages; add-on payments near the players' values, for
+    players the club sold or bought; facility levels that fit the division (a world with edge
+    values keeps its levels and its payments' players)."""
+    from .season import season_of
+    s = season_of(world)
     r = rng.make(world.seed, 'player-money')
     by_id = {}
     for club in world.clubs:
-        centre = _division_rating(club.league.level) + r.gauss(0, _CLUB_SPREAD)
+        centre = _club_rating(s, club, r)
         for rec in sq.records_of(club):
             _fill_player(rec, centre, r)
     free_level = _division_rating(1)
@@ -258,17 +280,36 @@ def fill(world, sq):
             # Hired at about his demand, some a little above or below it.
             s.wage = int(scout_wage_demand(s.rating) * (0.9 + 0.2 * staff.random()) / 10 + 0.5) * 10
 
-        def on_scale(payments):
+        def on_scale(payments, incoming):
             out = []
             for kind, pid, other, value, amount in payments:
+                if not world.edge_values:
+                    # Due to the club: for a player it sold, now at his new club; owed by it: for
+                    # one of its players, to the club it bought him from.
+                    p = _pick(staff, world.players, lambda p: p.club is not club) if incoming else \
+                        _pick(staff, club.players, lambda p: True)
+                    seller = None if incoming else _pick(staff, world.clubs, lambda c: c is not club)
+                    if p is not None:
+                        pid = p.id
+                        other = p.club.id if incoming else seller.id if seller else other
                 rec = by_id.get(pid)
                 if kind == 2 and rec is not None and rec.kind in ('normal', 'free'):
                     # An add-on fee: a share of the player's value.
                     amount = fee_near(estimated_value(rec), 0.1 + 0.2 * staff.random())
                 out.append((kind, pid, other, value, amount))
             return out
-        d.incoming = on_scale(d.incoming)
-        d.outgoing = on_scale(d.outgoing)
+        d.incoming = on_scale(d.incoming, True)
+        d.outgoing = on_scale(d.outgoing, False)
         if not world.edge_values:
             bands = _FACILITY_LEVELS[min(club.league.level, 1)]
             d.levels = [low + int(staff.random() * (high - low + 1)) for low, high in bands]
+        for y in d.youth:
+            _youth_ratings(y, d.levels[2], r)
+
+
+def _youth_ratings(y, academy, r):
+    """A youth player's current rating and potential on the senior players' scale: a few pips,
+    more for an older one and from a better academy; his potential above it, at most the top."""
+    rating = 12 + 1.5 * (y.age - 14) + 0.4 * max(0, academy) + 6 * r.random()
+    y.rating = int(rating)
+    y.potential = max(y.rating, min(TOP_RATING + 1, int(rating + 8 + 16 * r.random())))
