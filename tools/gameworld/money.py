@@ -10,6 +10,7 @@ their skills and wages from streams of their own, so every other draw of the wor
 """
 
 from . import rng
+from .squads import RETIRING_POTENTIAL
 
 # Slot (0-17, the players file's order) of each skill index 0-27, outfield and keeper layouts.
 _OUTFIELD_SLOTS = [16, 1, 0, 13, 7, 2, 14, 4, 5, 6, 3, 10, 12, 15, 8, 9, 17] + [-1] * 11
@@ -233,7 +234,7 @@ _LOWEST_RATING = 14
 def _fill_player(rec, level, r):
     level = max(_LOWEST_RATING, min(TOP_RATING + 1.0, level + r.gauss(0, _PLAYER_SPREAD) + _age_step(rec.age)))
     _skills_of(rec, level, r)
-    if rec.potential != -2:     # a retiring player keeps his marker
+    if rec.potential != RETIRING_POTENTIAL:     # a retiring player keeps his marker
         rec.potential = _potential(rec, level, r)
     _contract(rec, r)
 
@@ -276,9 +277,9 @@ def fill(world, sq):
         d = sq.details.get(club.id)
         if d is None:
             continue
-        for s in d.scouts:
+        for scout in d.scouts:
             # Hired at about his demand, some a little above or below it.
-            s.wage = int(scout_wage_demand(s.rating) * (0.9 + 0.2 * staff.random()) / 10 + 0.5) * 10
+            scout.wage = int(scout_wage_demand(scout.rating) * (0.9 + 0.2 * staff.random()) / 10 + 0.5) * 10
 
         def on_scale(payments, incoming):
             out = []
