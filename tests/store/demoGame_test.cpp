@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "gfx/formatting.h"
+#include "gfx/panels.h"
 #include "match/match.h"
 #include "model/dataFil.h"
+#include "model/facility.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
@@ -31,8 +33,10 @@
 #include "model/listLoaders.h"
 #include "model/manager.h"
 #include "model/news.h"
+#include "model/prizeMoney.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
+#include "model/staff.h"
 #include "model/stats.h"
 #include "model/teamDetails.h"
 #include "model/termListe.h"
@@ -1581,11 +1585,229 @@ std::string averageRatingsAreThePlayersOwn(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Money ---------------------------------------------------------------------------------------------
+
+// Each club's details file, as the finance pages read it.
+std::map<int32_t, std::unique_ptr<teamDetails>> detailsOfClubs(const loadedWorld& w, offences& out)
+{
+    std::map<int32_t, std::unique_ptr<teamDetails>> all;
+        for (const lag* c : w.clubs) {
+        auto details = std::make_unique<teamDetails>();
+        if (details->load(c->getId(), w.folder))
+            all[c->getId()] = std::move(details);
+        else
+            out.add(w.clubName(c->getId()), ": no details file");
+    }
+    return all;
+}
+
+// Allocate Finances shows each facility's weekly maintenance (whole euro, the stadium's by its
+// seats); Income and Expenses this week's maintenance costs (thousands): the same money.
+std::string oneMaintenanceFigure(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, details] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(id);
+        int64_t facilitiesCost = facilityMaintenanceCost(1, c->getStadiumCapacity());
+        for (int32_t type = 2; type <= 5; ++type) {
+            const facility* f = details->getFacilities().findByType(type);
+            if (f) facilitiesCost += facilityMaintenanceCost(type, f->getLevel());
+        }
+        const int64_t expense = int64_t(details->getThisWeek().getMaintenanceCosts()) * 1000;
+        if (w.week > 1 && (expense < facilitiesCost - 500 || expense > facilitiesCost + 500))
+            out.add(w.clubName(id), ": this week's maintenance costs ", expense, ", its facilities' maintenance ",
+                    facilitiesCost, " a week");
+    }
+    return out.text();
+}
+
+// The overview's broadcast panel shows the league's match fee and the live TV appearances; the
+// season's broadcast revenue is the one times the other, and this week's a whole number of fees.
+std::string broadcastRevenueFromLiveTv(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, details] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(id);
+        const turnering* league = w.leagueOf(*c);
+        if (!league) continue;
+        const int64_t fee = leagueMatchFee(*league) / 1000;
+        const int32_t appearances = details->getFinance().getLiveTvAppearances();
+        auto it = w.leagueTally.find(id);
+        const int32_t played = it == w.leagueTally.end() ? 0 : it->second.played;
+        const int64_t season = details->getThisSeason().getBroadcastRevenue();
+        const int64_t week = details->getThisWeek().getBroadcastRevenue();
+        if (appearances < 0 || appearances > played || season != fee * appearances || (fee > 0 && week % fee != 0) ||
+            week > season)
+            out.add(w.clubName(id), ": broadcast revenue ", season, " 000 this season and ", week,
+                    " 000 this week from ", appearances, " live TV appearances in ", played,
+                    " league matches at a match fee of ", fee, " 000");
+    }
+    return out.text();
+}
+
+// The transfer page's list and the season's totals: a club's transfer spending and income this
+// season are the fees of this season's transfers the data file lists for it; a player who came
+// from no club (shown as a free transfer) cost nothing.
+std::string transferTotalsAreTheListedTransfers(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, int64_t> spent, received;
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next)) {
+            if (t->getSellingClubId() == -1 && t->getFee() > 0)
+                out.add(w.playerName(t->getPlayerId()), " came from no club for a fee of ", t->getFee(), " 000 (",
+                        stampText(h->getSeason() * 100 + h->getWeek()), ")");
+            if (h->getSeason() != w.season || t->getFee() <= 0) continue;
+            spent[t->getBuyingClubId()] += t->getFee();
+            received[t->getSellingClubId()] += t->getFee();
+        }
+    for (const lag* c : w.clubs)
+        if (c->getTransferSpending() != spent[c->getId()] || c->getTransferIncome() != received[c->getId()])
+            out.add(w.clubName(c->getId()), ": transfer spending ", c->getTransferSpending(), " 000 and income ",
+                    c->getTransferIncome(), " 000 this season; its listed transfers of the season ", spent[c->getId()],
+                    " 000 and ", received[c->getId()], " 000");
+    return out.text();
+}
+
+// Fees on the scale of the players' estimated values (as the player pages show them): this
+// season's listed transfers and the clubs' record fees within a factor of three of the player's
+// value, an add-on fee no more than his value.
+std::string feesNearEstimatedValues(const loadedWorld& w)
+{
+    offences out;
+    constexpr int32_t factor = 3;
+    auto check = [&](const std::string& what, int32_t playerId, int32_t fee) {
+        const spiller* p = w.player(playerId);
+        if (!p || p->getClubId() == -5) return;
+        const int32_t value = p->getEstimatedValue();
+        if (fee * factor < value || fee > value * factor)
+            out.add(what, " of ", w.playerName(playerId), ": ", fee, " 000, his estimated value ", value, " 000");
+    };
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            if (h->getSeason() == w.season && t->getFee() > 0)
+                check("the transfer in " + stampText(h->getSeason() * 100 + h->getWeek()), t->getPlayerId(), t->getFee());
+    for (const lag* c : w.clubs)
+        for (int32_t kind : {1, 2})
+            if (c->getRecordTransferPlayer(kind) >= 0)
+                check(w.clubName(c->getId()) + (kind == 1 ? "'s record sale" : "'s record purchase"),
+                      c->getRecordTransferPlayer(kind), c->getRecordTransferFee(kind));
+    offences none;
+    for (const auto& [id, details] : detailsOfClubs(w, none))
+        for (const qvFuturePayments* list : {details->getIncomingPayments(), details->getOutgoingPayments()})
+            for (const qvFuturePayments* f = list; f; f = static_cast<const qvFuturePayments*>(f->next)) {
+                const spiller* p = w.player(f->getPlayerId());
+                if (f->getKind() == 2 && p && (f->getAmount() <= 0 || f->getAmount() > p->getEstimatedValue()))
+                    out.add(w.clubName(id), ": an add-on fee of ", f->getAmount(), " 000 for ",
+                            w.playerName(f->getPlayerId()), ", estimated value ", p->getEstimatedValue(), " 000");
+            }
+    return out.text();
+}
+
+// Wages rise with ability: no player earns (or, without a club, asks) more than one whose
+// average rating is at least four pips higher.
+std::string wagesRiseWithAbility(const loadedWorld& w)
+{
+    offences out;
+    constexpr int32_t fourPips = 8000;
+    struct pay {
+        int32_t id, rating, wage;
+    };
+    std::vector<pay> all;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0) continue;
+        if (p->getClubId() > 0 && w.club(p->getClubId()))
+            all.push_back({id, p->getAverageRating(), p->getWage()});
+        else if (p->getClubId() == -1)
+            all.push_back({id, p->getAverageRating(), p->getWageDemand()});
+    }
+    std::sort(all.begin(), all.end(), [](const pay& a, const pay& b) { return a.rating < b.rating; });
+    // The best paid of those at least four pips below each player.
+    std::size_t below = 0;
+    const pay* bestBelow = nullptr;
+    for (const pay& q : all) {
+        for (; below < all.size() && all[below].rating + fourPips <= q.rating; ++below)
+            if (!bestBelow || all[below].wage > bestBelow->wage) bestBelow = &all[below];
+        if (bestBelow && bestBelow->wage > q.wage)
+            out.add(w.playerName(bestBelow->id), " rated ", bestBelow->rating / 1000, " earns ", bestBelow->wage,
+                    " a week, ", w.playerName(q.id), " rated ", q.rating / 1000, " ", q.wage);
+    }
+    return out.text();
+}
+
+// A scout's wage is about what a scout of his rating asks (the wage demand the hiring pages show).
+std::string scoutWagesByRating(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, details] : detailsOfClubs(w, out))
+        for (const staff* s = details->getScouts(); s; s = static_cast<const staff*>(s->next)) {
+            const int32_t demand = s->getWageDemand();
+            if (s->getWage() * 5 < demand * 4 || s->getWage() * 4 > demand * 5)
+                out.add(w.clubName(id), ": scout ", s->getFullName(), " rated ", s->getRating(), " earns ", s->getWage(),
+                        ", a scout of his rating asks ", demand);
+        }
+    return out.text();
+}
+
+// Skills on the scale the rating pips show (one pip at 12, twenty at 48): the players' pips take
+// many values, few players fill the bar, few skills pass its end; within each squad the best
+// player shows more pips than the weakest, and a top division's squads are better than the
+// division's below; youth players are rated on the same scale.
+std::string skillsAcrossThePipScale(const loadedWorld& w)
+{
+    offences out;
+    std::set<int> pipCounts;
+    int32_t players = 0, fullBars = 0, skills = 0, pastTheEnd = 0;
+    std::map<int32_t, std::pair<int, int>> squadPips;   // club id -> fewest, most
+    std::map<int32_t, std::pair<int64_t, int32_t>> byLevel;   // division -> rating sum, players
+    for (const auto& [id, p] : w.players) {
+        const lag* c = w.club(p->getClubId());
+        if (id <= 0 || !c) continue;
+        const int pips = ratingPipCount(p->getAverageRating(), 1);
+        pipCounts.insert(pips);
+        ++players;
+        fullBars += pips == 20;
+        for (int32_t skill = 0; skill <= 27; ++skill)
+            if (p->getSkill(skill) > 0) {
+                ++skills;
+                pastTheEnd += p->getSkill(skill) > 48;
+            }
+        auto& range = squadPips.try_emplace(c->getId(), pips, pips).first->second;
+        range = {std::min(range.first, pips), std::max(range.second, pips)};
+        auto& level = byLevel[c->getLeagueDivision()];
+        level.first += p->getAverageRating();
+        ++level.second;
+    }
+    if (pipCounts.size() < 8 || fullBars * 20 > players || pastTheEnd * 20 > skills)
+        out.add(players, " players show ", pipCounts.size(), " different pip counts, ", fullBars, " a full bar; ",
+                pastTheEnd, " of ", skills, " skills past the bar's end (48)");
+    for (const auto& [club, range] : squadPips)
+        if (range.second - range.first < 3)
+            out.add(w.clubName(club), ": its players show ", range.first, " to ", range.second, " pips");
+    // Youth players rated on the same scale: no more than the bar holds, their potential above it.
+    offences none;
+    for (const auto& [id, details] : detailsOfClubs(w, none))
+        for (const youthPlayer* y = details->getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next))
+            if (y->getCurrentRating() > 48 || y->getPotential() < y->getCurrentRating())
+                out.add(w.clubName(id), ": youth player ", y->getFirstName(), " ", y->getLastName(), " rated ",
+                        y->getCurrentRating(), ", potential ", y->getPotential());
+    for (auto level = byLevel.begin(); level != byLevel.end() && std::next(level) != byLevel.end(); ++level) {
+        const auto& lower = std::next(level)->second;
+        if (level->second.first / level->second.second <= lower.first / lower.second)
+            out.add("division ", level->first, " averages ", level->second.first / level->second.second,
+                    ", the division below ", lower.first / lower.second);
+    }
+    return out.text();
+}
+
 // ---- The table -------------------------------------------------------------------------------------------
 
 // A club's money as its details file tells it (thousands of euro): this week's wages are its
-// squad's wage bill, this season's transfers are the club's transfer totals, and the balance week
-// by week ends at the club's balance, the last step being this week's profit.
+// squad's wage bill, this season's transfers are the club's transfer totals, and the balance at
+// the start of each week of the season steps by that week's profit: the history ends at the
+// club's balance, the last step is this week's profit and the steps add up to the season's.
 std::string financesAddUp(const loadedWorld& w)
 {
     offences out;
@@ -1608,8 +1830,13 @@ std::string financesAddUp(const loadedWorld& w)
                     " in, the club's totals ", c->getTransferSpending(), " and ", c->getTransferIncome());
         std::vector<int32_t> balances;
         for (const balanceHistory* b = details.getFinance().getBalanceHistory(); b;
-             b = static_cast<const balanceHistory*>(b->next))
-            if (b->getPeriod() < w.week) balances.push_back(b->getBalance());
+             b = static_cast<const balanceHistory*>(b->next)) {
+            if (b->getPeriod() != int32_t(balances.size()) + 1)
+                out.add(name, ": the balance history's point ", balances.size() + 1, " is of week ", b->getPeriod());
+            balances.push_back(b->getBalance());
+        }
+        if (int32_t(balances.size()) != w.week)
+            out.add(name, ": ", balances.size(), " balance points in week ", w.week);
         if (balances.empty()) continue;
         if (balances.back() != c->getBalance())
             out.add(name, ": the balance history ends at ", balances.back(), " 000, the balance is ", c->getBalance(),
@@ -1617,6 +1844,9 @@ std::string financesAddUp(const loadedWorld& w)
         if (balances.size() > 1 && balances.back() - balances[balances.size() - 2] != details.getThisWeek().getProfit())
             out.add(name, ": last week's balance step ", balances.back() - balances[balances.size() - 2],
                     " 000, this week's profit ", details.getThisWeek().getProfit(), " 000");
+        if (int64_t(balances.back()) - balances.front() != details.getThisSeason().getProfit())
+            out.add(name, ": the balance went from ", balances.front(), " 000 to ", balances.back(),
+                    " 000 over the season, the season's profit is ", details.getThisSeason().getProfit(), " 000");
     }
     return out.text();
 }
@@ -1861,6 +2091,13 @@ const invariant invariants[] = {
     {"storiesOfSeveralKinds", storiesOfSeveralKinds},
     {"clubManagersAsInTheManagersFile", managersAsInTheFile},
     {"financesAddUp", financesAddUp},
+    {"oneMaintenanceFigure", oneMaintenanceFigure},
+    {"broadcastRevenueFromLiveTvAppearances", broadcastRevenueFromLiveTv},
+    {"transferTotalsAreTheListedTransfers", transferTotalsAreTheListedTransfers},
+    {"feesNearEstimatedValues", feesNearEstimatedValues},
+    {"wagesRiseWithAbility", wagesRiseWithAbility},
+    {"scoutWagesByRating", scoutWagesByRating},
+    {"skillsAcrossThePipScale", skillsAcrossThePipScale},
     {"scoresOfARealSeason", scoresOfARealSeason},
     {"cupListsFromTheCupsMatches", cupListsFromTheCupsMatches},
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},

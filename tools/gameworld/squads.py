@@ -543,6 +543,9 @@ def _build(world):
             by_club.setdefault(rec.club, []).append(rec)
     for ci, club in enumerate(clubs):
         sq.details[club.id] = _details(r, world, club, ci, by_club)
+    # Skills, wages and the club's money on the game's scale, from streams of their own.
+    from . import money
+    money.fill(world, sq)
 
     for k in range(max(6, len(clubs) // 3)):
         s = _scout(r, 700000 + k)

@@ -33,6 +33,7 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
+from ..money import estimated_value, fee_near, weekly_upkeep
 from ..season import season_of
 from ..squads import squads
 
@@ -275,12 +276,12 @@ def _funds(world, r, index):
     """The balance (thousands of euro) of the first six clubs. A world with edge values gives
     them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
     million thousands); any other world the funds of a club: the first, the demo club of the run
-    command's game, enough to bid a typical player's value (some 40 million euro as the game
-    values the players) and pay its way."""
+    command's game, enough to bid several times a typical player's value (one or two million euro
+    as the game values the players) and pay its way."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
     if index == 0:
-        return 65000 + 250 * r.randrange(20)
+        return 9000 + 250 * r.randrange(20)
     return r.randrange(-100000, 20000000) // 1000
 
 
@@ -326,21 +327,21 @@ def _derive(world, c, club, index):
         c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
 
     # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
-    # club, or of a past season's deal when that was bigger; the totals hold the listed fees and
-    # the past records.
+    # club, or of a past season's deal when that was bigger (a fee above the player's value, as
+    # records are); this season's totals are the fees of this season's listed transfers.
     listed = club_transfers(world).get(club.id, ([], []))
+    values = _player_values(world)
     for name, deals, total in (('purchase', listed[0], 'spending'), ('sale', listed[1], 'income')):
         player, other, fee, _ = getattr(c, name)
         season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
-        record = (player, other, (fee + 1) // 2, _stamp(season, week))
+        record = (player, other, fee_near(values.get(player, 10), 1.0 + fee / 50000.0), _stamp(season, week))
         biggest = max(deals, key=lambda d: d[2], default=None)
         if biggest is not None and biggest[2] >= record[2]:
             record = biggest
         setattr(c, name, record)
-        paid = sum(d[2] for d in deals)
         if record not in deals:
-            paid += record[2] + r.randrange(record[2] + 1)
-        setattr(c, total, paid)
+            r.randrange((fee + 1) // 2 + 1)     # the draw stays, so the records after come out as before
+        setattr(c, total, sum(d[2] for d in deals if d[3] // 100 == world.season))
 
     # This season's league counters: clean sheets, matches without scoring, and which side scored
     # first (the side with more goals; a drawn match with goals by the match number).
@@ -503,27 +504,57 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
-# What a home crowd pays a head, euro; what the ground's upkeep costs a week, thousands.
+# What a home crowd pays a head, euro; what each seat brings in merchandise a week, euro.
 _TICKET_PRICE = 30
-_UPKEEP = (8, 40)
+_MERCHANDISE_PER_SEAT = 1
 
 
-def _week_money(world, club, details, r, matches, week, wages):
+def _player_values(world):
+    """{player id: estimated value (thousands)} of the players file's players, as the client
+    computes them."""
+    if getattr(world, '_player_values', None) is None:
+        world._player_values = {rec.id: estimated_value(rec) for rec in squads(world).records
+                                if rec.kind in ('normal', 'free')}
+    return world._player_values
+
+
+def televised(world):
+    """The fixture numbers of the league matches shown live on television: some a week in every
+    league, the top divisions' more often. A stream of its own; both clubs of a match count it."""
+    if getattr(world, '_televised', None) is None:
+        r = rng.make(world.seed, 'live-tv')
+        s = season_of(world)
+        shown = set()
+        for lg in world.leagues:
+            share = 0.35 if lg.level == 0 else 0.15
+            for f in s.fixtures_of(lg.id):
+                if r.random() < share:
+                    shown.add(f.number)
+        world._televised = shown
+    return world._televised
+
+
+def match_fee(club):
+    """The league's fee for a live match on television, thousands of euro (the client's league
+    match fee, which it shows in whole euro)."""
+    rounds = club.league.league_rounds()
+    return getattr(club.league, 'prize_base', 0) * 10 // (2 * rounds) if rounds else 0
+
+
+def _week_money(world, club, details, r, matches, week, wages, upkeep):
     """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
-    league's match fee for each league match, the sponsor's payment and bonuses, a little
-    merchandise, no prize money before the season ends, the squad's wages, the upkeep, and the
-    transfers the game data file dates in that week."""
+    league's match fee for each league match shown live on television, the sponsor's payment and
+    bonuses, merchandise, no prize money before the season ends, the squad's wages, the
+    facilities' upkeep, and the transfers the game data file dates in that week."""
     played = [m for m in matches if m[5] == week]
     gate = sum(m[0].attendance for m in played if m[2]) * _TICKET_PRICE // 1000
-    rounds = club.league.league_rounds()
-    fee = getattr(club.league, 'prize_base', 0) * 10 // (2 * rounds) if rounds else 0
-    broadcast = fee * sum(1 for m in played if m[1])
+    shown = televised(world)
+    broadcast = match_fee(club) * sum(1 for m in played if m[1] and m[0].number in shown)
     sponsorship = 0
     if details.has_sponsor and details.sponsors:
         _sid, _signing, weekly, win, goal, _end = details.sponsors[0]
         sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played)
-    commercial = 2 + r.randrange(12)
-    upkeep = _UPKEEP[0] + r.randrange(_UPKEEP[1] - _UPKEEP[0])
+    commercial = season_of(world).capacity[club.id] * _MERCHANDISE_PER_SEAT // 1000 + r.randrange(12)
     deals = club_transfers(world).get(club.id, ([], []))
     stamp = _stamp(world.season, week)
     out = sum(d[2] for d in deals[0] if d[3] == stamp)
@@ -536,32 +567,33 @@ def _profit(amounts):
 
 
 def _finances(world, club, c):
-    """The team details' money that the season played gives: this week's and this season's
-    income and expenses (the weeks played so far; the transfers in the season's totals as the
-    clubs file counts them), the wage bill the wage increase is measured against, and the balance
-    week by week, ending at the club's balance by this season's profits (thousands of euro)."""
+    """The team details' money that the season played gives (thousands of euro): each played
+    week's income and expenses, this week's the last of them and this season's their sum (the
+    transfers in it the club's transfer totals); the live television appearances the broadcast
+    revenue counts; the wage bill the wage increase is measured against; and the balance at the
+    start of each week of the season, the current week's the club's balance, each step the profit
+    of the week between."""
     details = squads(world).details.get(club.id)
     if details is None:
         return
     r = rng.make(world.seed, 'finances-%d' % club.id)
     matches = season_of(world).club_matches(club)
-    last = max(1, world.week - 1)
     bill = sum(rec.wage for rec in squads(world).records_of(club))
-    weeks = [_week_money(world, club, details, r, matches, week, bill // 1000) for week in range(1, last + 1)]
-    details.this_week = weeks[-1]
-    season = [sum(w[i] for w in weeks) for i in range(9)]
-    season[7], season[8] = c.spending, c.income
-    details.this_season = season
+    upkeep = weekly_upkeep(c.capacity, details.levels)
+    weeks = [_week_money(world, club, details, r, matches, week, bill // 1000, upkeep)
+             for week in range(1, world.week)]
+    details.this_week = weeks[-1] if weeks else [0] * 9
+    details.this_season = [sum(w[i] for w in weeks) for i in range(9)]
+    shown = televised(world)
+    details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
-    # Back from the balance: each week's balance is the next one's less that week's profit; the
-    # season's transfers not dated in a week of it fall in its first week.
-    undated = (season[8] - sum(w[8] for w in weeks)) - (season[7] - sum(w[7] for w in weeks))
     balance = c.balance
-    walk = {}
-    for week in range(last, 0, -1):
-        walk[week] = balance
-        balance -= _profit(weeks[week - 1]) + (undated if week == 1 else 0)
-    details.balances = [(period, walk.get(period, c.balance)) for period, _ in details.balances]
+    walk = [balance]
+    for amounts in reversed(weeks):
+        balance -= _profit(amounts)
+        walk.append(balance)
+    walk.reverse()
+    details.balances = list(enumerate(walk, 1))
 
 
 def _balance_history(world, club, balance):

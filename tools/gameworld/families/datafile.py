@@ -14,15 +14,20 @@ A stray tag byte of another value stands between some sections; readers skip it.
 Facts: "transfers.<n>", "cups.<n>" (group and qualification sections in file order) and
 "stadiums" as lines (see the dump functions); "probe_club" with "probe_in" and "probe_out", the
 player ids of the transfers that club made in and out; "last_week", "last_season" and
-"last_week_players", the transfers of the week before the current one; "complete_list_club" and
-"short_list_club", clubs with 16 and 15 purchases in all, and "unknown_club", a seller id that no
-club has.
+"last_week_players", the transfers of the week before the current one; in a world with edge values
+"complete_list_club" and "short_list_club", clubs with 16 and 15 purchases in all, and
+"unknown_club", a seller id that no club has.
+
+Fees follow the players' estimated values (as the client computes them); a player who comes from
+no club comes free.
 """
 
 from .. import rng
 from ..encoding import RecordFile
 from ..history import poisson
+from ..money import estimated_value, fee_near
 from ..season import count_result, season_of
+from ..squads import squads
 from ..world import EUROPEAN_NATION
 
 FEES = [0, -103, -99]
@@ -39,22 +44,42 @@ def _transfer_weeks(world):
 def _transfers(world, r):
     clubs = world.clubs
     probe = clubs[0]
+    records = {rec.id: rec for rec in squads(world).records}
+
+    def value(player):
+        rec = records.get(player.id)
+        return estimated_value(rec) if rec is not None else 10
+
+    weeks = _transfer_weeks(world)
+    # The probe club's deals: in a world with edge values the first section's, else this season's
+    # first week's (where there is one), so that its season's totals hold them.
+    probe_section = 0
+    if not world.edge_values:
+        probe_section = next((i for i, (_, season) in enumerate(weeks) if season == world.season), 0)
     sections = []
-    for i, (week, season) in enumerate(_transfer_weeks(world)):
+    for i, (week, season) in enumerate(weeks):
         items = []
         count = 0 if i == 1 else r.randrange(1, 4 + len(clubs) // 20)
         for _ in range(count):
             p = r.choice(world.players)
             seller = r.choice([c for c in clubs if c is not p.club] or clubs).id if r.random() < 0.9 else -1
             fee = r.choice(FEES) if r.random() < 0.4 else 10 * r.randrange(1, 2000)
+            if fee > 0:
+                # A player without a club comes free; one bought from a club costs about his
+                # value (the draw above decides how much above or below it).
+                fee = 0 if seller == -1 else fee_near(value(p), 0.7 + fee / 25000.0)
             items.append((p.id, seller, p.club.id, fee, r.randrange(4)))
-        if i == 0:
+        if i == probe_section:
             # The probe club buys one player and sells one.
             bought = probe.players[0] if probe.players else world.players[0]
             other = clubs[-1]
-            items.append((bought.id, other.id, probe.id, 250, 1))
             sold = other.players[0] if other.players else world.players[-1]
-            items.append((sold.id, probe.id, other.id, -103, 2))
+            if world.edge_values:
+                items.append((bought.id, other.id, probe.id, 250, 1))
+                items.append((sold.id, probe.id, other.id, -103, 2))
+            else:
+                items.append((bought.id, other.id, probe.id, fee_near(value(bought), 1.1), 1))
+                items.append((sold.id, probe.id, other.id, fee_near(value(sold), 0.9), 2))
         sections.append((week, season, items))
     return sections
 
@@ -69,7 +94,9 @@ def _transfer_sections(world):
     if getattr(world, '_transfer_draw', None) is None:
         r = rng.make(world.seed, 'datafile')
         sections = _transfers(world, r)
-        extra, facts = _club_page_transfers(world, sections)
+        # The club pages' edge cases (16 and 15 purchases, a club the game does not know) belong
+        # to the worlds with edge values, not to a season played.
+        extra, facts = _club_page_transfers(world, sections) if world.edge_values else (None, {})
         if extra:
             sections.insert(0, extra)
         world._transfer_draw = (sections, bool(extra), facts, r.getstate())
