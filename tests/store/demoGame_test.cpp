@@ -1292,6 +1292,27 @@ std::string oneMatchOfACompetitionAWeek(const loadedWorld& w)
     return out.text();
 }
 
+// A club's fixture list (the club pages', the next match's and the week's match sheets') runs in
+// calendar order: the schedule lists the rounds by week, so no match of a later week stands
+// before one of an earlier week, the reserve league's list as well.
+std::string fixtureListsInCalendarOrder(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs)
+        for (bool reserves : {false, true}) {
+            termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), !reserves,
+                           reserves);
+            for (const fixtures* f = list.getFirst(); f && f->next; f = f->next)
+                if (f->next->getWeek() < f->getWeek()) {
+                    out.add(w.clubName(c->getId()), reserves ? "'s reserves" : "", ": match ", f->next->getMatchNumber(),
+                            " of week ", f->next->getWeek(), " listed after match ", f->getMatchNumber(), " of week ",
+                            f->getWeek());
+                    break;
+                }
+        }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -1324,6 +1345,7 @@ const invariant invariants[] = {
     {"homeAndAwayWithinTwoAtEveryRound", homeAndAwayWithinTwo},
     {"neverMoreThanThreeInARowAtOneVenue", noLongRunAtOneVenue},
     {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
+    {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

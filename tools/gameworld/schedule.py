@@ -28,32 +28,38 @@ NATIONAL_CUP_CLUBS = 64
 
 # Round robins ---------------------------------------------------------------------------------
 def round_robin(clubs, legs=2):
-    """Rounds of (home, away) pairs in which every club alternates home and away as far as a round
-    robin allows: after any round a club's home and away matches differ by at most one, and no
-    club plays more than two in a row at one venue.
+    """Rounds of (home, away) pairs in which every club alternates home and away as a real fixture
+    list does: after any round a club's home and away matches differ by two at most (by one in a
+    single round robin), no club plays more than two in a row at one venue, and no club meets one
+    opponent in two rounds running (but in a group of four, whose double round robin cannot keep
+    the venues so without it).
 
-    The first half is the Berger table: in round r (0-based, of m = n - 1 rounds) the last club
-    meets club r, at home in the odd rounds, and clubs r + k and r - k (mod m) meet, the first at
-    home when k is odd. Each club has at most one pair of matches at one venue in it. The second
-    half plays the first half's rounds with the venues swapped, its last round first: a club's
-    venue changes at the turn, and its pair at one venue in the second half stands where no run
-    of three can form. An odd number of clubs gives each round one club without a match."""
+    The rounds are the Berger table's: in round r (0-based, of m = n - 1) the last club meets club
+    r, at home in the odd rounds, and clubs r + k and r - k (mod m) meet, the first at home when k
+    is odd; each club has at most one pair of matches at one venue in them. A double round robin
+    plays them from the third on (the first two last), so that no club's pair stands at the turn,
+    and then again with the venues swapped in the same order. A group of four plays its second
+    half's rounds with the last of the first half first, as the European groups do. An odd number
+    of clubs gives each round one club without a match."""
     teams = list(clubs)
     if len(teams) % 2:
         teams.append(None)
     n = len(teams)
     m = n - 1
-    first = []
+    table = []
     for r in range(m):
         pairs = [(teams[r], teams[m]) if r % 2 == 0 else (teams[m], teams[r])]
         for k in range(1, n // 2):
             a, b = teams[(r + k) % m], teams[(r - k) % m]
             pairs.append((a, b) if k % 2 == 1 else (b, a))
-        first.append([(a, b) for a, b in pairs if a is not None and b is not None])
-    if legs != 2 or not first:
-        return first
-    second = [[(b, a) for a, b in pairs] for pairs in first[-1:] + first[:-1]]
-    return first + second
+        table.append([(a, b) for a, b in pairs if a is not None and b is not None])
+    if legs != 2 or not table:
+        return table
+    if n <= GROUP_SIZE:
+        first, second = table, table[-1:] + table[:-1]
+    else:
+        first = second = table[2:] + table[:2]
+    return first + [[(b, a) for a, b in pairs] for pairs in second]
 
 
 # What each cup plays ----------------------------------------------------------------------------
