@@ -137,7 +137,8 @@ def _national_cup_weeks(world, count):
     if count <= 1:
         return weeks[-count:] if count else []
     last = len(weeks) - 1
-    # The gaps from the end, rounded down, so the early rounds sit closer together than the late.
+    # Evenly back from the final; where the cup weeks do not divide evenly, the first gap is the
+    # widest (small: weeks 4, 14, 19, 24).
     return [weeks[last - (count - 1 - i) * last // (count - 1)] for i in range(count)]
 
 
