@@ -136,9 +136,9 @@ int32_t checkWorld(const std::string& folder, int32_t& lastSecondGoals)
 TEST(generatedMatches, everyStreamReplaysToItsFixture)
 {
     // Seeds whose first club has none, one or several matches last week, among them a cup tie
-    // after extra time and a shoot-out.
+    // after extra time and a shoot-out (world 78).
     int32_t played = 0, lastSecondGoals = 0;
-    for (int seed : {1, 4, 5, 10, 20}) {
+    for (int seed : {1, 3, 4, 10, 39, 78}) {
         const std::string folder = storeWorld::shared("tiny", seed);
         ASSERT_FALSE(folder.empty()) << seed;
         played += checkWorld(folder, lastSecondGoals);

@@ -19,22 +19,24 @@
 
 namespace {
 
-// The first club's league match of the generated tiny world 1 (10401, round 4 of league 1) with
-// the round's other match 10402.
+// The first club's league match of the generated tiny world 1 (its first replay, as the facts
+// name it) with the round's other match.
 class roundOfWorld1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = storeWorld::shared("tiny", 1);
         ASSERT_FALSE(folder.empty());
-        ASSERT_EQ(storeWorld::facts(folder).at("MM1.TQV.match"), "10401|4|1");
+        const std::string match = storeWorld::facts(folder).at("MM1.TQV.match");
+        const int32_t number = std::stoi(match.substr(0, match.find('|')));
+        ASSERT_EQ(number / 10000, 1) << "a match of league 1: " << match;
         info.setFolder(folder, true);
         tournaments = readTournamentList(info.getLeagueFilePath());
         clubs = readClubList(info.getClubFilePath());
-        round = readCompetitionFixtures(info, false, 1, 4);
+        round = readCompetitionFixtures(info, false, 1, number / 100 % 100);
         for (fixtures* f = round; f; f = f->next) {
-            if (f->getMatchNumber() == 10401) replayed = f;
-            if (f->getMatchNumber() == 10402) other = f;
+            if (f->getMatchNumber() == number) replayed = f;
+            else if (!other) other = f;
         }
         ASSERT_NE(replayed, nullptr);
         ASSERT_NE(other, nullptr);
@@ -74,7 +76,7 @@ TEST_F(roundOfWorld1, theBoxesEndOnTheResultsAndTheTickerOnTheGoals)
     open(r);
     const matchBox* box = r.getOtherMatches();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->matchNumber, 10402);
+    EXPECT_EQ(box->matchNumber, other->getMatchNumber());
     EXPECT_EQ(box->nextBox(), nullptr);
     EXPECT_EQ(box->homeName, findClubById(clubs, other->getHomeClubId())->getName());
     replayTest::playToEnd(r);

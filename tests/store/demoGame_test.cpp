@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gfx/formatting.h"
@@ -2063,6 +2065,144 @@ std::string managerGamesWithinHisSeasons(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Fixtures ----------------------------------------------------------------------------------------
+
+// The matches of a round robin in a club's list: a league's own rounds (not its play-offs, stored
+// from round 91), a European cup's group rounds (1 to 6) and the reserve league's rounds; the
+// competition of each (0 for the reserve league), or -1 for any other match.
+int32_t roundRobinOf(const loadedWorld& w, const fixtures& f, bool reserves)
+{
+    if (reserves) return 0;
+    if (f.isFriendly() || f.isNeutralVenue()) return -1;
+    auto it = w.competitionById.find(f.getCompetitionId());
+    if (it == w.competitionById.end()) return -1;
+    turnering* t = it->second;
+    if (!t->isCup()) return f.getRound() <= 90 ? t->getId() : -1;
+    const bool european = findEuropeanCup(w.store.competitions.get(), t->getCupFormat()) == t;
+    return european && f.getRound() <= 6 ? t->getId() : -1;
+}
+
+// The venues of every club's round-robin matches, competition by competition, in the order its
+// fixture list (the club pages' list, dated by the schedule) plays them, 'H' or 'A': the whole
+// season's, played or still to come.
+std::map<std::pair<int32_t, int32_t>, std::string> venueSequences(const loadedWorld& w)
+{
+    std::map<std::pair<int32_t, int32_t>, std::string> out;
+    for (lag* c : w.clubs)
+        for (bool reserves : {false, true}) {
+            termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), false, reserves);
+            for (const fixtures* f = list.getFirst(); f; f = f->next) {
+                const int32_t competition = roundRobinOf(w, *f, reserves);
+                if (competition < 0) continue;
+                out[{c->getId(), competition}] += f->getHomeClubId() == c->getId() ? 'H' : 'A';
+            }
+        }
+    return out;
+}
+
+std::string competitionText(const loadedWorld& w, int32_t id)
+{
+    if (id == 0) return "the reserve league";
+    auto it = w.competitionById.find(id);
+    return it == w.competitionById.end() ? "competition " + std::to_string(id) : it->second->getName();
+}
+
+// A league's clubs take turns at home as a real fixture list has them: after every round a club's
+// home and away matches differ by two at most (of every league, cup group and reserve group).
+std::string homeAndAwayWithinTwo(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [key, venues] : venueSequences(w)) {
+        int32_t home = 0, away = 0;
+        for (std::size_t n = 0; n < venues.size(); ++n) {
+            (venues[n] == 'H' ? home : away) += 1;
+            if (std::abs(home - away) > 2) {
+                out.add(w.clubName(key.first), " in ", competitionText(w, key.second), ": ", home, " home and ", away,
+                        " away after its match ", n + 1, " (", venues, ")");
+                break;
+            }
+        }
+    }
+    return out.text();
+}
+
+// No club plays more than three round-robin matches in a row at one venue, the turn of a double
+// round robin included.
+std::string noLongRunAtOneVenue(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [key, venues] : venueSequences(w)) {
+        std::size_t run = 0;
+        for (std::size_t n = 0; n < venues.size(); ++n) {
+            run = n > 0 && venues[n] == venues[n - 1] ? run + 1 : 1;
+            if (run > 3) {
+                out.add(w.clubName(key.first), " in ", competitionText(w, key.second), ": ", run, " ",
+                        venues[n] == 'H' ? "home" : "away", " matches in a row to its match ", n + 1, " (", venues, ")");
+                break;
+            }
+        }
+    }
+    return out.text();
+}
+
+// Every round of a competition has its week: no club plays two matches of one competition
+// (friendlies and the reserve league counted as one each) in a week, and every fixture of a club
+// in the files stands dated in its list.
+std::string oneMatchOfACompetitionAWeek(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, int32_t> filed;   // club id -> its league and cup fixtures in the files
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file) {
+            if (f->getHomeClubId() >= 0) ++filed[f->getHomeClubId()];
+            if (f->getAwayClubId() >= 0) ++filed[f->getAwayClubId()];
+        }
+    for (lag* c : w.clubs)
+        for (bool reserves : {false, true}) {
+            termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), !reserves,
+                           reserves);
+            std::map<std::pair<int32_t, int32_t>, int32_t> seen;   // (competition, week) -> matches
+            int32_t dated = 0;
+            for (const fixtures* f = list.getFirst(); f; f = f->next) {
+                // The friendlies' id (1) may be a league's too.
+                const int32_t competition = reserves ? 0 : f->isFriendly() ? -1 : f->getCompetitionId();
+                dated += !reserves && !f->isFriendly();
+                if (f->getWeek() < 1 || f->getWeek() > w.weeksPerSeason)
+                    out.add(w.clubName(c->getId()), ": match ", f->getMatchNumber(), " of ", competitionText(w, competition),
+                            " dated week ", f->getWeek(), " of ", w.weeksPerSeason);
+                else if (++seen[{competition, f->getWeek()}] == 2)
+                    out.add(w.clubName(c->getId()), ": two matches of ",
+                            competition == -1 ? std::string("friendlies") : competitionText(w, competition), " in week ",
+                            f->getWeek());
+            }
+            if (!reserves && dated != filed[c->getId()])
+                out.add(w.clubName(c->getId()), ": ", filed[c->getId()], " league and cup fixtures in the files, ", dated,
+                        " dated by the schedule");
+        }
+    return out.text();
+}
+
+// A club's fixture list (the club pages', the next match's and the week's match sheets') runs in
+// calendar order: the schedule lists the rounds by week, so no match of a later week stands
+// before one of an earlier week, the reserve league's list as well.
+std::string fixtureListsInCalendarOrder(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs)
+        for (bool reserves : {false, true}) {
+            termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), !reserves,
+                           reserves);
+            for (const fixtures* f = list.getFirst(); f && f->next; f = f->next)
+                if (f->next->getWeek() < f->getWeek()) {
+                    out.add(w.clubName(c->getId()), reserves ? "'s reserves" : "", ": match ", f->next->getMatchNumber(),
+                            " of week ", f->next->getWeek(), " listed after match ", f->getMatchNumber(), " of week ",
+                            f->getWeek());
+                    break;
+                }
+        }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -2099,6 +2239,10 @@ const invariant invariants[] = {
     {"scoutWagesByRating", scoutWagesByRating},
     {"skillsAcrossThePipScale", skillsAcrossThePipScale},
     {"scoresOfARealSeason", scoresOfARealSeason},
+    {"homeAndAwayWithinTwoAtEveryRound", homeAndAwayWithinTwo},
+    {"neverMoreThanThreeInARowAtOneVenue", noLongRunAtOneVenue},
+    {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
+    {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
     {"cupListsFromTheCupsMatches", cupListsFromTheCupsMatches},
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
     {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},

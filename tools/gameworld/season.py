@@ -9,7 +9,8 @@ in order, so a cup stops at its first round still to come. Nothing here knows a 
 """
 
 from . import rng
-from .schedule import CUP_FINAL_ROUND, schedule
+from .schedule import (CUP_FINAL_ROUND, GROUP_ROUNDS, GROUP_SIZE, RESERVE_GROUP_SIZE, european_group_count,
+                       national_cup_size, round_robin, schedule)
 from .world import EUROPEAN_NATION, RESERVES_LEAGUE_ID
 
 # Placeholder ids of clubs not yet known (the fixture's side names them).
@@ -17,8 +18,6 @@ SEMI_FINAL_ONE_WINNER = -10001
 SEMI_FINAL_TWO_WINNER = -10002
 # Result kinds.
 NOT_PLAYED, PLAYED, AWAY_GOALS, EXTRA_TIME, PENALTIES = 0, 1, 2, 3, 4
-GROUP_ROUNDS = 6
-RESERVE_GROUP_SIZE = 18
 # Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
 RESERVE_COMPETITION_BASE = 9000
 FRIENDLY_COMPETITION = 1
@@ -233,23 +232,7 @@ class Season:
     # Leagues ----------------------------------------------------------------------------------
     @staticmethod
     def _round_robin(clubs, legs=2):
-        """Rounds of (home, away) pairs by the circle method; the second half swaps venues."""
-        teams = list(clubs)
-        if len(teams) % 2:
-            teams.append(None)
-        n = len(teams)
-        rounds = []
-        for i in range(n - 1):
-            pairs = []
-            for k in range(n // 2):
-                a, b = teams[k], teams[n - 1 - k]
-                if a is not None and b is not None:
-                    pairs.append((a, b) if (i + k) % 2 == 0 else (b, a))
-            rounds.append(pairs)
-            teams = [teams[0]] + [teams[-1]] + teams[1:-1]
-        if legs == 2:
-            rounds += [[(b, a) for a, b in pairs] for pairs in rounds]
-        return rounds
+        return round_robin(clubs, legs)
 
     def _play_leagues(self):
         for lg in self.world.leagues:
@@ -319,7 +302,9 @@ class Season:
 
     # Cups -------------------------------------------------------------------------------------
     def _cup_round_played(self, cup, rnd, first):
-        return all(self._round_played(cup.id, x) for x in range(first, rnd + 1))
+        # The rounds the cup plays (the schedule lists no others), in order.
+        return (cup.id, rnd) in self.week_of and all(
+            self._round_played(cup.id, x) for x in range(first, rnd + 1) if (cup.id, x) in self.week_of)
 
     def _play_national_cups(self):
         for cup in self.world.cups:
@@ -327,9 +312,7 @@ class Season:
                 continue
             clubs = sorted((c for c in self.world.clubs if c.league.nation == cup.nation),
                            key=lambda c: (c.league.level, c.id))
-            size = 1
-            while size * 2 <= min(len(clubs), 64):
-                size *= 2
+            size = national_cup_size(self.world, cup)
             if size < 2:
                 continue
             entrants = clubs[:size]
@@ -359,9 +342,7 @@ class Season:
 
     def _play_european_cups(self):
         top = [c for lg in self.world.leagues if lg.level == 0 for c in lg.clubs]
-        groups = 1
-        while groups * 2 <= min(8, len(top) // 8):
-            groups *= 2
+        groups = european_group_count(self.world)
         letters = 'ABCDEFGH'
         for g in range(groups):
             self.groups.append(_Group(g + 1, 'Group %s' % letters[g]))
@@ -375,7 +356,7 @@ class Season:
             for lid in sorted(by_league):
                 if by_league[lid]:
                     pool.append(by_league[lid].pop(0))
-        size = groups * 4
+        size = groups * GROUP_SIZE
         for i, cup in enumerate(c for c in self.world.cups if c.nation == EUROPEAN_NATION):
             entrants = pool[i * size:(i + 1) * size]
             if len(entrants) < size:
@@ -460,10 +441,18 @@ class Season:
         r = rng.make(self.world.seed, 'friendlies')
         clubs = self.world.clubs
         weeks = self.world.weeks_per_season
+        # A club plays one friendly a week: a week either club already has one in (its own
+        # friendlies, see _arrange_own_friendlies, among them) is drawn again.
+        taken = set(self._own_friendly_weeks())
         for k in range(max(3, len(clubs) // 4)):
             home, away = r.sample(clubs, 2)
             f = Fixture(FRIENDLY_COMPETITION * 10000 + k + 1, home.id, away.id)
             f.week = 1 + r.randrange(weeks)
+            for _ in range(weeks):
+                if (home.id, f.week) not in taken and (away.id, f.week) not in taken:
+                    break
+                f.week = 1 + r.randrange(weeks)
+            taken.update(((home.id, f.week), (away.id, f.week)))
             f.season = self.world.season
             if f.week < self.world.week:
                 self._play(f, f.week)
@@ -497,6 +486,18 @@ class Season:
             f.season = world.season
             self.friendlies.append(f)
             number += 1
+
+    def _own_friendly_weeks(self):
+        """(club id, week) of the first club's own friendlies (see _arrange_own_friendlies)."""
+        clubs, week = self.world.clubs, self.world.week
+        if len(clubs) < 3:
+            return []
+        out = []
+        if week > 2:
+            out += [(clubs[0].id, week - 2), (clubs[1].id, week - 2)]
+        if week + 3 < self.world.weeks_per_season:
+            out += [(clubs[0].id, week + 3), (clubs[2].id, week + 3)]
+        return out
 
     def _arrange_own_friendlies(self):
         """The first club's own friendlies: one played two weeks ago and one agreed three weeks

@@ -20,8 +20,8 @@ SIZES = {
 }
 
 # The medium world's fixed point in time: the 36th week of the 6th season, when the league
-# rounds before it are played, the European cups' quarter-finals are under way and every
-# play-off is still to come.
+# rounds before it are played, the cups' quarter-finals are played and their semi-finals still
+# to come, and every play-off is still to come.
 LEAGUE_WORLD = {'season': 6, 'week': 36}
 
 # Nations that carry leagues, in the order worlds take them (numbers of the client's nation table).
@@ -130,7 +130,8 @@ class World:
         self.cups.append(Competition(201, 'Continental Shield', EUROPEAN_NATION, True, cup_format=5))
 
         rounds = max(lg.league_rounds() for lg in self._with_clubs(r, clubs_per_league))
-        # Room for the league rounds around the cup weeks (every fifth week).
+        # Room for the league rounds around the cup weeks (every fifth week); the cups' rounds
+        # fit in as well, each in a week of its own (see schedule.py).
         self.weeks_per_season = rounds + rounds // 4 + 4
         self.week = 1 + r.randrange(self.weeks_per_season)
         if size == 'medium':

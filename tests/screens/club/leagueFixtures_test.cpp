@@ -151,8 +151,9 @@ TEST_F(leagueFixtures, theSeasonsStartAndEnd)
 
 TEST_F(leagueFixtures, twoLeggedTiesShowTheAggregateAndGroupRoundsTheirGroups)
 {
-    // The first European cup's quarter-final second legs were played two weeks ago: the first tie
-    // went through on away goals (its home club), the second on penalties.
+    // The first European cup's quarter-final second legs were played six weeks ago, its
+    // semi-finals still to come: the first tie went through on away goals (its home club), the
+    // second on penalties; the third shows its aggregate as the cup's fixtures file records it.
     open(europeanCup(4), pc::leagueResults);
     shot("league_results_european_ties");
     ASSERT_EQ(page()->getShownRound(), 10);
@@ -161,7 +162,15 @@ TEST_F(leagueFixtures, twoLeggedTiesShowTheAggregateAndGroupRoundsTheirGroups)
     ASSERT_FALSE(away.empty());
     EXPECT_EQ(away.back(), " (Agg: *2-2)");
     EXPECT_EQ(rowTexts(1).back(), " (Agg: 2-2)");
-    EXPECT_EQ(rowTexts(2).back(), " (Agg: 7-6)");
+    fixtures* legs = readCompetitionFixtures(*store().gameInfo, true, europeanCup(4)->getId(), 10);
+    const fixtures* third = legs && legs->next ? legs->next->next : nullptr;
+    ASSERT_NE(third, nullptr);
+    ASSERT_TRUE(third->isPlayed() && third->hasAggregate());
+    ASSERT_NE(third->getHomeAggregate(), third->getAwayAggregate()) << "decided on aggregate";
+    const std::string aggregate =
+        " (Agg: " + std::to_string(third->getHomeAggregate()) + "-" + std::to_string(third->getAwayAggregate()) + ")";
+    freeFixtureList(legs);
+    EXPECT_EQ(rowTexts(2).back(), aggregate);
 
     // A round without matches shows its label over an empty list; the group rounds head every
     // two matches with their group.
@@ -218,8 +227,8 @@ sides iconsOfRow(int row)
 
 TEST_F(leagueFixtures, extraTimeAndPenaltiesMarkTheWinnerAndNamesOpenTheirClubs)
 {
-    // The national cup of eight rounds played its quarter-finals two weeks ago: the first after
-    // extra time (the home club through), the second on penalties.
+    // The national cup of eight rounds played its quarter-finals seven weeks ago, its semi-finals
+    // still to come: the first after extra time (the home club through), the second on penalties.
     const turnering* cup = nationalCup(england);
     open(cup, pc::leagueResults);
     shot("league_results_cup_round");

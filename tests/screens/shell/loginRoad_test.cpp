@@ -242,6 +242,16 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
         EXPECT_EQ(page.getCorners(side), played.getCorners(side)) << side;
     }
     harness::saveScreenshot("road_signup_viewer_final");
+    // Each other match of the week (a league and a cup match may share one) opens in turn; after
+    // the last, "Continue" leaves the viewer.
+    const int32_t weekMatches = store.ownFixtures->countInWeek(lastWeek);
+    for (int32_t n = 1; n < weekMatches; ++n) {
+        ASSERT_TRUE(harness::clickText("Continue"));
+        ASSERT_EQ(appState.pageCode, pageCode::viewerOverview);
+        ASSERT_TRUE(harness::clickText("Start Match"));
+        ASSERT_TRUE(harness::clickText("Go to end"));
+        harness::frame();
+    }
     ASSERT_TRUE(harness::clickText("Continue"));
     ASSERT_FALSE(appState.viewerMode);
 

@@ -46,13 +46,47 @@ std::string thousands(int64_t amount) { return amount ? formatNumber(amount, tru
 
 class financePages : public testing::Test {
 protected:
-    void load(const std::string& name, int clubId)
+    // The world's copy loaded for the club; with rises given, the club's turn sheet orders those
+    // facility rises in place of the facility changes the world drew for it.
+    void load(const std::string& name, int clubId, const std::vector<int32_t>* rises = nullptr)
     {
         const std::string folder = storeWorld::copy(name, "tiny", 1);
         ASSERT_FALSE(folder.empty());
+        if (rises) orderRises(folder, clubId, *rises);
         ASSERT_TRUE(harness::loadWorld(folder, clubId));
         store = appState.store;
         harness::takeBoxes();
+    }
+    static void orderRises(const std::string& folder, int clubId, const std::vector<int32_t>& rises)
+    {
+        gameInfo info;
+        info.setFolder(folder, true);
+        ASSERT_TRUE(info.load());
+        turnSheet sheet;
+        ASSERT_TRUE(sheet.load(info.buildTurnSheetPath(clubId)));
+        qvAction* head = nullptr;
+        qvAction* tail = nullptr;
+        auto append = [&](qvAction* a) {
+            a->next = nullptr;
+            if (tail) tail->next = a;
+            else head = a;
+            tail = a;
+        };
+        sheet.setKeepActions(true);
+        for (qvAction* a = sheet.getActions(); a;) {
+            qvAction* following = static_cast<qvAction*>(a->next);
+            if (a->getType() == actionType::raiseFacility || a->getType() == actionType::lowerFacility) {
+                a->next = nullptr;
+                delete a;
+            } else {
+                append(a);
+            }
+            a = following;
+        }
+        for (int32_t facility : rises) append(newFacilityAction(actionType::raiseFacility, facility));
+        sheet.setActions(head);
+        sheet.setKeepActions(false);
+        ASSERT_TRUE(sheet.save());
     }
     void TearDown() override { harness::installPage(nullptr, -1, true); }
 
@@ -175,8 +209,9 @@ TEST_F(financePages, overviewWithSponsorShowsItAndItsRowIsNoLink)
 
 TEST_F(financePages, aRiseNeedsTheFundsAndTheCostsAddUp)
 {
-    // The world's turn sheet already orders a rise of the training facilities (level 11).
-    load("finance-allocate", clubWithOffers);
+    // The club's turn sheet already orders a rise of the training facilities (level 11).
+    const std::vector<int32_t> training = {3};
+    load("finance-allocate", clubWithOffers, &training);
     facility* youth = store->teamDetails->getFacilities().findByType(4);
     ASSERT_NE(youth, nullptr);
     ASSERT_EQ(youth->getWorkWeeks(), 0);
@@ -232,7 +267,9 @@ TEST_F(financePages, aRiseNeedsTheFundsAndTheCostsAddUp)
 
 TEST_F(financePages, facilityTextsAtTheirLimits)
 {
-    load("finance-limits", clubWithOffers);
+    // No rise ordered yet.
+    const std::vector<int32_t> none;
+    load("finance-limits", clubWithOffers, &none);
     facilities& all = store->teamDetails->getFacilities();
     all.findByType(1)->setLevel(120000);
     all.findByType(4)->setLevel(1);

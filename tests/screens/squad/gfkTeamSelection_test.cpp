@@ -196,14 +196,14 @@ TEST_F(teamSelectionPage, dropTableKeepsTheKeeperSlotsAndRefusesTheUnavailable)
 }
 
 // On the week's second match a ban of one match has been served: that player may be dropped on
-// the pitch; one banned for two matches still may not. The seven-match world's first club has a
-// player banned for one match, its third club (three matches this week) one banned for two.
+// the pitch; one banned for three matches still may not. The seven-match world's first club has a
+// player banned for one match, its fifth club (three matches this week) one banned for three.
 TEST_F(teamSelectionPage, onTheSecondMatchOnlyALongerBanKeepsAPlayerOff)
 {
     const struct {
         int32_t club, ban;
         bool plays;
-    } cases[] = {{1, 1, true}, {3, 2, false}};
+    } cases[] = {{1, 1, true}, {5, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("club " + std::to_string(c.club));
         const std::string folder =

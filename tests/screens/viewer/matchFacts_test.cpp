@@ -4,6 +4,7 @@
 // read (missing file, match not in it, damaged files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "match/match.h"
+#include "model/fixtures.h"
+#include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
 #include "model/smallRecords.h"
@@ -59,13 +62,21 @@ protected:
     std::string world;
 };
 
-// The first match of the generated world's week (a cup match won 7-3): score line, every scorer
-// with his minute, both line-ups, the statistics; a player's name leads to his page and a club's to
-// the club's.
+// The generated world's first European group match (both sides score, as the cup file records
+// it): score line, every scorer with his minute, both line-ups, the statistics; a player's name
+// leads to his page and a club's to the club's.
 TEST_F(matchFacts, showsAGeneratedMatchAndItsNamesLeadOn)
 {
     logIn("facts-generated");
     const int32_t number = 2000101;
+    int32_t homeGoals = -1, awayGoals = -1;
+    fixtures* round = readCompetitionFixtures(*appState.store->gameInfo, true, number / 10000, 1);
+    for (const fixtures* f = round; f; f = f->next)
+        if (f->getMatchNumber() == number && f->isPlayed()) homeGoals = f->getHomeGoals(), awayGoals = f->getAwayGoals();
+    freeFixtureList(round);
+    ASSERT_GT(homeGoals, 0);
+    ASSERT_GT(awayGoals, 0);
+    ASSERT_NE(homeGoals, awayGoals) << "one side's goals take more rows";
     show(number);
     const match& m = *appState.store->currentMatch;
     ASSERT_FALSE(factsPage()->isUnavailable());
@@ -76,10 +87,10 @@ TEST_F(matchFacts, showsAGeneratedMatchAndItsNamesLeadOn)
     EXPECT_NEAR(rightEnd(*homeText), 432, 1) << "the home club ends at the centre's left";
     EXPECT_NE(harness::findTextAt(texts, away, 485, 40), nullptr);
     EXPECT_NE(harness::findTextAt(texts, "-", 455, 40), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "3", 465, 40), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, std::to_string(awayGoals), 465, 40), nullptr);
     EXPECT_EQ(harness::findText(texts, "(a.e.t.)"), nullptr);
     EXPECT_TRUE(factsPage()->getDecisionLines().empty());
-    EXPECT_EQ(factsPage()->getGoalRows(), 7) << "the larger side's goals";
+    EXPECT_EQ(factsPage()->getGoalRows(), std::max(homeGoals, awayGoals)) << "the larger side's goals";
 
     // Scorers: home ones ending at 409 with the minute ending at 432, away ones from 508 with the
     // minute at 485; one row of 15 per goal of the side.
@@ -98,8 +109,8 @@ TEST_F(matchFacts, showsAGeneratedMatchAndItsNamesLeadOn)
             EXPECT_NE(harness::findTextAt(texts, minute, 485, y), nullptr) << minute;
         }
     }
-    EXPECT_EQ(rows[0], 7);
-    EXPECT_EQ(rows[1], 3);
+    EXPECT_EQ(rows[0], homeGoals);
+    EXPECT_EQ(rows[1], awayGoals);
     for (const char* title : {"STARTING LINEUP", "SUBSTITUTES"}) {
         int count = 0;
         for (const auto& t : texts) count += t.text == title;

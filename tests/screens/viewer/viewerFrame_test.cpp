@@ -55,7 +55,7 @@ protected:
 // exit leaves it for the home page and the game no longer asks for it.
 TEST_F(viewerFrame, theLoginRoadOpensTheWelcomePageAndItsWayOutLeadsHome)
 {
-    const std::string world = storeWorld::copy("viewer-login-road", "tiny", 1);
+    const std::string world = storeWorld::copy("viewer-login-road", "tiny", 39);
     ASSERT_TRUE(viewerWorld::logIn(world));
     auto* update = new gfkSubmitUpdate;
     update->setCredentials("manager", "manager1");
@@ -96,7 +96,7 @@ TEST_F(viewerFrame, theLoginRoadOpensTheWelcomePageAndItsWayOutLeadsHome)
 // Start, pause and play again, the speed list, and the end in one frame while paused.
 TEST_F(viewerFrame, playPauseSpeedsAndGoingToTheEnd)
 {
-    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-play", "tiny", 1)));
+    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-play", "tiny", 39)));
     ASSERT_TRUE(viewerWorld::openFirstMatch());
     matchReport* r = viewerWorld::replay();
     ASSERT_NE(r, nullptr);
@@ -150,7 +150,7 @@ TEST_F(viewerFrame, playPauseSpeedsAndGoingToTheEnd)
     EXPECT_TRUE(harness::showsText("Final"));
     EXPECT_TRUE(harness::showsText("Continue"));
     EXPECT_FALSE(harness::showsText("Go to end"));
-    const auto facts = storeWorld::facts(storeWorld::shared("tiny", 1));
+    const auto facts = storeWorld::facts(storeWorld::shared("tiny", 39));
     const std::string score = facts.at("MM1.TQV.score");
     EXPECT_EQ(std::to_string(r->getGoals(0, false)) + "-" + std::to_string(r->getGoals(1, false)), score);
     harness::saveScreenshot("viewer_overview_final");
@@ -199,7 +199,7 @@ TEST_F(viewerFrame, tabsKeepTheReplayAndTheirFirstFrameRunsNothing)
 // after the second it leaves the viewer.
 TEST_F(viewerFrame, continueOpensTheNextMatchThenLeavesTheViewer)
 {
-    const std::string world = storeWorld::copy("viewer-two-matches", "tiny", 20);
+    const std::string world = storeWorld::copy("viewer-two-matches", "tiny", 1);
     ASSERT_TRUE(viewerWorld::logIn(world));
     const auto facts = storeWorld::facts(world);
     ASSERT_TRUE(viewerWorld::openFirstMatch());
@@ -228,7 +228,7 @@ TEST_F(viewerFrame, continueOpensTheNextMatchThenLeavesTheViewer)
 // says so and "Continue" still leads out.
 TEST_F(viewerFrame, aMissingReplayIsSkippedAndTheViewerCanStillBeLeft)
 {
-    const std::string world = storeWorld::copy("viewer-missing-replay", "tiny", 20);
+    const std::string world = storeWorld::copy("viewer-missing-replay", "tiny", 1);
     std::filesystem::remove(world + "MM1.TQV");
     ASSERT_TRUE(viewerWorld::logIn(world));
     ASSERT_TRUE(viewerWorld::openFirstMatch());
@@ -255,7 +255,7 @@ TEST_F(viewerFrame, aMissingReplayIsSkippedAndTheViewerCanStillBeLeft)
 // then shows the match the viewer opened.
 TEST_F(viewerFrame, everyViewerCodeBuildsItsPage)
 {
-    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-codes", "tiny", 20)));
+    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-codes", "tiny", 1)));
     ASSERT_TRUE(viewerWorld::openFirstMatch());
     const matchReport* r = viewerWorld::replay();
     ASSERT_NE(r, nullptr);

@@ -21,6 +21,8 @@
 #include "model/maal_object.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
+#include "model/turnering.h"
+#include "model/listLoaders.h"
 #include "screens/viewer/gfkMatchView2D.h"
 #include "screens/viewer/gfkMatchViewer.h"
 #include "screens/viewer/gfkMatchViewPlStats.h"
@@ -51,13 +53,13 @@ bool drawsText(const std::string& text)
     return harness::findText(harness::textsOfFrame(), text) != nullptr;
 }
 
-// The viewer opened on the first of the six cup matches of the generated world 10 (7-3, with
-// bookings, a sending-off and substitutions).
+// The viewer opened on the one match of last week of the generated world 39 (a league match lost
+// 2-7 at home, with bookings, a sending-off and substitutions).
 class viewerTabs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-tab-pages", "tiny", 10)));
+        ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("viewer-tab-pages", "tiny", 39)));
         ASSERT_TRUE(viewerWorld::openFirstMatch());
         r = viewerWorld::replay();
         ASSERT_NE(r, nullptr);
@@ -108,7 +110,9 @@ TEST_F(viewerTabs, theOverviewShowsLineUpsStatisticsAndTheLatestReportItem)
     }
     EXPECT_GT(emptyPlaces, 0);
     EXPECT_EQ(countTexts(texts, "-"), 10 - emptyPlaces) << "a rating dash per substitute on the bench";
-    EXPECT_NE(harness::findText(texts, "Continental Champions Cup"), nullptr);
+    const turnering* competition = findTournamentById(appState.store->competitions, r->fixture->getCompetitionId());
+    ASSERT_NE(competition, nullptr);
+    EXPECT_NE(harness::findText(texts, competition->getName()), nullptr) << "the match's competition";
     EXPECT_NE(harness::findText(texts, "1st Half"), nullptr);
 
     ASSERT_TRUE(harness::clickText("Start Match"));
@@ -252,14 +256,16 @@ TEST_F(viewerTabs, theReportListsTheGoalsWithScorersAndAssists)
     harness::frame();
     auto* page = dynamic_cast<gfkMatchViewReport*>(appState.page);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->getGoalCount(), 10);
-    const auto texts = harness::textsOfFrame();
-    EXPECT_EQ(harness::findText(texts, "No goals"), nullptr);
     // The minutes are those of the match facts, also for the goals scored in a minute's last
     // second, whose time event moved the clock into the minute named (shown at second 0).
     std::vector<int> factMinutes;
-    for (const std::string& goal : split(storeWorld::facts(storeWorld::shared("tiny", 10)).at("MM1.TQV.goals"), ','))
+    for (const std::string& goal : split(storeWorld::facts(storeWorld::shared("tiny", 39)).at("MM1.TQV.goals"), ','))
         factMinutes.push_back(std::stoi(goal));
+    const int scored = int(factMinutes.size());
+    ASSERT_GE(scored, 8) << "a match of many goals";
+    EXPECT_EQ(page->getGoalCount(), scored);
+    const auto texts = harness::textsOfFrame();
+    EXPECT_EQ(harness::findText(texts, "No goals"), nullptr);
     int goals = 0, onTheMinute = 0;
     for (const rfc_liste* g = r->getGoalLines(); g; g = g->next, ++goals) {
         const std::string score = std::to_string(g->getNumber(4)) + "-" + std::to_string(g->getNumber(5));
@@ -273,15 +279,14 @@ TEST_F(viewerTabs, theReportListsTheGoalsWithScorersAndAssists)
         }
         onTheMinute += g->getNumber(2) == 0;
     }
-    EXPECT_EQ(goals, 10);
-    EXPECT_EQ(factMinutes.size(), 10u);
+    EXPECT_EQ(goals, scored);
     EXPECT_GT(onTheMinute, 0);
-    // 19 less ten goals: nine commentary rows, each with a minute or a continued line.
+    // The rows the goals leave: commentary rows, each with a minute or a continued line.
     int minutes = 0;
     for (const auto& t : texts) minutes += t.text.size() > 4 && t.text.substr(t.text.size() - 4) == " min";
-    EXPECT_LE(minutes, 9);
+    EXPECT_LE(minutes, gfkMatchViewReport::commentaryRows(scored));
     EXPECT_GT(minutes, 0);
-    harness::saveScreenshot("viewer_report_ten_goals");
+    harness::saveScreenshot("viewer_report_many_goals");
 }
 
 // A goal scored in a minute's last second (m:59 and a sub-step) counts in the minute its time event

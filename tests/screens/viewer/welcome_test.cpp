@@ -6,7 +6,10 @@
 #include <string>
 
 #include "harness/drawnText.h"
+#include "model/fixtures.h"
 #include "model/lag.h"
+#include "model/listLoaders.h"
+#include "model/termListe.h"
 #include "screens/viewer/gfkMatchViewMain.h"
 #include "viewerWorld.h"
 
@@ -25,26 +28,80 @@ protected:
     gfkMatchViewMain* page() const { return dynamic_cast<gfkMatchViewMain*>(appState.page); }
 };
 
-// Six matches of a cup's group stage in one week: a row each with the opponent's kit, the round,
-// the opponent with the venue seen from the club, and the ground.
+// The generated world 10: its first club played two matches last week, its national cup tie and
+// its European group match, both at home.
+constexpr int worldSeed = 10, worldMatches = 2;
+
+// A copy of world 10 whose first club played that many matches last week: friendlies of the week
+// make up the number (a friendly record: week, season, then the fixture with its score: number,
+// home, away, goals, flags, result kind, attendance). The nth friendly meets the other clubs in
+// turn, at their grounds the first time round and at home the next.
+std::string worldWithMatches(const std::string& name, int matches)
+{
+    const std::string world = storeWorld::copy(name, "tiny", worldSeed);
+    const auto facts = storeWorld::facts(world);
+    EXPECT_EQ(std::stoi(facts.at("replay.matches")), worldMatches);
+    const int week = std::stoi(facts.at("replay.week")), season = std::stoi(facts.at("QVGI.RFC.season"));
+    const int own = std::stoi(facts.at("replay.club")), others = std::stoi(facts.at("world.clubs")) - 1;
+    const int number = 10001 + std::stoi(facts.at("MFF.RFC.records"));
+    viewerWorld::fileBytes friendlies;
+    for (int n = 0; n < matches - worldMatches; ++n) {
+        const int opponent = n % others + 1 < own ? n % others + 1 : n % others + 2;
+        const bool away = n / others % 2 == 0;
+        friendlies.u8(week).u8(season).i32(number + n).i16(away ? opponent : own).i16(away ? own : opponent);
+        friendlies.u8(2).u8(0).u8(0).u8(1).i32(5000);
+    }
+    EXPECT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
+    return world;
+}
+
+std::string clubName(int32_t id)
+{
+    const lag* club = findClubById(appState.store->clubs, id);
+    return club ? club->getName() : std::string("-");
+}
+
+std::string groundOf(int32_t id)
+{
+    const lag* club = findClubById(appState.store->clubs, id);
+    return club ? "at " + club->getStadiumName() : std::string("-");
+}
+
+// Six matches in one week (a cup tie, a European group match and four friendlies): a row each
+// with the opponent's kit, the round, the opponent with the venue seen from the club, and the
+// ground.
 TEST_F(welcomePage, listsLastWeeksMatchesWithTheOpponentsKits)
 {
-    ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("welcome-six", "tiny", 10)));
+    ASSERT_TRUE(viewerWorld::logIn(worldWithMatches("welcome-six", 6)));
     harness::openPage(pc::viewerWelcome);
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(appState.viewerMode);
     EXPECT_EQ(page()->getMatchCount(), 6);
     EXPECT_EQ(page()->getKitCount(), 6);
-    EXPECT_EQ(page()->getWeek(), 4);
+    EXPECT_EQ(page()->getWeek(), appState.store->getCurrentDay() - 1);
+    const lag& own = *appState.store->ownClub;
+    termListe& list = *appState.store->ownFixtures;
+    const fixtures* cupTie = list.findInWeek(page()->getWeek(), true);
+    ASSERT_NE(cupTie, nullptr);
+    const fixtures* groupMatch = list.findInWeek(page()->getWeek(), false);
+    ASSERT_NE(groupMatch, nullptr);
+    const fixtures* friendly = list.findInWeek(page()->getWeek(), false);
+    ASSERT_NE(friendly, nullptr);
+    ASSERT_EQ(cupTie->getHomeClubId(), own.getId());
+    ASSERT_EQ(friendly->getAwayClubId(), own.getId());
     const auto texts = harness::textsOfFrame();
     EXPECT_NE(harness::findTextAt(texts, "Quorvale's Match Viewer", -1, 55, 400), nullptr);
-    EXPECT_NE(harness::findText(texts, "Ulben Rovers have played the following matches last week"), nullptr);
-    // The first row: an away club at home, its ground; the second: away at the opponent's.
-    EXPECT_NE(harness::findTextAt(texts, "Ulul Athletic (H)", 265, 150), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "at Arben Park", 265, 170), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "Roscor Town (A)", 265, 220), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "at Gardal Stadium", 265, 240), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "Continental Champions Cup (G1)", 265, 130), nullptr);
+    EXPECT_NE(harness::findText(texts, own.getName() + " have played the following matches last week"), nullptr);
+    // The first row: the cup tie at home, at the club's ground; the second the European group
+    // match under its group; the third a friendly away, at the opponent's.
+    EXPECT_NE(harness::findTextAt(texts, clubName(cupTie->getAwayClubId()) + " (H)", 265, 150), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, groundOf(own.getId()), 265, 170), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Continental Champions Cup (G" + std::to_string(groupMatch->getRound()) + ")", 265, 200),
+              nullptr);
+    EXPECT_NE(harness::findTextAt(texts, clubName(groupMatch->getAwayClubId()) + " (H)", 265, 220), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Friendly", 265, 270), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, clubName(friendly->getHomeClubId()) + " (A)", 265, 290), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, groundOf(friendly->getHomeClubId()), 265, 310), nullptr);
     EXPECT_EQ(harness::findText(texts, "- Exit the match viewer by clicking:"), nullptr)
         << "the help block would end below the window: it is left out";
     harness::saveScreenshot("viewer_welcome_six_matches");
@@ -56,34 +113,30 @@ TEST_F(welcomePage, listsLastWeeksMatchesWithTheOpponentsKits)
     EXPECT_EQ(viewerWorld::replay()->weekMatchCount, 6);
 }
 
-// A seventh fixture in one week (a friendly beside the six cup matches) gets its row and its kit.
+// A seventh fixture in one week gets its row and its kit.
 TEST_F(welcomePage, aSeventhMatchIsListedWithItsKit)
 {
-    const std::string world = storeWorld::copy("welcome-seven", "tiny", 10);
-    // A friendly of the club against club 3 in week 4 of season 4: week, season, then the fixture
-    // with its score (number, home, away, goals, flags, result kind, attendance).
-    viewerWorld::fileBytes friendly;
-    friendly.u8(4).u8(4).i32(10009).i16(1).i16(3).u8(2).u8(0).u8(0).u8(1).i32(5000);
-    ASSERT_TRUE(friendly.appendTo(world + "MFF.RFC"));
-    ASSERT_TRUE(viewerWorld::logIn(world));
+    ASSERT_TRUE(viewerWorld::logIn(worldWithMatches("welcome-seven", 7)));
     harness::openPage(pc::viewerWelcome);
     ASSERT_NE(page(), nullptr);
     EXPECT_EQ(page()->getMatchCount(), 7);
     EXPECT_EQ(page()->getKitCount(), 7);
-    EXPECT_TRUE(harness::showsText("Gargar Wanderers (H)"));
+    // Its row names the seventh match's opponent.
+    termListe& list = *appState.store->ownFixtures;
+    const fixtures* last = nullptr;
+    for (const fixtures* f = list.findInWeek(page()->getWeek(), true); f; f = list.findInWeek(page()->getWeek(), false))
+        last = f;
+    ASSERT_NE(last, nullptr);
+    const bool home = last->getHomeClubId() == appState.store->ownClub->getId();
+    EXPECT_TRUE(harness::showsText(clubName(home ? last->getAwayClubId() : last->getHomeClubId()) + (home ? " (H)" : " (A)")));
     harness::saveScreenshot("viewer_welcome_seven_matches");
 }
 
-// Eight matches in one week (two friendlies beside the six cup matches): the list would push
-// "Continue" below the window, so it stands beside the list, and it leads into the first match.
+// Eight matches in one week: the list would push "Continue" below the window, so it stands beside
+// the list, and it leads into the first match.
 TEST_F(welcomePage, withEightMatchesContinueStaysInsideTheWindow)
 {
-    const std::string world = storeWorld::copy("welcome-eight", "tiny", 10);
-    viewerWorld::fileBytes friendlies;
-    friendlies.u8(4).u8(4).i32(10009).i16(1).i16(3).u8(2).u8(0).u8(0).u8(1).i32(5000);
-    friendlies.u8(4).u8(4).i32(10010).i16(4).i16(1).u8(0).u8(1).u8(0).u8(1).i32(4000);
-    ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
-    ASSERT_TRUE(viewerWorld::logIn(world));
+    ASSERT_TRUE(viewerWorld::logIn(worldWithMatches("welcome-eight", 8)));
     harness::openPage(pc::viewerWelcome);
     ASSERT_NE(page(), nullptr);
     ASSERT_EQ(page()->getMatchCount(), 8);
@@ -100,7 +153,7 @@ TEST_F(welcomePage, withEightMatchesContinueStaysInsideTheWindow)
     EXPECT_EQ(appState.pageCode, pc::viewerOverview);
 }
 
-// Nine and ten matches in one week (friendlies beside the six cup matches): eight rows show at once
+// Nine and ten matches in one week (friendlies beside the two cup matches): eight rows show at once
 // and a scroll bar beside them brings up the others, every row drawn inside the window; "Continue"
 // stays beside the list and leads into the first match.
 TEST_F(welcomePage, aLongWeekScrollsAndEveryMatchCanBeReached)
@@ -110,11 +163,7 @@ TEST_F(welcomePage, aLongWeekScrollsAndEveryMatchCanBeReached)
     constexpr int downArrowX = 545 + 7, downArrowY = 115 + 8 * 70 - 8;
     for (const int matches : {9, 10}) {
         SCOPED_TRACE(matches);
-        const std::string world = storeWorld::copy("welcome-" + std::to_string(matches), "tiny", 10);
-        viewerWorld::fileBytes friendlies;
-        for (int n = 0; n < matches - 6; ++n)
-            friendlies.u8(4).u8(4).i32(10009 + n).i16(1).i16(3 + n).u8(2).u8(0).u8(0).u8(1).i32(5000);
-        ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
+        const std::string world = worldWithMatches("welcome-" + std::to_string(matches), matches);
         ASSERT_TRUE(viewerWorld::logIn(world));
         harness::openPage(pc::viewerWelcome);
         ASSERT_NE(page(), nullptr);

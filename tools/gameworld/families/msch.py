@@ -1,4 +1,5 @@
-"""The match schedule "MSCH.RFC": the week of every round of every competition.
+"""The match schedule "MSCH.RFC": the week of every round of every competition, in calendar order
+(a club's fixture list takes the file's order), each round of a competition in a week of its own.
 
 Entry: int8 week, int32 competition, int8 round, uint8 all clubs, uint8 has second competition,
 then int32 second competition only when that byte is non-zero: the host league, whose pages show
