@@ -12,7 +12,8 @@ in 91-119. Cards and substitutions fall in their minute.
 """
 
 from . import rng
-from .season import EXTRA_TIME, PENALTIES
+from .season import EXTRA_TIME, PENALTIES, RESERVE_COMPETITION_BASE
+from .world import LINE_OF
 
 # Position codes of slots 1-11 by formation (defenders, midfielders, attackers), left to right.
 LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
@@ -86,43 +87,195 @@ class Plan:
         self.minutes_off = {}       # player id -> minute off
         self.shootout = []          # (side, scored) per kick, in order
         self.highlighted = 0
-        self.facts = None           # the 26-byte form's fields, see facts_of
+        self.facts = None           # the 26-byte form's fields (families/matches.py)
+        self.play = None            # Play: what else the replay plays out
 
     def side_of(self, player):
         return 0 if player in self.sides[0].ids else 1
 
 
-def _side(r, club_id, players, youth=()):
+# Where a player can play. Lines by position code (world.LINE_OF: goalkeeper 0, defence 1,
+# midfield 2, attack 3) and sides (0 left, 1 centre, 2 right).
+SIDE_OF = {1: 1, 2: 2, 3: 1, 4: 0, 5: 1, 12: 2, 13: 1, 14: 0, 22: 2, 23: 1, 24: 0}
+_CODE_OF = {(line, side): code for code, line, side in
+            ((1, 0, 1), (2, 1, 2), (3, 1, 1), (4, 1, 0), (12, 2, 2), (13, 2, 1), (14, 2, 0), (22, 3, 2), (23, 3, 1),
+             (24, 3, 0))}
+# The formations a manager picks, the usual ones most often.
+FORMATIONS = (5, 5, 5, 4, 6, 6, 1, 2, 3, 7, 8, 9)
+# How often a club plays its usual formation.
+USUAL_FORMATION = 0.75
+# Who scores, assists and shoots, by line: forwards most, then midfielders, defenders rarely,
+# goalkeepers never in open play.
+SCORING = (0.0, 0.18, 0.6, 1.6)
+ASSISTING = (0.0, 0.35, 1.0, 0.8)
+
+
+def fit(player_code, slot_code):
+    """How a player of one position code fits a place of another: 0 his own place, 1 another place
+    of his line, 2 the neighbouring line on his side of the pitch; None: not a place for him (a
+    goalkeeper plays only in goal, and nobody else does)."""
+    if player_code == slot_code:
+        return 0
+    a, b = LINE_OF.get(player_code), LINE_OF.get(slot_code)
+    if a is None or b is None or a == 0 or b == 0:
+        return None
+    if a == b:
+        return 1
+    if abs(a - b) == 1 and SIDE_OF[player_code] == SIDE_OF[slot_code]:
+        return 2
+    return None
+
+
+def code_of_flags(flags):
+    """A position code for the position flags of a record (goalkeeper, defender, midfielder,
+    attacker, left, centre, right): the first line and side flagged."""
+    line = next((k for k in range(4) if flags[k]), 2)
+    side = next((k - 4 for k in (5, 4, 6) if flags[k]), 1)
+    return 1 if line == 0 else _CODE_OF[(line, side)]
+
+
+def _standing(world):
+    """Player id -> how firmly he holds his place (0-1): the first choices play most matches, the
+    others make up the reserves and the rotation."""
+    if getattr(world, '_standing', None) is None:
+        r = rng.make(world.seed, 'standing')
+        world._standing = {p.id: r.random() for p in world.players}
+    return world._standing
+
+
+def _usual_formation(world, club_id):
+    if getattr(world, '_formations', None) is None:
+        r = rng.make(world.seed, 'formations')
+        world._formations = {c.id: r.choice(FORMATIONS) for c in world.clubs}
+    return world._formations.get(club_id, 5)
+
+
+def _match_places(places, candidates, fits):
+    """Gives each place (index into places) a candidate who fits it, best fits first: a matching
+    grown fit class by fit class, each candidate list in order of preference. Returns place ->
+    candidate index (places left unfilled are missing)."""
+    owner = {}          # candidate -> place
+    given = {}          # place -> candidate
+    for worst in (0, 1, 2):
+        for place in range(len(places)):
+            if place in given:
+                continue
+            seen = set()
+
+            def augment(pl):
+                for c in fits[pl]:
+                    if fits[pl][c] > worst or c in seen:
+                        continue
+                    seen.add(c)
+                    if c not in owner or augment(owner[c]):
+                        owner[c] = pl
+                        given[pl] = c
+                        return True
+                return False
+            augment(place)
+    return given
+
+
+def _eleven(formation, codes, order):
+    """(place -> candidate) of the formation's eleven from players of position codes codes, tried in
+    the order given; places 1-10 are the outfield ones of formation_positions."""
+    places = formation_positions(formation)[1:]
+    fits = []
+    for slot_code in places:
+        row = {}
+        for c in order:
+            f = fit(codes[c], slot_code)
+            if f is not None:
+                row[c] = f
+        fits.append(row)
+    return places, _match_places(places, order, fits)
+
+
+def _side(r, world, club_id, players, youth=(), reserve=False):
+    """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
+    that place's position or a neighbouring one, the first choices mostly (a reserve side: the
+    others first), a substitute goalkeeper and cover for each line on the bench."""
     s = Side(club_id)
-    s.formation = r.choice((5, 5, 4, 6, 1, 2, 3, 7, 8, 9))
+    standing = _standing(world)
+    # Today's preference: standing with some rotation.
+    preference = {p.id: standing.get(p.id, 0.5) + r.uniform(0, 0.45) for p in players}
+    if reserve:
+        preference = {pid: -v for pid, v in preference.items()}
+    ranked = sorted(players, key=lambda p: (-preference[p.id], p.id))
+    keepers = [p for p in ranked if p.position == 1]
+    outfield = [p for p in ranked if p.position != 1]
+    codes = {k: p.position for k, p in enumerate(outfield)}
+    order = list(range(len(outfield)))
+
+    usual = _usual_formation(world, club_id)
+    first = usual if r.random() < USUAL_FORMATION else r.choice(FORMATIONS)
+    tried = [first] + [f for f in sorted(LINES, key=lambda f: (LINES[f] != LINES[usual], f)) if f != first]
+    best = None
+    for formation in tried:
+        places, given = _eleven(formation, codes, order)
+        if best is None or len(given) > len(best[2]):
+            best = (formation, places, given)
+        if len(given) == len(places):
+            break
+    s.formation, places, given = best
     positions = formation_positions(s.formation)
-    keepers = [p for p in players if p.position == 1]
-    outfield = [p for p in players if p not in keepers[:1]]
-    r.shuffle(outfield)
-    chosen = keepers[:1] + outfield
-    chosen = chosen[:SIDE_PLAYERS]
-    for slot in range(1, SIDE_PLAYERS + 1):
-        if slot <= len(chosen):
-            p = chosen[slot - 1]
-            s.ids.append(p.id)
-            s.names[p.id] = p.name
-            s.positions.append(positions[slot - 1] if slot <= ON_FIELD else p.position)
-        else:
+
+    chosen = [None] * ON_FIELD
+    if keepers:
+        chosen[0] = keepers[0]
+    used = {id(chosen[0])} if chosen[0] else set()
+    for place, c in given.items():
+        chosen[place + 1] = outfield[c]
+        used.add(id(outfield[c]))
+    # A squad too small for the formation's lines: anybody left fills the gap.
+    rest = [p for p in outfield + keepers[1:] if id(p) not in used]
+    for k in range(ON_FIELD):
+        if chosen[k] is None and rest:
+            chosen[k] = rest.pop(0)
+            used.add(id(chosen[k]))
+
+    bench = [None] * (SIDE_PLAYERS - ON_FIELD)
+    spare_keepers = [p for p in keepers if id(p) not in used]
+    spare = [p for p in outfield if id(p) not in used]
+    if spare_keepers:
+        bench[0] = spare_keepers.pop(0)
+    # Cover for defence, midfield and attack, then the next in line.
+    for k, line in zip(range(1, 4), (1, 2, 3)):
+        p = next((q for q in spare if LINE_OF[q.position] == line), None)
+        if p is not None:
+            bench[k] = p
+            spare.remove(p)
+    leftover = spare + spare_keepers
+    for k in range(len(bench)):
+        if bench[k] is None and leftover:
+            bench[k] = leftover.pop(0)
+    for k, p in enumerate(chosen + bench):
+        slot = k + 1
+        if p is None:
             s.ids.append(0)
             s.positions.append(0)
+            continue
+        s.ids.append(p.id)
+        s.names[p.id] = p.name
+        s.positions.append(positions[k] if slot <= ON_FIELD else p.position)
     # Youth players (negative ids) fill empty bench places of a reserve side.
     for y in youth:
         if 0 in s.ids[ON_FIELD:]:
             k = s.ids.index(0, ON_FIELD)
             s.ids[k] = y.id
             s.names[y.id] = '%s %s' % (y.first, y.last)
-            s.positions[k] = 13
-    ids = [i for i in s.ids[:ON_FIELD] if i != 0] or [0]
+            s.positions[k] = code_of_flags(y.positions)
+
+    starters = [(pid, code) for pid, code in zip(s.ids[:ON_FIELD], s.positions[:ON_FIELD]) if pid != 0] or [(0, 0)]
+
+    def one_of(lines):
+        pool = [pid for pid, code in starters if LINE_OF.get(code) in lines]
+        return r.choice(pool or [pid for pid, _ in starters])
     use_playmaker = r.random() < 0.5
     use_target = r.random() < 0.4
     s.tactics = ([r.randrange(1, 6), r.randrange(1, 6), r.randrange(1, 4), r.randrange(1, 4), r.randrange(1, 4),
                   int(r.random() < 0.3), int(r.random() < 0.3), int(use_playmaker), int(use_target)],
-                 r.choice(ids), r.choice(ids) if use_playmaker else 0, r.choice(ids) if use_target else 0,
+                 one_of((0, 1, 2, 3)), one_of((2,)) if use_playmaker else 0, one_of((3,)) if use_target else 0,
                  s.formation)
     return s
 
@@ -156,9 +309,13 @@ def plan_of(world, fixture, clubs, youth_of=None):
         return cache[fixture.number]
     r = rng.make(world.seed, 'match/%d' % fixture.number)
     plan = Plan(fixture)
+    # The line-ups from a stream of their own.
+    picks = rng.make(world.seed, 'lineup/%d' % fixture.number)
+    reserve = fixture.competition >= RESERVE_COMPETITION_BASE and fixture.week is None
     for cid in (fixture.home, fixture.away):
         club = clubs.get(cid)
-        plan.sides.append(_side(r, cid, club.players if club else [], youth_of(cid) if youth_of else ()))
+        plan.sides.append(_side(picks, world, cid, club.players if club else [], youth_of(cid) if youth_of else (),
+                                reserve))
 
     hg, ag = fixture.home_goals, fixture.away_goals
     plan.extra_time = fixture.kind in (EXTRA_TIME, PENALTIES)
@@ -186,27 +343,41 @@ def plan_of(world, fixture, clubs, youth_of=None):
     yellow, red = fixture.yellow, fixture.red
     card_minutes = _minutes(r, sum(yellow) + sum(red), 5, 88, taken)
 
+    # Like for like: a substitute replaces a player whose place is his position or a neighbouring
+    # one, the closest fit first.
     k = 0
     for side, s in enumerate(plan.sides):
-        used = sub_counts[side]
-        outs = r.sample(range(2, ON_FIELD + 1), len(used))
-        for on_slot, off_slot in zip(used, outs):
+        replaced = set()
+        for on_slot in sub_counts[side]:
             minute = sub_minutes[k]
             k += 1
+            code = s.positions[on_slot - 1]
+            options = [(fit(code, s.positions[n - 1]), n) for n in range(2, ON_FIELD + 1)
+                       if n not in replaced and s.ids[n - 1] != 0 and fit(code, s.positions[n - 1]) is not None]
+            if not options:
+                continue
+            closest = min(f for f, _ in options)
+            off_slot = r.choice([n for f, n in options if f == closest])
+            replaced.add(off_slot)
             plan.subs.append(Substitution(side, minute, on_slot, off_slot))
             plan.minutes_on[s.ids[on_slot - 1]] = minute
             plan.minutes_off[s.ids[off_slot - 1]] = minute
     plan.subs.sort(key=lambda sub: sub.minute)
 
-    def on_field(side, minute):
-        """Ids of the side's outfield players on the field at the minute, not sent off."""
+    def on_field_at(side, minute):
+        """(id, position code of his place) of the side's outfield players on the field at the
+        minute, not sent off."""
         s = plan.sides[side]
         slots = {k: s.ids[k - 1] for k in range(1, ON_FIELD + 1)}
         for sub in plan.subs:
             if sub.side == side and sub.minute <= minute:
                 slots[sub.off_slot] = s.ids[sub.on_slot - 1]
         gone = {c.player for c in plan.cards if c.red and c.side == side and c.minute <= minute}
-        return [pid for k, pid in sorted(slots.items()) if k != 1 and pid != 0 and pid not in gone]
+        return [(pid, s.positions[k - 1]) for k, pid in sorted(slots.items())
+                if k != 1 and pid != 0 and pid not in gone]
+
+    def on_field(side, minute):
+        return [pid for pid, _ in on_field_at(side, minute)]
 
     card_sides = [0] * (yellow[0] + red[0]) + [1] * (yellow[1] + red[1])
     r.shuffle(card_sides)
@@ -228,11 +399,13 @@ def plan_of(world, fixture, clubs, youth_of=None):
     sides_normal = [side for side, extra in kinds if not extra]
     sides_extra = [side for side, extra in kinds if extra]
     for side, minute in list(zip(sides_normal, normal_minutes)) + list(zip(sides_extra, extra_minutes)):
-        players = on_field(side, minute) or [pid for pid in plan.sides[side].ids[1:ON_FIELD] if pid != 0]
-        scorer = r.choice(players)
-        mates = [p for p in players if p != scorer]
+        s = plan.sides[side]
+        players = on_field_at(side, minute) or \
+            [(pid, code) for pid, code in zip(s.ids[1:ON_FIELD], s.positions[1:ON_FIELD]) if pid != 0]
+        scorer = weighted(r, players, SCORING)
+        mates = [(pid, code) for pid, code in players if pid != scorer]
         penalty = r.random() < 0.1
-        assist = r.choice(mates) if mates and not penalty and r.random() < 0.7 else None
+        assist = weighted(r, mates, ASSISTING) if mates and not penalty and r.random() < 0.7 else None
         plan.goals.append(Goal(side, minute, scorer, assist, penalty))
     plan.goals.sort(key=lambda g: g.minute)
 
@@ -252,27 +425,80 @@ def plan_of(world, fixture, clubs, youth_of=None):
         plan.ratings[g.scorer] = min(10, plan.ratings.get(g.scorer, 6) + 1)
     best = max(plan.ratings.items(), key=lambda item: (item[1], -abs(item[0])), default=(0, 0))
     plan.highlighted = best[0]
-    plan.facts = _random_facts(r, plan)
+    plan.facts, plan.play = _facts(world, plan)
     cache[fixture.number] = plan
     return plan
 
 
-def _random_facts(r, plan):
-    """Facts of a match without a replay: shots at least the goals, cards as the plan has them."""
+def weighted(r, players, weights):
+    """One of (id, position code) pairs, by the weight of his line; any of them when no line
+    weighs."""
+    w = [weights[LINE_OF.get(code, 2)] for _, code in players]
+    if sum(w) <= 0:
+        return r.choice(players)[0]
+    return r.choices(players, w)[0][0]
+
+
+class Play:
+    """What the match facts do not show but the replay plays out, per side (home, away): the shots
+    that were blocked, the fouls committed, the offsides, the tackles (each foul and penalty
+    given away is one of them, as is a goal won by a tackle)."""
+
+    def __init__(self):
+        self.blocked = [0, 0]
+        self.fouls = [0, 0]
+        self.offsides = [0, 0]
+        self.tackles = [0, 0]
+
+
+def _clamp(v, low, high):
+    return max(low, min(high, v))
+
+
+def _facts(world, plan):
+    """The match facts in the ranges of real football, from a stream of the match's own: shots
+    8-20 a side (on target a third to a half, at least the goals), corners 2-10, free kicks 8-18,
+    possession 35-65 %, the side that scored more mostly on the ball and in the other's third more;
+    cards and penalties as the plan has them. The replay plays exactly these (replaystream.py)."""
+    r = rng.make(world.seed, 'facts/%d' % plan.fixture.number)
     goals = [sum(1 for g in plan.goals if g.side == s) for s in (0, 1)]
-    on = [g + r.randrange(0, 7) for g in goals]
-    possession = r.randrange(30, 71)
-    ends = [r.randrange(15, 40), r.randrange(15, 40)]
-    return {
-        'shots_on': on, 'shots_off': [r.randrange(0, 9), r.randrange(0, 9)],
-        'woodwork': [min(on[0], r.randrange(0, 2)), min(on[1], r.randrange(0, 2))],
-        'corners': [r.randrange(0, 11), r.randrange(0, 11)], 'free_kicks': [r.randrange(3, 20), r.randrange(3, 20)],
-        'penalties': [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)],
+    penalties = [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)]
+    won_by_tackle = [sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None) for s in (0, 1)]
+    lead = _clamp(0.2 * (goals[0] - goals[1]) + 0.08 + r.uniform(-0.55, 0.55), -1.0, 1.0)
+    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-3, 3))), 35, 65)
+    play = Play()
+    on, off, woodwork, corners, free_kicks = [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]
+    for s, edge in ((0, lead), (1, -lead)):
+        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 2.2))), 8, 20)
+        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total - 8)
+        shots = max(total - blocked, min(20, 2 * goals[s]), goals[s])
+        blocked = max(0, min(blocked, 20 - shots))
+        on[s] = min(shots, max(goals[s], -(-shots // 3), int(shots * r.uniform(0.34, 0.5))))
+        off[s] = shots - on[s]
+        woodwork[s] = int(on[s] > goals[s] and r.random() < 0.18)
+        play.blocked[s] = blocked
+        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 1.7))), 2, 10)
+    for s in (0, 1):
+        # The free kicks a side is given: the other side's fouls and offsides.
+        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 2.5))), 8, 18)
+        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 7)
+        play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
+    for s in (0, 1):
+        given = play.fouls[s] + penalties[1 - s] + won_by_tackle[s]
+        play.tackles[s] = max(given, min(25, max(10, given + r.randint(2, 9))))
+    # The thirds each side attacks in (the replay credits the third a side attacks to it).
+    lean = (possession - 50) / 15.0
+    home_end = _clamp(int(round(25 + 9 * lean + r.uniform(-4, 4))), 14, 40)
+    away_end = _clamp(int(round(25 - 9 * lean + r.uniform(-4, 4))), 14, 40)
+    facts = {
+        'shots_on': on, 'shots_off': off, 'woodwork': woodwork, 'corners': corners, 'free_kicks': free_kicks,
+        'penalties': penalties,
         'possession': [possession, 100 - possession],
-        'territory': [ends[0], 100 - ends[0] - ends[1], ends[1]],
+        'territory': [home_end, 100 - home_end - away_end, away_end],
         'sendings_off': [sum(1 for c in plan.cards if c.side == s and c.red) for s in (0, 1)],
         'bookings': [sum(1 for c in plan.cards if c.side == s and not c.red) for s in (0, 1)],
     }
+    return facts, play
 
 
 def booked(plan, player):

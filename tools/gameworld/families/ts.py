@@ -82,12 +82,26 @@ def _week_fixtures(world):
     return out
 
 
+def _by_position(players, formation):
+    """The players in slot order as a manager sets them out in the formation: a goalkeeper in
+    goal, every other place a player of its position or a neighbouring one where the squad has
+    one, the others on the bench (a goalkeeper first)."""
+    keepers = [p for p in players if p.position == 1]
+    outfield = [p for p in players if p.position != 1]
+    _, given = matchplay._eleven(formation, {k: p.position for k, p in enumerate(outfield)}, list(range(len(outfield))))
+    spare = [p for k, p in enumerate(outfield) if k not in given.values()]
+    eleven = [keepers[0] if keepers else None] + [outfield[given[k]] if k in given else None for k in range(10)]
+    # A squad short of a line: whoever is spare fills the gap.
+    eleven = [p if p is not None else spare.pop(0) if spare else None for p in eleven]
+    return [p for p in eleven if p is not None] + keepers[1:] + spare
+
+
 def _match(r, number, club, opponent):
     m = Match(number, club.id, opponent)
     formation = r.randrange(1, 10)
     d, mid, a = _LINES[formation]
     positions = (1,) + _DEFENCE[d] + _MIDFIELD[mid] + _ATTACK[a]
-    squad = club.players[:16]
+    squad = _by_position(club.players[:16], formation)
     ranks = list(range(1, len(squad) + 1))
     r.shuffle(ranks)
     for slot, (p, rank) in enumerate(zip(squad, ranks), 1):
@@ -98,7 +112,14 @@ def _match(r, number, club, opponent):
         minute = r.randrange(25, 91)
         kind = r.randrange(0, 6)
         trigger = 200 + minute if kind == 0 else 20000 + 100 * minute + _CONDITION_CODES[kind]
-        m.subs.append((trigger, substitute, r.randrange(2, 12)))
+        drawn = r.randrange(2, 12)
+        # Like for like: the place that fits him best (his position, another of his line, the
+        # neighbouring line on his side), the first from the drawn one on among equals.
+        code = squad[substitute - 1].position
+        order = list(range(drawn, 12)) + list(range(2, drawn))
+        fits = [(matchplay.fit(code, positions[n - 1]), k, n) for k, n in enumerate(order)]
+        replaced = min((f for f in fits if f[0] is not None), default=(0, 0, drawn))[2]
+        m.subs.append((trigger, substitute, replaced))
     use_playmaker = r.random() < 0.5
     use_target = r.random() < 0.4
     ids = [p.id for p in squad[:11]] or [0]
