@@ -31,6 +31,9 @@ def formation_positions(formation):
     return (1,) + _DEFENCE[d] + _MIDFIELD[m] + _ATTACK[a]
 
 
+_OUTFIELD_PLACES = {f: formation_positions(f)[1:] for f in LINES}
+
+
 class Goal:
     def __init__(self, side, minute, scorer, assist, penalty):
         self.side = side
@@ -126,6 +129,9 @@ def fit(player_code, slot_code):
     return None
 
 
+_FIT = {(a, b): fit(a, b) for a in LINE_OF for b in LINE_OF}
+
+
 def code_of_flags(flags):
     """A position code for the position flags of a record (goalkeeper, defender, midfielder,
     attacker, left, centre, right): the first line and side flagged."""
@@ -150,83 +156,140 @@ def _usual_formation(world, club_id):
     return world._formations.get(club_id, 5)
 
 
-def _match_places(places, candidates, fits):
-    """Gives each place (index into places) a candidate who fits it, best fits first: a matching
-    grown fit class by fit class, each candidate list in order of preference. Returns place ->
-    candidate index (places left unfilled are missing)."""
-    owner = {}          # candidate -> place
-    given = {}          # place -> candidate
-    for worst in (0, 1, 2):
-        for place in range(len(places)):
-            if place in given:
-                continue
-            seen = set()
-
-            def augment(pl):
-                for c in fits[pl]:
-                    if fits[pl][c] > worst or c in seen:
-                        continue
-                    seen.add(c)
-                    if c not in owner or augment(owner[c]):
-                        owner[c] = pl
-                        given[pl] = c
-                        return True
-                return False
-            augment(place)
-    return given
+# What a place costs the side by how its player fits it (a place nobody fits stays empty).
+_FIT_COST = {0: 0, 1: 1, 2: 3}
+_EMPTY_PLACE = 1000
 
 
-def _eleven(formation, codes, order):
-    """(place -> candidate) of the formation's eleven from players of position codes codes, tried in
-    the order given; places 1-10 are the outfield ones of formation_positions."""
-    places = formation_positions(formation)[1:]
-    fits = []
-    for slot_code in places:
-        row = {}
-        for c in order:
-            f = fit(codes[c], slot_code)
-            if f is not None:
-                row[c] = f
-        fits.append(row)
-    return places, _match_places(places, order, fits)
+def _cheapest(costs):
+    """Row -> column of the assignment of least total cost (every row a column of its own; rows
+    no more than columns): the Hungarian method."""
+    n, m = len(costs), len(costs[0])
+    inf = float('inf')
+    u, v = [0] * (n + 1), [0] * (m + 1)
+    owner, way = [0] * (m + 1), [0] * (m + 1)
+    for i in range(1, n + 1):
+        owner[0] = i
+        j0 = 0
+        least = [inf] * (m + 1)
+        used = [False] * (m + 1)
+        while True:
+            used[j0] = True
+            i0, delta, j1 = owner[j0], inf, 0
+            for j in range(1, m + 1):
+                if not used[j]:
+                    cur = costs[i0 - 1][j - 1] - u[i0] - v[j]
+                    if cur < least[j]:
+                        least[j], way[j] = cur, j0
+                    if least[j] < delta:
+                        delta, j1 = least[j], j
+            for j in range(m + 1):
+                if used[j]:
+                    u[owner[j]] += delta
+                    v[j] -= delta
+                else:
+                    least[j] -= delta
+            j0 = j1
+            if owner[j0] == 0:
+                break
+        while j0:
+            j1 = way[j0]
+            owner[j0] = owner[j1]
+            j0 = j1
+    return {owner[j] - 1: j - 1 for j in range(1, m + 1) if owner[j]}
+
+
+# The formations a manager falls back on when his squad cannot field the one he meant to play: the
+# usual one, then the others of its lines, then the rest.
+_FALLBACKS = {u: sorted(LINES, key=lambda f: (f != u, LINES[f] != LINES[u], f)) for u in LINES}
+_PATTERNS = {}
+
+
+def _pattern(formation, counts):
+    """Outfield place (0-9) -> the position code of the player who takes it, for a squad of counts
+    ((code, players of that code) pairs): the places filled as closely as the squad allows (each
+    player in his own position where it can be, else another of his line, else the neighbouring
+    line on his side), places nobody fits missing. The same for every squad of those counts, so
+    kept once worked out."""
+    key = (formation, counts)
+    if key not in _PATTERNS:
+        places = _OUTFIELD_PLACES[formation]
+        tokens = [code for code, n in counts for _ in range(n)]
+        # Spare columns stand for places left empty.
+        columns = tokens + [None] * len(places)
+        costs = [[_EMPTY_PLACE if code is None or _FIT[code, place] is None else _FIT_COST[_FIT[code, place]]
+                  for code in columns] for place in places]
+        given = _cheapest(costs)
+        _PATTERNS[key] = {place: columns[c] for place, c in given.items()
+                          if columns[c] is not None and costs[place][c] < _EMPTY_PLACE}
+    return _PATTERNS[key]
+
+
+class _Youngster:
+    """A youth player of the club's academy in a reserve side."""
+
+    def __init__(self, y):
+        self.id = y.id
+        self.name = '%s %s' % (y.first, y.last)
+        self.position = code_of_flags(y.positions)
+
+
+def reserve_squad(players):
+    """The club's reserve squad among its players (in squad order): the last eight."""
+    return players[-RESERVE_SQUAD:]
+
+
+RESERVE_SQUAD = 8
 
 
 def _side(r, world, club_id, players, youth=(), reserve=False):
     """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
-    that place's position or a neighbouring one, the first choices mostly (a reserve side: the
-    others first), a substitute goalkeeper and cover for each line on the bench."""
+    that place's position or a neighbouring one, the first choices mostly, a substitute goalkeeper
+    and cover for each line on the bench. A reserve side is the reserve squad and the youth
+    players given, made up from the first team's fringe."""
     s = Side(club_id)
     standing = _standing(world)
-    # Today's preference: standing with some rotation.
-    preference = {p.id: standing.get(p.id, 0.5) + r.uniform(0, 0.45) for p in players}
     if reserve:
-        preference = {pid: -v for pid, v in preference.items()}
+        first_team = {p.id for p in players} - {p.id for p in reserve_squad(players)}
+        players = list(players) + [_Youngster(y) for y in youth]
+        youth = ()
+    # Today's preference: standing with some rotation.
+    preference = {p.id: standing.get(p.id, 0.5) + 0.45 * r.random() for p in players}
+    if reserve:
+        # The reserve squad and the youth players first, then the first team's fringe.
+        preference = {pid: -v - (10 if pid in first_team else 0) for pid, v in preference.items()}
     ranked = sorted(players, key=lambda p: (-preference[p.id], p.id))
     keepers = [p for p in ranked if p.position == 1]
     outfield = [p for p in ranked if p.position != 1]
-    codes = {k: p.position for k, p in enumerate(outfield)}
-    order = list(range(len(outfield)))
+    by_code = {}
+    for p in outfield:
+        by_code.setdefault(p.position, []).append(p)
+    counts = tuple(sorted((code, len(group)) for code, group in by_code.items()))
 
     usual = _usual_formation(world, club_id)
     first = usual if r.random() < USUAL_FORMATION else r.choice(FORMATIONS)
-    tried = [first] + [f for f in sorted(LINES, key=lambda f: (LINES[f] != LINES[usual], f)) if f != first]
     best = None
-    for formation in tried:
-        places, given = _eleven(formation, codes, order)
-        if best is None or len(given) > len(best[2]):
-            best = (formation, places, given)
-        if len(given) == len(places):
+    for formation in [first] + _FALLBACKS[usual]:
+        pattern = _pattern(formation, counts)
+        if best is None or len(pattern) > len(best[1]):
+            best = (formation, pattern)
+        if len(pattern) == ON_FIELD - 1:
             break
-    s.formation, places, given = best
+    s.formation, pattern = best
     positions = formation_positions(s.formation)
 
+    # Each position's places to its players in today's order of preference.
     chosen = [None] * ON_FIELD
     if keepers:
         chosen[0] = keepers[0]
     used = {id(chosen[0])} if chosen[0] else set()
-    for place, c in given.items():
-        chosen[place + 1] = outfield[c]
-        used.add(id(outfield[c]))
+    taken = {}
+    for place in sorted(pattern):
+        code = pattern[place]
+        p = by_code[code][taken.get(code, 0)]
+        taken[code] = taken.get(code, 0) + 1
+        chosen[place + 1] = p
+        used.add(id(p))
     # A squad too small for the formation's lines: anybody left fills the gap.
     rest = [p for p in outfield + keepers[1:] if id(p) not in used]
     for k in range(ON_FIELD):
@@ -258,13 +321,6 @@ def _side(r, world, club_id, players, youth=(), reserve=False):
         s.ids.append(p.id)
         s.names[p.id] = p.name
         s.positions.append(positions[k] if slot <= ON_FIELD else p.position)
-    # Youth players (negative ids) fill empty bench places of a reserve side.
-    for y in youth:
-        if 0 in s.ids[ON_FIELD:]:
-            k = s.ids.index(0, ON_FIELD)
-            s.ids[k] = y.id
-            s.names[y.id] = '%s %s' % (y.first, y.last)
-            s.positions[k] = code_of_flags(y.positions)
 
     starters = [(pid, code) for pid, code in zip(s.ids[:ON_FIELD], s.positions[:ON_FIELD]) if pid != 0] or [(0, 0)]
 
@@ -299,9 +355,16 @@ def _minutes(r, count, low, high, taken):
     return sorted(out)
 
 
+def reserve_youth(world):
+    """Club id -> the youth players who play for its reserve side: the first two of its academy."""
+    from .squads import squads
+    sq = squads(world)
+    return lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
+
+
 def plan_of(world, fixture, clubs, youth_of=None):
     """The plan of a played fixture. clubs: club id -> Club; youth_of: club id -> youth players
-    (reserve matches)."""
+    of a reserve match (reserve_youth by default)."""
     cache = getattr(world, '_plans', None)
     if cache is None:
         cache = world._plans = {}
@@ -312,6 +375,8 @@ def plan_of(world, fixture, clubs, youth_of=None):
     # The line-ups from a stream of their own.
     picks = rng.make(world.seed, 'lineup/%d' % fixture.number)
     reserve = fixture.competition >= RESERVE_COMPETITION_BASE and fixture.week is None
+    if reserve and youth_of is None:
+        youth_of = reserve_youth(world)
     for cid in (fixture.home, fixture.away):
         club = clubs.get(cid)
         plan.sides.append(_side(picks, world, cid, club.players if club else [], youth_of(cid) if youth_of else (),
@@ -352,8 +417,9 @@ def plan_of(world, fixture, clubs, youth_of=None):
             minute = sub_minutes[k]
             k += 1
             code = s.positions[on_slot - 1]
-            options = [(fit(code, s.positions[n - 1]), n) for n in range(2, ON_FIELD + 1)
-                       if n not in replaced and s.ids[n - 1] != 0 and fit(code, s.positions[n - 1]) is not None]
+            options = [(_FIT.get((code, s.positions[n - 1])), n) for n in range(2, ON_FIELD + 1)
+                       if n not in replaced and s.ids[n - 1] != 0]
+            options = [(f, n) for f, n in options if f is not None]
             if not options:
                 continue
             closest = min(f for f, _ in options)

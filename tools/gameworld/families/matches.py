@@ -34,7 +34,6 @@ import struct
 from .. import matchplay, replaystream
 from ..encoding import RecordFile
 from ..season import FRIENDLY_COMPETITION, PENALTIES, EXTRA_TIME, season_of
-from ..squads import squads
 from ..schedule import schedule
 
 _LINEUP = struct.Struct('<iBBBBBBB')
@@ -197,8 +196,6 @@ def _stream_variants(data, events):
 def build(world):
     s = season_of(world)
     clubs = {c.id: c for c in world.clubs}
-    sq = squads(world)
-    youth_of = lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
     own = world.clubs[0] if world.clubs else None
     week = replay_week(world)
 
@@ -240,7 +237,7 @@ def build(world):
                 last_reserve[cid] = fx
     for cid in sorted(last_reserve):
         fx = last_reserve[cid]
-        plan = matchplay.plan_of(world, fx, clubs, youth_of)
+        plan = matchplay.plan_of(world, fx, clubs)
         f = RecordFile('LRM%d.RFC' % cid)
         f.raw(match_record(plan, plan.facts))
         out.append((f, {'match': fx.number}))
