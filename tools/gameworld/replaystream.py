@@ -384,7 +384,7 @@ class _Writer:
 
 
 # Who does what in open play, by line (goalkeeper, defence, midfield, attack).
-_RECEIVING = (0.4, 1.0, 1.2, 0.85)
+_RECEIVING = (1.3, 1.0, 1.2, 0.85)
 _WINNING_BACK = (0.05, 1.3, 1.0, 0.35)
 _LOOSE = (0.1, 1.0, 1.2, 0.6)
 _TACKLING = (0.0, 1.3, 1.0, 0.35)
@@ -428,6 +428,7 @@ class _Match:
         # Over extra time a player's passes stay what a match's are.
         self.pass_rate = _PASS * (0.8 if plan.extra_time else 1.0)
         self.shots_of = {}          # player id -> shots taken
+        self.on_since = {}          # player id -> the second a substitute came on
         self.third_share = [v / 100.0 for v in facts['territory']]
 
     # Who is where -----------------------------------------------------------------------------
@@ -462,9 +463,26 @@ class _Match:
         if not slots:
             return slot_of(side, 1)
         w = [weights[self.line_of_slot(s) if s % 20 != 1 else 0] for s in slots]
+        if weights is _RECEIVING:
+            w = self.share_out(slots, w)
         if sum(w) <= 0:
             return self.r.choice(slots)
         return self.r.choices(slots, w)[0]
+
+    def share_out(self, slots, weights):
+        """The weights of who receives a pass leant towards the outfield players who have passed
+        least for their minutes on the field: every one of them takes part, none runs the game."""
+        rates = {}
+        for s in slots:
+            if s % 20 != 1:
+                pid = self.w.occupant[s]
+                counts = self.w.acc.players.get(pid)
+                minutes = max(10.0, (self.w.t - self.on_since.get(pid, 0)) / 60.0)
+                rates[s] = (counts.passes if counts else 0) / minutes
+        if not rates:
+            return weights
+        mean = sum(rates.values()) / len(rates)
+        return [wt * ((mean + 0.1) / (rates[s] + 0.1)) ** 1.5 if s in rates else wt for s, wt in zip(slots, weights)]
 
     def attacks_far(self, side):
         home_far = self.period in (1, 3)
@@ -953,6 +971,7 @@ class _Match:
             else:
                 on, off = slot_of(item.side, item.on_slot), slot_of(item.side, item.off_slot)
                 on_name, off_name = self.name(on), self.name(off)
+                self.on_since[w.occupant[on]] = w.t
                 w.substitute(on, off)
                 w.ev(55, off, *self.cells.get(off, (LENGTH // 2, WIDTH // 2)))
                 w.report(4, '%s replaces %s' % (on_name, off_name))
