@@ -90,8 +90,22 @@ class Plan:
         self.minutes_off = {}       # player id -> minute off
         self.shootout = []          # (side, scored) per kick, in order
         self.highlighted = 0
-        self.facts = None           # the 26-byte form's fields (families/matches.py)
-        self.play = None            # Play: what else the replay plays out
+        self.seed = 0
+        self._facts = None          # (facts, Play), drawn when first asked for
+
+    @property
+    def facts(self):
+        """The match facts, the 26-byte form's fields (families/matches.py)."""
+        if self._facts is None:
+            self._facts = _facts(self.seed, self)
+        return self._facts[0]
+
+    @property
+    def play(self):
+        """Play: what else the replay plays out."""
+        if self._facts is None:
+            self._facts = _facts(self.seed, self)
+        return self._facts[1]
 
     def side_of(self, player):
         return 0 if player in self.sides[0].ids else 1
@@ -105,8 +119,8 @@ _CODE_OF = {(line, side): code for code, line, side in
              (24, 3, 0))}
 # The formations a manager picks, the usual ones most often.
 FORMATIONS = (5, 5, 5, 4, 6, 6, 1, 2, 3, 7, 8, 9)
-# How often a club plays its usual formation.
-USUAL_FORMATION = 0.75
+# How often a club plays its usual formation (else its other one).
+USUAL_FORMATION = 0.8
 # Who scores, assists and shoots, by line: forwards most, then midfielders, defenders rarely,
 # goalkeepers never in open play.
 SCORING = (0.0, 0.18, 0.6, 1.6)
@@ -149,11 +163,15 @@ def _standing(world):
     return world._standing
 
 
-def _usual_formation(world, club_id):
+def _formations(world, club_id):
+    """(usual, other): the formation a club's manager plays, and the one he turns to now and then."""
     if getattr(world, '_formations', None) is None:
         r = rng.make(world.seed, 'formations')
-        world._formations = {c.id: r.choice(FORMATIONS) for c in world.clubs}
-    return world._formations.get(club_id, 5)
+        world._formations = {}
+        for c in world.clubs:
+            usual = r.choice(FORMATIONS)
+            world._formations[c.id] = (usual, r.choice([f for f in FORMATIONS if f != usual]))
+    return world._formations.get(club_id, (5, 6))
 
 
 # What a place costs the side by how its player fits it (a place nobody fits stays empty).
@@ -234,6 +252,15 @@ class _Youngster:
         self.position = code_of_flags(y.positions)
 
 
+def _youngster(world, y):
+    made = getattr(world, '_youngsters', None)
+    if made is None:
+        made = world._youngsters = {}
+    if y.id not in made:
+        made[y.id] = _Youngster(y)
+    return made[y.id]
+
+
 def reserve_squad(players):
     """The club's reserve squad among its players (in squad order): the last eight."""
     return players[-RESERVE_SQUAD:]
@@ -248,26 +275,28 @@ def _side(r, world, club_id, players, youth=(), reserve=False):
     and cover for each line on the bench. A reserve side is the reserve squad and the youth
     players given, made up from the first team's fringe."""
     s = Side(club_id)
-    standing = _standing(world)
+    standing = _standing(world).get
+    rnd = r.random
+    # Today's order of preference: standing with some rotation; for a reserve side the reserve
+    # squad and the youth players first (the weakest standing first), then the first team's fringe.
     if reserve:
         first_team = {p.id for p in players} - {p.id for p in reserve_squad(players)}
-        players = list(players) + [_Youngster(y) for y in youth]
-        youth = ()
-    # Today's preference: standing with some rotation.
-    preference = {p.id: standing.get(p.id, 0.5) + 0.45 * r.random() for p in players}
-    if reserve:
-        # The reserve squad and the youth players first, then the first team's fringe.
-        preference = {pid: -v - (10 if pid in first_team else 0) for pid, v in preference.items()}
-    ranked = sorted(players, key=lambda p: (-preference[p.id], p.id))
-    keepers = [p for p in ranked if p.position == 1]
-    outfield = [p for p in ranked if p.position != 1]
-    by_code = {}
-    for p in outfield:
-        by_code.setdefault(p.position, []).append(p)
-    counts = tuple(sorted((code, len(group)) for code, group in by_code.items()))
+        players = list(players) + [_youngster(world, y) for y in youth]
+        ranked = sorted(((standing(p.id, 0.5) + 0.45 * rnd() + (10 if p.id in first_team else 0), p.id, p)
+                         for p in players), key=_FIRST_TWO)
+    else:
+        ranked = sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players), key=_FIRST_TWO)
+    keepers, by_code = [], {}
+    for _, _, p in ranked:
+        if p.position == 1:
+            keepers.append(p)
+        else:
+            by_code.setdefault(p.position, []).append(p)
+    # More players of a code than a line has places change nothing: counted up to five.
+    counts = tuple(sorted((code, min(5, len(group))) for code, group in by_code.items()))
 
-    usual = _usual_formation(world, club_id)
-    first = usual if r.random() < USUAL_FORMATION else r.choice(FORMATIONS)
+    usual, other = _formations(world, club_id)
+    first = usual if rnd() < USUAL_FORMATION else other
     best = None
     for formation in [first] + _FALLBACKS[usual]:
         pattern = _pattern(formation, counts)
@@ -279,61 +308,66 @@ def _side(r, world, club_id, players, youth=(), reserve=False):
     positions = formation_positions(s.formation)
 
     # Each position's places to its players in today's order of preference.
-    chosen = [None] * ON_FIELD
-    if keepers:
-        chosen[0] = keepers[0]
-    used = {id(chosen[0])} if chosen[0] else set()
+    chosen = [keepers[0] if keepers else None] + [None] * (ON_FIELD - 1)
     taken = {}
-    for place in sorted(pattern):
-        code = pattern[place]
-        p = by_code[code][taken.get(code, 0)]
-        taken[code] = taken.get(code, 0) + 1
-        chosen[place + 1] = p
-        used.add(id(p))
+    for place, code in pattern.items():
+        k = taken.get(code, 0)
+        chosen[place + 1] = by_code[code][k]
+        taken[code] = k + 1
+    spare = [p for code, group in by_code.items() for p in group[taken.get(code, 0):]]
+    order = {pid: k for k, (_, pid, _) in enumerate(ranked)}
+    spare.sort(key=lambda p: order[p.id])
+    spare_keepers = keepers[1:] if keepers else []
     # A squad too small for the formation's lines: anybody left fills the gap.
-    rest = [p for p in outfield + keepers[1:] if id(p) not in used]
     for k in range(ON_FIELD):
-        if chosen[k] is None and rest:
-            chosen[k] = rest.pop(0)
-            used.add(id(chosen[k]))
+        if chosen[k] is None and (spare or spare_keepers):
+            chosen[k] = spare.pop(0) if spare else spare_keepers.pop(0)
 
     bench = [None] * (SIDE_PLAYERS - ON_FIELD)
-    spare_keepers = [p for p in keepers if id(p) not in used]
-    spare = [p for p in outfield if id(p) not in used]
     if spare_keepers:
         bench[0] = spare_keepers.pop(0)
     # Cover for defence, midfield and attack, then the next in line.
-    for k, line in zip(range(1, 4), (1, 2, 3)):
-        p = next((q for q in spare if LINE_OF[q.position] == line), None)
-        if p is not None:
-            bench[k] = p
-            spare.remove(p)
+    for k, line in ((1, 1), (2, 2), (3, 3)):
+        for q in spare:
+            if LINE_OF[q.position] == line:
+                bench[k] = q
+                spare.remove(q)
+                break
     leftover = spare + spare_keepers
     for k in range(len(bench)):
         if bench[k] is None and leftover:
             bench[k] = leftover.pop(0)
+    ids, codes, names = s.ids, s.positions, s.names
     for k, p in enumerate(chosen + bench):
-        slot = k + 1
         if p is None:
-            s.ids.append(0)
-            s.positions.append(0)
-            continue
-        s.ids.append(p.id)
-        s.names[p.id] = p.name
-        s.positions.append(positions[k] if slot <= ON_FIELD else p.position)
+            ids.append(0)
+            codes.append(0)
+        else:
+            ids.append(p.id)
+            names[p.id] = p.name
+            codes.append(positions[k] if k < ON_FIELD else p.position)
 
-    starters = [(pid, code) for pid, code in zip(s.ids[:ON_FIELD], s.positions[:ON_FIELD]) if pid != 0] or [(0, 0)]
+    starters = [(pid, code) for pid, code in zip(ids[:ON_FIELD], codes[:ON_FIELD]) if pid != 0] or [(0, 0)]
 
     def one_of(lines):
         pool = [pid for pid, code in starters if LINE_OF.get(code) in lines]
         return r.choice(pool or [pid for pid, _ in starters])
-    use_playmaker = r.random() < 0.5
-    use_target = r.random() < 0.4
-    s.tactics = ([r.randrange(1, 6), r.randrange(1, 6), r.randrange(1, 4), r.randrange(1, 4), r.randrange(1, 4),
-                  int(r.random() < 0.3), int(r.random() < 0.3), int(use_playmaker), int(use_target)],
+    use_playmaker = rnd() < 0.5
+    use_target = rnd() < 0.4
+    s.tactics = ([_upto(r, 1, 5), _upto(r, 1, 5), _upto(r, 1, 3), _upto(r, 1, 3), _upto(r, 1, 3),
+                  int(rnd() < 0.3), int(rnd() < 0.3), int(use_playmaker), int(use_target)],
                  one_of((0, 1, 2, 3)), one_of((2,)) if use_playmaker else 0, one_of((3,)) if use_target else 0,
                  s.formation)
     return s
+
+
+def _FIRST_TWO(item):
+    return item[0], item[1]
+
+
+def _upto(r, low, high):
+    """A draw low..high (randrange is slow for the large world's tens of thousands of matches)."""
+    return low + int(r.random() * (high - low + 1))
 
 
 def _minutes(r, count, low, high, taken):
@@ -344,7 +378,7 @@ def _minutes(r, count, low, high, taken):
         near = taken + out
         chosen = None
         for _ in range(40):
-            m = r.randrange(low, high + 1)
+            m = _upto(r, low, high)
             if all(abs(m - t) >= 2 for t in near):
                 chosen = m
                 break
@@ -402,7 +436,7 @@ def plan_of(world, fixture, clubs, youth_of=None):
     sub_counts = []
     for side, s in enumerate(plan.sides):
         bench = [k for k in range(ON_FIELD + 2, SIDE_PLAYERS + 1) if s.ids[k - 1] != 0]
-        sub_counts.append(r.sample(bench, min(len(bench), r.randrange(0, 4))))
+        sub_counts.append(r.sample(bench, min(len(bench), _upto(r, 0, 3))))
     sub_minutes = _minutes(r, sum(len(u) for u in sub_counts), 46, 85, taken)
     taken += sub_minutes
     yellow, red = fixture.yellow, fixture.red
@@ -434,13 +468,12 @@ def plan_of(world, fixture, clubs, youth_of=None):
         """(id, position code of his place) of the side's outfield players on the field at the
         minute, not sent off."""
         s = plan.sides[side]
-        slots = {k: s.ids[k - 1] for k in range(1, ON_FIELD + 1)}
+        ids = s.ids[:ON_FIELD]
         for sub in plan.subs:
             if sub.side == side and sub.minute <= minute:
-                slots[sub.off_slot] = s.ids[sub.on_slot - 1]
-        gone = {c.player for c in plan.cards if c.red and c.side == side and c.minute <= minute}
-        return [(pid, s.positions[k - 1]) for k, pid in sorted(slots.items())
-                if k != 1 and pid != 0 and pid not in gone]
+                ids[sub.off_slot - 1] = s.ids[sub.on_slot - 1]
+        gone = [c.player for c in plan.cards if c.red and c.side == side and c.minute <= minute]
+        return [(pid, code) for pid, code in zip(ids[1:], s.positions[1:ON_FIELD]) if pid != 0 and pid not in gone]
 
     def on_field(side, minute):
         return [pid for pid, _ in on_field_at(side, minute)]
@@ -486,12 +519,12 @@ def plan_of(world, fixture, clubs, youth_of=None):
     for side, s in enumerate(plan.sides):
         for slot, pid in enumerate(s.ids, 1):
             if pid != 0 and (slot <= ON_FIELD or pid in plan.minutes_on):
-                plan.ratings[pid] = r.randrange(4, 9)
+                plan.ratings[pid] = _upto(r, 4, 8)
     for g in plan.goals:
         plan.ratings[g.scorer] = min(10, plan.ratings.get(g.scorer, 6) + 1)
     best = max(plan.ratings.items(), key=lambda item: (item[1], -abs(item[0])), default=(0, 0))
     plan.highlighted = best[0]
-    plan.facts, plan.play = _facts(world, plan)
+    plan.seed = world.seed
     cache[fixture.number] = plan
     return plan
 
@@ -521,12 +554,12 @@ def _clamp(v, low, high):
     return max(low, min(high, v))
 
 
-def _facts(world, plan):
+def _facts(seed, plan):
     """The match facts in the ranges of real football, from a stream of the match's own: shots
     8-20 a side (on target a third to a half, at least the goals), corners 2-10, free kicks 8-18,
     possession 35-65 %, the side that scored more mostly on the ball and in the other's third more;
     cards and penalties as the plan has them. The replay plays exactly these (replaystream.py)."""
-    r = rng.make(world.seed, 'facts/%d' % plan.fixture.number)
+    r = rng.make(seed, 'facts/%d' % plan.fixture.number)
     goals = [sum(1 for g in plan.goals if g.side == s) for s in (0, 1)]
     penalties = [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)]
     won_by_tackle = [sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None) for s in (0, 1)]
