@@ -1,10 +1,16 @@
 """The played matches in detail: who played (line-ups with slots and position codes), who scored
 and assisted in which minute, the cards, the substitutions, the players' ratings, the penalty
-shoot-out, and the match facts of matches that have no replay stream.
+shoot-out, and the match facts (shots, corners, free kicks, possession, the thirds) every file
+that shows the match carries and its replay stream plays.
 
-One plan per fixture (plan_of), made from a random stream of its own match number, so the same
-match gets the same plan in every file that shows it (the played-match files, the week's goals,
-the replay stream) and whichever club asks for it. Nothing here knows a byte layout.
+One plan per fixture (plan_of), made from random streams of its own match number (the line-ups,
+the facts and the rest each from one of their own), so the same match gets the same plan in every
+file that shows it (the played-match files, the week's goals, the replay stream) and whichever club
+asks for it. Nothing here knows a byte layout.
+
+Line-ups are by position: the goalkeeper in goal, every other place a player of its position code
+or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
+the line of the place a player fills.
 
 Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
 or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie

@@ -384,17 +384,18 @@ class _Writer:
 
 
 # Who does what in open play, by line (goalkeeper, defence, midfield, attack).
+# The goalkeeper's weight as a receiver counts only when the ball is deep in his own half.
 _RECEIVING = (1.3, 1.0, 1.2, 0.85)
 _WINNING_BACK = (0.05, 1.3, 1.0, 0.35)
 _LOOSE = (0.1, 1.0, 1.2, 0.6)
 _TACKLING = (0.0, 1.3, 1.0, 0.35)
 _FOULING = (0.0, 1.2, 1.0, 0.6)
-_CROSSING = (0.0, 0.5, 1.0, 0.9)
 _HEADING = (0.0, 0.8, 0.7, 1.3)
 # Open play: the chance per move that the side on the ball loses it at its planned share of
 # possession, and how much each second above (or below) that share adds (or takes).
 _LOSE = 0.03
 _LOSE_PER_SECOND = 0.005
+# The chance per move that the man on the ball passes it (else he carries it on).
 _PASS = 0.27
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
