@@ -90,6 +90,8 @@ const char* const statusTexts[] = {
 // Substitution rows, 80 apart from 132.
 constexpr int rowsTop = 132, rowStep = 80;
 constexpr int replacedX = 76, replacedWidth = 141, secondLineY = 30;
+// What a chooser's arrow leaves of its width for the chosen text.
+constexpr int chooserArrowRoom = 24;
 constexpr int minuteX = 318, minuteWidth = 50;
 constexpr int conditionX = 391, conditionWidth = 220;
 constexpr int positionX = 240, positionWidth = 55, positionY = 6;
@@ -345,7 +347,8 @@ void gfkTaktikk::buildSubstitutionRows()
         substitutionRow row;
         row.substitute = i;
         row.player = sub;
-        row.name = fitToWidth(sub->getFullName(), 3, leftX + panelWidth - bandTitleIndent - rowNameX);
+        // In the name's box: the position chooser stands beside it once a player is to be replaced.
+        row.name = fitToWidth(sub->getFullName(), 3, nameBoxX + nameBoxWidth - rowNameX - 3);
         row.loadedMinute = store->subMinute[sheet][i];
 
         addItem(makeFormItem({rowItem(a, replacedWidget), formKind::chooser, replacedX, r + secondLineY, replacedWidth,
@@ -357,7 +360,7 @@ void gfkTaktikk::buildSubstitutionRows()
         for (int s = 0; s < firstSubstitute; ++s) {
             const spiller* starter = store->findOwnPlayer(store->lineupIds[sheet][s]);
             if (starter && starter->isGoalkeeper() == sub->isGoalkeeper())
-                replaced.addItem(starter->getFullName().c_str(), s);
+                replaced.addItem(fitToWidth(starter->getFullName(), 3, replacedWidth - chooserArrowRoom).c_str(), s);
         }
         replaced.selectByValue(store->subReplaced[sheet][i]);
 
@@ -437,6 +440,9 @@ void gfkTaktikk::composeMessage(substitutionRow& row)
             m += conditionRows[condition].text;
         }
     }
+    // Long names can carry the line past the panel: it ends in dots at its edge.
+    const int room = leftX + panelWidth - bandTitleIndent - rowNameX;
+    if (measureText(m.c_str(), 3) > float(room)) m = fitToWidth(m, 3, room);
 }
 
 void gfkTaktikk::storeSubstitutions()

@@ -1,8 +1,8 @@
 // The world generator's replay streams, played through the replay engine as the viewer plays
 // them: every match ends with its fixture's score, its scorers and assists in their minutes and
 // the match facts the played-match file carries (goals scored in a minute's last second among them,
-// in the minute their time event moves the clock to); every damaged stream ends cleanly at the event
-// that the generator damaged.
+// in the minute their time event moves the clock to) and the player table's counts the generator
+// made; every damaged stream ends cleanly at the event that the generator damaged.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -47,6 +47,26 @@ std::string factsText(const kampFakta& f)
     out << f.getTerritory(1) << ',' << f.getTerritory(3) << ',' << f.getTerritory(2) << '|';
     pair(f.getSendingsOff(1), f.getSendingsOff(2));
     pair(f.getBookings(1), f.getBookings(2), true);
+    return out.str();
+}
+
+// The viewer's player table summed per side, as the generator writes it: shots, on target, off
+// target, blocked, passes, tackles; home|away.
+std::string tableText(const matchReport& replay)
+{
+    std::ostringstream out;
+    for (int32_t side = 0; side < 2; ++side) {
+        int32_t sums[6] = {};
+        for (int32_t n = 1; n <= 16; ++n) {
+            const matchPlayer* p = replay.getPlayer(20 * side + n);
+            if (!p || p->getPlayerId() == 0) continue;
+            const int32_t values[6] = {p->getShots(4), p->getShots(1), p->getShots(2),
+                                       p->getShots(3), p->getPasses(),  p->getTackles()};
+            for (int k = 0; k < 6; ++k) sums[k] += values[k];
+        }
+        out << (side ? "|" : "");
+        for (int k = 0; k < 6; ++k) out << (k ? "," : "") << sums[k];
+    }
     return out.str();
 }
 
@@ -98,6 +118,7 @@ int32_t checkWorld(const std::string& folder, int32_t& lastSecondGoals)
         EXPECT_EQ(replay.getGoals(0, true), std::stoi(score[0]) + std::stoi(shootOut[0]));
         EXPECT_EQ(replay.getClockMinute() * 60 + replay.getClockSecond(), std::stoi(facts.at(key + "seconds")));
         EXPECT_EQ(factsText(replay.getMatchFacts()), facts.at(key + "facts"));
+        EXPECT_EQ(tableText(replay), facts.at(key + "table")) << "the player table the generator counted";
 
         // The goal lines name the planned scorers and assists in their minutes, and the players
         // count the same goals and assists.

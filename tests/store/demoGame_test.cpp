@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,7 +27,10 @@
 
 #include "gfx/formatting.h"
 #include "gfx/panels.h"
+#include "match/kampFakta.h"
 #include "match/match.h"
+#include "match/matchPlayer.h"
+#include "match/matchReport.h"
 #include "model/dataFil.h"
 #include "model/facility.h"
 #include "model/fixtures.h"
@@ -36,6 +41,7 @@
 #include "model/manager.h"
 #include "model/news.h"
 #include "model/prizeMoney.h"
+#include "model/reserves.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/staff.h"
@@ -2203,6 +2209,319 @@ std::string fixtureListsInCalendarOrder(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Played matches -------------------------------------------------------------------------------
+
+// One played match as its played-match file holds it: every match of the competitions' files and the
+// friendlies' ("MF<c>.RFC"), and each club's last reserve match ("LRM<club>.RFC").
+struct lineUpEntry {
+    int32_t player = 0, shirt = 0, position = 0, minuteOn = 0, minuteOff = 0;
+};
+struct playedSide {
+    int32_t club = 0, goals = 0;
+    int32_t shotsOn = 0, shotsOff = 0, corners = 0, freeKicks = 0, penalties = 0, possession = 0;
+    std::vector<lineUpEntry> lineUp;
+    std::vector<std::pair<int32_t, int32_t>> scorers;   // player, minute
+};
+struct playedMatchFile {
+    int32_t number = 0;
+    bool reserve = false;
+    std::string file;
+    kampFakta facts;
+    playedSide sides[2];
+    int32_t territory[3] = {0, 0, 0};   // home third, middle, away third
+};
+
+std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorld& w)
+{
+    std::vector<std::unique_ptr<playedMatchFile>> out;
+    auto readAll = [&](bool reserve, int32_t id) {
+        match m;
+        m.setGameInfo(w.store.gameInfo.get());
+        if (!(reserve ? openReserveMatchFile(m, id) : openMatchFile(m, id))) return;
+        while (readMatch(m)) {
+            auto p = std::make_unique<playedMatchFile>();
+            p->number = m.getMatchNumber();
+            p->reserve = reserve;
+            p->file = reserve ? match::reserveFileName(id) : match::matchFileName(id);
+            if (const kampFakta* f = m.getFacts()) p->facts = *f;
+            const kampFakta& f = p->facts;
+            for (int side = 0; side < 2; ++side) {
+                playedSide& s = p->sides[side];
+                s.club = m.getClubId(side + 1);
+                s.goals = m.getScore(side + 1, 1);
+                s.shotsOn = f.getShotsOnTarget(side + 1);
+                s.shotsOff = f.getShotsOffTarget(side + 1);
+                s.corners = f.getCorners(side + 1);
+                s.freeKicks = f.getFreeKicks(side + 1);
+                s.penalties = f.getPenalties(side + 1);
+                s.possession = f.getPossession(side + 1);
+                for (const rfc_lineUp* e = m.getLineUp(side + 1); e; e = static_cast<const rfc_lineUp*>(e->next))
+                    s.lineUp.push_back({e->getPlayerId(), e->getShirtNumber(), e->getPosition(), e->getMinuteOn(),
+                                        e->getMinuteOff()});
+            }
+            for (const rfc_maal* g = m.getGoals(); g; g = g->nextGoal())
+                if (g->getSide() == 0 || g->getSide() == 1)
+                    p->sides[g->getSide()].scorers.push_back({g->getScorerId(), g->getMinute()});
+            p->territory[0] = f.getTerritory(1);
+            p->territory[1] = f.getTerritory(3);
+            p->territory[2] = f.getTerritory(2);
+            out.push_back(std::move(p));
+        }
+    };
+    readAll(false, 1);
+    for (const auto& [id, t] : w.competitionById) readAll(false, id);
+    for (const lag* c : w.clubs) readAll(true, c->getId());
+    return out;
+}
+
+const std::vector<std::unique_ptr<playedMatchFile>>& playedMatches(const loadedWorld& w)
+{
+    static const loadedWorld* readFor = nullptr;
+    static std::vector<std::unique_ptr<playedMatchFile>> matches;
+    if (readFor != &w) {
+        matches = readPlayedMatches(w);
+        readFor = &w;
+    }
+    return matches;
+}
+
+std::string matchName(const loadedWorld& w, const playedMatchFile& m)
+{
+    return m.file + " match " + std::to_string(m.number) + " (" + w.clubName(m.sides[0].club) + " v " +
+           w.clubName(m.sides[1].club) + ")";
+}
+
+// The line (0 goalkeeper, 1 defence, 2 midfield, 3 attack) and side (0 left, 1 centre, 2 right) of a
+// position code; false for a code that is neither.
+bool placeOf(int32_t code, int& line, int& side)
+{
+    static const std::map<int32_t, std::pair<int, int>> places = {
+        {1, {0, 1}},  {2, {1, 2}},  {3, {1, 1}},  {4, {1, 0}},  {5, {1, 1}},  {12, {2, 2}},
+        {13, {2, 1}}, {14, {2, 0}}, {22, {3, 2}}, {23, {3, 1}}, {24, {3, 0}},
+    };
+    auto it = places.find(code);
+    if (it == places.end()) return false;
+    line = it->second.first;
+    side = it->second.second;
+    return true;
+}
+
+// Whether the player's position flags (the squad list's "D C", "M R", ...) fit a place: a
+// goalkeeper's place a goalkeeper's only; another place a player of its line, or of the line next
+// to it on its side of the pitch.
+bool fitsPlace(const spiller& p, int32_t code)
+{
+    int line = 0, side = 0;
+    if (!placeOf(code, line, side)) return false;
+    if (line == 0) return p.isGoalkeeper();
+    if (p.isGoalkeeper()) return false;
+    const bool lines[4] = {false, p.isDefender(), p.isMidfielder(), p.isAttacker()};
+    const bool sides[3] = {p.isLeftSided(), p.isCentral(), p.isRightSided()};
+    return lines[line] || ((lines[line - 1] || (line < 3 && lines[line + 1])) && sides[side]);
+}
+
+std::string positionText(const spiller& p)
+{
+    return formatPositionText(p.isGoalkeeper(), p.isDefender(), p.isMidfielder(), p.isAttacker(), p.isRightSided(),
+                              p.isCentral(), p.isLeftSided(), false);
+}
+
+// Every side a manager would put out: his goalkeeper in goal, each other place of the first eleven
+// a player of its position or a neighbouring one (as the squad list shows them), a substitute goalkeeper
+// on the bench whenever the club has a second one, and each substitute on in a place that fits
+// him (the one of the player who went off in his minute).
+std::string lineUpsByPosition(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, int32_t> keepersOf;
+    for (const auto& [id, p] : w.players)
+        if (p->isGoalkeeper()) ++keepersOf[p->getClubId()];
+    int32_t sides = 0;
+    for (const auto& m : playedMatches(w)) {
+        for (const playedSide& s : m->sides) {
+            if (s.lineUp.empty()) continue;
+            ++sides;
+            bool benchKeeper = false;
+            for (const lineUpEntry& e : s.lineUp) {
+                const spiller* p = e.player > 0 ? w.player(e.player) : nullptr;
+                if (!p) continue;   // a youth player of a reserve side: no record of his own
+                if (e.shirt > 11) {
+                    benchKeeper = benchKeeper || p->isGoalkeeper();
+                    continue;
+                }
+                if ((e.shirt == 1) != (e.position == 1) || !fitsPlace(*p, e.position))
+                    out.add(matchName(w, *m), ": ", w.playerName(p->getId()), " (", positionText(*p), ") in place ",
+                            e.shirt, " of position code ", e.position);
+            }
+            if (!m->reserve && !benchKeeper && keepersOf[s.club] >= 2)
+                out.add(matchName(w, *m), ": no goalkeeper on ", w.clubName(s.club), "'s bench");
+            for (const lineUpEntry& on : s.lineUp) {
+                const spiller* p = on.minuteOn > 0 && on.player > 0 ? w.player(on.player) : nullptr;
+                for (const lineUpEntry& off : s.lineUp)
+                    if (p && off.minuteOff == on.minuteOn && !fitsPlace(*p, off.position))
+                        out.add(matchName(w, *m), ": ", w.playerName(p->getId()), " (", positionText(*p),
+                                ") came on in place of position code ", off.position);
+            }
+        }
+    }
+    if (sides == 0) out.add("no line-ups in the played-match files");
+    return out.text();
+}
+
+// Goalkeepers do not score: no goal of a played match is a goalkeeper's, nor does a goalkeeper
+// hold goals in this season's league, cup or other matches, or in a reserve squad's figures.
+std::string noGoalkeeperScores(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& m : playedMatches(w))
+        for (const playedSide& s : m->sides)
+            for (const auto& [scorer, minute] : s.scorers) {
+                const spiller* p = w.player(scorer);
+                if (p && p->isGoalkeeper())
+                    out.add(matchName(w, *m), ": goal in minute ", minute, " by goalkeeper ", w.playerName(scorer));
+            }
+    for (const auto& [id, p] : w.players)
+        if (p->isGoalkeeper() && p->getGoals(1) > 0)
+            out.add(w.playerName(id), " (", w.clubName(p->getClubId()), "), a goalkeeper: ", p->getGoals(1),
+                    " goals this season");
+    for (const lag* c : w.clubs) {
+        reserves squad;
+        squad.load(c->getId(), w.store.gameInfo->getFolder());
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
+            const spiller* p = w.player(e->getPlayerId());
+            if (p && p->isGoalkeeper() && e->getStats() && e->getStats()->getGoals() > 0)
+                out.add(w.clubName(c->getId()), " reserves: goalkeeper ", w.playerName(p->getId()), " with ",
+                        e->getStats()->getGoals(), " goals");
+        }
+    }
+    return out.text();
+}
+
+// The facts page of every played match in the ranges of real football: 8-20 shots a side, on target
+// at least its goals and a third to a half of them (more only where the goals need it), 2-10
+// corners, 8-18 free kicks, no more penalties than goals, possession 35-65 % and the three thirds
+// of the pitch 10-75 %, each pair of shares making 100.
+std::string matchFactsInFootballRanges(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& m : playedMatches(w)) {
+        const std::string name = matchName(w, *m);
+        for (const playedSide& s : m->sides) {
+            const int32_t shots = s.shotsOn + s.shotsOff;
+            if (shots < 8 || shots > 20)
+                out.add(name, ": ", w.clubName(s.club), " ", shots, " shots");
+            if (s.shotsOn < s.goals || 3 * s.shotsOn < shots || (2 * s.shotsOn > shots && s.shotsOn > s.goals))
+                out.add(name, ": ", w.clubName(s.club), " ", s.shotsOn, " of ", shots, " shots on target with ", s.goals,
+                        " goals");
+            if (s.corners < 2 || s.corners > 10) out.add(name, ": ", w.clubName(s.club), " ", s.corners, " corners");
+            if (s.freeKicks < 8 || s.freeKicks > 18)
+                out.add(name, ": ", w.clubName(s.club), " ", s.freeKicks, " free kicks");
+            if (s.penalties > s.goals)
+                out.add(name, ": ", w.clubName(s.club), " ", s.penalties, " penalties, ", s.goals, " goals");
+            if (s.possession < 35 || s.possession > 65)
+                out.add(name, ": ", w.clubName(s.club), " ", s.possession, " % possession");
+        }
+        if (m->sides[0].possession + m->sides[1].possession != 100)
+            out.add(name, ": possession ", m->sides[0].possession, " + ", m->sides[1].possession);
+        if (m->territory[0] + m->territory[1] + m->territory[2] != 100 ||
+            *std::min_element(m->territory, m->territory + 3) < 10 || *std::max_element(m->territory, m->territory + 3) > 75)
+            out.add(name, ": thirds ", m->territory[0], " / ", m->territory[1], " / ", m->territory[2]);
+    }
+    return out.text();
+}
+
+// The match the viewer replays (each "MM<n>.TQV" of the folder) shows what its facts page shows:
+// its statistics are the played-match file's facts, its player table's shots on and off target
+// add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
+// takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
+// outfield player who played the whole match at least 15 times (a goalkeeper at most 40), and each
+// side makes 10-25 tackles.
+std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
+{
+    offences out;
+    const std::string folder = w.store.gameInfo->getFolder();
+    int32_t replays = 0;
+    for (int32_t n = 1; n <= 20; ++n) {
+        const std::string file = "MM" + std::to_string(n) + ".TQV";
+        std::ifstream in(folder + file, std::ios::binary);
+        unsigned char head[5] = {};
+        if (!in.read(reinterpret_cast<char*>(head), sizeof head) || head[0] != 120) continue;
+        const int32_t number = int32_t(uint32_t(head[1]) | uint32_t(head[2]) << 8 | uint32_t(head[3]) << 16 |
+                                       uint32_t(head[4]) << 24);
+        ++replays;
+        const playedMatchFile* page = nullptr;
+        for (const auto& m : playedMatches(w))
+            if (!m->reserve && m->number == number) page = m.get();
+        if (!page) {
+            out.add(file, ": match ", number, " is in no played-match file");
+            continue;
+        }
+        matchReport replay;
+        if (!replay.openFile(folder + file, true) || !replay.readToHeader()) {
+            out.add(file, ": does not open");
+            continue;
+        }
+        replay.loadPlayers(w.store.gameInfo->getPlayerFilePath());
+        replay.readOpeningEvents();
+        int32_t subStep = 0;
+        for (int64_t steps = 0; replay.getPhase() != matchReport::ended && steps < 1000000; ++steps) {
+            replay.step(subStep, 25, true);
+            if (subStep >= 25) subStep = 0;
+        }
+        const std::string name = file + " (" + matchName(w, *page) + ")";
+        const kampFakta& seen = replay.getMatchFacts();
+        const kampFakta* shown = &page->facts;
+        for (int side = 1; side <= 2 && shown; ++side) {
+            const int32_t pairs[][2] = {
+                {seen.getShotsOnTarget(side), shown->getShotsOnTarget(side)},
+                {seen.getShotsOffTarget(side), shown->getShotsOffTarget(side)},
+                {seen.getWoodwork(side), shown->getWoodwork(side)},
+                {seen.getCorners(side), shown->getCorners(side)},
+                {seen.getFreeKicks(side), shown->getFreeKicks(side)},
+                {seen.getPenalties(side), shown->getPenalties(side)},
+                {seen.getPossession(side), shown->getPossession(side)},
+                {seen.getBookings(side), shown->getBookings(side)},
+                {seen.getSendingsOff(side), shown->getSendingsOff(side)},
+                {seen.getTerritory(side), shown->getTerritory(side)},
+            };
+            static const char* const labels[] = {"shots on target", "shots off target", "woodwork", "corners",
+                                                 "free kicks", "penalties", "possession", "bookings",
+                                                 "sendings-off", "third"};
+            for (std::size_t k = 0; k < std::size(pairs); ++k)
+                if (pairs[k][0] != pairs[k][1])
+                    out.add(name, ": side ", side, " ", labels[k], " ", pairs[k][0], " in the replay, ", pairs[k][1],
+                            " on the facts page");
+        }
+        for (int side = 0; side < 2; ++side) {
+            int32_t on = 0, off = 0, tackles = 0;
+            for (int32_t slot = 20 * side + 1; slot <= 20 * side + 16; ++slot) {
+                const matchPlayer* p = replay.getPlayer(slot);
+                if (!p || p->getPlayerId() == 0) continue;
+                const spiller* record = w.player(p->getPlayerId());
+                on += p->getShots(1);
+                off += p->getShots(2);
+                tackles += p->getTackles();
+                const std::string who = name + ": " + w.playerName(p->getPlayerId()) +
+                                        (record ? " (" + positionText(*record) + ")" : std::string());
+                const bool keeper = record && record->isGoalkeeper();
+                const bool defender = record && record->isDefender() && !record->isMidfielder() && !record->isAttacker();
+                const int32_t shots = p->getShots(4);
+                if ((keeper && shots > 0) || (defender && shots > 3) || shots > 8) out.add(who, ": ", shots, " shots");
+                const bool wholeMatch = p->getStartSlot() <= 11 && !p->wentOff() && !p->isSentOff();
+                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < 15))
+                    out.add(who, ": ", p->getPasses(), " passes");
+            }
+            if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
+                out.add(name, ": the player table's shots ", on, " on and ", off, " off target, the facts page's ",
+                        shown->getShotsOnTarget(side + 1), " and ", shown->getShotsOffTarget(side + 1));
+            if (tackles < 10 || tackles > 25) out.add(name, ": side ", side + 1, " ", tackles, " tackles");
+        }
+        replay.closeFile();
+    }
+    if (replays == 0) out.add("no replay in ", folder);
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -2243,6 +2562,10 @@ const invariant invariants[] = {
     {"neverMoreThanThreeInARowAtOneVenue", noLongRunAtOneVenue},
     {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
     {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
+    {"lineUpsByPosition", lineUpsByPosition},
+    {"noGoalkeeperScores", noGoalkeeperScores},
+    {"matchFactsInFootballRanges", matchFactsInFootballRanges},
+    {"replaysAgreeWithTheFactsPage", replaysAgreeWithTheFactsPage},
     {"cupListsFromTheCupsMatches", cupListsFromTheCupsMatches},
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
     {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},

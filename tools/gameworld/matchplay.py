@@ -1,10 +1,16 @@
 """The played matches in detail: who played (line-ups with slots and position codes), who scored
 and assisted in which minute, the cards, the substitutions, the players' ratings, the penalty
-shoot-out, and the match facts of matches that have no replay stream.
+shoot-out, and the match facts (shots, corners, free kicks, possession, the thirds) every file
+that shows the match carries and its replay stream plays.
 
-One plan per fixture (plan_of), made from a random stream of its own match number, so the same
-match gets the same plan in every file that shows it (the played-match files, the week's goals,
-the replay stream) and whichever club asks for it. Nothing here knows a byte layout.
+One plan per fixture (plan_of), made from random streams of its own match number (the line-ups,
+the facts and the rest each from one of their own), so the same match gets the same plan in every
+file that shows it (the played-match files, the week's goals, the replay stream) and whichever club
+asks for it. Nothing here knows a byte layout.
+
+Line-ups are by position: the goalkeeper in goal, every other place a player of its position code
+or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
+the line of the place a player fills.
 
 Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
 or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie
@@ -12,7 +18,8 @@ in 91-119. Cards and substitutions fall in their minute.
 """
 
 from . import rng
-from .season import EXTRA_TIME, PENALTIES
+from .season import EXTRA_TIME, PENALTIES, RESERVE_COMPETITION_BASE
+from .world import LINE_OF
 
 # Position codes of slots 1-11 by formation (defenders, midfielders, attackers), left to right.
 LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
@@ -28,6 +35,9 @@ UNUSED_RATING = 255
 def formation_positions(formation):
     d, m, a = LINES[formation]
     return (1,) + _DEFENCE[d] + _MIDFIELD[m] + _ATTACK[a]
+
+
+_OUTFIELD_PLACES = {f: formation_positions(f)[1:] for f in LINES}
 
 
 class Goal:
@@ -86,45 +96,284 @@ class Plan:
         self.minutes_off = {}       # player id -> minute off
         self.shootout = []          # (side, scored) per kick, in order
         self.highlighted = 0
-        self.facts = None           # the 26-byte form's fields, see facts_of
+        self.seed = 0
+        self._facts = None          # (facts, Play), drawn when first asked for
+
+    @property
+    def facts(self):
+        """The match facts, the 26-byte form's fields (families/matches.py)."""
+        if self._facts is None:
+            self._facts = _facts(self.seed, self)
+        return self._facts[0]
+
+    @property
+    def play(self):
+        """Play: what else the replay plays out."""
+        if self._facts is None:
+            self._facts = _facts(self.seed, self)
+        return self._facts[1]
 
     def side_of(self, player):
         return 0 if player in self.sides[0].ids else 1
 
 
-def _side(r, club_id, players, youth=()):
+# Where a player can play. Lines by position code (world.LINE_OF: goalkeeper 0, defence 1,
+# midfield 2, attack 3) and sides (0 left, 1 centre, 2 right).
+SIDE_OF = {1: 1, 2: 2, 3: 1, 4: 0, 5: 1, 12: 2, 13: 1, 14: 0, 22: 2, 23: 1, 24: 0}
+_CODE_OF = {(line, side): code for code, line, side in
+            ((1, 0, 1), (2, 1, 2), (3, 1, 1), (4, 1, 0), (12, 2, 2), (13, 2, 1), (14, 2, 0), (22, 3, 2), (23, 3, 1),
+             (24, 3, 0))}
+# The formations a manager picks, the usual ones most often.
+FORMATIONS = (5, 5, 5, 4, 6, 6, 1, 2, 3, 7, 8, 9)
+# How often a club plays its usual formation (else its other one).
+USUAL_FORMATION = 0.8
+# Who scores, assists and shoots, by line: forwards most, then midfielders, defenders rarely,
+# goalkeepers never in open play.
+SCORING = (0.0, 0.18, 0.6, 1.6)
+ASSISTING = (0.0, 0.35, 1.0, 0.8)
+
+
+def fit(player_code, slot_code):
+    """How a player of one position code fits a place of another: 0 his own place, 1 another place
+    of his line, 2 the neighbouring line on his side of the pitch; None: not a place for him (a
+    goalkeeper plays only in goal, and nobody else does)."""
+    if player_code == slot_code:
+        return 0
+    a, b = LINE_OF.get(player_code), LINE_OF.get(slot_code)
+    if a is None or b is None or a == 0 or b == 0:
+        return None
+    if a == b:
+        return 1
+    if abs(a - b) == 1 and SIDE_OF[player_code] == SIDE_OF[slot_code]:
+        return 2
+    return None
+
+
+_FIT = {(a, b): fit(a, b) for a in LINE_OF for b in LINE_OF}
+
+
+def code_of_flags(flags):
+    """A position code for the position flags of a record (goalkeeper, defender, midfielder,
+    attacker, left, centre, right): the first line and side flagged."""
+    line = next((k for k in range(4) if flags[k]), 2)
+    side = next((k - 4 for k in (5, 4, 6) if flags[k]), 1)
+    return 1 if line == 0 else _CODE_OF[(line, side)]
+
+
+def _standing(world):
+    """Player id -> how firmly he holds his place (0-1): the first choices play most matches, the
+    others make up the reserves and the rotation."""
+    if getattr(world, '_standing', None) is None:
+        r = rng.make(world.seed, 'standing')
+        world._standing = {p.id: r.random() for p in world.players}
+    return world._standing
+
+
+def _formations(world, club_id):
+    """(usual, other): the formation a club's manager plays, and the one he turns to now and then."""
+    if getattr(world, '_formations', None) is None:
+        r = rng.make(world.seed, 'formations')
+        world._formations = {}
+        for c in world.clubs:
+            usual = r.choice(FORMATIONS)
+            world._formations[c.id] = (usual, r.choice([f for f in FORMATIONS if f != usual]))
+    return world._formations.get(club_id, (5, 6))
+
+
+# What a place costs the side by how its player fits it (a place nobody fits stays empty).
+_FIT_COST = {0: 0, 1: 1, 2: 3}
+_EMPTY_PLACE = 1000
+
+
+def _cheapest(costs):
+    """Row -> column of the assignment of least total cost (every row a column of its own; rows
+    no more than columns): the Hungarian method."""
+    n, m = len(costs), len(costs[0])
+    inf = float('inf')
+    u, v = [0] * (n + 1), [0] * (m + 1)
+    owner, way = [0] * (m + 1), [0] * (m + 1)
+    for i in range(1, n + 1):
+        owner[0] = i
+        j0 = 0
+        least = [inf] * (m + 1)
+        used = [False] * (m + 1)
+        while True:
+            used[j0] = True
+            i0, delta, j1 = owner[j0], inf, 0
+            for j in range(1, m + 1):
+                if not used[j]:
+                    cur = costs[i0 - 1][j - 1] - u[i0] - v[j]
+                    if cur < least[j]:
+                        least[j], way[j] = cur, j0
+                    if least[j] < delta:
+                        delta, j1 = least[j], j
+            for j in range(m + 1):
+                if used[j]:
+                    u[owner[j]] += delta
+                    v[j] -= delta
+                else:
+                    least[j] -= delta
+            j0 = j1
+            if owner[j0] == 0:
+                break
+        while j0:
+            j1 = way[j0]
+            owner[j0] = owner[j1]
+            j0 = j1
+    return {owner[j] - 1: j - 1 for j in range(1, m + 1) if owner[j]}
+
+
+# The formations a manager falls back on when his squad cannot field the one he meant to play: the
+# usual one, then the others of its lines, then the rest.
+_FALLBACKS = {u: sorted(LINES, key=lambda f: (f != u, LINES[f] != LINES[u], f)) for u in LINES}
+_PATTERNS = {}
+
+
+def _pattern(formation, counts):
+    """Outfield place (0-9) -> the position code of the player who takes it, for a squad of counts
+    ((code, players of that code) pairs): the places filled as closely as the squad allows (each
+    player in his own position where it can be, else another of his line, else the neighbouring
+    line on his side), places nobody fits missing. The same for every squad of those counts, so
+    kept once worked out."""
+    key = (formation, counts)
+    if key not in _PATTERNS:
+        places = _OUTFIELD_PLACES[formation]
+        tokens = [code for code, n in counts for _ in range(n)]
+        # Spare columns stand for places left empty.
+        columns = tokens + [None] * len(places)
+        costs = [[_EMPTY_PLACE if code is None or _FIT[code, place] is None else _FIT_COST[_FIT[code, place]]
+                  for code in columns] for place in places]
+        given = _cheapest(costs)
+        _PATTERNS[key] = {place: columns[c] for place, c in given.items()
+                          if columns[c] is not None and costs[place][c] < _EMPTY_PLACE}
+    return _PATTERNS[key]
+
+
+class _Youngster:
+    """A youth player of the club's academy in a reserve side."""
+
+    def __init__(self, y):
+        self.id = y.id
+        self.name = '%s %s' % (y.first, y.last)
+        self.position = code_of_flags(y.positions)
+
+
+def _youngster(world, y):
+    made = getattr(world, '_youngsters', None)
+    if made is None:
+        made = world._youngsters = {}
+    if y.id not in made:
+        made[y.id] = _Youngster(y)
+    return made[y.id]
+
+
+def reserve_squad(players):
+    """The club's reserve squad among its players (in squad order): the last eight."""
+    return players[-RESERVE_SQUAD:]
+
+
+RESERVE_SQUAD = 8
+
+
+def _side(r, world, club_id, players, youth=(), reserve=False):
+    """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
+    that place's position or a neighbouring one, the first choices mostly, a substitute goalkeeper
+    and cover for each line on the bench. A reserve side is the reserve squad and the youth
+    players given, made up from the first team's fringe."""
     s = Side(club_id)
-    s.formation = r.choice((5, 5, 4, 6, 1, 2, 3, 7, 8, 9))
-    positions = formation_positions(s.formation)
-    keepers = [p for p in players if p.position == 1]
-    outfield = [p for p in players if p not in keepers[:1]]
-    r.shuffle(outfield)
-    chosen = keepers[:1] + outfield
-    chosen = chosen[:SIDE_PLAYERS]
-    for slot in range(1, SIDE_PLAYERS + 1):
-        if slot <= len(chosen):
-            p = chosen[slot - 1]
-            s.ids.append(p.id)
-            s.names[p.id] = p.name
-            s.positions.append(positions[slot - 1] if slot <= ON_FIELD else p.position)
+    standing = _standing(world).get
+    rnd = r.random
+    # Today's order of preference: standing with some rotation; for a reserve side the reserve
+    # squad and the youth players first (the weakest standing first), then the first team's fringe.
+    if reserve:
+        first_team = {p.id for p in players} - {p.id for p in reserve_squad(players)}
+        players = list(players) + [_youngster(world, y) for y in youth]
+        ranked = sorted(((standing(p.id, 0.5) + 0.45 * rnd() + (10 if p.id in first_team else 0), p.id, p)
+                         for p in players), key=_FIRST_TWO)
+    else:
+        ranked = sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players), key=_FIRST_TWO)
+    keepers, by_code = [], {}
+    for _, _, p in ranked:
+        if p.position == 1:
+            keepers.append(p)
         else:
-            s.ids.append(0)
-            s.positions.append(0)
-    # Youth players (negative ids) fill empty bench places of a reserve side.
-    for y in youth:
-        if 0 in s.ids[ON_FIELD:]:
-            k = s.ids.index(0, ON_FIELD)
-            s.ids[k] = y.id
-            s.names[y.id] = '%s %s' % (y.first, y.last)
-            s.positions[k] = 13
-    ids = [i for i in s.ids[:ON_FIELD] if i != 0] or [0]
-    use_playmaker = r.random() < 0.5
-    use_target = r.random() < 0.4
-    s.tactics = ([r.randrange(1, 6), r.randrange(1, 6), r.randrange(1, 4), r.randrange(1, 4), r.randrange(1, 4),
-                  int(r.random() < 0.3), int(r.random() < 0.3), int(use_playmaker), int(use_target)],
-                 r.choice(ids), r.choice(ids) if use_playmaker else 0, r.choice(ids) if use_target else 0,
+            by_code.setdefault(p.position, []).append(p)
+    # More players of a code than a line has places change nothing: counted up to five.
+    counts = tuple(sorted((code, min(5, len(group))) for code, group in by_code.items()))
+
+    usual, other = _formations(world, club_id)
+    first = usual if rnd() < USUAL_FORMATION else other
+    best = None
+    for formation in [first] + _FALLBACKS[usual]:
+        pattern = _pattern(formation, counts)
+        if best is None or len(pattern) > len(best[1]):
+            best = (formation, pattern)
+        if len(pattern) == ON_FIELD - 1:
+            break
+    s.formation, pattern = best
+    positions = formation_positions(s.formation)
+
+    # Each position's places to its players in today's order of preference.
+    chosen = [keepers[0] if keepers else None] + [None] * (ON_FIELD - 1)
+    taken = {}
+    for place, code in pattern.items():
+        k = taken.get(code, 0)
+        chosen[place + 1] = by_code[code][k]
+        taken[code] = k + 1
+    spare = [p for code, group in by_code.items() for p in group[taken.get(code, 0):]]
+    order = {pid: k for k, (_, pid, _) in enumerate(ranked)}
+    spare.sort(key=lambda p: order[p.id])
+    spare_keepers = keepers[1:] if keepers else []
+    # A squad too small for the formation's lines: anybody left fills the gap.
+    for k in range(ON_FIELD):
+        if chosen[k] is None and (spare or spare_keepers):
+            chosen[k] = spare.pop(0) if spare else spare_keepers.pop(0)
+
+    bench = [None] * (SIDE_PLAYERS - ON_FIELD)
+    if spare_keepers:
+        bench[0] = spare_keepers.pop(0)
+    # Cover for defence, midfield and attack, then the next in line.
+    for k, line in ((1, 1), (2, 2), (3, 3)):
+        for q in spare:
+            if LINE_OF[q.position] == line:
+                bench[k] = q
+                spare.remove(q)
+                break
+    leftover = spare + spare_keepers
+    for k in range(len(bench)):
+        if bench[k] is None and leftover:
+            bench[k] = leftover.pop(0)
+    ids, codes, names = s.ids, s.positions, s.names
+    for k, p in enumerate(chosen + bench):
+        if p is None:
+            ids.append(0)
+            codes.append(0)
+        else:
+            ids.append(p.id)
+            names[p.id] = p.name
+            codes.append(positions[k] if k < ON_FIELD else p.position)
+
+    starters = [(pid, code) for pid, code in zip(ids[:ON_FIELD], codes[:ON_FIELD]) if pid != 0] or [(0, 0)]
+
+    def one_of(lines):
+        pool = [pid for pid, code in starters if LINE_OF.get(code) in lines]
+        return r.choice(pool or [pid for pid, _ in starters])
+    use_playmaker = rnd() < 0.5
+    use_target = rnd() < 0.4
+    s.tactics = ([_upto(r, 1, 5), _upto(r, 1, 5), _upto(r, 1, 3), _upto(r, 1, 3), _upto(r, 1, 3),
+                  int(rnd() < 0.3), int(rnd() < 0.3), int(use_playmaker), int(use_target)],
+                 one_of((0, 1, 2, 3)), one_of((2,)) if use_playmaker else 0, one_of((3,)) if use_target else 0,
                  s.formation)
     return s
+
+
+def _FIRST_TWO(item):
+    return item[0], item[1]
+
+
+def _upto(r, low, high):
+    """A draw low..high (randrange is slow for the large world's tens of thousands of matches)."""
+    return low + int(r.random() * (high - low + 1))
 
 
 def _minutes(r, count, low, high, taken):
@@ -135,7 +384,7 @@ def _minutes(r, count, low, high, taken):
         near = taken + out
         chosen = None
         for _ in range(40):
-            m = r.randrange(low, high + 1)
+            m = _upto(r, low, high)
             if all(abs(m - t) >= 2 for t in near):
                 chosen = m
                 break
@@ -146,9 +395,16 @@ def _minutes(r, count, low, high, taken):
     return sorted(out)
 
 
+def reserve_youth(world):
+    """Club id -> the youth players who play for its reserve side: the first two of its academy."""
+    from .squads import squads
+    sq = squads(world)
+    return lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
+
+
 def plan_of(world, fixture, clubs, youth_of=None):
     """The plan of a played fixture. clubs: club id -> Club; youth_of: club id -> youth players
-    (reserve matches)."""
+    of a reserve match (reserve_youth by default)."""
     cache = getattr(world, '_plans', None)
     if cache is None:
         cache = world._plans = {}
@@ -156,9 +412,15 @@ def plan_of(world, fixture, clubs, youth_of=None):
         return cache[fixture.number]
     r = rng.make(world.seed, 'match/%d' % fixture.number)
     plan = Plan(fixture)
+    # The line-ups from a stream of their own.
+    picks = rng.make(world.seed, 'lineup/%d' % fixture.number)
+    reserve = fixture.competition >= RESERVE_COMPETITION_BASE and fixture.week is None
+    if reserve and youth_of is None:
+        youth_of = reserve_youth(world)
     for cid in (fixture.home, fixture.away):
         club = clubs.get(cid)
-        plan.sides.append(_side(r, cid, club.players if club else [], youth_of(cid) if youth_of else ()))
+        plan.sides.append(_side(picks, world, cid, club.players if club else [], youth_of(cid) if youth_of else (),
+                                reserve))
 
     hg, ag = fixture.home_goals, fixture.away_goals
     plan.extra_time = fixture.kind in (EXTRA_TIME, PENALTIES)
@@ -180,33 +442,47 @@ def plan_of(world, fixture, clubs, youth_of=None):
     sub_counts = []
     for side, s in enumerate(plan.sides):
         bench = [k for k in range(ON_FIELD + 2, SIDE_PLAYERS + 1) if s.ids[k - 1] != 0]
-        sub_counts.append(r.sample(bench, min(len(bench), r.randrange(0, 4))))
+        sub_counts.append(r.sample(bench, min(len(bench), _upto(r, 0, 3))))
     sub_minutes = _minutes(r, sum(len(u) for u in sub_counts), 46, 85, taken)
     taken += sub_minutes
     yellow, red = fixture.yellow, fixture.red
     card_minutes = _minutes(r, sum(yellow) + sum(red), 5, 88, taken)
 
+    # Like for like: a substitute replaces a player whose place is his position or a neighbouring
+    # one, the closest fit first.
     k = 0
     for side, s in enumerate(plan.sides):
-        used = sub_counts[side]
-        outs = r.sample(range(2, ON_FIELD + 1), len(used))
-        for on_slot, off_slot in zip(used, outs):
+        replaced = set()
+        for on_slot in sub_counts[side]:
             minute = sub_minutes[k]
             k += 1
+            code = s.positions[on_slot - 1]
+            options = [(_FIT.get((code, s.positions[n - 1])), n) for n in range(2, ON_FIELD + 1)
+                       if n not in replaced and s.ids[n - 1] != 0]
+            options = [(f, n) for f, n in options if f is not None]
+            if not options:
+                continue
+            closest = min(f for f, _ in options)
+            off_slot = r.choice([n for f, n in options if f == closest])
+            replaced.add(off_slot)
             plan.subs.append(Substitution(side, minute, on_slot, off_slot))
             plan.minutes_on[s.ids[on_slot - 1]] = minute
             plan.minutes_off[s.ids[off_slot - 1]] = minute
     plan.subs.sort(key=lambda sub: sub.minute)
 
-    def on_field(side, minute):
-        """Ids of the side's outfield players on the field at the minute, not sent off."""
+    def on_field_at(side, minute):
+        """(id, position code of his place) of the side's outfield players on the field at the
+        minute, not sent off."""
         s = plan.sides[side]
-        slots = {k: s.ids[k - 1] for k in range(1, ON_FIELD + 1)}
+        ids = s.ids[:ON_FIELD]
         for sub in plan.subs:
             if sub.side == side and sub.minute <= minute:
-                slots[sub.off_slot] = s.ids[sub.on_slot - 1]
-        gone = {c.player for c in plan.cards if c.red and c.side == side and c.minute <= minute}
-        return [pid for k, pid in sorted(slots.items()) if k != 1 and pid != 0 and pid not in gone]
+                ids[sub.off_slot - 1] = s.ids[sub.on_slot - 1]
+        gone = [c.player for c in plan.cards if c.red and c.side == side and c.minute <= minute]
+        return [(pid, code) for pid, code in zip(ids[1:], s.positions[1:ON_FIELD]) if pid != 0 and pid not in gone]
+
+    def on_field(side, minute):
+        return [pid for pid, _ in on_field_at(side, minute)]
 
     card_sides = [0] * (yellow[0] + red[0]) + [1] * (yellow[1] + red[1])
     r.shuffle(card_sides)
@@ -228,11 +504,13 @@ def plan_of(world, fixture, clubs, youth_of=None):
     sides_normal = [side for side, extra in kinds if not extra]
     sides_extra = [side for side, extra in kinds if extra]
     for side, minute in list(zip(sides_normal, normal_minutes)) + list(zip(sides_extra, extra_minutes)):
-        players = on_field(side, minute) or [pid for pid in plan.sides[side].ids[1:ON_FIELD] if pid != 0]
-        scorer = r.choice(players)
-        mates = [p for p in players if p != scorer]
+        s = plan.sides[side]
+        players = on_field_at(side, minute) or \
+            [(pid, code) for pid, code in zip(s.ids[1:ON_FIELD], s.positions[1:ON_FIELD]) if pid != 0]
+        scorer = weighted(r, players, SCORING)
+        mates = [(pid, code) for pid, code in players if pid != scorer]
         penalty = r.random() < 0.1
-        assist = r.choice(mates) if mates and not penalty and r.random() < 0.7 else None
+        assist = weighted(r, mates, ASSISTING) if mates and not penalty and r.random() < 0.7 else None
         plan.goals.append(Goal(side, minute, scorer, assist, penalty))
     plan.goals.sort(key=lambda g: g.minute)
 
@@ -247,32 +525,85 @@ def plan_of(world, fixture, clubs, youth_of=None):
     for side, s in enumerate(plan.sides):
         for slot, pid in enumerate(s.ids, 1):
             if pid != 0 and (slot <= ON_FIELD or pid in plan.minutes_on):
-                plan.ratings[pid] = r.randrange(4, 9)
+                plan.ratings[pid] = _upto(r, 4, 8)
     for g in plan.goals:
         plan.ratings[g.scorer] = min(10, plan.ratings.get(g.scorer, 6) + 1)
     best = max(plan.ratings.items(), key=lambda item: (item[1], -abs(item[0])), default=(0, 0))
     plan.highlighted = best[0]
-    plan.facts = _random_facts(r, plan)
+    plan.seed = world.seed
     cache[fixture.number] = plan
     return plan
 
 
-def _random_facts(r, plan):
-    """Facts of a match without a replay: shots at least the goals, cards as the plan has them."""
+def weighted(r, players, weights):
+    """One of (id, position code) pairs, by the weight of his line; any of them when no line
+    weighs."""
+    w = [weights[LINE_OF.get(code, 2)] for _, code in players]
+    if sum(w) <= 0:
+        return r.choice(players)[0]
+    return r.choices(players, w)[0][0]
+
+
+class Play:
+    """What the match facts do not show but the replay plays out, per side (home, away): the shots
+    that were blocked, the fouls committed, the offsides, the tackles (each foul and penalty
+    given away is one of them, as is a goal won by a tackle)."""
+
+    def __init__(self):
+        self.blocked = [0, 0]
+        self.fouls = [0, 0]
+        self.offsides = [0, 0]
+        self.tackles = [0, 0]
+
+
+def _clamp(v, low, high):
+    return max(low, min(high, v))
+
+
+def _facts(seed, plan):
+    """The match facts in the ranges of real football, from a stream of the match's own: shots
+    8-20 a side (on target a third to a half, at least the goals), corners 2-10, free kicks 8-18,
+    possession 35-65 %, the side that scored more mostly on the ball and in the other's third more;
+    cards and penalties as the plan has them. The replay plays exactly these (replaystream.py)."""
+    r = rng.make(seed, 'facts/%d' % plan.fixture.number)
     goals = [sum(1 for g in plan.goals if g.side == s) for s in (0, 1)]
-    on = [g + r.randrange(0, 7) for g in goals]
-    possession = r.randrange(30, 71)
-    ends = [r.randrange(15, 40), r.randrange(15, 40)]
-    return {
-        'shots_on': on, 'shots_off': [r.randrange(0, 9), r.randrange(0, 9)],
-        'woodwork': [min(on[0], r.randrange(0, 2)), min(on[1], r.randrange(0, 2))],
-        'corners': [r.randrange(0, 11), r.randrange(0, 11)], 'free_kicks': [r.randrange(3, 20), r.randrange(3, 20)],
-        'penalties': [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)],
+    penalties = [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)]
+    won_by_tackle = [sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None) for s in (0, 1)]
+    lead = _clamp(0.2 * (goals[0] - goals[1]) + 0.08 + r.uniform(-0.55, 0.55), -1.0, 1.0)
+    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-3, 3))), 35, 65)
+    play = Play()
+    on, off, woodwork, corners, free_kicks = [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]
+    for s, edge in ((0, lead), (1, -lead)):
+        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 2.2))), 8, 20)
+        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total - 8)
+        shots = max(total - blocked, min(20, 2 * goals[s]), goals[s])
+        blocked = max(0, min(blocked, 20 - shots))
+        on[s] = min(shots, max(goals[s], -(-shots // 3), int(shots * r.uniform(0.34, 0.5))))
+        off[s] = shots - on[s]
+        woodwork[s] = int(on[s] > goals[s] and r.random() < 0.18)
+        play.blocked[s] = blocked
+        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 1.7))), 2, 10)
+    for s in (0, 1):
+        # The free kicks a side is given: the other side's fouls and offsides.
+        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 2.5))), 8, 18)
+        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 7)
+        play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
+    for s in (0, 1):
+        given = play.fouls[s] + penalties[1 - s] + won_by_tackle[s]
+        play.tackles[s] = max(given, min(25, max(10, given + r.randint(2, 9))))
+    # The thirds each side attacks in (the replay credits the third a side attacks to it).
+    lean = (possession - 50) / 15.0
+    home_end = _clamp(int(round(25 + 9 * lean + r.uniform(-4, 4))), 14, 40)
+    away_end = _clamp(int(round(25 - 9 * lean + r.uniform(-4, 4))), 14, 40)
+    facts = {
+        'shots_on': on, 'shots_off': off, 'woodwork': woodwork, 'corners': corners, 'free_kicks': free_kicks,
+        'penalties': penalties,
         'possession': [possession, 100 - possession],
-        'territory': [ends[0], 100 - ends[0] - ends[1], ends[1]],
+        'territory': [home_end, 100 - home_end - away_end, away_end],
         'sendings_off': [sum(1 for c in plan.cards if c.side == s and c.red) for s in (0, 1)],
         'bookings': [sum(1 for c in plan.cards if c.side == s and not c.red) for s in (0, 1)],
     }
+    return facts, play
 
 
 def booked(plan, player):

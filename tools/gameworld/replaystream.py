@@ -9,8 +9,13 @@ is cut off by a second that freezes early.
 
 While it writes, the generator keeps what the replay engine will make of the stream: who has the
 ball, possession and the third the ball is in at the end of every second, the shots, corners,
-free kicks and cards, the score and who scored and assisted. That is the replay's account of the
-match (Account), which the played-match files then carry, so the files agree with the replay.
+free kicks and cards, the score and who scored and assisted, and each player's shots, passes and
+tackles as the viewer's player table counts them. That is the replay's account of the match
+(Account). The stream plays the plan's match facts exactly (matchplay._facts): its shots, corners,
+fouls, offsides and tackles come at chosen moments and nowhere else, the open play between them
+(passes, interceptions, throw-ins, clearances) leans towards the planned shares of possession and
+of the thirds, and a few seconds of added time at the end of the last period make the shares
+exact. So the played-match files carry the plan's facts whether or not a replay was made.
 
 Coordinates are pitch units: x 0-112 goal line to goal line, y 0-74 across; the line codes 250
 (x = 112), 251 (x = 0), 252 (y = 0) and 253 (y = 74) send the ball on over the line.
@@ -19,7 +24,8 @@ Coordinates are pitch units: x 0-112 goal line to goal line, y 0-74 across; the 
 import struct
 
 from . import rng
-from .matchplay import ON_FIELD, SIDE_PLAYERS, LINES
+from .matchplay import ON_FIELD, SIDE_PLAYERS, LINES, SCORING
+from .world import LINE_OF
 
 LENGTH, WIDTH = 112, 74
 HALF_TIME = 45 * 60
@@ -37,6 +43,18 @@ def slot_of(side, n):
 
 def side_of(slot):
     return 1 if slot >= 20 else 0
+
+
+class PlayerCounts:
+    """One player's figures in the viewer's player table."""
+
+    def __init__(self):
+        self.on = self.off = self.blocked = 0
+        self.passes = self.completed = 0
+        self.tackles = self.fouls = self.interceptions = 0
+
+    def shots(self):
+        return self.on + self.off + self.blocked
 
 
 class Account:
@@ -59,6 +77,15 @@ class Account:
         self.territory_seconds = [0, 0, 0]      # home third, middle third, away third
         self.goal_lines = []                    # (minute, side, scorer id or 0, assist id or 0)
         self.seconds = 0
+        self.added_time = 0                     # seconds played after the last period's end
+        # Player id -> the viewer's player table counts: shots on target, off target, blocked,
+        # passes, passes completed, tackles, fouls, interceptions.
+        self.players = {}
+
+    def player(self, pid):
+        if pid not in self.players:
+            self.players[pid] = PlayerCounts()
+        return self.players[pid]
 
     def possession(self):
         total = sum(self.possession_seconds)
@@ -68,7 +95,8 @@ class Account:
         return [home, 100 - home]
 
     def territory(self):
-        """Home third, middle third, away third."""
+        """The thirds the home side and the away side attack in, and the middle: home third,
+        middle third, away third."""
         total = sum(self.territory_seconds)
         if total == 0:
             return [0, 0, 0]
@@ -144,9 +172,19 @@ class _Writer:
     # Ball -----------------------------------------------------------------------------------
     def _credit_pass(self, slot, restart):
         self.assist = -1
-        if self.last_passer != -1 and not restart and side_of(self.last_passer) == side_of(slot):
-            self.assist = self.last_passer
+        if self.last_passer != -1 and not restart:
+            counts = self.acc.player(self.occupant.get(self.last_passer, 0))
+            counts.passes += 1
+            if side_of(self.last_passer) == side_of(slot):
+                counts.completed += 1
+                self.assist = self.last_passer
         self.last_passer = -1
+
+    def _count_shot(self, kind):
+        shooter = self._shooter()
+        if shooter != -1:
+            counts = self.acc.player(self.occupant.get(shooter, 0))
+            setattr(counts, kind, getattr(counts, kind) + 1)
 
     def give(self, slot, restart=False):
         self.ev(17 if restart else 36, slot)
@@ -196,6 +234,7 @@ class _Writer:
     def tackle(self, slot, won, sub=12):
         self.delayed_event()
         self.ev(18 if won else 19, slot, sub)
+        self.acc.player(self.occupant.get(slot, 0)).tackles += 1
         if won:
             self._take(slot)
 
@@ -228,6 +267,7 @@ class _Writer:
             return
         shooter = self._shooter()
         self.acc.shots_on[p] += 1
+        self._count_shot('on')
         self.acc.goal_lines.append((self.event_minute(), p, self.occupant.get(shooter, 0) if shooter != -1 else 0,
                                     self.occupant.get(self.assist, 0) if self.assist != -1 else 0))
         self.paused = True
@@ -238,6 +278,7 @@ class _Writer:
         self.ev(24, sub, x, y)
         p = self.possession
         self.acc.shots_on[0 if p == 0 else 1] += 1
+        self._count_shot('on')
         keeper = 21 if p == 0 else 1
         self._take(keeper)
         self._clear_shooters()
@@ -250,6 +291,7 @@ class _Writer:
         p = self.possession
         if self._shooter() != -1:
             self.acc.shots_off[0 if p == 0 else 1] += 1
+        self._count_shot('off')
         self.possession = 1 - p
         self._restart_placed()
 
@@ -259,11 +301,13 @@ class _Writer:
         p = self.possession
         self.acc.shots_on[0 if p == 0 else 1] += 1
         self.acc.woodwork[p] += 1
+        self._count_shot('on')
         self._clear_shooters()
 
     def blocked(self, slot, x, y, sub=6):
         self.delayed_event()
         self.ev(25, sub, slot, x, y)
+        self._count_shot('blocked')
         self._clear_shooters()
         self.possession = side_of(slot)
 
@@ -289,6 +333,9 @@ class _Writer:
     def foul(self, fouler, sub=8):
         self.delayed_event()
         self.ev(22, sub, fouler)
+        counts = self.acc.player(self.occupant.get(fouler, 0))
+        counts.tackles += 1
+        counts.fouls += 1
         self.acc.free_kicks[self.possession] += 1
         self._restart_placed()
         self.holder = -1
@@ -305,6 +352,7 @@ class _Writer:
     def penalty(self, fouler, sub=10):
         self.delayed_event()
         self.ev(38, sub, fouler)
+        self.acc.player(self.occupant.get(fouler, 0)).tackles += 1
         self.acc.penalties[self.possession] += 1
         self._restart_placed()
         self.holder = -1
@@ -335,6 +383,30 @@ class _Writer:
         self.ev(49)
 
 
+# Who does what in open play, by line (goalkeeper, defence, midfield, attack).
+# The goalkeeper's weight as a receiver counts only when the ball is deep in his own half.
+_RECEIVING = (1.3, 1.0, 1.2, 0.85)
+_WINNING_BACK = (0.05, 1.3, 1.0, 0.35)
+_LOOSE = (0.1, 1.0, 1.2, 0.6)
+_TACKLING = (0.0, 1.3, 1.0, 0.35)
+_FOULING = (0.0, 1.2, 1.0, 0.6)
+_HEADING = (0.0, 0.8, 0.7, 1.3)
+# Open play: the chance per move that the side on the ball loses it at its planned share of
+# possession, and how much each second above (or below) that share adds (or takes).
+_LOSE = 0.03
+_LOSE_PER_SECOND = 0.005
+# The chance per move that the man on the ball passes it (else he carries it on).
+_PASS = 0.27
+# A planned moment waits at most this long for its side to have the ball.
+_WAIT_FOR_THE_BALL = 90
+# A planned moment of play waits this long clear of a goal's build-up.
+_CLEAR_OF_GOAL = 25
+# The progress a side on the ball keeps within its own third, the middle and its attacking third.
+_THIRD_SPAN = ((0.06, 0.3), (0.36, 0.64), (0.7, 0.9))
+# The kinds of the thirds as the replay engine credits them: 0 the third the home side attacks,
+# 1 the middle, 2 the third the away side attacks.
+
+
 class _Match:
     """Plays a plan into a writer."""
 
@@ -345,10 +417,20 @@ class _Match:
         self.clubs = clubs
         self.period = 1
         self.progress = 0.5         # of the side on the ball towards the goal it attacks, 0-1
-        self.corner_taken = False
         self.cells = {}             # slot -> home cell of this period
         self.goal_seconds = {}
-        self.corner_pending = False
+        self.corner_kick = False    # the next move of the side on the ball is a corner's cross
+        self.restart_at = 0         # a dead ball is played again from this second on
+        self.restart_keeper = False  # by the goalkeeper (a goal kick)
+        self.steps = []             # the rest of a planned moment, one step a second
+        self.pending = []           # (due second, kind, side, detail) of the planned moments to come
+        facts = plan.facts
+        self.share = [facts['possession'][0] / 100.0, facts['possession'][1] / 100.0]
+        # Over extra time a player's passes stay what a match's are.
+        self.pass_rate = _PASS * (0.8 if plan.extra_time else 1.0)
+        self.shots_of = {}          # player id -> shots taken
+        self.on_since = {}          # player id -> the second a substitute came on
+        self.third_share = [v / 100.0 for v in facts['territory']]
 
     # Who is where -----------------------------------------------------------------------------
     def name(self, slot):
@@ -369,6 +451,40 @@ class _Match:
                 if slot_of(side, n) not in self.w.sent_off and slot_of(side, n) not in exclude
                 and self.w.occupant[slot_of(side, n)] != 0]
 
+    def line_of_slot(self, slot):
+        """The line of the place the slot stands for (a substitute takes the place he comes on in)."""
+        side = self.plan.sides[side_of(slot)]
+        return LINE_OF.get(side.positions[slot % 20 - 1], 2)
+
+    def pick(self, side, weights, exclude=(), keeper=False):
+        """A player of the side by the weight of his line; the goalkeeper too when keeper."""
+        slots = self.outfield(side, exclude)
+        if keeper and slot_of(side, 1) not in exclude:
+            slots = [slot_of(side, 1)] + slots
+        if not slots:
+            return slot_of(side, 1)
+        w = [weights[self.line_of_slot(s) if s % 20 != 1 else 0] for s in slots]
+        if weights is _RECEIVING:
+            w = self.share_out(slots, w)
+        if sum(w) <= 0:
+            return self.r.choice(slots)
+        return self.r.choices(slots, w)[0]
+
+    def share_out(self, slots, weights):
+        """The weights of who receives a pass leant towards the outfield players who have passed
+        least for their minutes on the field: every one of them takes part, none runs the game."""
+        rates = {}
+        for s in slots:
+            if s % 20 != 1:
+                pid = self.w.occupant[s]
+                counts = self.w.acc.players.get(pid)
+                minutes = max(10.0, (self.w.t - self.on_since.get(pid, 0)) / 60.0)
+                rates[s] = (counts.passes if counts else 0) / minutes
+        if not rates:
+            return weights
+        mean = sum(rates.values()) / len(rates)
+        return [wt * ((mean + 0.1) / (rates[s] + 0.1)) ** 1.5 if s in rates else wt for s, wt in zip(slots, weights)]
+
     def attacks_far(self, side):
         home_far = self.period in (1, 3)
         return home_far if side == 0 else not home_far
@@ -381,6 +497,20 @@ class _Match:
     def track_zone(self):
         x = self.ball_x()
         self.w.zone_to(1 if x < LENGTH / 3 else 3 if x > 2 * LENGTH / 3 else 2)
+
+    def zone_of_kind(self, kind):
+        """The zone code (1 near, 2 middle, 3 far end) of a third's kind."""
+        if kind == 1:
+            return 2
+        home_far = self.w.orientation == 0
+        return (3 if home_far else 1) if kind == 0 else (1 if home_far else 3)
+
+    def progress_of_kind(self, side, kind):
+        """The progress of the side on the ball at the centre of a third's kind (the home side's
+        attacking third, the middle, the away side's attacking third)."""
+        if kind == 1:
+            return 0.5
+        return 0.83 if (kind == 0) == (side == 0) else 0.17
 
     def kick_off_cells(self):
         """Home cells of this period for slots 1-11 and 21-31: each side in its own half."""
@@ -399,6 +529,36 @@ class _Match:
 
     def goal_cell(self, side):
         return (FAR_LINE if self.attacks_far(side) else NEAR_LINE), self.r.randrange(33, 42)
+
+    # Steering ---------------------------------------------------------------------------------
+    def excess(self, side):
+        """Seconds the side has had the ball above its planned share so far."""
+        held = self.w.acc.possession_seconds
+        return held[side] - self.share[side] * sum(held)
+
+    def kind_at(self, side, progress):
+        """The third's kind the ball is in at the progress of the side on the ball."""
+        third = 0 if progress < 1 / 3 else 2 if progress > 2 / 3 else 1
+        if third == 1:
+            return 1
+        return 0 if (third == 2) == (side == 0) else 2
+
+    def next_progress(self, side, keep):
+        """Where the side on the ball takes it next: into the neighbouring third furthest behind its
+        planned share (the thirds' shares so kept close to the plan all along), else on within the
+        third it is in. keep: the chance it stays in its third all the same."""
+        a = self.progress
+        here = self.kind_at(side, a)
+        counted = self.w.acc.territory_seconds
+        total = sum(counted)
+        near = [k for k in range(3) if abs(k - here) <= 1]
+        wanted = max(near, key=lambda k: (self.third_share[k] * total - counted[k], k == here))
+        if wanted == here or self.r.random() < keep:
+            low, high = _THIRD_SPAN[0 if a < 1 / 3 else 2 if a > 2 / 3 else 1]
+            return max(low, min(high, a + self.r.uniform(-0.05, 0.06)))
+        centre = self.progress_of_kind(side, wanted)
+        low, high = _THIRD_SPAN[0 if centre < 1 / 3 else 2 if centre > 2 / 3 else 1]
+        return self.r.uniform(low, high)
 
     # Pieces of play ---------------------------------------------------------------------------
     def runs(self, count):
@@ -430,6 +590,7 @@ class _Match:
         x, y = self.pass_cell()
         self.w.kick(8, x, y)
         self.w.ev(62, slot)
+        self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
         self.w.receive(slot)
         self.progress = 1 - self.progress
 
@@ -445,114 +606,257 @@ class _Match:
                 self.progress = 1 - self.progress
             w.give(slot)
 
+    def dead_ball(self, wait, keeper=False):
+        """The ball is dead: it is played again after wait seconds (by the goalkeeper: a goal kick)."""
+        self.restart_at = self.w.t + wait
+        self.restart_keeper = keeper
+
+    def take_restart(self):
+        w = self.w
+        side = w.possession if w.possession in (0, 1) else 0
+        if self.restart_keeper and slot_of(side, 1) not in w.sent_off:
+            taker = slot_of(side, 1)
+        else:
+            taker = self.pick(side, _RECEIVING)
+        w.give(taker)
+
     def beat(self):
-        """One second of open play."""
+        """One move of open play: nothing the match facts count but possession and the thirds."""
         w, r = self.w, self.r
-        self.runs(r.randrange(2, 5))
+        self.runs(r.randrange(1, 4))
         if w.paused:
-            side = w.possession if w.possession in (0, 1) else 0
-            taker = r.choice(self.outfield(side) or [slot_of(side, 1)])
-            w.give(taker)
+            if w.t >= self.restart_at:
+                self.take_restart()
             return
         if w.holder == -1:
-            if self.corner_taken:
-                self.corner_taken = False
-                side = w.possession
-                w.corner(*self.corner_cell(side))
-                self.corner_pending = True
-                return
-            side = r.randrange(2)
-            slot = r.choice(self.outfield(side) or [slot_of(side, 1)])
+            # The ball runs loose: the side below its share of the ball is the likelier to win it.
+            home_first = self.excess(0) < self.excess(1)
+            side = (0 if home_first else 1) if r.random() < 0.7 else r.randrange(2)
+            slot = self.pick(side, _LOOSE)
             if side != w.possession:
                 self.progress = 1 - self.progress
             w.loose(slot)
+            self.track_zone()
             return
         side = side_of(w.holder)
         other = 1 - side
         mates = self.outfield(side, exclude=(w.holder,))
         opponents = self.outfield(other)
-        if self.corner_pending and mates and opponents:
-            self.corner_pending = False
-            self.cross(side, mates, opponents)
-            return
         if not mates or not opponents:
             return
+        if self.corner_kick:
+            self.corner_kick = False
+            self.corner_cross(side)
+            return
         a = self.progress
+        lose = min(0.3, max(0.004, _LOSE + _LOSE_PER_SECOND * self.excess(side)))
         roll = r.random()
-        if a > 0.7 and roll < 0.07:
-            self.shot(side, opponents)
-        elif a > 0.7 and roll < 0.1:
-            self.cross(side, mates, opponents)
-        elif roll < 0.2:
-            self.progress = min(0.95, a + r.uniform(-0.03, 0.05))
-            bx = self.ball_x()
-            w.run(w.holder, bx, r.randrange(6, WIDTH - 6))
-        elif roll < 0.3:
-            self.intercept(r.choice(opponents))
-        elif roll < 0.36:
-            self.progress = 1 - self.progress
-            w.tackle(r.choice(opponents), True)
-        elif roll < 0.38:
-            w.tackle(r.choice(opponents), False)
-        elif roll < 0.405:
-            x = self.ball_x()
-            line = r.choice((LOW_LINE, HIGH_LINE))
-            w.kick(8, x, line)
-            w.out_of_play(x, 0 if line == LOW_LINE else WIDTH)
-            self.progress = 1 - self.progress
-        elif roll < 0.413:
-            w.foul(r.choice(opponents))
-        elif roll < 0.42 and a > 0.55:
-            x, y = self.pass_cell()
-            w.kick(9, x, y)
-            w.offside(x, y)
-            self.progress = 1 - self.progress
-        elif roll < 0.44 and a < 0.3:
-            far = self.attacks_far(side)
-            w.clear(29, LENGTH - 20 if far else 20, r.randrange(10, WIDTH - 10))
-            self.progress = 0.6
+        if roll < lose:
+            kind = r.random()
+            if kind < 0.35:
+                self.intercept(self.pick(other, _WINNING_BACK, keeper=a > 0.8))
+            elif kind < 0.85 or a >= 0.35:
+                # Out for a throw-in to the other side.
+                x = self.ball_x()
+                line = r.choice((LOW_LINE, HIGH_LINE))
+                w.kick(8, x, line)
+                w.out_of_play(x, 0 if line == LOW_LINE else WIDTH)
+                self.progress = 1 - self.progress
+                self.dead_ball(r.randrange(4, 10))
+            else:
+                far = self.attacks_far(side)
+                w.clear(29, LENGTH - 30 if far else 30, r.randrange(10, WIDTH - 10))
+                self.progress = 0.6
+        elif roll < lose + self.pass_rate:
+            self.progress = self.next_progress(side, 0.2)
+            mate = self.pick(side, _RECEIVING, exclude=(w.holder,), keeper=self.progress < 0.3)
+            self.pass_to(mate, fast=r.random() < 0.3)
         else:
-            self.progress = max(0.05, min(0.92, a + r.uniform(-0.06, 0.16)))
-            self.pass_to(r.choice(mates), fast=r.random() < 0.3)
+            # He carries the ball on.
+            self.progress = self.next_progress(side, 0.6)
+            w.run(w.holder, self.ball_x(), r.randrange(6, WIDTH - 6))
         self.track_zone()
 
-    def corner_cell(self, defending):
-        far = not self.attacks_far(defending)
-        return (LENGTH - 1 if far else 1), self.r.choice((1, WIDTH - 1))
-
-    def shot(self, side, opponents):
-        w, r = self.w, self.r
-        x, y = self.goal_cell(side)
-        w.shoot(False, x, y)
-        roll = r.random()
-        far = self.attacks_far(side)
-        if roll < 0.4:
-            if r.random() < 0.3:
-                w.save(LENGTH - 8 if far else 8, r.randrange(20, 55))
-            else:
-                w.save()
-            self.progress = 0.05
-        elif roll < 0.75:
-            w.miss(LENGTH - 6 if far else 6, WIDTH // 2)
-            self.progress = 0.05
-        elif roll < 0.95:
-            w.blocked(r.choice(opponents), LENGTH - 15 if far else 15, r.randrange(20, 55))
-            self.progress = 0.15
-            self.corner_taken = r.random() < 0.5
-        else:
-            w.woodwork(LENGTH - 10 if far else 10, r.randrange(25, 50))
-
-    def cross(self, side, mates, opponents):
+    def corner_cross(self, side):
+        """A corner's cross meets a header: the attacker's goes nowhere, the defender's clears."""
         w, r = self.w, self.r
         far = self.attacks_far(side)
         w.kick(10, LENGTH - 8 if far else 8, r.randrange(28, 47))
-        won = r.random() < 0.45
-        attacker, defender = r.choice(mates), r.choice(opponents)
+        attacker, defender = self.pick(side, _HEADING), self.pick(1 - side, _HEADING)
+        won = r.random() < 0.4
         w.header_duel(attacker, defender, won)
-        if not won:
-            self.progress = 0.1
+        self.progress = 0.8 if won else 0.15
+
+    # Planned moments ---------------------------------------------------------------------------
+    def plan_moments(self, periods):
+        """The shots (but the goals), corners, fouls, offsides and tackles of the plan's facts, each
+        at a second of its own spread over the match."""
+        r, plan = self.r, self.plan
+        facts, play = plan.facts, plan.play
+        moments = []
+        for s in (0, 1):
+            goals = sum(1 for g in plan.goals if g.side == s)
+            saves = facts['shots_on'][s] - goals - facts['woodwork'][s]
+            corners = facts['corners'][s]
+            for kind, count, to_corner in (('save', saves, 0.3), ('woodwork', facts['woodwork'][s], 0.0),
+                                           ('miss', facts['shots_off'][s], 0.0), ('blocked', play.blocked[s], 0.5)):
+                for _ in range(count):
+                    corner = corners > 0 and r.random() < to_corner
+                    corners -= corner
+                    moments.append(('shot', s, (kind, corner)))
+            moments += [('corner', s, None)] * corners
+            moments += [('foul', s, None)] * play.fouls[s]
+            moments += [('offside', s, None)] * play.offsides[s]
+            given_away = sum(1 for g in plan.goals if g.side != s and g.penalty)
+            by_goal = sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None)
+            for _ in range(play.tackles[s] - play.fouls[s] - given_away - by_goal):
+                moments.append(('tackle', s, r.random() < 0.6))
+        r.shuffle(moments)
+        spans = [(start + 30, end - 30) for _, start, end in periods]
+        length = sum(b - a for a, b in spans)
+        goal_windows = [(self.goal_second(g) - _CLEAR_OF_GOAL, self.goal_second(g) + CELEBRATION + 5)
+                        for g in plan.goals]
+        out = []
+        for kind, side, detail in moments:
+            for _ in range(20):
+                at = r.randrange(length)
+                for a, b in spans:
+                    if at < b - a:
+                        at += a
+                        break
+                    at -= b - a
+                if not any(a <= at < b for a, b in goal_windows):
+                    break
+            out.append((at, kind, side, detail))
+        out.sort(key=lambda m: m[0])
+        self.pending = out
+
+    def steps_of(self, kind, side, detail):
+        """The seconds of a planned moment, each a function."""
+        if kind == 'shot':
+            return [lambda: self.attack(side, 0.72), lambda: self.to_shooter(side),
+                    lambda: self.shot(side, *detail)] + ([lambda: self.corner(side)] if detail[1] else [])
+        if kind == 'corner':
+            return [lambda: self.attack(side, 0.8), lambda: self.cross_cleared(side), lambda: self.corner(side)]
+        if kind == 'foul':
+            return [lambda: self.attack(1 - side, None), lambda: self.foul(side)]
+        if kind == 'offside':
+            return [lambda: self.attack(side, 0.7), lambda: self.offside(side)]
+        return [lambda: self.attack(1 - side, None), lambda: self.tackle(side, detail)]
+
+    def can_start(self, t, end, goal, keys, count, force=False):
+        """A planned moment of count seconds can start now: the ball is in play with the side it
+        needs (or the moment has waited long enough for it), and neither a goal's build-up, a
+        card, a substitution nor the period's end falls within it."""
+        if self.w.paused or self.corner_kick or not self.pending or self.pending[0][0] > t:
+            return False
+        due, kind, side, _ = self.pending[0]
+        on_ball = side if kind in ('shot', 'corner', 'offside') else 1 - side
+        if self.w.possession != on_ball and t < due + _WAIT_FOR_THE_BALL and not force:
+            return False
+        if t + count + 3 > end:
+            return False
+        if goal is not None and self.goal_second(goal) - _CLEAR_OF_GOAL <= t + count:
+            return False
+        return not any(t <= k <= t + count + 1 for k in keys)
+
+    def attack(self, side, progress):
+        """The side has the ball (at the progress given)."""
+        w = self.w
+        if w.holder == -1 or side_of(w.holder) != side:
+            self.take_possession(side, self.pick(side, _RECEIVING))
+        if progress is not None:
+            self.progress = progress
+        self.runs(2)
+        self.track_zone()
+
+    def to_shooter(self, side):
+        w, r = self.w, self.r
+        # By line, and less for each shot he has had.
+        slots = self.outfield(side)
+        weights = [SCORING[self.line_of_slot(s)] * 0.7 ** self.shots_of.get(w.occupant[s], 0) for s in slots]
+        shooter = r.choices(slots, weights)[0] if slots and sum(weights) > 0 else self.pick(side, SCORING)
+        self.shots_of[w.occupant[shooter]] = self.shots_of.get(w.occupant[shooter], 0) + 1
+        self.runs(2)
+        if w.holder != shooter:
+            if w.holder != -1 and side_of(w.holder) == side:
+                self.pass_to(shooter)
+            else:
+                self.take_possession(side, shooter)
+        self.progress = 0.86
+        self.track_zone()
+
+    def shot(self, side, outcome, corner):
+        w, r = self.w, self.r
+        if w.holder == -1 or side_of(w.holder) != side:
+            raise AssertionError('match %d: a shot without the ball' % self.plan.fixture.number)
+        far = self.attacks_far(side)
+        if outcome == 'miss':
+            x, y = (FAR_LINE if far else NEAR_LINE), r.choice((r.randrange(20, 32), r.randrange(43, 55)))
         else:
-            self.progress = 0.93
+            x, y = self.goal_cell(side)
+        w.shoot(False, x, y)
+        if outcome == 'save':
+            if corner:
+                w.save(LENGTH - 3 if far else 3, r.choice((20, 54)))
+            else:
+                w.save()
+            self.progress = 0.05
+        elif outcome == 'miss':
+            w.miss(LENGTH - 6 if far else 6, WIDTH // 2)
+            self.progress = 0.05
+            self.dead_ball(r.randrange(6, 13), keeper=True)
+        elif outcome == 'blocked':
+            w.blocked(self.pick(1 - side, _TACKLING), LENGTH - 15 if far else 15, r.randrange(20, 55))
+            self.progress = 0.15
+        else:
+            w.woodwork(LENGTH - 10 if far else 10, r.randrange(25, 50))
+        self.track_zone()
+
+    def cross_cleared(self, side):
+        """The side's cross is headed away by a defender."""
+        w, r = self.w, self.r
+        if w.holder == -1 or side_of(w.holder) != side:
+            raise AssertionError('match %d: a cross without the ball' % self.plan.fixture.number)
+        far = self.attacks_far(side)
+        w.kick(10, LENGTH - 8 if far else 8, r.randrange(28, 47))
+        w.header_duel(self.pick(1 - side, _HEADING), self.pick(side, _HEADING), True)
+        self.progress = 0.1
+
+    def corner(self, side):
+        """Out for a corner to the side: the ball goes off whoever has it."""
+        w, r = self.w, self.r
+        if w.holder != -1:
+            far = self.attacks_far(side)
+            w.clear(29, LENGTH - 1 if far else 1, r.choice((2, WIDTH - 2)))
+        if w.possession == side:
+            raise AssertionError('match %d: a corner to the side on the ball' % self.plan.fixture.number)
+        far = self.attacks_far(side)
+        w.corner(LENGTH - 1 if far else 1, r.choice((1, WIDTH - 1)))
+        self.progress = 0.95
+        self.corner_kick = True
+        self.dead_ball(r.randrange(8, 15))
+
+    def foul(self, side):
+        """A player of the side fouls the other side's man on the ball: a free kick."""
+        w, r = self.w, self.r
+        w.foul(self.pick(side, _FOULING))
+        self.dead_ball(r.randrange(5, 12))
+
+    def offside(self, side):
+        w, r = self.w, self.r
+        x, y = self.pass_cell()
+        w.kick(9, x, y)
+        w.offside(x, y)
+        self.progress = 1 - self.progress
+        self.dead_ball(r.randrange(5, 10))
+
+    def tackle(self, side, won):
+        w = self.w
+        w.tackle(self.pick(side, _TACKLING), won)
+        if won:
+            self.progress = 1 - self.progress
+        self.track_zone()
 
     # The match --------------------------------------------------------------------------------
     def write(self):
@@ -567,11 +871,15 @@ class _Match:
         periods = [(1, 0, HALF_TIME), (2, HALF_TIME, FULL_TIME)]
         if plan.extra_time:
             periods += [(3, FULL_TIME, EXTRA_HALF), (4, EXTRA_HALF, EXTRA_END)]
+        self.plan_moments(periods)
         for period, start, end in periods:
             if period > 1:
                 self.period_start(period, start)
             period_goals = [g for g in goals if start <= self.goal_second(g) < end]
             self.play(end, period_goals, immediates)
+        last_end = periods[-1][2]
+        self.added_time()
+        w.acc.added_time = w.t - last_end
         if plan.shootout:
             self.shoot_out()
         self.final_whistle()
@@ -581,6 +889,13 @@ class _Match:
         lines = [(minute, side, scorer, assist) for minute, side, scorer, assist in w.acc.goal_lines]
         wanted = [(g.minute, g.side, g.scorer, g.assist or 0) for g in plan.goals]
         assert lines == wanted, 'match %d: goals %r, planned %r' % (fx.number, lines, wanted)
+        counted = {
+            'shots_on': w.acc.shots_on, 'shots_off': w.acc.shots_off, 'woodwork': w.acc.woodwork,
+            'corners': w.acc.corners, 'free_kicks': w.acc.free_kicks, 'penalties': w.acc.penalties,
+            'possession': w.acc.possession(), 'territory': w.acc.territory(), 'sendings_off': w.acc.sendings_off,
+            'bookings': w.acc.bookings,
+        }
+        assert counted == plan.facts, 'match %d: facts %r, planned %r' % (fx.number, counted, plan.facts)
         w.acc.seconds = w.t
         return bytes(w.data), w.acc, w.events
 
@@ -616,7 +931,8 @@ class _Match:
         self.progress = 0.5
         w.give(kicker, restart=True)
         w.zone_to(2)
-        self.corner_taken = self.corner_pending = False
+        self.corner_kick = False
+        self.steps = []
 
     def goal_second(self, goal):
         """Mostly a second inside the goal's minute; every third goal of a match falls in the
@@ -656,19 +972,24 @@ class _Match:
             else:
                 on, off = slot_of(item.side, item.on_slot), slot_of(item.side, item.off_slot)
                 on_name, off_name = self.name(on), self.name(off)
+                self.on_since[w.occupant[on]] = w.t
                 w.substitute(on, off)
                 w.ev(55, off, *self.cells.get(off, (LENGTH // 2, WIDTH // 2)))
                 w.report(4, '%s replaces %s' % (on_name, off_name))
 
-    def play(self, end, goals, immediates):
+    def play(self, end, goals, immediates, flush=False):
+        """Plays to the second end: the goals in their seconds, the cards and substitutions in
+        theirs, the planned moments as they fall due, open play between. With flush it plays on
+        past end until every planned moment is played."""
         w, r = self.w, self.r
         keys = sorted(s for s in immediates if w.t <= s < end)
-        while w.t < end:
+        while w.t < end or (flush and (self.pending or self.steps)):
             t = w.t
             if t in immediates:
                 self.do_immediates(immediates.pop(t))
             goal = goals[0] if goals else None
             g = self.goal_second(goal) if goal else None
+            gap = None
             if goal and t == g - 3:
                 self.approach(goal)
             elif goal and t == g - 2:
@@ -685,12 +1006,71 @@ class _Match:
                 if w.t < end:
                     self.kick_off_after_goal(1 - goal.side)
                 continue
+            elif self.steps:
+                self.steps.pop(0)()
+                gap = 1
+            elif self.pending and self.can_start(t, end if not flush else t + 1000, goal, keys,
+                                                 len(self.steps_of(*self.pending[0][1:])), flush):
+                _, kind, side, detail = self.pending.pop(0)
+                self.steps = self.steps_of(kind, side, detail)
+                self.steps.pop(0)()
+                gap = 1
             else:
                 self.beat()
-            stops = [end] + [s for s in keys if s > t] + ([k for k in (g - 3, g - 2, g - 1, g) if k > t] if goal else [])
-            gap = min([t + r.randrange(1, 4)] + stops) - t
-            w.advance(max(1, gap))
+            if gap is None:
+                gap = r.randrange(1, 4)
+            stops = [t + gap] + ([end] if end > t else []) + [s for s in keys if s > t] + \
+                ([k for k in (g - 3, g - 2, g - 1, g) if k > t] if goal else [])
+            w.advance(max(1, min(stops) - t))
             keys = [s for s in keys if s > t]
+
+    def added_time(self):
+        """Plays what is left of the planned moments, then as many seconds more as the planned
+        shares of possession and of the thirds need to come out exact, and the ball goes dead."""
+        w, r = self.w, self.r
+        self.play(w.t, [], {}, flush=True)
+        while w.paused:
+            # A dead ball is played again before the shares are made up.
+            self.restart_at = w.t
+            self.beat()
+            w.advance(1)
+        extra = self.shootout_seconds()
+        held = [w.acc.possession_seconds[s] + sum(extra[s]) for s in (0, 1)]
+        thirds = [w.acc.territory_seconds[k] + extra[0][k] + extra[1][k] for k in range(3)]
+        cells = _make_up(self.plan.facts, held, thirds)
+        for (side, kind), seconds in cells:
+            self.hold(side, kind, seconds)
+        # The ball goes out and the referee ends the period.
+        x = self.ball_x()
+        if w.holder != -1:
+            w.kick(8, x, LOW_LINE)
+        w.out_of_play(x, 0)
+        w.advance(1)
+
+    def hold(self, side, kind, seconds):
+        """The side keeps the ball for the seconds in the third of the kind."""
+        w, r = self.w, self.r
+        self.progress = self.progress_of_kind(side, kind)
+        if w.holder == -1 or side_of(w.holder) != side:
+            self.take_possession(side, self.pick(side, _RECEIVING))
+        w.zone_to(self.zone_of_kind(kind))
+        step = min(seconds, r.randrange(2, 5))
+        w.advance(step)
+        seconds -= step
+        while seconds > 0:
+            mate = self.pick(side, _RECEIVING, exclude=(w.holder,))
+            self.runs(1)
+            self.pass_to(mate)
+            step = min(seconds, r.randrange(2, 5))
+            w.advance(step)
+            seconds -= step
+
+    def shootout_seconds(self):
+        """[side][third kind] -> the seconds the shoot-out will count: the second of each goal."""
+        out = [[0, 0, 0], [0, 0, 0]]
+        for side, scored in self.plan.shootout:
+            out[side][1] += int(scored)
+        return out
 
     def kick_off_after_goal(self, side):
         w = self.w
@@ -699,7 +1079,7 @@ class _Match:
         self.progress = 0.5
         w.give(kicker, restart=True)
         w.zone_to(2)
-        self.corner_taken = self.corner_pending = False
+        self.corner_kick = False
 
     def approach(self, goal):
         """Three seconds before a goal the scoring side has the ball."""
@@ -708,6 +1088,7 @@ class _Match:
         first = self.slot_of_player(goal.assist) if goal.assist else \
             self.r.choice(self.outfield(side, exclude=(scorer,)) or [scorer])
         self.runs(2)
+        self.corner_kick = False
         if self.w.holder != first:
             self.take_possession(side, first)
         self.progress = 0.75
@@ -756,23 +1137,31 @@ class _Match:
         self.progress = 0.5
 
     def shoot_out(self):
+        """The kicks in turn: a goal, or a kick wide (the match facts count no shot of a shoot-out);
+        after each the ball is dead until the next."""
         w, r = self.w, self.r
         w.ev(45, 5)
         w.phase = 5
+        w.zone_to(2)
         w.script(w.t // 60, w.t % 60, 0, [(0, 'Penalty shoot-out')])
         takers = [self.outfield(0) or [1], self.outfield(1) or [21]]
         kicks = [0, 0]
         for side, scored in self.plan.shootout:
-            w.advance(6)
+            w.advance(5)
             taker = takers[side][kicks[side] % len(takers[side])]
             kicks[side] += 1
             w.give(taker)
             x, y = self.goal_cell(side)
-            w.shoot(False, x, y)
             if scored:
+                w.shoot(False, x, y)
                 w.goal(10)
             else:
-                w.save(sub=10)
+                w.kick(8, x, r.choice((25, 49)))
+                w.miss(x, y, sub=10)
+            w.advance(1)
+            if scored:
+                # Out of the net: a dead ball, the shooter no longer the shooter.
+                w.out_of_play(x, y)
 
     def final_whistle(self):
         w = self.w
@@ -783,6 +1172,43 @@ class _Match:
                 continue
             for _ in range(abs(rating - 6)):
                 w.ev(50 if rating > 6 else 51, slot)
+
+
+def _make_up(facts, held, thirds):
+    """[((side, third kind), seconds)]: the fewest seconds more on the ball, by side and third,
+    after which the shares of possession and of the thirds come out as the facts have them
+    (percentages truncated as the replay engine takes them)."""
+    home, near, far = facts['possession'][0], facts['territory'][0], facts['territory'][2]
+    now = held[0] + held[1]
+    for total in range(now, now + 100000):
+        h = max(held[0], -(-home * total // 100))
+        if h > min(total - held[1], ((home + 1) * total - 1) // 100):
+            continue
+        a = max(thirds[0], -(-near * total // 100))
+        c = max(thirds[2], -(-far * total // 100))
+        if a > ((near + 1) * total - 1) // 100 or c > ((far + 1) * total - 1) // 100:
+            continue
+        if total - a - c < thirds[1]:
+            continue
+        rows = [h - held[0], total - h - held[1]]
+        columns = [a - thirds[0], total - a - c - thirds[1], c - thirds[2]]
+        break
+    else:
+        raise AssertionError('no shares to make up')
+    # North-west corner: every row and column filled in order.
+    out = []
+    i = j = 0
+    while i < 2 and j < 3:
+        n = min(rows[i], columns[j])
+        if n > 0:
+            out.append(((i, j), n))
+        rows[i] -= n
+        columns[j] -= n
+        if rows[i] == 0:
+            i += 1
+        else:
+            j += 1
+    return out
 
 
 def stream_of(world, plan, clubs):

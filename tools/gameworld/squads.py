@@ -455,6 +455,8 @@ def _details(r, world, club, index, players_by_club):
     d.outgoing = payments()
     if index == 0:
         d.incoming += [(1, squad[0].id, 2, 25, 0), (2, squad[1].id, 3, 20, 750), (3, squad[2].id, 4, 0, 0)]
+        # The first club owes a next-sale share and an add-on fee too: every summary list has rows.
+        d.outgoing += [(1, squad[3].id, 5, 30, 0), (2, squad[4].id, 6, 15, 500)]
 
     d.this_week = [r.randrange(0, 500) for _ in range(5)] + [r.randrange(100, 600), r.randrange(10, 90),
                                                              r.randrange(0, 900), r.randrange(0, 900)]

@@ -40,6 +40,39 @@ def _word(r, parts):
     return ''.join(r.choice(_SYLLABLES) for _ in range(parts)).capitalize()
 
 
+# The lines of a side by position code: goalkeeper 0, defence 1, midfield 2, attack 3.
+LINE_OF = {1: 0, 2: 1, 3: 1, 4: 1, 5: 1, 12: 2, 13: 2, 14: 2, 22: 3, 23: 3, 24: 3}
+# A squad of sixteen or more holds what a manager fields a side and a bench from: two or three
+# goalkeepers, and defenders, midfielders and attackers enough for any formation with cover.
+_LEAST_OF_LINE = (2, 6, 5, 3)
+_MOST_KEEPERS = 3
+_CENTRAL_OF_LINE = (1, 3, 13, 23)
+
+
+def _shape_squad(players):
+    """Moves players beyond the first eleven (who cover every position code) from the lines with
+    most to spare to the lines short of players, to the line's central place; squads under sixteen
+    stay as drawn."""
+    if len(players) < 16:
+        return
+    extras = players[len(POSITIONS):]
+
+    def count(line):
+        return sum(1 for p in players if LINE_OF[p.position] == line)
+
+    def move(line_from, line_to):
+        p = [q for q in extras if LINE_OF[q.position] == line_from][-1]
+        p.position = _CENTRAL_OF_LINE[line_to]
+
+    while count(0) > _MOST_KEEPERS:
+        move(0, max((1, 2, 3), key=lambda line: _LEAST_OF_LINE[line] - count(line)))
+    for line in range(4):
+        while count(line) < _LEAST_OF_LINE[line]:
+            donors = [d for d in range(4) if d != line and count(d) > _LEAST_OF_LINE[d]
+                      and any(LINE_OF[q.position] == d for q in extras)]
+            move(max(donors, key=lambda d: (count(d) - _LEAST_OF_LINE[d], -d)), line)
+
+
 class Competition:
     def __init__(self, cid, name, nation, is_cup, level=0, cup_format=255, teams=0):
         self.id = cid
@@ -150,6 +183,7 @@ class World:
             # Every squad covers every position code.
             for p, position in zip(club.players, POSITIONS):
                 p.position = position
+            _shape_squad(club.players)
         if longest_names:
             self._lengthen_names()
 

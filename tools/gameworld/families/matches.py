@@ -15,13 +15,15 @@ the order of their minutes; per side an int8 count and that many line-up entries
 uint8 shirt number (the slot), position code, rating (255 for a substitute who did not come on),
 minute on, minute off, booked, sent off.
 
-A match with a replay stream carries the replay's own account in its facts (matchplay and
-replaystream make both from one plan), so the facts page, the replay and "LSCM.RFC" agree.
+Every match carries its plan's facts (matchplay._facts); a replay stream plays exactly those
+(replaystream asserts its own account against them), so the facts page, the viewer's statistics,
+its player table and "LSCM.RFC" agree whether or not the match was replayed.
 
 Facts: "MF<c>.RFC.records"; "LRM<c>.RFC.match"; "replay.week", "replay.matches"; per stream
 "MM<n>.TQV." + "match" (number|home|away), "score" (home-away, shoot-out goals not counted),
 "shootout", "goals" (minute:side:scorer:assist per goal, assist 0 for none), "facts" (the facts
-page's numbers, see _facts_text), "seconds", "events".
+page's numbers, see _facts_text), "table" (the player table's sums, see _table_text), "seconds",
+"events".
 
 Damaged streams (--damaged) are listed in damaged/replays.txt: "MM<n>.TQV <folder> <offset>", the
 offset of the event a reader must refuse, -1 where the stream ends cleanly.
@@ -32,7 +34,6 @@ import struct
 from .. import matchplay, replaystream
 from ..encoding import RecordFile
 from ..season import FRIENDLY_COMPETITION, PENALTIES, EXTRA_TIME, season_of
-from ..squads import squads
 from ..schedule import schedule
 
 _LINEUP = struct.Struct('<iBBBBBBB')
@@ -86,9 +87,9 @@ def match_file_name(fx):
 
 def replay_of(world, fx):
     """(stream bytes, file name, record before, record after) of a fixture's replay made after the
-    world: the played-match record a file without the replay holds, and the one that carries the
-    replay's own account in its facts, which takes its place so that the facts page and the replay
-    agree (for a match replayed when the world was made both are the same)."""
+    world: the played-match record a file without the replay holds, and the one with the replay's
+    own account in its facts, which a server puts in its place. The replay plays the plan's facts,
+    so both are the same."""
     clubs = {c.id: c for c in world.clubs}
     plan = matchplay.plan_of(world, fx, clubs)
     data, acc, _events = replaystream.stream_of(world, plan, clubs)
@@ -120,6 +121,17 @@ def _facts_text(facts):
     keys = ('shots_on', 'shots_off', 'woodwork', 'corners', 'free_kicks', 'penalties', 'possession', 'territory',
             'sendings_off', 'bookings')
     return '|'.join(','.join(str(v) for v in facts[k]) for k in keys)
+
+
+def _table_text(fx, acc, plan):
+    """The viewer's player table summed per side: shots, on target, off target, blocked, passes,
+    tackles; home|away."""
+    sides = []
+    for s in plan.sides:
+        counts = [acc.players[pid] for pid in s.ids if pid != 0 and pid in acc.players]
+        sides.append(','.join(str(sum(v)) for v in zip(*[(c.shots(), c.on, c.off, c.blocked, c.passes, c.tackles)
+                                                          for c in counts] or [(0,) * 6])))
+    return '|'.join(sides)
 
 
 def match_record(plan, facts):
@@ -184,15 +196,11 @@ def _stream_variants(data, events):
 def build(world):
     s = season_of(world)
     clubs = {c.id: c for c in world.clubs}
-    sq = squads(world)
-    youth_of = lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
     own = world.clubs[0] if world.clubs else None
     week = replay_week(world)
 
     streams = []
-    accounts = {}
     for name, data, fx, acc, events in club_streams(world, own) if own else []:
-        accounts[fx.number] = acc
         rf = RecordFile(name)
         rf.raw(data)
         rf.replay_variants = _stream_variants(data, events)
@@ -203,6 +211,7 @@ def build(world):
             'shootout': '%d-%d' % tuple(acc.shootout),
             'goals': goals or '-',
             'facts': _facts_text(_facts_of_account(acc)),
+            'table': _table_text(fx, acc, matchplay.plan_of(world, fx, clubs)),
             'seconds': acc.seconds,
             'events': len(events),
         }))
@@ -218,8 +227,7 @@ def build(world):
         f = RecordFile('MF%d.RFC' % competition)
         for fx in by_competition[competition]:
             plan = matchplay.plan_of(world, fx, clubs)
-            acc = accounts.get(fx.number)
-            f.raw(match_record(plan, _facts_of_account(acc) if acc else plan.facts))
+            f.raw(match_record(plan, plan.facts))
         out.append((f, {'records': len(by_competition[competition])}))
 
     last_reserve = {}
@@ -229,7 +237,7 @@ def build(world):
                 last_reserve[cid] = fx
     for cid in sorted(last_reserve):
         fx = last_reserve[cid]
-        plan = matchplay.plan_of(world, fx, clubs, youth_of)
+        plan = matchplay.plan_of(world, fx, clubs)
         f = RecordFile('LRM%d.RFC' % cid)
         f.raw(match_record(plan, plan.facts))
         out.append((f, {'match': fx.number}))

@@ -4,8 +4,11 @@ league tables, "RL" + league id + ".RFC" for every league id (the nation of a cl
 Reserve squad: int16 entry count, then per entry int32 player id (negative: a youth player of the
 club) and one statistics record in the players file's layout (season form, history flag clear).
 The count and its entries stand or fall together, so each file is one record; so is each league file.
-Every squad holds some of the club's players and, when the club has any, two youth players; the
-first club's squad also names a player of another club, who has left (the client drops him).
+Every squad holds the club's reserve squad (matchplay.reserve_squad) and, when the club has any, two
+youth players; the first club's squad also names a player of another club, who has left (the
+client drops him). Their figures are those of the club's reserve matches as played (the plans the
+last reserve match's file shows): the reserve side is the reserve squad and the youth players, made
+up from the first team's fringe.
 
 Reserve league: int32 first field (the league id), uint8 table count, int32 second field (the
 season), then per table 18 rows of int32 club id and a table row: uint8 position, then home and
@@ -19,66 +22,36 @@ Facts of "RL": "tables", "clubs" (sum of the club ids), "first_group" (the clubs
 table in row order), "rows" (position|home won|away goals against of every row of the first table).
 """
 
-from .. import rng
+from .. import matchplay
 from ..encoding import RecordFile
 from ..season import RESERVE_GROUP_SIZE, season_of
-from ..squads import Stats, squads
+from ..squads import _competition_stats, squads
 from .pqvf import write_stats
 
 
-def _reserve_stats(r):
-    s = Stats()
-    s.apps = r.randrange(0, 12)
-    s.subs = r.randrange(0, 4)
-    s.goals = r.randrange(0, 6)
-    s.assists = r.randrange(0, 5)
-    s.motm = r.randrange(0, 3)
-    s.bookings = r.randrange(0, 4)
-    s.sendoffs = r.randrange(0, 2)
-    s.rated = s.apps
-    s.rating_total = s.rated * 5 + r.randrange(0, s.rated * 4 + 1)
-    s.wins = r.randrange(0, s.apps + 1)
-    s.draws = r.randrange(0, s.apps - s.wins + 1)
-    return s
-
-
-def _reserve_results(world, club):
-    """The club's played reserve matches: [played, won, drawn, goals for]."""
-    if getattr(world, '_reserve_results', None) is None:
-        world._reserve_results = {}
+def _reserve_matches(world):
+    """Club id -> [(fixture, None, home, goals for, goals against, None)] of its played reserve
+    matches, and fixture number -> plan of each."""
+    if getattr(world, '_reserve_matches', None) is None:
+        clubs = {c.id: c for c in world.clubs}
+        by_club, plans = {}, {}
         for f in season_of(world).reserve_fixtures:
-            if not f.played():
+            if not f.played() or f.home not in clubs or f.away not in clubs:
                 continue
-            for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
-                out = world._reserve_results.setdefault(cid, [0, 0, 0, 0])
-                out[0] += 1
-                out[1] += gf > ga
-                out[2] += gf == ga
-                out[3] += gf
-    return world._reserve_results.get(club.id, [0, 0, 0, 0])
+            plans[f.number] = matchplay.plan_of(world, f, clubs)
+            by_club.setdefault(f.home, []).append((f, None, True, f.home_goals, f.away_goals, None))
+            by_club.setdefault(f.away, []).append((f, None, False, f.away_goals, f.home_goals, None))
+        world._reserve_matches = (by_club, plans)
+    return world._reserve_matches
 
 
-def _within(s, played):
-    """A reserve player's figures (as drawn) held within his club's reserve matches: appearances
-    no more than it played, goals no more than it scored, wins and draws no more than it had."""
-    n, won, drawn, goals = played
-    average = s.rating_total * 1000 // s.rated if s.rated else 0
-    s.apps = min(s.apps, n)
-    s.subs = min(s.subs, n - s.apps)
-    s.goals = min(s.goals, goals)
-    s.assists = min(s.assists, goals)
-    s.motm = min(s.motm, s.apps)
-    s.bookings = min(s.bookings, s.apps + s.subs)
-    s.sendoffs = min(s.sendoffs, s.apps + s.subs)
-    s.rated = s.apps
-    s.rating_total = s.rated * average // 1000
-    s.wins = min(s.wins, won, s.apps)
-    s.draws = min(s.draws, drawn, s.apps - s.wins)
-    return s
+class _Entry:
+    def __init__(self, pid):
+        self.id = pid
 
 
-def _squad_file(r, world, club, index, players, youth, others):
-    entries = [p.id for p in players[-8:]]
+def _squad_file(world, club, index, players, youth, others):
+    entries = [p.id for p in matchplay.reserve_squad(players)]
     entries += [y.id for y in youth[:2]]
     left = 0
     if index == 0 and others:
@@ -88,9 +61,11 @@ def _squad_file(r, world, club, index, players, youth, others):
     f.begin()
     f.count(2, len(entries))
     checksum = 0
-    played = _reserve_results(world, club)
-    for n, pid in enumerate(entries, 1):
-        s = _within(_reserve_stats(r), played)
+    # The figures of the club's reserve matches as played (the line-ups, goals and cards of their
+    # plans); the player who has left played none of them for this club.
+    by_club, plans = _reserve_matches(world)
+    figures = _competition_stats([_Entry(pid) for pid in entries], by_club.get(club.id, []), plans)
+    for n, (pid, s) in enumerate(zip(entries, figures), 1):
         f.i32(pid)
         write_stats(f, s)
         checksum += n * (s.goals + 3 * s.apps + 5 * s.rating_total)
@@ -159,7 +134,6 @@ def _league_file(world, league_id, tables):
 
 
 def build(world):
-    r = rng.make(world.seed, 'reserves')
     sq = squads(world)
     by_club = {}
     for rec in sq.records:
@@ -168,7 +142,7 @@ def build(world):
     out = []
     for index, club in enumerate(world.clubs):
         others = by_club.get(world.clubs[(index + 1) % len(world.clubs)].id, []) if len(world.clubs) > 1 else []
-        out.append(_squad_file(r, world, club, index, by_club.get(club.id, []), sq.details[club.id].youth, others))
+        out.append(_squad_file(world, club, index, by_club.get(club.id, []), sq.details[club.id].youth, others))
 
     tables = _group_tables(world)
     nation_of = {c.id: c.league.nation for c in world.clubs}

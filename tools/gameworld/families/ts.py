@@ -82,12 +82,32 @@ def _week_fixtures(world):
     return out
 
 
-def _match(r, number, club, opponent):
+def _by_position(players, formation, unavailable=frozenset()):
+    """The players in slot order as a manager sets them out in the formation: a goalkeeper in
+    goal, every other place a player of its position or a neighbouring one where the squad has
+    one, those who can play first, the others on the bench (a goalkeeper first)."""
+    players = [p for p in players if p.id not in unavailable] + [p for p in players if p.id in unavailable]
+    keepers = [p for p in players if p.position == 1]
+    by_code = {}
+    for p in players:
+        if p.position != 1:
+            by_code.setdefault(p.position, []).append(p)
+    pattern = matchplay._pattern(formation, tuple(sorted((code, len(g)) for code, g in by_code.items())))
+    eleven = [keepers[0] if keepers else None] + [None] * 10
+    for place in sorted(pattern):
+        eleven[place + 1] = by_code[pattern[place]].pop(0)
+    spare = [p for p in players if p.position != 1 and p not in eleven]
+    # A squad short of a line: whoever is spare fills the gap.
+    eleven = [p if p is not None else spare.pop(0) if spare else None for p in eleven]
+    return [p for p in eleven if p is not None] + keepers[1:] + spare
+
+
+def _match(r, number, club, opponent, unavailable=frozenset()):
     m = Match(number, club.id, opponent)
     formation = r.randrange(1, 10)
     d, mid, a = _LINES[formation]
     positions = (1,) + _DEFENCE[d] + _MIDFIELD[mid] + _ATTACK[a]
-    squad = club.players[:16]
+    squad = _by_position(club.players[:16], formation, unavailable)
     ranks = list(range(1, len(squad) + 1))
     r.shuffle(ranks)
     for slot, (p, rank) in enumerate(zip(squad, ranks), 1):
@@ -98,7 +118,14 @@ def _match(r, number, club, opponent):
         minute = r.randrange(25, 91)
         kind = r.randrange(0, 6)
         trigger = 200 + minute if kind == 0 else 20000 + 100 * minute + _CONDITION_CODES[kind]
-        m.subs.append((trigger, substitute, r.randrange(2, 12)))
+        drawn = r.randrange(2, 12)
+        # Like for like: the place that fits him best (his position, another of his line, the
+        # neighbouring line on his side), the first from the drawn one on among equals.
+        code = squad[substitute - 1].position
+        order = list(range(drawn, 12)) + list(range(2, drawn))
+        fits = [(matchplay.fit(code, positions[n - 1]), k, n) for k, n in enumerate(order)]
+        replaced = min((f for f in fits if f[0] is not None), default=(0, 0, drawn))[2]
+        m.subs.append((trigger, substitute, replaced))
     use_playmaker = r.random() < 0.5
     use_target = r.random() < 0.4
     ids = [p.id for p in squad[:11]] or [0]
@@ -274,6 +301,8 @@ def build(world):
     r = rng.make(world.seed, 'turnsheets')
     sq = squads(world)
     fixtures = _week_fixtures(world)
+    # The injured and the banned, whom a manager leaves out where he can.
+    unavailable = frozenset(rec.id for rec in sq.records if rec.kind == 'normal' and (rec.injury_days > 0 or rec.ban > 0))
     out = []
     for index, club in enumerate(world.clubs):
         # Some managers have not saved a sheet this week.
@@ -281,7 +310,7 @@ def build(world):
             continue
         sheet = Sheet('TS%d.RFC' % club.id, index == 3, club.id, world.week, world.season)
         for f in fixtures.get(club.id, []):
-            sheet.matches.append(_match(r, f.number, club, f.away if f.home == club.id else f.home))
+            sheet.matches.append(_match(r, f.number, club, f.away if f.home == club.id else f.home, unavailable))
         if index % 2 == 0:
             sheet.schedule = _schedule(r)
         sheet.actions = _actions(r, world, club, sq.details[club.id], sq.hire)
@@ -296,7 +325,7 @@ def build(world):
     for n, short in ((1, False), (2, True)):
         opponent = opponents[(n - 1) % len(opponents)] if opponents else first
         sheet = Sheet('TS%d.TQV' % n, short, opponent.id, world.week - 1, world.season)
-        sheet.matches.append(_match(r, 10000 + n, opponent, first.id))
+        sheet.matches.append(_match(r, 10000 + n, opponent, first.id, unavailable))
         sheet.unknown_tags = 1 if short else 0
         out.append((_write(sheet), _facts(sheet)))
     return out
