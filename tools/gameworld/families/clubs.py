@@ -613,16 +613,33 @@ def _balance_history(world, club, balance):
     details.balances = [(period, value) for (period, _), value in zip(details.balances, walk)]
 
 
+def club_records(world):
+    """The clubs' records as the clubs file holds them, in club order: made once per world, so
+    that other files (the turn sheets' and pending actions' bids within a club's funds) read the
+    same figures."""
+    if getattr(world, '_club_records', None) is None:
+        r = rng.make(world.seed, 'clubs')
+        out = []
+        for index, club in enumerate(world.clubs):
+            c = _make(world, r, index, club)
+            if world.edge_values:
+                _balance_history(world, club, c.balance)
+            else:
+                _finances(world, club, c)
+            out.append(c)
+        world._club_records = out
+    return world._club_records
+
+
+def balances(world):
+    """{club id: balance in thousands of euro} as the clubs file gives them."""
+    return {c.id: c.balance for c in club_records(world)}
+
+
 def build(world):
-    r = rng.make(world.seed, 'clubs')
     f = RecordFile('TQVF.RFC')
     facts = {}
-    for index, club in enumerate(world.clubs):
-        c = _make(world, r, index, club)
-        if world.edge_values:
-            _balance_history(world, club, c.balance)
-        else:
-            _finances(world, club, c)
+    for index, c in enumerate(club_records(world)):
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)
