@@ -2275,6 +2275,62 @@ std::string listedTransfersInTheCareers(const loadedWorld& w)
     return out.text();
 }
 
+// A club's record purchase and record sale are deals that happened: a transfer the data file lists
+// (player, clubs, fee and week), or a move the player's career holds, his entry at the buying club
+// in the record's season with the record's fee after an entry at the selling club.
+std::string recordTransfersThatHappened(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> listed;   // player, seller, buyer, fee, stamp
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            listed.insert({t->getPlayerId(), t->getSellingClubId(), t->getBuyingClubId(), t->getFee(),
+                           h->getSeason() * 100 + h->getWeek()});
+    for (const lag* c : w.clubs)
+        for (int32_t kind : {1, 2}) {
+            const int32_t id = c->getRecordTransferPlayer(kind);
+            if (id < 0) continue;
+            const int32_t seller = kind == 1 ? c->getId() : c->getRecordTransferClub(kind);
+            const int32_t buyer = kind == 1 ? c->getRecordTransferClub(kind) : c->getId();
+            const int32_t fee = c->getRecordTransferFee(kind), stamp = c->getRecordTransferStamp(kind);
+            if (listed.count({id, seller, buyer, fee, stamp})) continue;
+            bool held = false;
+            const spiller* p = w.player(id);
+            for (const stats* e = p ? p->getHistory() : nullptr; e && e->next && !held; e = e->next)
+                held = e->getClubId() == seller && e->next->getClubId() == buyer && e->next->getTransferFee() == fee &&
+                       e->next->getSeason() == stamp / 100;
+            if (!held)
+                out.add(w.clubName(c->getId()), "'s record ", kind == 1 ? "sale" : "purchase", ": ", w.playerName(id),
+                        " from ", w.clubName(seller), " to ", w.clubName(buyer), " for ", fee, " 000 in ", stampText(stamp),
+                        ", neither listed nor in his career");
+        }
+    return out.text();
+}
+
+// A club's add-on payments and next-sale clauses are for moves that happened: one due to it is
+// for a player it sold, who plays for the club that owes it and joined that club from it; one it
+// owes is for one of its players, owed to the club he joined it from (his player page's "Signed
+// From").
+std::string futurePaymentsForMovesThatHappened(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    for (const auto& [id, details] : detailsOfClubs(w, none))
+        for (bool incoming : {true, false})
+            for (const qvFuturePayments* f = incoming ? details->getIncomingPayments() : details->getOutgoingPayments(); f;
+                 f = static_cast<const qvFuturePayments*>(f->next)) {
+                const spiller* p = w.player(f->getPlayerId());
+                const int32_t at = incoming ? f->getClubId() : id, from = incoming ? id : f->getClubId();
+                if (!p || p->getClubId() != at || p->getTransferHistoryInfo(1) != from)
+                    out.add(w.clubName(id), ": a payment of kind ", f->getKind(), incoming ? " due from " : " owed to ",
+                            w.clubName(f->getClubId()), " for ", w.playerName(f->getPlayerId()), ", who plays for ",
+                            p ? w.clubName(p->getClubId()) : std::string("no club"), " and joined it from ",
+                            p ? w.clubName(p->getTransferHistoryInfo(1)) : std::string("nowhere"));
+            }
+    return out.text();
+}
+
 // What age adds to or takes from a player's estimated value, per cent (the client's table).
 int32_t valueAgeShare(int32_t age)
 {
@@ -2470,6 +2526,8 @@ const invariant invariants[] = {
     {"currentSequencesFromTheMatchesPlayed", currentSequencesFromTheMatchesPlayed},
     {"averageRatingsAreThePlayersOwn", averageRatingsAreThePlayersOwn},
     {"listedTransfersInTheCareers", listedTransfersInTheCareers},
+    {"recordTransfersThatHappened", recordTransfersThatHappened},
+    {"futurePaymentsForMovesThatHappened", futurePaymentsForMovesThatHappened},
     {"careerFeesNearTheValues", careerFeesNearTheValues},
     {"offersWithinMeansAndNearValues", offersWithinMeansAndNearValues},
 };

@@ -322,7 +322,8 @@ def fill(world, sq):
             for kind, pid, other, value, amount in payments:
                 if not world.edge_values:
                     # Due to the club: for a player it sold, now at his new club; owed by it: for
-                    # one of its players, to the club it bought him from.
+                    # one of its players, to the club it bought him from (the careers' moves name
+                    # them in the end: transfers.future_payments).
                     p = _pick(staff, world.players, lambda p: p.club is not club) if incoming else \
                         _pick(staff, club.players, lambda p: True)
                     seller = None if incoming else _pick(staff, world.clubs, lambda c: c is not club)

@@ -686,6 +686,7 @@ def _season_figures(world, sq):
     transfers.career_fees(world, sq)
     if not world.edge_values:
         sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
+        transfers.future_payments(world, sq)
     careers.fit_past(world, sq)
 
 

@@ -144,7 +144,8 @@ def _entry(club, season, fee):
 
 def end_spell(rec, club, season, fee):
     """The career of a player who left club in season for fee: his spell at the club he plays for
-    now was his spell at club, and its last entry, of that season, carries the fee."""
+    now was his spell at club, and its last entry, of that season, carries the fee (marked as the
+    listed move's, see career_deals)."""
     h = rec.history
     k = len(h)
     while k > 0 and h[k - 1].club == rec.club:
@@ -157,6 +158,28 @@ def end_spell(rec, club, season, fee):
         h[-1].fee = fee
     else:
         h.append(_entry(club, season, fee))
+    h[-1].listed_move = True
+
+
+def career_deals(world, sq):
+    """{club id: (purchases, sales)} of the moves for a fee the careers hold besides the listed
+    ones: a career entry with a fee at a club other than the entry's before it is that club's
+    purchase from the other and the other's sale, (player, other club, fee, season) each."""
+    cache = getattr(sq, '_career_deals', None)
+    if cache is None:
+        cache = {}
+        for rec in sq.records:
+            if rec.kind not in ('normal', 'free'):
+                continue
+            h = rec.history
+            for before, e in zip(h, h[1:]):
+                if e.fee <= 0 or getattr(e, 'listed_move', False) or getattr(before, 'listed_move', False) or \
+                        before.club <= 0 or e.club <= 0 or before.club == e.club:
+                    continue
+                cache.setdefault(e.club, ([], []))[0].append((rec.id, before.club, e.fee, e.season))
+                cache.setdefault(before.club, ([], []))[1].append((rec.id, e.club, e.fee, e.season))
+        sq._career_deals = cache
+    return cache
 
 
 def draw(world, sq, first):
@@ -241,3 +264,52 @@ def _bought(rec, seller, fee, season, d):
 def _loan_from(rec, parent, season):
     """The career of a player on loan from parent since the season given."""
     end_spell(rec, parent, season, LOAN_FEE)
+
+
+# ---- Add-on payments and next-sale clauses --------------------------------------------------------
+
+def signed_from(rec):
+    """The club he joined his club from and the fee of that move, as the player page reads them
+    from the career: the club of the last entry at another club that does not directly follow a
+    loan entry, and the fee of the last entry with one (-1 each when none)."""
+    club, fee, before = -1, -1, None
+    for e in rec.history:
+        if e.club != rec.club and not (before is not None and before.fee == LOAN_FEE):
+            club = e.club
+        if e.fee >= 0:
+            fee = e.fee
+        before = e
+    return club, fee
+
+
+def future_payments(world, sq):
+    """The clubs' add-on payments and next-sale clauses for moves the careers hold: due to a club
+    for a player it sold, who plays for the club he joined from it, and owed by a club for one of
+    its players, to the club he joined it from; an add-on fee of a tenth to three tenths of the
+    fee paid. The payments' kinds and counts stay as drawn; one without a move to name goes."""
+    r = rng.make(world.seed, 'future-payments')
+    sold, bought = {}, {}
+    for rec in sq.records:
+        if rec.kind != 'normal' or rec.loan:
+            continue
+        seller, fee = signed_from(rec)
+        if seller > 0 and fee > 0:
+            sold.setdefault(seller, []).append((rec, fee))
+            bought.setdefault(rec.club, []).append((rec, fee))
+    for club in world.clubs:
+        d = sq.details.get(club.id)
+        if d is None:
+            continue
+        for name, moves, incoming in (('incoming', sold, True), ('outgoing', bought, False)):
+            pool = list(moves.get(club.id, []))
+            out = []
+            for kind, _, _, value, amount in getattr(d, name):
+                if not pool:
+                    break
+                rec, fee = pool.pop(int(r.random() * len(pool)))
+                other = rec.club if incoming else signed_from(rec)[0]
+                if kind == 2:
+                    amount = min(estimated_value(rec), fee_near(fee, 0.1 + 0.2 * r.random()))
+                out.append((kind, rec.id, other, value, amount))
+            setattr(d, name, out)
+
