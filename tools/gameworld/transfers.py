@@ -7,7 +7,8 @@ last career entry carries the fee (a loan's -103), which the career page shows i
 club he moved to and the player page gives as "Fee Paid", "Season Signed" and "Signed From". The
 spell his career had at the club he plays for now becomes his spell at the seller, so he was there
 before; a player bought this season plays no match for his new club before the week he joined.
-Every player on loan is listed as a loan from his parent club.
+Every player on loan is listed as a loan from his parent club; a club's record transfers and its
+add-on payments name moves the careers hold as well (career_deals, future_payments).
 
 Career fees are on the money scale of the estimated values: a fee near what the player was worth
 in the season he moved (money.estimated_value at his age then).
@@ -22,7 +23,7 @@ from .money import estimated_value, fee_near
 LOAN_FEE = -103
 NO_TRANSFER_FEE = -99
 FREE = 0
-# A club's players a listed move can take: none of those who left and came back this season.
+# The week of the first appearance of a player who has not played this season.
 _NEVER = 1 << 30
 
 
