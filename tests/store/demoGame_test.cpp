@@ -41,12 +41,14 @@
 #include "model/manager.h"
 #include "model/news.h"
 #include "model/prizeMoney.h"
+#include "model/qvAction.h"
 #include "model/reserves.h"
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/staff.h"
 #include "model/stats.h"
 #include "model/teamDetails.h"
+#include "model/turnSheet.h"
 #include "model/termListe.h"
 #include "model/turnering.h"
 #include "model/utility.h"
@@ -2522,6 +2524,272 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Transfers, careers and offers ----------------------------------------------------------------
+
+// The career page's rows as the player sees them, newest first: this season's row (unless he came
+// back from a loan this season) and the history's entries; each history row shows the fee of the
+// entry before it, this season's row the last entry's.
+struct careerPageRow {
+    int32_t season = 0, club = -1, fee = stats::noTransferFee;
+};
+
+std::vector<careerPageRow> careerPageRowsOf(const spiller& p, int32_t season)
+{
+    std::vector<careerPageRow> rows;
+    int32_t fee = stats::noTransferFee;
+    for (const stats* e = p.getHistory(); e; e = e->next) {
+        rows.push_back({e->getSeason(), e->getClubId(), fee});
+        fee = e->getTransferFee();
+    }
+    if (p.isOnLoan() || !p.wasLoanedInSeason(season)) rows.push_back({season, p.getClubId(), fee});
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+std::string feeText(int32_t fee)
+{
+    return fee == stats::loanFee ? std::string("loan") : fee == 0 ? std::string("free") : std::to_string(fee) + " 000";
+}
+
+// The transfer list and the careers tell the same moves. A player is listed once, from one club to
+// another; he plays for the buying club now (on loan from the seller, for a loan); his career
+// page's row at that club shows the listed fee ("Free", "Loan" or the amount), the row before it is
+// his spell at the seller ending in the season of the move (a player who came from no club: the
+// spell of the club that let him go), and the player page's "Signed From", "Fee Paid" and
+// "Season Signed" name the seller, the fee and that season.
+std::string listedTransfersInTheCareers(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, int32_t> listings;
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next)) {
+            const int32_t id = t->getPlayerId(), seller = t->getSellingClubId(), buyer = t->getBuyingClubId();
+            const int32_t fee = t->getFee();
+            const std::string move = w.playerName(id) + " from " + w.clubName(seller) + " to " + w.clubName(buyer) +
+                                     " for " + feeText(fee) + " (" + stampText(h->getSeason() * 100 + h->getWeek()) + ")";
+            if (++listings[id] == 2) out.add(move, ": listed more than once");
+            const spiller* p = w.player(id);
+            if (seller == buyer || !p || p->getClubId() != buyer) {
+                out.add(move, ": ", p ? "he plays for " + w.clubName(p->getClubId()) : std::string("no such player"),
+                        seller == buyer ? ", the seller is the buyer" : "");
+                continue;
+            }
+            if (fee == stats::loanFee && (!p->isOnLoan() || p->getLoanParentClubId() != seller))
+                out.add(move, ": on loan ", p->isOnLoan() ? "from " + w.clubName(p->getLoanParentClubId()) : std::string("no"));
+            const std::vector<careerPageRow> rows = careerPageRowsOf(*p, w.season);
+            if (rows.size() < 2 || rows[0].club != buyer || rows[0].season != w.season || rows[0].fee != fee ||
+                (seller >= 0 && rows[1].club != seller) || rows[1].season != h->getSeason()) {
+                std::ostringstream career;
+                for (const careerPageRow& r : rows) career << " | season " << r.season << " " << w.clubName(r.club) << " " << r.fee;
+                out.add(move, ": his career page reads", career.str());
+                continue;
+            }
+            const int32_t signedFrom = p->getTransferHistoryInfo(1), feePaid = p->getTransferHistoryInfo(2);
+            const int32_t seasonSigned = p->getTransferHistoryInfo(3);
+            if ((seller >= 0 && signedFrom != seller) || feePaid != fee || seasonSigned != h->getSeason())
+                out.add(move, ": his player page reads signed from ", w.clubName(signedFrom), " in season ", seasonSigned,
+                        " for ", feeText(feePaid));
+        }
+    return out.text();
+}
+
+// A club's record purchase and record sale are deals that happened: a transfer the data file lists
+// (player, clubs, fee and week), or a move the player's career holds, his entry at the buying club
+// in the record's season with the record's fee after an entry at the selling club.
+std::string recordTransfersThatHappened(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> listed;   // player, seller, buyer, fee, stamp
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            listed.insert({t->getPlayerId(), t->getSellingClubId(), t->getBuyingClubId(), t->getFee(),
+                           h->getSeason() * 100 + h->getWeek()});
+    for (const lag* c : w.clubs)
+        for (int32_t kind : {1, 2}) {
+            const int32_t id = c->getRecordTransferPlayer(kind);
+            if (id < 0) continue;
+            const int32_t seller = kind == 1 ? c->getId() : c->getRecordTransferClub(kind);
+            const int32_t buyer = kind == 1 ? c->getRecordTransferClub(kind) : c->getId();
+            const int32_t fee = c->getRecordTransferFee(kind), stamp = c->getRecordTransferStamp(kind);
+            if (listed.count({id, seller, buyer, fee, stamp})) continue;
+            bool held = false;
+            const spiller* p = w.player(id);
+            for (const stats* e = p ? p->getHistory() : nullptr; e && e->next && !held; e = e->next)
+                held = e->getClubId() == seller && e->next->getClubId() == buyer && e->next->getTransferFee() == fee &&
+                       e->next->getSeason() == stamp / 100;
+            if (!held)
+                out.add(w.clubName(c->getId()), "'s record ", kind == 1 ? "sale" : "purchase", ": ", w.playerName(id),
+                        " from ", w.clubName(seller), " to ", w.clubName(buyer), " for ", fee, " 000 in ", stampText(stamp),
+                        ", neither listed nor in his career");
+        }
+    return out.text();
+}
+
+// A club's add-on payments and next-sale clauses are for moves that happened: one due to it is
+// for a player it sold, who plays for the club that owes it and joined that club from it; one it
+// owes is for one of its players, owed to the club he joined it from (his player page's "Signed
+// From").
+std::string futurePaymentsForMovesThatHappened(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    for (const auto& [id, details] : detailsOfClubs(w, none))
+        for (bool incoming : {true, false})
+            for (const qvFuturePayments* f = incoming ? details->getIncomingPayments() : details->getOutgoingPayments(); f;
+                 f = static_cast<const qvFuturePayments*>(f->next)) {
+                const spiller* p = w.player(f->getPlayerId());
+                const int32_t at = incoming ? f->getClubId() : id, from = incoming ? id : f->getClubId();
+                if (!p || p->getClubId() != at || p->getTransferHistoryInfo(1) != from)
+                    out.add(w.clubName(id), ": a payment of kind ", f->getKind(), incoming ? " due from " : " owed to ",
+                            w.clubName(f->getClubId()), " for ", w.playerName(f->getPlayerId()), ", who plays for ",
+                            p ? w.clubName(p->getClubId()) : std::string("no club"), " and joined it from ",
+                            p ? w.clubName(p->getTransferHistoryInfo(1)) : std::string("nowhere"));
+            }
+    return out.text();
+}
+
+// What age adds to or takes from a player's estimated value, per cent (the client's table).
+int32_t valueAgeShare(int32_t age)
+{
+    return age > 35 ? -70 : age >= 34 ? -30 : age >= 31 ? -15 : age >= 28 ? -5 : age >= 23 ? 0 : age >= 21 ? 5
+                                                                                               : age >= 19 ? 15 : 25;
+}
+
+// A career's fees on the scale of the estimated values: every fee paid within a factor of three of
+// what the player was worth in the season of the move (his estimated value at his age then).
+std::string careerFeesNearTheValues(const loadedWorld& w)
+{
+    offences out;
+    constexpr int64_t factor = 3;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const int64_t value = p->getEstimatedValue();
+        for (const stats* e = p->getHistory(); e; e = e->next) {
+            if (e->getTransferFee() <= 0) continue;
+            const int32_t then = p->getAge() - (w.season - e->getSeason());
+            const int64_t worth = std::max<int64_t>(1, value * (100 + valueAgeShare(then)) / (100 + valueAgeShare(p->getAge())));
+            if (e->getTransferFee() * factor < worth || e->getTransferFee() > worth * factor)
+                out.add(w.playerName(id), ": a fee of ", e->getTransferFee(), " 000 in season ", e->getSeason(), " at ",
+                        w.clubName(e->getClubId()), ", worth ", worth, " 000 at ", then, " (", value, " 000 now)");
+        }
+    }
+    return out.text();
+}
+
+// The offers the turn sheets and the pending actions hold are on the world's money scale: a bid,
+// an auction's minimum and bids and an asking price within a factor of two of the player's
+// estimated value (a counter-offer of three), a wage offered within 0.8 to 1.5 times the wage the
+// player (or scout) asks, an add-on payment within what the purchase dialog allows; a club's
+// bids and signing-on fees, with its facility work, within its funds, and the demo club's funds
+// left to spend after all it has pending not below nothing.
+std::string offersWithinMeansAndNearValues(const loadedWorld& w)
+{
+    offences out;
+    auto balance = [&](int32_t club) {
+        const lag* c = w.club(club);
+        return c ? int64_t(c->getBalance()) : int64_t(0);
+    };
+    auto nearValue = [&](const std::string& what, int32_t playerId, int64_t amount, int64_t factor) {
+        const spiller* p = w.player(playerId);
+        if (!p) return;
+        const int64_t value = p->getEstimatedValue();
+        if (amount * factor < value || amount > value * factor)
+            out.add(what, " for ", w.playerName(playerId), ": ", amount, " 000, his estimated value ", value, " 000");
+    };
+    auto nearDemand = [&](const std::string& what, int64_t wageTens, int64_t demand) {
+        if (wageTens * 10 * 5 < demand * 4 || wageTens * 10 * 2 > demand * 3)
+            out.add(what, ": a wage of ", wageTens * 10, " a week offered, ", demand, " asked");
+    };
+    auto demandOf = [&](int32_t playerId) {
+        const spiller* p = w.player(playerId);
+        return p ? int64_t(p->getWageDemand()) : int64_t(0);
+    };
+    // One action's terms (where: whose file it is in); returns what it commits the club to (thousands).
+    auto terms = [&](const std::string& where, const qvAction& a) -> int64_t {
+        const std::string what = where + ", action " + std::to_string(a.getType()) + " by " + w.clubName(a.getClubId());
+        switch (a.getType()) {
+        case actionType::approachToBuy: {
+            const int64_t fee = a.getBidFee();
+            nearValue(what + ", a bid", a.getPlayerId(), fee, 2);
+            nearDemand(what + " for " + w.playerName(a.getPlayerId()), a.getContractWage(0), demandOf(a.getPlayerId()));
+            if (a.getAddOnFee() > (fee <= 2000 ? 1000 : fee / 2))
+                out.add(what, ": an add-on fee of ", a.getAddOnFee(), " 000 to a bid of ", fee, " 000");
+            if (fee + a.getContractSigningFee(0) > balance(a.getClubId()))
+                out.add(what, ": a bid of ", fee, " 000 and a signing-on fee of ", a.getContractSigningFee(0),
+                        " 000 from funds of ", balance(a.getClubId()), " 000");
+            return fee + a.getContractSigningFee(0);
+        }
+        case actionType::answerApproachToBuy:
+            if (a.getResponseKind() == 3) nearValue(what + ", a counter-offer", a.getPlayerId(), a.getBidFee(), 3);
+            for (int32_t slot = 0; slot < 3; ++slot)
+                if (const qvOfferPlayerContract* c = a.getResponse() ? a.getResponse()->getContract(slot) : nullptr)
+                    nearDemand(what + " for " + w.playerName(c->getPlayerId()), c->getContract().getWage(),
+                               demandOf(c->getPlayerId()));
+            return 0;
+        case actionType::offerOwnPlayerContract:
+        case actionType::offerFreePlayerContract:
+            nearDemand(what + " for " + w.playerName(a.getPlayerId()), a.getContractWage(0), demandOf(a.getPlayerId()));
+            return a.getContractSigningFee(0);
+        case actionType::hireScout: {
+            const staff* scout = findStaffById(w.store.staff.get(), a.getScoutId());
+            if (!scout)
+                out.add(what, ": scout ", a.getScoutId(), " is not offered for hire");
+            else
+                nearDemand(what + " for scout " + scout->getFullName(), a.getContractWage(0), scout->getWageDemand());
+            return a.getContractSigningFee(0);
+        }
+        case actionType::setTransferStatus:
+            if (a.getAskingPrice() > 0) nearValue(what + ", an asking price", a.getPlayerId(), a.getAskingPrice(), 2);
+            return 0;
+        case actionType::putUpForAuction:
+            nearValue(what + ", a minimum bid", a.getPlayerId(), a.getAuctionAmount(), 2);
+            return 0;
+        case actionType::auctionBid: {
+            nearValue(what + ", an auction bid", a.getPlayerId(), a.getAuctionAmount(), 2);
+            const int64_t cost = int64_t(a.getAuctionAmount()) * (100 + (a.getBid() ? a.getBid()->getLateFeePercent() : 0)) / 100;
+            if (cost > balance(a.getClubId()))
+                out.add(what, ": an auction bid of ", a.getAuctionAmount(), " 000 from funds of ", balance(a.getClubId()), " 000");
+            return 0;
+        }
+        default:
+            return 0;
+        }
+    };
+
+    // Every club's turn sheet: its offers, and what they and its facility work cost against its funds.
+    offences none;
+    const auto details = detailsOfClubs(w, none);
+    for (const lag* c : w.clubs) {
+        turnSheet sheet;
+        sheet.setKeepActions(false);
+        if (!sheet.load(w.store.gameInfo->buildTurnSheetPath(c->getId()))) continue;
+        int64_t committed = 0, works = 0;
+        for (const qvAction* a = sheet.getActions(); a; a = a->next) {
+            committed += terms(w.clubName(c->getId()) + "'s turn sheet", *a);
+            if (a->getType() == actionType::raiseFacility) {
+                auto d = details.find(c->getId());
+                const facility* f = d == details.end() ? nullptr : d->second->getFacilities().findByType(a->getFacility());
+                works += facilityIncreaseCost(a->getFacility(), f ? f->getLevel() : 1) / 1000;
+            }
+        }
+        if (committed > 0 && committed + works > std::max<int64_t>(0, balance(c->getId())))
+            out.add(w.clubName(c->getId()), "'s turn sheet commits ", committed, " 000 to offers and ", works,
+                    " 000 to facility work from funds of ", balance(c->getId()), " 000");
+    }
+    // The demo club's pending actions, and its funds after everything it has pending.
+    for (const qvAction* list : {w.store.generalActions, w.store.auctionActions, w.store.listingActions})
+        for (const qvAction* a = list; a; a = a->next) terms("the pending actions", *a);
+    // The client's own count of the commitments (kept in the store, which the checks share).
+    minne& store = const_cast<minne&>(w.store);
+    store.updateCommitments();
+    if (store.getAvailableFunds() < 0)
+        out.add(w.clubName(store.ownClub ? store.ownClub->getId() : -1), ": available funds ", store.getAvailableFunds(),
+                " 000 after its pending bids and offers (balance ", store.ownClub ? store.ownClub->getBalance() : 0, " 000)");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -2580,6 +2848,11 @@ const invariant invariants[] = {
     {"positionsOfThisSeasonFromTheTable", positionsOfThisSeasonFromTheTable},
     {"currentSequencesFromTheMatchesPlayed", currentSequencesFromTheMatchesPlayed},
     {"averageRatingsAreThePlayersOwn", averageRatingsAreThePlayersOwn},
+    {"listedTransfersInTheCareers", listedTransfersInTheCareers},
+    {"recordTransfersThatHappened", recordTransfersThatHappened},
+    {"futurePaymentsForMovesThatHappened", futurePaymentsForMovesThatHappened},
+    {"careerFeesNearTheValues", careerFeesNearTheValues},
+    {"offersWithinMeansAndNearValues", offersWithinMeansAndNearValues},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

@@ -52,9 +52,10 @@ def best_position_score(rec):
                        for weights in (_DEFENCE_WEIGHTS, _MIDFIELD_WEIGHTS, _ATTACK_WEIGHTS)))
 
 
-def estimated_value(rec):
+def estimated_value(rec, age=None):
     """The transfer value the client shows, thousands of euro: from the average rating, the best
-    position score and the potential byte, then the age and an attacker's share."""
+    position score and the potential byte, then the age (the player's own, or the age given: his
+    value in an earlier season) and an attacker's share."""
     s = int((average_rating(rec) * 0.001 + best_position_score(rec) * 2.0 / 24.0 + rec.potential) * 0.25)
     if s < 10:
         value = 18 // (10 - s)
@@ -68,7 +69,7 @@ def estimated_value(rec):
         value = 22000 // (50 - s) + 3500
     else:
         value = 1000 * s - 22000
-    age = rec.age
+    age = rec.age if age is None else age
     percent = (-70 if age > 35 else -30 if age >= 34 else -15 if age >= 31 else -5 if age >= 28 else
                0 if age >= 23 else 5 if age >= 21 else 15 if age >= 19 else 25)
     value += int(value * percent / 100)
@@ -117,6 +118,23 @@ def facility_maintenance(kind, level):
     return {1: 3 * level, 2: 3000 * level, 3: 4000 * level, 4: 5000 * level, 5: 10000 * level - 10000}.get(kind, 0)
 
 
+def facility_increase_cost(kind, level):
+    """What raising a facility from its level costs (euro), as the client counts it against the
+    club's funds: type 1 the stadium, 2-5 by level."""
+    l = level
+    if kind == 1:
+        return 500000
+    if kind == 2:
+        return 50000 * l + 100000 if l <= 3 else 80000 * l + 10000 if l <= 5 else min(120000 * l - 190000, 2000000)
+    if kind == 3:
+        return 50000 * l + 120000 if l <= 3 else 90000 * l + 20000 if l <= 5 else min(120000 * l - 150000, 2500000)
+    if kind == 4:
+        if l == 0:
+            return 300000
+        return 50000 * l + 150000 if l <= 3 else 90000 * l + 50000 if l <= 5 else min(140000 * l - 220000, 2500000)
+    return 100000 if kind == 5 else 0
+
+
 def weekly_upkeep(capacity, levels):
     """The week's maintenance of the five facilities, thousands of euro (rounded)."""
     euro = facility_maintenance(1, capacity) + sum(facility_maintenance(kind, level)
@@ -130,6 +148,24 @@ def fee_near(value, share):
     fee = value * share
     step = 50 if fee >= 1000 else 10
     return max(10, int(fee / step + 0.5) * step)
+
+
+def add_on_fee(fee, share):
+    """An add-on payment (thousands) of share x the fee, within what the purchase dialog allows:
+    1 000 000 while the fee is at most 2 000 000, half the fee above it."""
+    cap = 1000 if fee <= 2000 else fee // 2
+    return min(cap, fee_near(fee, share))
+
+
+def offered_wage(demand, share):
+    """A weekly wage offered in a contract, tens of euro as the actions hold it: share x the
+    player's (or scout's) wage demand in euro."""
+    return max(1, int(demand * share / 10 + 0.5))
+
+
+def signing_on_fee(demand, weeks):
+    """A signing-on fee (thousands) of some weeks of the wage demand."""
+    return int(demand * weeks / 1000 + 0.5)
 
 
 # Players: skills --------------------------------------------------------------------------------
@@ -286,7 +322,8 @@ def fill(world, sq):
             for kind, pid, other, value, amount in payments:
                 if not world.edge_values:
                     # Due to the club: for a player it sold, now at his new club; owed by it: for
-                    # one of its players, to the club it bought him from.
+                    # one of its players, to the club it bought him from (the careers' moves name
+                    # them in the end: transfers.future_payments).
                     p = _pick(staff, world.players, lambda p: p.club is not club) if incoming else \
                         _pick(staff, club.players, lambda p: True)
                     seller = None if incoming else _pick(staff, world.clubs, lambda c: c is not club)

@@ -130,6 +130,7 @@ class Squads:
         self.bests = {}         # club id -> careers.ClubBests of this season
         self.top_scorers = {}   # (league id, past season) -> (record, club id, goals)
         self.positions = {}     # club id -> league positions this season, week by week
+        self.transfers = None   # the listed transfer sections (transfers.draw), None: the data file's draw
         self._of_club = None
 
     def records_of(self, club):
@@ -681,6 +682,13 @@ def _season_figures(world, sq):
         if rec.kind == 'free':
             rec.runs = (0, 0, 0)
     _position_graphs(world, s, sq)
+    # The careers' fees on the money scale; the moves of the listed weeks in the careers of the
+    # players they move (a world with edge values lists the data file's own draw).
+    from . import transfers
+    transfers.career_fees(world, sq)
+    if not world.edge_values:
+        sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
+        transfers.future_payments(world, sq)
     careers.fit_past(world, sq)
 
 

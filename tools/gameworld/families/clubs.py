@@ -36,6 +36,7 @@ from ..history import TROPHY_CLUB_INDEX, history_of
 from ..money import estimated_value, fee_near, weekly_upkeep
 from ..season import season_of
 from ..squads import squads
+from ..transfers import career_deals
 
 _PLACES = ['Park', 'Stadium', 'Arena', 'Ground', 'Field']
 
@@ -151,6 +152,14 @@ def _stamp(season, week):
 def _past_week(world, r, seasons):
     """(season, week) of a past season's match."""
     return r.choice(seasons), 1 + r.randrange(world.weeks_per_season)
+
+
+def _deal_week(world, player, season):
+    """The week of a player's move in a season the game data file does not list it: the same for
+    the club that bought him and the club that sold him, and last season one before the weeks
+    the file lists."""
+    weeks = world.weeks_per_season - 3 if season == world.season - 1 else world.weeks_per_season
+    return 1 + rng.make(world.seed, 'deal-week-%d-%d' % (player, season)).randrange(max(1, weeks))
 
 
 def _runs(matches, test):
@@ -327,14 +336,20 @@ def _derive(world, c, club, index):
         c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
 
     # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
-    # club, or of a past season's deal when that was bigger (a fee above the player's value, as
-    # records are); this season's totals are the fees of this season's listed transfers.
+    # club, or of an earlier deal when that was bigger: one the careers hold (a world with edge
+    # values draws one, a fee above the player's value, as records are); this season's totals are
+    # the fees of this season's listed transfers.
     listed = club_transfers(world).get(club.id, ([], []))
+    earlier = None if world.edge_values else career_deals(world, squads(world)).get(club.id, ([], []))
     values = _player_values(world)
-    for name, deals, total in (('purchase', listed[0], 'spending'), ('sale', listed[1], 'income')):
+    for k, (name, deals, total) in enumerate((('purchase', listed[0], 'spending'), ('sale', listed[1], 'income'))):
         player, other, fee, _ = getattr(c, name)
         season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
         record = (player, other, fee_near(values.get(player, 10), 1.0 + fee / 50000.0), _stamp(season, week))
+        if earlier is not None:
+            best = max(earlier[k], key=lambda d: (d[2], d[3], d[0]), default=None)
+            record = (-1, -1, 0, 0) if best is None else \
+                (best[0], best[1], best[2], _stamp(best[3], _deal_week(world, best[0], best[3])))
         biggest = max(deals, key=lambda d: d[2], default=None)
         if biggest is not None and biggest[2] >= record[2]:
             record = biggest
@@ -613,16 +628,33 @@ def _balance_history(world, club, balance):
     details.balances = [(period, value) for (period, _), value in zip(details.balances, walk)]
 
 
+def club_records(world):
+    """The clubs' records as the clubs file holds them, in club order: made once per world, so
+    that other files (the turn sheets' and pending actions' bids within a club's funds) read the
+    same figures."""
+    if getattr(world, '_club_records', None) is None:
+        r = rng.make(world.seed, 'clubs')
+        out = []
+        for index, club in enumerate(world.clubs):
+            c = _make(world, r, index, club)
+            if world.edge_values:
+                _balance_history(world, club, c.balance)
+            else:
+                _finances(world, club, c)
+            out.append(c)
+        world._club_records = out
+    return world._club_records
+
+
+def balances(world):
+    """{club id: balance in thousands of euro} as the clubs file gives them."""
+    return {c.id: c.balance for c in club_records(world)}
+
+
 def build(world):
-    r = rng.make(world.seed, 'clubs')
     f = RecordFile('TQVF.RFC')
     facts = {}
-    for index, club in enumerate(world.clubs):
-        c = _make(world, r, index, club)
-        if world.edge_values:
-            _balance_history(world, club, c.balance)
-        else:
-            _finances(world, club, c)
+    for index, c in enumerate(club_records(world)):
         _write(f, c)
         facts['club.%d' % index] = dump(c)
     facts['records'] = len(world.clubs)

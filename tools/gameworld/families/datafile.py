@@ -18,8 +18,11 @@ player ids of the transfers that club made in and out; "last_week", "last_season
 "complete_list_club" and "short_list_club", clubs with 16 and 15 purchases in all, and
 "unknown_club", a seller id that no club has.
 
-Fees follow the players' estimated values (as the client computes them); a player who comes from
-no club comes free.
+The transfers are the moves the players' careers hold (transfers.py): every player on loan, a few
+players bought by the club they play for, and the first club's one purchase and one sale; fees
+follow the players' estimated values (as the client computes them) and a player who comes from no
+club comes free. A world with edge values lists a draw of its own instead (_transfers), with the
+club pages' edge cases in front of it.
 """
 
 from .. import rng
@@ -28,20 +31,15 @@ from ..history import poisson
 from ..money import estimated_value, fee_near
 from ..season import count_result, season_of
 from ..squads import squads
+from ..transfers import transfer_weeks
 from ..world import EUROPEAN_NATION
 
 FEES = [0, -103, -99]
 
 
-def _transfer_weeks(world):
-    """(week, season) of each transfer section: the last weeks of the previous season, then this
-    season's weeks before the current one."""
-    weeks = [(w, world.season - 1) for w in range(max(1, world.weeks_per_season - 2), world.weeks_per_season + 1)]
-    weeks += [(w, world.season) for w in range(1, world.week)]
-    return weeks
-
-
 def _transfers(world, r):
+    """The transfer sections of a world with edge values: random players bought by their clubs,
+    fees of every kind (none, loan, free), the first club's purchase and sale in the first."""
     clubs = world.clubs
     probe = clubs[0]
     records = {rec.id: rec for rec in squads(world).records}
@@ -50,12 +48,7 @@ def _transfers(world, r):
         rec = records.get(player.id)
         return estimated_value(rec) if rec is not None else 10
 
-    weeks = _transfer_weeks(world)
-    # The probe club's deals: in a world with edge values the first section's, else this season's
-    # first week's (where there is one), so that its season's totals hold them.
-    probe_section = 0
-    if not world.edge_values:
-        probe_section = next((i for i, (_, season) in enumerate(weeks) if season == world.season), 0)
+    weeks = transfer_weeks(world)
     sections = []
     for i, (week, season) in enumerate(weeks):
         items = []
@@ -69,17 +62,13 @@ def _transfers(world, r):
                 # value (the draw above decides how much above or below it).
                 fee = 0 if seller == -1 else fee_near(value(p), 0.7 + fee / 25000.0)
             items.append((p.id, seller, p.club.id, fee, r.randrange(4)))
-        if i == probe_section:
+        if i == 0:
             # The probe club buys one player and sells one.
             bought = probe.players[0] if probe.players else world.players[0]
             other = clubs[-1]
             sold = other.players[0] if other.players else world.players[-1]
-            if world.edge_values:
-                items.append((bought.id, other.id, probe.id, 250, 1))
-                items.append((sold.id, probe.id, other.id, -103, 2))
-            else:
-                items.append((bought.id, other.id, probe.id, fee_near(value(bought), 1.1), 1))
-                items.append((sold.id, probe.id, other.id, fee_near(value(sold), 0.9), 2))
+            items.append((bought.id, other.id, probe.id, 250, 1))
+            items.append((sold.id, probe.id, other.id, -103, 2))
         sections.append((week, season, items))
     return sections
 
@@ -93,10 +82,15 @@ def _transfer_sections(world):
     clubs' transfer totals and the news tell the same moves. The sections are the caller's copy."""
     if getattr(world, '_transfer_draw', None) is None:
         r = rng.make(world.seed, 'datafile')
-        sections = _transfers(world, r)
-        # The club pages' edge cases (16 and 15 purchases, a club the game does not know) belong
-        # to the worlds with edge values, not to a season played.
-        extra, facts = _club_page_transfers(world, sections) if world.edge_values else (None, {})
+        if world.edge_values:
+            sections = _transfers(world, r)
+            # The club pages' edge cases (16 and 15 purchases, a club the game does not know)
+            # belong to the worlds with edge values, not to a season played.
+            extra, facts = _club_page_transfers(world, sections)
+        else:
+            # The moves the careers hold (transfers.py).
+            sections = [(week, season, list(items)) for week, season, items in squads(world).transfers]
+            extra, facts = None, {}
         if extra:
             sections.insert(0, extra)
         world._transfer_draw = (sections, bool(extra), facts, r.getstate())

@@ -35,6 +35,9 @@ the read flag.
 from .. import rng
 from ..actions import Action, write_action
 from ..encoding import RecordFile
+from ..money import add_on_fee, estimated_value, fee_near, offered_wage, signing_on_fee
+from ..squads import squads
+from .clubs import balances
 
 _MESSAGES = ['Interested?', '', 'Final offer', 'We would like to discuss terms with you']
 
@@ -107,6 +110,100 @@ def _own_proposals(world, general, ident, stamp, base_time):
     propose(8, others[1], own.id, 0)
 
 
+class _Money:
+    """The offers' money on the scale of the world, from a stream of its own so that every other
+    draw of the file stays as it was: fees about the players' estimated values, wages about their
+    wage demands, and every club's offers within half its funds (the other half is for its own
+    turn sheet's, see ts.py); a bid a club cannot afford goes to one that can."""
+
+    def __init__(self, world):
+        self.world = world
+        self.m = rng.make(world.seed, 'pending-actions-money')
+        sq = squads(world)
+        self.records = {rec.id: rec for rec in sq.records}
+        self.free = [rec for rec in sq.records if rec.kind == 'free']
+        self.means = {cid: max(0, funds) // 2 for cid, funds in balances(world).items()}
+
+    def value(self, pid):
+        rec = self.records.get(pid)
+        return estimated_value(rec) if rec is not None else 10
+
+    def demand(self, pid):
+        rec = self.records.get(pid)
+        return rec.wage_asked if rec is not None and rec.wage_asked > 0 else 1000
+
+    def able(self, clubs, cost, current):
+        """current when it can pay cost, else a club of clubs that can (None when none can)."""
+        if self.means.get(current.id, 0) >= cost:
+            return current
+        able = [c for c in clubs if self.means.get(c.id, 0) >= cost]
+        return able[int(self.m.random() * len(able))] if able else None
+
+    def spend(self, cid, cost):
+        self.means[cid] = self.means.get(cid, 0) - cost
+
+    def approach(self, approach, answer, others):
+        """Another club's bid for one of the own club's players and the own club's answer: a fee
+        of 0.9 to 1.3 times his value with his wage demand and a signing-on fee of a few weeks of
+        it; the counter-offer a fifth to two fifths above the bid."""
+        m, t = self.m, approach.terms
+        pid = t['player']
+        share = 0.9 + 0.4 * m.random()
+        t['fee'] = fee_near(self.value(pid), share)
+        t['wage'] = offered_wage(self.demand(pid), 1.0 + 0.15 * m.random())
+        t['signing'] = signing_on_fee(self.demand(pid), 2 + int(m.random() * 9))
+        t['add_on'] = add_on_fee(t['fee'], 0.1 + 0.15 * m.random()) if t['appearances'] else 0
+        bidder = next(c for c in self.world.clubs if c.id == approach.club)
+        able = self.able(others, t['fee'] + t['signing'], bidder)
+        if able is not None and able is not bidder:
+            approach.club = able.id
+            answer.terms['other'] = able.id
+            # The players offered in exchange are the bidder's.
+            t['exchange'] = [(able.players[int(m.random() * len(able.players))].id if pid_ and able.players else 0)
+                             for pid_ in t['exchange']]
+        if able is not None:
+            self.spend(able.id, t['fee'] + t['signing'])
+        answer.terms['counter']['fee'] = fee_near(self.value(pid), share + 0.2 + 0.2 * m.random())
+        answer.terms['contracts'] = [(p, offered_wage(self.demand(p), 1.0 + 0.1 * m.random()),
+                                      signing_on_fee(self.demand(p), int(m.random() * 5)), end)
+                                     for p, _, _, end in answer.terms['contracts']]
+
+    def contract(self, offer, pid):
+        """A contract offer to a player (the own club's, or one without a club): about his wage
+        demand, a signing-on fee of a few weeks of it within the own club's means."""
+        m, t = self.m, offer.terms
+        if pid is not None:
+            t['player'] = pid
+        t['wage'] = offered_wage(self.demand(t['player']), 1.0 + 0.1 * m.random())
+        t['signing'] = min(max(0, self.means.get(offer.club, 0)),
+                           signing_on_fee(self.demand(t['player']), int(m.random() * 5)))
+        self.spend(offer.club, t['signing'])
+
+    def free_agent(self):
+        """A player without a club (None: the drawn one stays)."""
+        return self.free[int(self.m.random() * len(self.free))].id if self.free else None
+
+    def auction(self, listed, bids, bidders):
+        """A player at auction: a minimum bid of half to four fifths of his value, each bid a few
+        per cent above the one before, by a club that can pay it and its late-bid fee."""
+        m, pid = self.m, listed.terms['player']
+        value = self.value(pid)
+        amount = listed.terms['minimum'] = fee_near(value, 0.5 + 0.3 * m.random())
+        for bid in bids:
+            amount += fee_near(value, 0.03 + 0.07 * m.random())
+            bid.terms['amount'] = amount
+            cost = amount + amount * bid.terms['late_fee'] // 100
+            bidder = next((c for c in bidders if c.id == bid.club), None)
+            able = self.able(bidders, cost, bidder) if bidder is not None else None
+            if able is not None:
+                bid.club = able.id
+                self.spend(able.id, cost)
+
+    def asking_price(self, status):
+        """A club's asking price for a player it lists: his value or up to half as much again."""
+        status.terms['price'] = fee_near(self.value(status.terms['player']), 1.0 + 0.5 * self.m.random())
+
+
 def _actions(world):
     r = rng.make(world.seed, 'pending-actions')
     own = world.clubs[0]
@@ -116,6 +213,8 @@ def _actions(world):
     base_time = 1230000000 + world.season * 10000000
     general, auction, listing = [], [], []
     ident = [100]
+    # The money of the offers on the world's scale (a world with edge values keeps its draws).
+    money = None if world.edge_values else _Money(world)
 
     def add(block, code, club, read=False, at=None, **terms):
         ident[0] += r.randrange(1, 4)
@@ -142,10 +241,13 @@ def _actions(world):
         kind = r.choice((1, 2, 3))
         counter = dict(player=target.id, player_club=own.id, fee=r.randrange(100, 9000), next_sale=0,
                        exchange=[0, 0, 0], appearances=0, add_on=0, message=r.choice(_MESSAGES))
-        add(general, 10, own.id, read=True, approach_stamp=approach.stamp, approach_id=approach.id, other=other.id,
-            kind=kind, round=1, contracts=[(target.id, r.randrange(100, 3000), r.randrange(0, 100),
-                                             world.season + 2)] if kind != 2 else [],
-            message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
+        answer = add(general, 10, own.id, read=True, approach_stamp=approach.stamp, approach_id=approach.id,
+                     other=other.id, kind=kind, round=1,
+                     contracts=[(target.id, r.randrange(100, 3000), r.randrange(0, 100), world.season + 2)]
+                     if kind != 2 else [],
+                     message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
+        if money:
+            money.approach(approach, answer, others)
     other = r.choice(others)
     target = player_of(other)
     if target is not None:
@@ -166,11 +268,15 @@ def _actions(world):
             value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
     mine = player_of(own)
     if mine is not None:
-        add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
-            end=world.season + 3)
+        offer = add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000),
+                    signing=r.randrange(0, 90), end=world.season + 3)
         add(general, 4, own.id, read=True, value=mine.id)
-    add(general, 6, own.id, read=True, player=world.players[-1].id, wage=r.randrange(100, 2000),
-        signing=r.randrange(0, 50), end=world.season + 1)
+        if money:
+            money.contract(offer, mine.id)
+    offer = add(general, 6, own.id, read=True, player=world.players[-1].id, wage=r.randrange(100, 2000),
+                signing=r.randrange(0, 50), end=world.season + 1)
+    if money:
+        money.contract(offer, money.free_agent())
     add(general, 111, own.id, read=True, player=r.choice(world.players).id, first=r.choice(others).id,
         second=r.choice(others).id, message=r.choice(_MESSAGES))
 
@@ -182,10 +288,14 @@ def _actions(world):
                      message=r.choice(_MESSAGES))
         bidders = [c for c in world.clubs if c is not seller]
         amount = listed.terms['minimum']
+        bids = []
         for _ in range(r.randrange(1, 4)):
             amount += r.randrange(10, 200)
-            add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id, auction_stamp=listed.stamp,
-                auction_id=listed.id, other=0, amount=amount, late_fee=r.randrange(0, 20))
+            bids.append(add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id,
+                            auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
+                            late_fee=r.randrange(0, 20)))
+        if money:
+            money.auction(listed, bids, bidders)
         end = r.choice((0, 122, 123, 124))
         if end == 124:
             add(auction, 124, 0, at=listed.stamp, value=sold.id)
@@ -196,8 +306,10 @@ def _actions(world):
     for club in [own] + r.sample(others, min(3, len(others))):
         listed = player_of(club)
         if listed is not None:
-            add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
-                price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
+            status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
+                         price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
+            if money:
+                money.asking_price(status)
     _own_proposals(world, general, ident, stamp, base_time)
     return own, general, auction, listing
 

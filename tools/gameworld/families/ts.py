@@ -29,10 +29,13 @@ what a server hands each club.
 from .. import matchplay, rng
 from ..actions import Action, write_action
 from ..encoding import RecordFile
+from ..money import (add_on_fee, estimated_value, facility_increase_cost, fee_near, offered_wage,
+                     scout_wage_demand, signing_on_fee)
 from ..schedule import schedule
 from ..season import season_of
 from ..squads import squads
 from . import matches as played_matches
+from .clubs import balances
 
 # Position codes of slots 1-11 by the formation's lines (defenders, midfielders, attackers).
 _LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
@@ -141,7 +144,7 @@ def _assignment(r):
                   r.randrange(0, 256), r.randrange(0, 256), r.randrange(0, 16)])
 
 
-def _actions(r, world, club, details, hire):
+def _actions(r, world, club, details, hire, money=None):
     out = []
 
     def add(kind, club_id, **terms):
@@ -181,7 +184,78 @@ def _actions(r, world, club, details, hire):
             exchange=exchange, appearances=r.randrange(0, 30), add_on=r.randrange(0, 500),
             wage=r.randrange(100, 3000), signing=r.randrange(0, 100), end=world.season + r.randrange(1, 5),
             message=r.choice(_MESSAGES))
+    if money is not None:
+        out = money.scale(club, details, out, others)
     return out
+
+
+class _SheetMoney:
+    """The sheets' money on the scale of the world, from streams of their own so that the rest of
+    each sheet stays as drawn: a scout offered about his wage demand, an asking price about the
+    player's value, and a bid about the player's value with the wage he asks, within half the
+    club's funds after its facility work and the scout's signing-on fee (a player it can afford,
+    else no bid; the other half is for the offers it has pending in the game, see qvactm.py)."""
+
+    def __init__(self, world, hire):
+        self.world = world
+        self.records = {rec.id: rec for rec in squads(world).records}
+        self.scouts = {s.id: s for s in hire}
+        self.funds = balances(world)
+
+    def scale(self, club, details, actions, others):
+        m = rng.make(self.world.seed, 'turnsheet-money-%d' % club.id)
+        funds = max(0, self.funds.get(club.id, 0)) // 2
+        out = []
+        for a in actions:
+            t = a.terms
+            if a.type == 50:
+                kind = t['facility']
+                level = details.levels[kind - 2] if 2 <= kind <= 5 and len(details.levels) >= kind - 1 else 1
+                funds -= (facility_increase_cost(kind, level) + 999) // 1000
+            elif a.type == 54:
+                scout = self.scouts.get(t['scout'])
+                demand = scout_wage_demand(scout.rating) if scout is not None else 1000
+                t['wage'] = offered_wage(demand, 0.95 + 0.2 * m.random())
+                t['fee'] = min(max(0, funds), signing_on_fee(demand, int(m.random() * 7)))
+                funds -= t['fee']
+            elif a.type == 3:
+                rec = self.records.get(t['player'])
+                if rec is not None:
+                    t['price'] = fee_near(estimated_value(rec), 1.0 + 0.5 * m.random())
+            elif a.type == 1:
+                if not self._bid(m, t, others, funds):
+                    continue
+                funds -= t['fee'] + t['signing']
+            out.append(a)
+        for k, a in enumerate(out, 1):
+            a.id = k
+        return out
+
+    def _bid(self, m, t, others, funds):
+        """A bid for the player drawn, or for another the club can afford: a fee of 0.9 to 1.3
+        times his value, his wage demand or a little more, a signing-on fee of a few weeks of it
+        and an add-on payment of a tenth to a quarter of the fee; False when it can afford none."""
+        share, weeks = 0.9 + 0.4 * m.random(), 2 + int(m.random() * 9)
+
+        def affordable(rec):
+            return (rec is not None and rec.kind == 'normal' and not rec.loan and
+                    fee_near(estimated_value(rec), share) + signing_on_fee(rec.wage_asked, weeks) <= funds)
+        rec = self.records.get(t['player'])
+        if not affordable(rec):
+            rec = None
+            for _ in range(20 if others else 0):
+                p = others[int(m.random() * len(others))]
+                if affordable(self.records.get(p.id)):
+                    rec = self.records[p.id]
+                    t['player'], t['player_club'] = p.id, p.club.id
+                    break
+        if rec is None:
+            return False
+        t['fee'] = fee_near(estimated_value(rec), share)
+        t['signing'] = signing_on_fee(rec.wage_asked, weeks)
+        t['wage'] = offered_wage(rec.wage_asked, 1.0 + 0.15 * m.random())
+        t['add_on'] = add_on_fee(t['fee'], 0.1 + 0.15 * m.random()) if t['appearances'] else 0
+        return True
 
 
 def _schedule(r):
@@ -303,6 +377,8 @@ def build(world):
     fixtures = _week_fixtures(world)
     # The injured and the banned, whom a manager leaves out where he can.
     unavailable = frozenset(rec.id for rec in sq.records if rec.kind == 'normal' and (rec.injury_days > 0 or rec.ban > 0))
+    # A world with edge values keeps the sheets' money as drawn.
+    money = None if world.edge_values else _SheetMoney(world, sq.hire)
     out = []
     for index, club in enumerate(world.clubs):
         # Some managers have not saved a sheet this week.
@@ -313,7 +389,7 @@ def build(world):
             sheet.matches.append(_match(r, f.number, club, f.away if f.home == club.id else f.home, unavailable))
         if index % 2 == 0:
             sheet.schedule = _schedule(r)
-        sheet.actions = _actions(r, world, club, sq.details[club.id], sq.hire)
+        sheet.actions = _actions(r, world, club, sq.details[club.id], sq.hire, money)
         out.append((_write(sheet), _facts(sheet)))
 
     # The opponents of the first club's matches of the week, else its league mates.

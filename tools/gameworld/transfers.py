@@ -1,0 +1,316 @@
+"""The transfers and loans of the weeks the game data file lists (the last weeks of the season
+before and this season's weeks so far), and the career moves they are: one source for the transfer
+list, the players' careers, the clubs' transfer totals and records, the finances and the news.
+
+A listed move ends the player's spell at the selling club in the season of the move: that spell's
+last career entry carries the fee (a loan's -103), which the career page shows in the row of the
+club he moved to and the player page gives as "Fee Paid", "Season Signed" and "Signed From". The
+spell his career had at the club he plays for now becomes his spell at the seller, so he was there
+before; a player bought this season plays no match for his new club before the week he joined.
+Every player on loan is listed as a loan from his parent club; a club's record transfers and its
+add-on payments name moves the careers hold as well (career_deals, future_payments).
+
+Career fees are on the money scale of the estimated values: a fee near what the player was worth
+in the season he moved (money.estimated_value at his age then).
+
+A world with edge values keeps the data file's own draw (families/datafile.py); only the career
+fees are rescaled there.
+"""
+
+from . import rng
+from .money import estimated_value, fee_near
+
+LOAN_FEE = -103
+NO_TRANSFER_FEE = -99
+FREE = 0
+# The week of the first appearance of a player who has not played this season.
+_NEVER = 1 << 30
+
+
+def transfer_weeks(world):
+    """(week, season) of each transfer section: the last weeks of the previous season, then this
+    season's weeks before the current one."""
+    weeks = [(w, world.season - 1) for w in range(max(1, world.weeks_per_season - 2), world.weeks_per_season + 1)]
+    weeks += [(w, world.season) for w in range(1, world.week)]
+    return weeks
+
+
+# ---- Career fees on the money scale -----------------------------------------------------------
+
+def career_fees(world, sq):
+    """Every fee of the careers near the player's estimated value in the season of the move (his
+    age then), between 0.7 and 1.3 times it; free transfers, loans and no-fee entries stay."""
+    r = rng.make(world.seed, 'career-fees')
+    for rec in sq.records:
+        if rec.kind not in ('normal', 'free'):
+            continue
+        for e in rec.history:
+            if e.fee > 0:
+                age = max(15, rec.age - (world.season - e.season))
+                e.fee = fee_near(estimated_value(rec, age), 0.7 + 0.6 * r.random())
+
+
+# ---- The moves of the listed weeks ---------------------------------------------------------------
+
+def first_appearances(world, s, plans):
+    """{player id: the week of his first appearance this season (start or substitute appearance)
+    in a league, cup or friendly match of the club he plays for}."""
+    first = {}
+
+    def count(f, week, home):
+        plan = plans.get(f.number)
+        if plan is None:
+            return
+        side = 0 if home else 1
+        ids = plan.sides[side].ids
+        on = list(ids[:11]) + [ids[sub.on_slot - 1] for sub in plan.subs if sub.side == side]
+        for pid in on:
+            if pid and week < first.get(pid, _NEVER):
+                first[pid] = week
+
+    for club in world.clubs:
+        for f, _, home, _, _, week in s.club_matches(club):
+            count(f, week, home)
+    for f in s.friendlies:
+        if f.played() and f.season == world.season:
+            count(f, f.week, True)
+            count(f, f.week, False)
+    return first
+
+
+class _Draw:
+    def __init__(self, world, sq, first):
+        self.world = world
+        self.sq = sq
+        self.first = first
+        self.r = rng.make(world.seed, 'transfers')
+        self.moved = set()
+        self.weeks = transfer_weeks(world)
+        self.sections = [(week, season, []) for week, season in self.weeks]
+
+    def fits(self, rec, index):
+        """Whether the move can fall in that section: a player who moved last season was
+        seventeen by then; one who joined this season played for his club from that week on."""
+        week, season = self.weeks[index]
+        if season < self.world.season:
+            return rec.age >= 18
+        return self.first.get(rec.id, _NEVER) >= week
+
+    def movable(self, rec):
+        """A club's own player who stayed at the club all season so far (none on loan, none back
+        from a loan this season) and has not been listed yet."""
+        return (rec.kind == 'normal' and rec.club > 0 and not rec.loan and rec.id not in self.moved and
+                all(e.season < self.world.season for e in rec.history))
+
+    def pick(self, pool, index=None):
+        """A movable player of the pool (that fits the section, when one is given), or None."""
+        r = self.r
+        for _ in range(40 if pool else 0):
+            rec = pool[int(r.random() * len(pool))]
+            if self.movable(rec) and (index is None or self.fits(rec, index)):
+                return rec
+        return None
+
+    def seller_for(self, rec):
+        """A club other than his own and other than the one he came to it from."""
+        clubs = self.world.clubs
+        before = _club_before_spell(rec)
+        for _ in range(20):
+            c = clubs[int(self.r.random() * len(clubs))]
+            if c.id != rec.club and c.id != before:
+                return c.id
+        return next((c.id for c in clubs if c.id != rec.club), -1)
+
+    def list_move(self, index, rec, seller, fee, flags):
+        self.moved.add(rec.id)
+        self.sections[index][2].append((rec.id, seller, rec.club, fee, flags))
+
+
+def _club_before_spell(rec):
+    """The club of the career entry before his spell at the club he plays for now (or -1)."""
+    k = len(rec.history)
+    while k > 0 and rec.history[k - 1].club == rec.club:
+        k -= 1
+    return rec.history[k - 1].club if k > 0 else -1
+
+
+def _entry(club, season, fee):
+    from .squads import Stats
+    e = Stats(history=True)
+    e.fee = fee
+    e.season = season
+    e.club = club
+    return e
+
+
+def end_spell(rec, club, season, fee):
+    """The career of a player who left club in season for fee: his spell at the club he plays for
+    now was his spell at club, and its last entry, of that season, carries the fee (marked as the
+    listed move's, see career_deals)."""
+    h = rec.history
+    k = len(h)
+    while k > 0 and h[k - 1].club == rec.club:
+        k -= 1
+    for e in h[k:]:
+        e.club = club
+    if h and h[-1].club == club and h[-1].season <= season:
+        for later in range(h[-1].season + 1, season + 1):
+            h.append(_entry(club, later, NO_TRANSFER_FEE))
+        h[-1].fee = fee
+    else:
+        h.append(_entry(club, season, fee))
+    h[-1].listed_move = True
+
+
+def career_deals(world, sq):
+    """{club id: (purchases, sales)} of the moves for a fee the careers hold besides the listed
+    ones: a career entry with a fee at a club other than the entry's before it is that club's
+    purchase from the other and the other's sale, (player, other club, fee, season) each."""
+    cache = getattr(sq, '_career_deals', None)
+    if cache is None:
+        cache = {}
+        for rec in sq.records:
+            if rec.kind not in ('normal', 'free'):
+                continue
+            h = rec.history
+            for before, e in zip(h, h[1:]):
+                if e.fee <= 0 or getattr(e, 'listed_move', False) or getattr(before, 'listed_move', False) or \
+                        before.club <= 0 or e.club <= 0 or before.club == e.club:
+                    continue
+                cache.setdefault(e.club, ([], []))[0].append((rec.id, before.club, e.fee, e.season))
+                cache.setdefault(before.club, ([], []))[1].append((rec.id, e.club, e.fee, e.season))
+        sq._career_deals = cache
+    return cache
+
+
+def draw(world, sq, first):
+    """The listed transfer sections [(week, season, [(player, seller, buyer, fee, flags)])] of a
+    world without edge values, with the careers of the players they move: every player on loan
+    from his parent club, random players bought by the club they play for from another (some
+    from no club, on a free transfer), and the first club's one purchase and one sale."""
+    d = _Draw(world, sq, first)
+    r = d.r
+    world_clubs = world.clubs
+    records = [rec for rec in sq.records if rec.kind == 'normal']
+    by_club = {}
+    for rec in records:
+        by_club.setdefault(rec.club, []).append(rec)
+    count = len(d.weeks)
+
+    # Loans: each in a week he could have joined, his career's last entry the loan from his parent.
+    for rec in records:
+        if not rec.loan:
+            continue
+        parent = rec.loan[0]
+        options = [i for i in range(count) if d.fits(rec, i)]
+        if options:
+            index = options[int(r.random() * len(options))]
+            d.moved.add(rec.id)
+            d.sections[index][2].append((rec.id, parent, rec.club, LOAN_FEE, 0))
+            season = d.weeks[index][1]
+        else:
+            season = world.season
+        _loan_from(rec, parent, season)
+
+    # The first club's deals in this season's first week (else the first section listed), so
+    # that its season's totals hold them: a player bought from the last club and one sold to it.
+    probe_index = next((i for i, (_, season) in enumerate(d.weeks) if season == world.season), 0)
+    probe, other = world_clubs[0], world_clubs[-1]
+    probe_deals = []
+    if count:
+        for buyer, seller, share in ((probe, other, 1.1), (other, probe, 0.9)):
+            rec = d.pick(by_club.get(buyer.id, []), probe_index) if buyer is not seller else None
+            if rec is not None:
+                d.moved.add(rec.id)     # listed after the other deals
+                probe_deals.append((rec, seller.id, fee_near(estimated_value(rec), share)))
+
+    # Transfers between clubs, a few for each week listed: a player drawn, then a week he could
+    # have joined his club in (most played from the season's first weeks, so most moves fall in
+    # the weeks around its start).
+    moves = sum(r.randrange(1, 4 + len(world_clubs) // 20) for _ in range(count))
+    for _ in range(moves if count else 0):
+        rec = d.pick(records)
+        if rec is None:
+            continue
+        options = [i for i in range(count) if d.fits(rec, i)]
+        if not options:
+            continue
+        index = options[int(r.random() * len(options))]
+        if r.random() < 0.1:
+            seller, fee = -1, FREE
+        else:
+            seller = d.seller_for(rec)
+            fee = FREE if r.random() < 0.2 else fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
+        # Some deals are exchanges (1) or auctions (2).
+        flags = r.choice((0, 0, 1, 2)) if fee > 0 else 0
+        d.list_move(index, rec, seller, fee, flags)
+        _bought(rec, seller, fee, d.weeks[index][1], d)
+    for rec, seller, fee in probe_deals:
+        d.list_move(probe_index, rec, seller, fee, 1 if seller == other.id else 2)
+        _bought(rec, seller, fee, d.weeks[probe_index][1], d)
+    return d.sections
+
+
+def _bought(rec, seller, fee, season, d):
+    """The career of a player bought from seller (-1: signed without a club, released by the club
+    he was at before, or by a club drawn for him)."""
+    club = seller
+    if seller < 0:
+        # The club his career ends at, unless that is the club he plays for now (or he has none).
+        last = rec.history[-1].club if rec.history else -1
+        club = last if last > 0 and last != rec.club else d.seller_for(rec)
+    end_spell(rec, club, season, fee)
+
+
+def _loan_from(rec, parent, season):
+    """The career of a player on loan from parent since the season given."""
+    end_spell(rec, parent, season, LOAN_FEE)
+
+
+# ---- Add-on payments and next-sale clauses --------------------------------------------------------
+
+def signed_from(rec):
+    """The club he joined his club from and the fee of that move, as the player page reads them
+    from the career: the club of the last entry at another club that does not directly follow a
+    loan entry, and the fee of the last entry with one (-1 each when none)."""
+    club, fee, before = -1, -1, None
+    for e in rec.history:
+        if e.club != rec.club and not (before is not None and before.fee == LOAN_FEE):
+            club = e.club
+        if e.fee >= 0:
+            fee = e.fee
+        before = e
+    return club, fee
+
+
+def future_payments(world, sq):
+    """The clubs' add-on payments and next-sale clauses for moves the careers hold: due to a club
+    for a player it sold, who plays for the club he joined from it, and owed by a club for one of
+    its players, to the club he joined it from; an add-on fee of a tenth to three tenths of the
+    fee paid. The payments' kinds and counts stay as drawn; one without a move to name goes."""
+    r = rng.make(world.seed, 'future-payments')
+    sold, bought = {}, {}
+    for rec in sq.records:
+        if rec.kind != 'normal' or rec.loan:
+            continue
+        seller, fee = signed_from(rec)
+        if seller > 0 and fee > 0:
+            sold.setdefault(seller, []).append((rec, fee))
+            bought.setdefault(rec.club, []).append((rec, fee))
+    for club in world.clubs:
+        d = sq.details.get(club.id)
+        if d is None:
+            continue
+        for name, moves, incoming in (('incoming', sold, True), ('outgoing', bought, False)):
+            pool = list(moves.get(club.id, []))
+            out = []
+            for kind, _, _, value, amount in getattr(d, name):
+                if not pool:
+                    break
+                rec, fee = pool.pop(int(r.random() * len(pool)))
+                other = rec.club if incoming else signed_from(rec)[0]
+                if kind == 2:
+                    amount = min(estimated_value(rec), fee_near(fee, 0.1 + 0.2 * r.random()))
+                out.append((kind, rec.id, other, value, amount))
+            setattr(d, name, out)
+
