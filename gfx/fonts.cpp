@@ -35,6 +35,8 @@ std::array<std::unique_ptr<freeTypeFont>, fontCount> fontTable;
 
 bool recording = false;
 bool textsHidden = false;
+bool textsInProbeColour = false;
+GLfloat probeColour[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 std::vector<drawnText> record;
 
 // The open text batch: its vertices in the layout the vertex arrays read, and its runs.
@@ -299,6 +301,7 @@ void freeTypeFont::print(float x, float y, const char* text) const
         record.push_back(std::move(entry));
     }
     if (texture == 0 || textsHidden) return;
+    if (textsInProbeColour) std::copy_n(probeColour, 4, colour);
     if (queued) {
         queue(x, y, text, matrix, colour);
         return;
@@ -311,6 +314,7 @@ void freeTypeFont::print(float x, float y, const char* text) const
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (textsInProbeColour) glColor4fv(probeColour);
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
     // All glyphs of the string in one draw. Only codes 0-127 have glyphs: a byte of 128-255
@@ -544,6 +548,12 @@ void stop() { recording = false; }
 bool isOn() { return recording; }
 
 void hideTexts(bool hidden) { textsHidden = hidden; }
+
+void drawTextsIn(const float* colour)
+{
+    textsInProbeColour = colour != nullptr;
+    if (colour) std::copy_n(colour, 4, probeColour);
+}
 
 const std::vector<drawnText>& entries() { return record; }
 

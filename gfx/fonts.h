@@ -122,4 +122,7 @@ const std::vector<drawnText>& entries();
 // While hidden, strings are recorded (when the record is on) but not drawn: a frame of what
 // lies under the texts.
 void hideTexts(bool hidden);
+// While set (RGBA 0-1), every string is drawn in that colour instead of its own; null: each in its
+// own again. Two frames with opaque colours far apart differ just where glyphs reach the screen.
+void drawTextsIn(const float* colour);
 }  // namespace textRecord

@@ -1,11 +1,13 @@
 // The click sweep: every page the router builds, opened on the medium world with the menu shown,
-// and on it every button, every press area the page draws itself (small tiled buttons, boxes and
-// cells it answers in its own press handler) and every link (a text the page lights under the
-// mouse) clicked once, on the page built anew for each click. The answer page opens on a proposal
-// waiting for the answer; the submit and update pages are swept against the local game server. A
-// click must show something: another page, a dialog (a child page, a message box, a link opened),
-// or a change in what the page draws. The clicks for which nothing is right, and those not made at
-// all, stand in one table with their reasons.
+// and on it every kind of target clicked, on the page built anew for each click: each button, each
+// press area the page draws itself (small tiled buttons, boxes and cells it answers in its own press
+// handler) and each column of links (texts the page lights under the mouse). The rows of a list
+// repeat their targets: of those one more is clicked, within 40 clicks a page (see "The targets of
+// a page" below); what is left out is reported. The answer page opens on a proposal waiting for the
+// answer; the submit and update pages are swept against the local game server. A click must show
+// something: another page, a dialog (a child page, a message box, a link opened), or a change in
+// what the page draws. The clicks for which nothing is right, and those not made at all, stand in
+// one table with their reasons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -224,21 +226,57 @@ bool litAt(int x, int y, pageRect& lit)
     return false;
 }
 
-// Rows of a list repeat their links: a few of each column are enough.
-constexpr int perColumn = 2;
+// ---- The targets of a page ------------------------------------------------------------------
+//
+// Every kind of target a page shows is clicked. A kind is a control of the page's form (a link
+// among them), or a press area the page drew itself, of one place, size and caption (the numbers in
+// a caption aside: the "Increase to level 3" of one row and the "Increase to level 4" of the next
+// are one kind), or a column of texts lit alike under the mouse (a list's names, each leading to
+// its own row's matter). The rows of a list repeat their kinds: of a kind's repeats one more is
+// clicked, while the page has room, at most 40 clicks a page; the first of every kind is clicked
+// whatever the count, so the press areas a page draws itself, found after its form's controls, are
+// never cut. Every text is probed for a link. What is left out is counted and reported with the
+// sweep's figures.
+constexpr int repeatsClicked = 1;
 constexpr int perPage = 40;
 
-std::vector<target> targetsOf(const shownFrame& shown)
+struct pageTargets {
+    std::vector<target> targets;  // the kinds' firsts, then their repeats
+    int kinds = 0;
+    int repeatsCut = 0;       // beyond the one repeat a kind has clicked
+    int repeatsPastRoom = 0;  // past the page's 40 clicks
+};
+
+// A caption with its runs of digits as one '#'.
+std::string withoutNumbers(const std::string& caption)
 {
-    std::vector<target> out;
-    std::vector<pageRect> taken;
-    // x, width, height and, for a press area a page drew itself, its caption -> targets taken: the
-    // rows of a list repeat a button, but differently captioned buttons in one column (a slot's
-    // "Release" under another's "Hire Scout") do different things.
-    std::map<std::tuple<int, int, int, std::string>, int> columns;
-    const auto takeColumn = [&](const pageRect& r, const std::string& caption = std::string()) {
-        return columns[{r.x, r.width, r.height, caption}]++ < perColumn;
+    std::string out;
+    for (const char c : caption)
+        if (c < '0' || c > '9')
+            out += c;
+        else if (out.empty() || out.back() != '#')
+            out += '#';
+    return out;
+}
+
+pageTargets targetsOf(const shownFrame& shown)
+{
+    pageTargets out;
+    std::vector<target> repeats;
+    std::map<std::string, int> met;  // by kind
+    const auto add = [&](const target& t, const std::string& kind) {
+        const int n = met[kind]++;
+        if (n == 0)
+            out.targets.push_back(t);
+        else if (n <= repeatsClicked)
+            repeats.push_back(t);
+        else
+            ++out.repeatsCut;
     };
+    const auto place = [](const pageRect& r) {
+        return std::to_string(r.x) + ',' + std::to_string(r.width) + ',' + std::to_string(r.height);
+    };
+    std::vector<pageRect> taken;
     for (std::size_t n = 0; n < shown.items.size(); ++n) {
         const formItemView& i = shown.items[n];
         if (!isClickable(i.kind) || i.x < 0 || i.width <= 0 || i.height <= 0) continue;
@@ -250,27 +288,29 @@ std::vector<target> targetsOf(const shownFrame& shown)
             }))
             continue;
         taken.push_back(r);
-        if (!takeColumn(r, n >= shown.firstDrawn ? i.caption : std::string())) continue;
+        const bool drawnByPage = n >= shown.firstDrawn;
         const std::string name = !i.caption.empty() ? i.caption
-                                 : n >= shown.firstDrawn ? std::string("(no caption)")
-                                                         : "#" + std::to_string(i.id);
-        out.push_back({name, i.x + i.width / 2,
-                       i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser});
+                                 : drawnByPage      ? std::string("(no caption)")
+                                                    : "#" + std::to_string(i.id);
+        const std::string kind = (drawnByPage ? "area " : "item ") + place(r) + ' ' + withoutNumbers(i.caption);
+        add({name, i.x + i.width / 2, i.top + i.height / 2, r, i.kind == formKind::tabs, i.kind == formKind::chooser},
+            kind);
     }
-    std::map<std::pair<int, int>, int> probed;  // a text column's start and font -> texts probed
     for (const drawnText& t : shown.texts) {
         const int x = int(std::lround(t.windowX)) - appState.pageLeft + int(measureText(t.text.c_str(), t.font) / 2);
         const int y = appState.windowHeight - int(std::lround(t.windowY)) - 5;
         if (x < 0 || y < 0 || y >= appState.windowHeight || t.text.find_first_not_of(' ') == std::string::npos) continue;
         if (std::any_of(taken.begin(), taken.end(), [&](const pageRect& r) { return r.holds(x, y); })) continue;
-        if (probed[{int(std::lround(t.windowX)), t.font}]++ >= perColumn + 1) continue;
         pageRect lit{};
         if (!litAt(x, y, lit)) continue;
         taken.push_back(lit);
-        if (!takeColumn(lit)) continue;
-        out.push_back({t.text, x, y, lit});
+        add({t.text, x, y, lit}, "link " + place(lit));
     }
-    if (out.size() > perPage) out.resize(perPage);
+    out.kinds = int(out.targets.size());
+    const int room = std::max(0, perPage - out.kinds);
+    out.repeatsPastRoom = std::max(0, int(repeats.size()) - room);
+    repeats.resize(repeats.size() - size_t(out.repeatsPastRoom));
+    out.targets.insert(out.targets.end(), repeats.begin(), repeats.end());
     return out;
 }
 
@@ -319,6 +359,8 @@ outcome clickAndSee(int32_t code, int x, int y, const pageRect& area, const int&
 // What a sweep met: the outcomes counted and the table's rows used.
 struct sweepTally {
     int counted[int(outcome::count)] = {};
+    int kinds = 0, repeatsCut = 0, repeatsPastRoom = 0;
+    std::vector<int32_t> pagesPastRoom;
     std::set<const knownClick*> used;
     std::vector<std::pair<int32_t, std::string>> clicked;
     int linksOpened = 0;
@@ -332,7 +374,12 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
         return;
     }
     harness::mouseMove(-100, 0);
-    const std::vector<target> targets = targetsOf(recordFrame());
+    const pageTargets found = targetsOf(recordFrame());
+    const std::vector<target>& targets = found.targets;
+    tally.kinds += found.kinds;
+    tally.repeatsCut += found.repeatsCut;
+    tally.repeatsPastRoom += found.repeatsPastRoom;
+    if (found.repeatsPastRoom > 0) tally.pagesPastRoom.push_back(code);
     if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
     bool fresh = true, ownTabSeen = false;
     for (const target& t : targets) {
@@ -397,7 +444,12 @@ void sweepPages(const everyPage::world& world, const std::vector<int32_t>& codes
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%s: %.1f s;", name, seconds);
     for (int o = 0; o < int(outcome::count); ++o) std::printf(" %s %d;", outcomeNames[o], tally.counted[o]);
-    std::printf("\n");
+    std::printf("\n  %d kinds of target clicked; left out: %d repeats beyond a kind's second, %d repeats past a "
+                "page's %d clicks",
+                tally.kinds, tally.repeatsCut, tally.repeatsPastRoom, perPage);
+    for (std::size_t n = 0; n < tally.pagesPastRoom.size(); ++n)
+        std::printf("%s%d", n == 0 ? " (pages " : " ", tally.pagesPastRoom[n]);
+    std::printf("%s\n", tally.pagesPastRoom.empty() ? "" : ")");
 }
 
 // The submit and update pages, which need the game server, are swept against the local one below.

@@ -1,14 +1,19 @@
 // Every text of every page the router builds, measured against the pixels actually drawn under
-// it: a frame as shown and the same frame with the texts left out; the pixels in a text's glyph
-// box that differ between the two are its glyphs, and the frame without texts gives what they
-// stand on there. The pages are opened with fifteen own clubs, one of each club colour, among them
-// clubs whose kit colour clashes with their club colour, clubs in a plain white or black kit and
-// clubs whose kit barely reads on their colour. A text fails below 3:1, unless it is greyed on
-// purpose (the table below, with its reason); each failure names the page, the text, both colours,
-// the ratio and the own club colours it failed under. To keep the run short a page is drawn again
-// without its texts only where a first look at the frame as shown finds a text that may read
-// poorly, and a text drawn alike on an earlier page (the menu, the frames) is measured once.
+// it: the frame drawn with the texts left out gives what they stand on, and two frames with every
+// string drawn opaque black and opaque white give where its glyphs reach the screen (the pixels
+// that differ between the two). A text drawn in its background's colour, which changes no pixel,
+// reads at 1:1; a translucent text is mixed with what it stands on. A text whose glyphs reach no
+// pixel (outside the window, or clipped away under something drawn over it) is not read. The pages
+// are opened with fifteen own clubs, one of each club colour, among them clubs whose kit colour
+// clashes with their club colour, clubs in a plain white or black kit and clubs whose kit barely
+// reads on their colour. A text fails below 3:1, unless it is greyed on purpose (the table below,
+// with its reason); each failure names the page, the text, both colours, the ratio and the own club
+// colours it failed under. To keep the run short a page is drawn again only where a first look at
+// the frame as shown finds a text that may read poorly, and a text drawn alike on an earlier page
+// (the menu, the frames) is measured once.
 #include <gtest/gtest.h>
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +29,9 @@
 
 #include "app/mainLoop.h"
 #include "gfx/colours.h"
+#include "gfx/drawPass.h"
 #include "gfx/fonts.h"
+#include "gfx/geometry.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/lag.h"
@@ -32,6 +39,7 @@
 #include "store/minne.h"
 #include "store/pageCodes.h"
 #include "ui/grafikkObj.h"
+#include "ui/pageForm.h"
 
 #include "everyPage.h"
 
@@ -132,14 +140,25 @@ harness::rgba medianByLightness(std::vector<harness::rgba>& pixels)
     return pixels[pixels.size() / 2];
 }
 
-// A first look from the frame as shown alone: the text against the median of its box's pixels
-// that are not near its own colour. True when the text may read below the bound (or where that
-// cannot be told), so that the exact measure below is needed.
+// What a text stands on in the frame as shown, near enough for a first look: the median of its
+// box's pixels, most of which are its background.
+rgbColour roughBackground(const pixelBox& b, const std::vector<harness::rgba>& shown)
+{
+    std::vector<harness::rgba> pixels;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) pixels.push_back(shown[size_t(y) * appState.windowWidth + x]);
+    return colourOf(medianByLightness(pixels));
+}
+
+// A first look from the frame as shown alone: the text (a translucent one over what it stands on)
+// against the median of its box's pixels that are not near its own colour. True when the text may
+// read below the bound (or where that cannot be told, as for a text in its background's colour),
+// so that the exact measure below is needed.
 bool mayReadPoorly(const drawnText& t, const std::vector<harness::rgba>& shown)
 {
     const pixelBox b = boxOf(t);
     if (b.empty()) return false;
-    const rgbColour text = textOn(t, {0, 0, 0});
+    const rgbColour text = textOn(t, roughBackground(b, shown));
     std::vector<harness::rgba> others;
     int total = 0;
     for (int y = b.y0; y < b.y1; ++y)
@@ -170,14 +189,36 @@ std::string keyOf(const drawnText& t, const std::vector<harness::rgba>& shown)
 }
 
 struct measured {
-    bool shown = false;  // some of its glyphs are to be seen
+    bool shown = false;  // some of its glyphs reach the screen
     rgbColour text, background;
     double ratio = 21.0;
 };
 
-// The text against the median (by lightness) of the pixels its glyphs cover, as drawn without
-// the texts. Glyph pixels are those the texts changed.
-measured measure(const drawnText& t, const std::vector<harness::rgba>& shown, const std::vector<harness::rgba>& under)
+// Where the glyphs of the frame's strings reach the screen, 0-255 per pixel by how much of the
+// pixel they cover: the frame drawn with every string in opaque black and again in opaque white.
+// The two differ only there, whatever colour a string has and whatever it stands on; nowhere for a
+// string outside the window or clipped away by something drawn over it.
+std::vector<uint8_t> glyphCoverage()
+{
+    static const float black[4] = {0.0f, 0.0f, 0.0f, 1.0f}, white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    textRecord::drawTextsIn(black);
+    harness::frame();
+    const std::vector<harness::rgba> inBlack = harness::framePixels();
+    textRecord::drawTextsIn(white);
+    harness::frame();
+    const std::vector<harness::rgba> inWhite = harness::framePixels();
+    textRecord::drawTextsIn(nullptr);
+    std::vector<uint8_t> out(inBlack.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = uint8_t(std::max({std::abs(inWhite[i].r - inBlack[i].r), std::abs(inWhite[i].g - inBlack[i].g),
+                                   std::abs(inWhite[i].b - inBlack[i].b)}));
+    return out;
+}
+
+// The text against the median (by lightness) of what lies under its glyphs (the pixels they cover
+// at least half of), as drawn without the texts. A text drawn in its background's colour changes no
+// pixel and reads at 1:1; one whose glyphs reach no pixel is not read.
+measured measure(const drawnText& t, const std::vector<harness::rgba>& under, const std::vector<uint8_t>& coverage)
 {
     measured out;
     const pixelBox b = boxOf(t);
@@ -185,17 +226,48 @@ measured measure(const drawnText& t, const std::vector<harness::rgba>& shown, co
     std::vector<harness::rgba> covered;
     for (int y = b.y0; y < b.y1; ++y)
         for (int x = b.x0; x < b.x1; ++x) {
-            const harness::rgba& p = shown[size_t(y) * appState.windowWidth + x];
-            const harness::rgba& q = under[size_t(y) * appState.windowWidth + x];
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24) covered.push_back(q);
+            const std::size_t i = size_t(y) * appState.windowWidth + x;
+            if (coverage[i] >= 128) covered.push_back(under[i]);
         }
-    // A text hidden behind something drawn later, or one of spaces, is not read.
-    if (covered.size() < 4) return out;
+    if (covered.empty()) return out;
     out.shown = true;
     out.background = colourOf(medianByLightness(covered));
     out.text = textOn(t, out.background);
     out.ratio = contrastRatio(out.text, out.background);
     return out;
+}
+
+// The texts of the frame drawn now, those that may read poorly measured (once per key: a text
+// drawn alike before is taken from seen). redrawn: the page was drawn again to measure.
+struct pageTexts {
+    std::vector<drawnText> texts;
+    std::vector<std::pair<const drawnText*, std::string>> closer;  // with their keys into seen
+    bool redrawn = false;
+};
+
+void measurePage(pageTexts& page, std::map<std::string, measured>& seen)
+{
+    textRecord::start();
+    harness::frame();
+    textRecord::stop();
+    page.texts = textRecord::entries();
+    const std::vector<harness::rgba> shown = harness::framePixels();
+    // Most texts read well at a first look, and the menu and the frames repeat theirs from page to
+    // page; a page with others is drawn again without its texts and with them in the probe colours.
+    std::vector<std::pair<const drawnText*, std::string>> unmeasured;
+    for (const drawnText& t : page.texts)
+        if (mayReadPoorly(t, shown)) {
+            page.closer.emplace_back(&t, keyOf(t, shown));
+            if (!seen.count(page.closer.back().second)) unmeasured.push_back(page.closer.back());
+        }
+    if (unmeasured.empty()) return;
+    page.redrawn = true;
+    textRecord::hideTexts(true);
+    harness::frame();
+    textRecord::hideTexts(false);
+    const std::vector<harness::rgba> under = harness::framePixels();
+    const std::vector<uint8_t> coverage = glyphCoverage();
+    for (const auto& [t, key] : unmeasured) seen[key] = measure(*t, under, coverage);
 }
 
 // Texts greyed on purpose, by page, colour as drawn and background.
@@ -233,6 +305,63 @@ std::string rgbText(rgbColour c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
+// The measure itself, on a page of boxes and texts of its own: a text in its box's colour and a
+// translucent one that vanishes on its light box fail; a text outside the window and one under a
+// box drawn over it are not read; a text that reads passes.
+class measuredPage : public pageForm {
+public:
+    void drawPage(int pass) override
+    {
+        const auto box = [this](float grey, int x, int top) {
+            glColor4f(grey, grey, grey, 1.0f);
+            drawQuad(float(x), float(height - top), 200.0f, -30.0f, true);
+        };
+        if (pass == drawPass::colourFill) {
+            box(1.0f, 100, 100);
+            box(200.0f / 255.0f, 100, 200);
+            box(1.0f, 100, 300);
+        }
+        if (pass == drawPass::colourText) {
+            const auto text = [this](const char* s, float grey, float alpha, int x, int baseline) {
+                glColor4f(grey, grey, grey, alpha);
+                drawText(s, x, height - baseline, 3);
+            };
+            text("White on white", 1.0f, 1.0f, 110, 120);
+            text("Faint white on grey", 1.0f, 0.3f, 110, 220);
+            text("Black on white", 0.0f, 1.0f, 110, 320);
+            text("Below the window", 1.0f, 1.0f, 110, height + 40);
+            text("Under a box", 1.0f, 1.0f, 110, 420);
+        }
+        if (pass == drawPass::raisedSprites) {
+            glDisable(GL_TEXTURE_2D);
+            glColor4f(0.2f, 0.2f, 0.2f, 1.0f);
+            drawQuad(100.0f, float(height - 400), 200.0f, -30.0f, true);
+            glEnable(GL_TEXTURE_2D);
+        }
+    }
+};
+
+TEST(textContrast, aTextInItsBackgroundsColourFailsAndAHiddenOneIsNotRead)
+{
+    harness::installPage(new measuredPage);
+    pageTexts page;
+    std::map<std::string, measured> seen;
+    measurePage(page, seen);
+    std::map<std::string, measured> byText;
+    for (const auto& [t, key] : page.closer) byText[t->text] = seen[key];
+    ASSERT_TRUE(byText.count("White on white"));
+    EXPECT_TRUE(byText["White on white"].shown);
+    EXPECT_LT(byText["White on white"].ratio, 1.01);
+    ASSERT_TRUE(byText.count("Faint white on grey")) << "a translucent text is looked at over its background";
+    EXPECT_TRUE(byText["Faint white on grey"].shown);
+    EXPECT_LT(byText["Faint white on grey"].ratio, minimumTextContrast);
+    EXPECT_EQ(byText["Faint white on grey"].background, (rgbColour{200, 200, 200}));
+    for (const char* notRead : {"Below the window", "Under a box"})
+        EXPECT_FALSE(byText.count(notRead) && byText[notRead].shown) << notRead;
+    EXPECT_FALSE(byText.count("Black on white") && byText["Black on white"].ratio < minimumTextContrast);
+    harness::installPage(nullptr);
+}
+
 TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -265,29 +394,11 @@ TEST(textContrast, everyTextOfEveryPageReadsOnThePixelsUnderIt)
             }
             ++pages;
             harness::mouseMove(-100, 0);
-            textRecord::start();
-            harness::frame();
-            textRecord::stop();
-            const std::vector<drawnText> texts = textRecord::entries();
-            const std::vector<harness::rgba> shown = harness::framePixels();
-            // Most texts read well at a first look, and the menu and the frames repeat theirs from
-            // page to page; a page with others is drawn again without its texts.
-            std::vector<std::pair<const drawnText*, std::string>> closer, unmeasured;
-            for (const drawnText& t : texts)
-                if (mayReadPoorly(t, shown)) {
-                    closer.emplace_back(&t, keyOf(t, shown));
-                    if (!seen.count(closer.back().second)) unmeasured.push_back(closer.back());
-                }
-            if (!unmeasured.empty()) {
-                ++pagesRedrawn;
-                textRecord::hideTexts(true);
-                harness::frame();
-                textRecord::hideTexts(false);
-                const std::vector<harness::rgba> under = harness::framePixels();
-                for (const auto& [t, key] : unmeasured) seen[key] = measure(*t, shown, under);
-            }
+            pageTexts shown;
+            measurePage(shown, seen);
+            pagesRedrawn += shown.redrawn;
             bool failed = false;
-            for (const auto& [t, key] : closer) {
+            for (const auto& [t, key] : shown.closer) {
                 const measured& m = seen[key];
                 if (!m.shown || m.ratio >= minimumTextContrast) continue;
                 if (const greyedText* g = greyedOnPurpose(code, m.text, m.background)) {

@@ -236,6 +236,34 @@ TEST(panels, buttonBoxColoursAndTheirPasses)
     }
 }
 
+// A text on a gradient box stands across the box's middle: its colour is decided where the text
+// line runs, at a quarter and at three quarters of the way up, not at the middle alone (where a
+// black kit reads on the red box, which is too dark for it at its lower quarter) nor at the ends
+// (the green's top is too light for white, which reads where the text stands).
+TEST(panels, aTextOnAGradientBoxIsDecidedAtBothQuartersOfTheGradient)
+{
+    const rgbColour red0{153, 4, 7}, red1{210, 24, 0}, green0{8, 103, 21}, green1{95, 180, 68};
+    const rgbColour redQuarter{167, 9, 5}, redMiddle{182, 14, 4}, greenTop = green1, greenQuarter{73, 161, 56};
+    ASSERT_GE(contrastRatio(blackColour, redMiddle), minimumTextContrast) << "black reads at the red's middle";
+    ASSERT_LT(contrastRatio(blackColour, redQuarter), minimumTextContrast) << "but not at its lower quarter";
+    ASSERT_LT(contrastRatio(whiteColour, greenTop), minimumTextContrast) << "white does not read at the green's top";
+    ASSERT_GE(contrastRatio(whiteColour, greenQuarter), minimumTextContrast) << "but at its upper quarter";
+    struct {
+        const char* what;
+        rgbColour text, bottom, top, drawn;
+    } cases[] = {
+        {"black on the red box", blackColour, red0, red1, whiteColour},
+        {"the ends in either order", blackColour, red1, red0, whiteColour},
+        {"white on the green box", whiteColour, green0, green1, whiteColour},
+        {"white on the yellow box", whiteColour, {200, 158, 0}, {230, 222, 0}, blackColour},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rgbColour drawn = gradientTextColour(c.text, c.bottom, c.top);
+        EXPECT_EQ(drawn, c.drawn) << drawn.r << "," << drawn.g << "," << drawn.b;
+    }
+}
+
 TEST(panels, discsPipsAndMarksDrawOnlyInTheirPasses)
 {
     harness::openWindow();

@@ -14,6 +14,7 @@
 #include "app/mainLoop.h"
 #include "gfx/fonts.h"
 #include "store/minne.h"
+#include "harness/workDir.h"
 
 namespace harness {
 namespace {
@@ -48,7 +49,7 @@ void keepWindowLibrariesLoaded()
 
 std::string scratchDir(const std::string& name)
 {
-    std::filesystem::path dir = std::filesystem::path(QV_TEST_WORK_DIR) / name;
+    std::filesystem::path dir = std::filesystem::path(workDir()) / name;
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     std::filesystem::create_directories(dir);

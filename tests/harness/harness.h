@@ -20,7 +20,7 @@ namespace harness {
 
 // Folder with the generated asset files; the window is opened with it as working folder.
 std::string assetDir();
-// A fresh, empty scratch folder for one test (under the build folder).
+// A fresh, empty scratch folder for one test, in the process's own work folder (harness/workDir.h).
 std::string scratchDir(const std::string& name);
 
 // The GL driver and the X libraries are loaded and unloaded with the window. Kept loaded, the

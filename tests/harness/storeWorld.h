@@ -3,7 +3,8 @@
 // lists them with qv_test_world), in parallel with the compiling; no test runs the generator.
 //
 //   storeWorld::shared("small", 21)          read only: many tests, many processes at once
-//   storeWorld::copy("pending-x", "tiny", 1) a private copy for a test that writes into its world
+//   storeWorld::copy("pending-x", "tiny", 1) a private copy for a test that writes into its world,
+//                                            in the process's own work folder (harness/workDir.h)
 //
 // Loading a game inflates its compressed parts over the plain files beside them: the same bytes,
 // each file replaced by a rename, so other readers of a shared world see whole files throughout.
@@ -15,6 +16,8 @@
 #include <map>
 #include <string>
 #include <system_error>
+
+#include "harness/workDir.h"
 
 namespace storeWorld {
 
@@ -47,9 +50,9 @@ inline std::string shared(const std::string& size = "tiny", int seed = 1, bool d
 // The large world: the biggest the tests read, shared.
 inline std::string large() { return shared("large", 5); }
 
-// A fresh copy of a shared world in the scratch folder <name> of the build's test work folder,
-// for a test that writes into its world; empty, and the test fails, when there is no such world
-// or the copy failed.
+// A fresh copy of a shared world in the scratch folder worlds/<name> of the process's work folder,
+// for a test that writes into its world (another process copying a world of the same name makes
+// its own); empty, and the test fails, when there is no such world or the copy failed.
 inline std::string copyNamed(const std::string& name, const std::string& worldName);
 
 inline std::string copy(const std::string& name, const std::string& size = "tiny", int seed = 1,
@@ -64,7 +67,7 @@ inline std::string copyNamed(const std::string& name, const std::string& worldNa
     namespace fs = std::filesystem;
     const std::string source = named(worldName);
     if (source.empty()) return std::string();
-    const std::string dir = std::string(QV_TEST_WORK_DIR) + "/worlds/" + name + "/";
+    const std::string dir = harness::workDir() + "/worlds/" + name + "/";
     std::error_code error;
     fs::remove_all(dir, error);
     fs::create_directories(dir, error);

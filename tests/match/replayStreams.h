@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "harness/workDir.h"
 #include "match/matchReport.h"
 
 namespace replayTest {
 
 using bytes = std::vector<uint8_t>;
 
-// A fresh, empty folder under the build's scratch folder; ends with '/'.
+// A fresh, empty folder in the process's work folder (harness/workDir.h); ends with '/'.
 inline std::string freshFolder(const std::string& name)
 {
-    const std::string path = std::string(QV_TEST_WORK_DIR) + "/match/" + name;
+    const std::string path = harness::workDir() + "/match/" + name;
     if (std::system(("rm -rf '" + path + "' && mkdir -p '" + path + "'").c_str()) != 0) return std::string();
     return path + "/";
 }

@@ -21,10 +21,10 @@ namespace modelTest {
 
 using bytes = std::vector<uint8_t>;
 
-// A fresh, empty folder under the build's scratch folder; ends with '/'.
+// A fresh, empty folder in the process's work folder (harness/workDir.h); ends with '/'.
 inline std::string freshFolder(const std::string& name)
 {
-    std::string path = std::string(QV_TEST_WORK_DIR) + "/model/" + name;
+    std::string path = harness::workDir() + "/model/" + name;
     std::string command = "rm -rf '" + path + "' && mkdir -p '" + path + "'";
     if (std::system(command.c_str()) != 0)
         return std::string();

@@ -133,7 +133,7 @@ TEST(gameUpdate, theClientsFlagsAreKeptForTheSameWeekOnly)
     EXPECT_EQ(read.unsubmittedChanges, 0);
 
     // No file: nothing to keep, nothing written.
-    const std::string empty = std::string(QV_TEST_WORK_DIR) + "/worlds/update-flags-none/";
+    const std::string empty = harness::workDir() + "/worlds/update-flags-none/";
     std::filesystem::remove_all(empty);
     std::filesystem::create_directories(empty);
     EXPECT_FALSE(readClientFlags(empty, read));

@@ -1,12 +1,14 @@
 #pragma once
 // Runs tools/gameserver.py for a test: on three free loopback ports, with a state folder of its
-// own under the build folder, the chosen faults and (optionally) a prepared account list. The
-// client's connections are redirected to it for the server's lifetime; the process is stopped by
-// its id when the test ends, and every wait for it is bounded.
+// own under the build folder (the test's, whichever process runs it: see the lock below), the
+// chosen faults and (optionally) a prepared account list. The client's connections are redirected
+// to it for the server's lifetime; the process is stopped by its id when the test ends, and every
+// wait for it is bounded.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +44,15 @@ public:
         std::error_code ignored;
         // The generated games are kept between runs; accounts, mail, actions and sheets start afresh.
         fs::create_directories(state, ignored);
+        // The folder is shared by the test processes (ctest runs many at once): a server name used
+        // by two tests would have one server rewrite the games the other serves. Each server holds
+        // its folder's lock while it lives; a second one is refused, and its test fails loudly.
+        lockFile = ::open((state + "/.in-use").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (lockFile < 0 || ::flock(lockFile, LOCK_EX | LOCK_NB) != 0) {
+            std::fprintf(stderr, "the game server folder %s is in use by another test: name the server apart\n",
+                         state.c_str());
+            return;
+        }
         fs::remove(state + "/accounts.json", ignored);
         fs::remove_all(state + "/mail", ignored);
         fs::remove(state + "/requests.log", ignored);
@@ -106,6 +117,8 @@ public:
         }
         if (output >= 0)
             ::close(output);
+        if (lockFile >= 0)
+            ::close(lockFile);
     }
 
     bool isReady() const { return ready; }
@@ -178,6 +191,7 @@ private:
     std::string state;
     pid_t pid = -1;
     int output = -1;
+    int lockFile = -1;
     bool ready = false;
     int ports[3] = {0, 0, 0};
 };

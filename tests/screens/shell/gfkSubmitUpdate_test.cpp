@@ -104,12 +104,16 @@ qvAction* sponsorAcceptance(int32_t offer)
 }
 
 // Idle ticks (the download slices) with frames until the page is finished or gave up; bounded.
+// Each tick finds a number left in errno by a call before it (the non-blocking connect's "in
+// progress"): a failed call that sets none must not show it.
 void downloadToTheEnd(gfkSubmitUpdate* page)
 {
     for (int i = 0; i < 400 && !page->isFinished() && page->getDownloadState() != gfkSubmitUpdate::givenUp &&
                     page->getStatusCode() == gfkSubmitUpdate::statusReady;
-         ++i)
+         ++i) {
+        errno = EINPROGRESS;
         harness::frame();
+    }
 }
 
 // The login road's first download: no game is loaded yet, so no menu either (it would keep the
@@ -497,14 +501,16 @@ TEST_F(submitUpdatePage, firstDownloadFetchesBothPhasesAndOffersContinue)
 
 TEST_F(submitUpdatePage, downloadFaultsRetryWithTheirDigitsAndShowTheFourthError)
 {
+    // A connection the peer closed in the middle of a file, and a file name refused, set no error
+    // number: 0 is shown, not what an earlier call left.
     struct faultRow {
         const char* fault;
         const char* error;
         int phase;   // the phase whose requests are retried
     } rows[] = {
-        {"close-mid-file", "getFileMPRHEAD", 1},
-        {"wrong-marker", "Wrong status (0914039)", 1},
-        {"hostile-name:parent", "getFileMPRHEAD", 1},
+        {"close-mid-file", "getFileMPRHEAD(errno:0)", 1},
+        {"wrong-marker", "Wrong status (0914039)(errno:0)", 1},
+        {"hostile-name:parent", "getFileMPRHEAD(errno:0)", 1},
     };
     for (const faultRow& row : rows) {
         SCOPED_TRACE(row.fault);
@@ -519,7 +525,7 @@ TEST_F(submitUpdatePage, downloadFaultsRetryWithTheirDigitsAndShowTheFourthError
         downloadToTheEnd(page);
         EXPECT_EQ(page->getDownloadState(), gfkSubmitUpdate::givenUp);
         EXPECT_EQ(page->getRetryCount(), 4);
-        EXPECT_EQ(page->getErrorText().rfind(row.error, 0), 0u) << page->getErrorText();
+        EXPECT_EQ(page->getErrorText(), row.error);
         EXPECT_FALSE(page->isConnected());
         EXPECT_FALSE(isDownloadComplete(folder));
         const std::vector<std::string> log = server.requestLog();

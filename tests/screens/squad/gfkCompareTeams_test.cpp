@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "gfx/colours.h"
 #include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
+#include "model/lag.h"
 #include "screens/squad/gfkCompareTeams.h"
 #include "screens/squad/gfkNesteKamper.h"
 #include "selectionWorld.h"
@@ -107,6 +109,49 @@ TEST_F(compareAndUpcoming, theChosenMatchSurvivesTabSwitchesAndComparesWithItsOp
     EXPECT_TRUE(harness::showsText("No opponent data available"));
     EXPECT_EQ(compare->getAverage(1, gfkCompareTeams::opponent), 0);
     harness::saveScreenshot("squad_compare_no_data");
+}
+
+// The maxima stand in the own club's kit colour on the shaded boxes: a black kit reads at the
+// middle of the red box but not at its lower quarter, where the figures' line runs too. Every
+// figure reads at a quarter and at three quarters of the way up its box, as drawn.
+TEST_F(compareAndUpcoming, aBlackKitsFiguresReadAcrossTheirBoxes)
+{
+    minne* store = selection::load("compare-black-kit");
+    ASSERT_TRUE(store);
+    lag* own = store->ownClub.get();
+    if (own->getKitColourSlot() >= 0) own->getKit()->setColour(own->getKitColourSlot(), 0, 0, 0);
+    ASSERT_EQ(kitColourOf(own), blackColour);
+    selection::chooseMatch(1);   // the match whose opponent's sheet is there
+    ASSERT_TRUE(harness::clickText("Compare Teams"));
+    auto* compare = dynamic_cast<gfkCompareTeams*>(appState.page);
+    ASSERT_TRUE(compare);
+    ASSERT_EQ(compare->getDataState(), gfkCompareTeams::loaded);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    // The maxima's boxes (65 wide, from these x); a box spans 12 above a figure's baseline to 6
+    // below it.
+    const int maxBoxes[] = {167 + 66, 167 + 199, 589 + 66, 589 + 199};
+    int figures = 0, blackKitOnRed = 0;
+    for (const harness::shownText& t : texts) {
+        const int* box = std::find_if(std::begin(maxBoxes), std::end(maxBoxes),
+                                      [&](int x) { return t.pageX > x && t.pageX < x + 65; });
+        if (box == std::end(maxBoxes) || t.font != 8 || t.text.find_first_not_of("0123456789.") != std::string::npos)
+            continue;
+        ++figures;
+        const rgbColour written{int(t.colour[0] * 255 + 0.5f), int(t.colour[1] * 255 + 0.5f),
+                                int(t.colour[2] * 255 + 0.5f)};
+        const harness::rgba low = harness::pagePixel(*box + 3, t.pageY + 6 - 18 / 4);
+        const harness::rgba high = harness::pagePixel(*box + 3, t.pageY + 6 - 18 * 3 / 4);
+        const bool red = low.r > 120 && low.g < 40;
+        const bool ownMaximum = *box == 167 + 66 || *box == 589 + 66;
+        blackKitOnRed += red && ownMaximum;
+        for (const harness::rgba& under : {low, high})
+            EXPECT_GE(contrastRatio(written, {under.r, under.g, under.b}), minimumTextContrast)
+                << "\"" << t.text << "\" at " << t.pageX << ", " << t.pageY << " in " << written.r << "," << written.g
+                << "," << written.b << " on " << int(under.r) << "," << int(under.g) << "," << int(under.b);
+    }
+    EXPECT_EQ(figures, 2 * gfkCompareTeams::aggregateCount);
+    EXPECT_GT(blackKitOnRed, 0) << "no own maximum on a red box";
+    harness::saveScreenshot("squad_compare_black_kit");
 }
 
 TEST_F(compareAndUpcoming, anUpdateRequiredHidesTheOpponent)

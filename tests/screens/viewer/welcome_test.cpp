@@ -2,15 +2,25 @@
 // are, the way into the first match, and the way out when there was no match.
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "gfx/drawPass.h"
+#include "gfx/geometry.h"
+#include "gfx/gfkDrakt.h"
 #include "harness/drawnText.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
 #include "model/termListe.h"
 #include "screens/viewer/gfkMatchViewMain.h"
+#include "ui/pageForm.h"
 #include "viewerWorld.h"
 
 namespace {
@@ -213,6 +223,125 @@ TEST_F(welcomePage, aLongWeekScrollsAndEveryMatchCanBeReached)
         appState.viewerMode = false;
         viewerWorld::logOut();
     }
+}
+
+// The welcome page's rows: a kit at x 202, two fifths of its size, hung from the row's top; the
+// opponent's line at x 265, its baseline 35 below the row's top. Rows of 70 from 115 below the
+// window top.
+constexpr int kitLeft = 202, kitScale100 = 40, rowTextX = 265, opponentDrop = 35, listTop = 115, rowHeight = 70;
+
+// A page with nothing on it but a kit drawn as a welcome row draws its opponent's, on a background
+// of one colour.
+class kitPage : public pageForm {
+public:
+    kitPage(const lag* club, int rowTop, float background) : kit(club->getKit(), false, true), rowTop(rowTop), grey(background) {}
+    void drawPage(int pass) override
+    {
+        if (pass == drawPass::colourFill) {
+            glColor4f(grey, grey, grey, 1.0f);
+            drawQuad(0.0f, 0.0f, float(width), float(height), true);
+        }
+        if (pass == drawPass::sprites) kit.draw(kitScale100 / 100.0f, kitLeft, height - rowTop);
+    }
+
+private:
+    gfkDrakt kit;
+    int rowTop;
+    float grey;
+};
+
+// The pixels of the band of a row (from the list's left edge to its texts), bottom row first.
+std::vector<harness::rgba> rowBand(const std::vector<harness::rgba>& frame, int rowTop)
+{
+    std::vector<harness::rgba> out;
+    for (int y = appState.windowHeight - (rowTop + rowHeight); y < appState.windowHeight - rowTop; ++y)
+        for (int x = 195; x < rowTextX; ++x) out.push_back(frame[size_t(y) * appState.windowWidth + x + appState.pageLeft]);
+    return out;
+}
+
+bool alike(const harness::rgba& a, const harness::rgba& b)
+{
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+// What a scroll position showed: each row's opponent line and the frame.
+struct shownRows {
+    std::vector<std::pair<int, std::string>> opponents;  // row top, the club's name
+    std::vector<harness::rgba> frame;
+};
+
+// Ten matches, the list scrolled by its arrow to its end: beside every row, at every step, the kit
+// of the club the row names (a row's kit taken by its place on the screen, not its match, would
+// show a match scrolled away). A kit is told by the pixels of its body: those it draws alike over
+// black and over white.
+TEST_F(welcomePage, afterScrollingEachRowShowsItsOwnOpponentsKit)
+{
+    constexpr int matches = 10, downArrowX = 545 + 7, downArrowY = listTop + 8 * rowHeight - 8;
+    const std::string world = storeWorld::copy("welcome-kits", "tiny", 10);
+    viewerWorld::fileBytes friendlies;
+    for (int n = 0; n < matches - 6; ++n)
+        friendlies.u8(4).u8(4).i32(10009 + n).i16(1).i16(3 + n).u8(2).u8(0).u8(0).u8(1).i32(5000);
+    ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
+    ASSERT_TRUE(viewerWorld::logIn(world));
+    harness::openPage(pc::viewerWelcome);
+    ASSERT_NE(page(), nullptr);
+    ASSERT_EQ(page()->getMatchCount(), matches);
+
+    std::vector<shownRows> steps;
+    for (int guard = 0; guard < 12; ++guard) {
+        shownRows shown;
+        for (const auto& t : harness::textsOfFrame())
+            if (t.pageX == rowTextX && t.font == 2 && t.text.size() > 4)
+                shown.opponents.emplace_back(t.pageY - opponentDrop, t.text.substr(0, t.text.size() - 4));  // "Name (H)"
+        shown.frame = harness::framePixels();
+        if (!steps.empty() && steps.back().opponents == shown.opponents) break;
+        steps.push_back(std::move(shown));
+        harness::click(downArrowX, downArrowY);
+    }
+    ASSERT_EQ(int(steps.size()), matches - gfkMatchViewMain::shownRows + 1) << "a step of the arrow scrolls one row";
+
+    // The bodies of the kits at the first row's place; a row further down is the same moved down.
+    std::map<std::string, std::vector<harness::rgba>> bodies;  // by club name: colour, alpha 0 where none
+    for (const shownRows& shown : steps)
+        for (const auto& [top, name] : shown.opponents) {
+            if (bodies.count(name)) continue;
+            const lag* club = nullptr;
+            for (const lag* c = appState.store->clubs.get(); c && !club; c = c->next)
+                if (c->getName() == name) club = c;
+            ASSERT_NE(club, nullptr) << name;
+            std::vector<harness::rgba> over[2];
+            for (int k = 0; k < 2; ++k) {
+                harness::installPage(new kitPage(club, listTop, float(k)));
+                harness::frame();
+                over[k] = rowBand(harness::framePixels(), listTop);
+            }
+            std::vector<harness::rgba>& body = bodies[name];
+            int opaque = 0;
+            for (std::size_t i = 0; i < over[0].size(); ++i) {
+                const bool kitOnly = alike(over[0][i], over[1][i]);
+                body.push_back(kitOnly ? over[0][i] : harness::rgba{0, 0, 0, 0});
+                body.back().a = kitOnly ? 255 : 0;
+                opaque += kitOnly;
+            }
+            EXPECT_GT(opaque, 400) << "the body of " << name << "'s kit";
+        }
+    std::set<std::string> kits;
+    for (const auto& [name, body] : bodies) {
+        std::string pixels;
+        for (const harness::rgba& p : body) pixels.append({char(p.r), char(p.g), char(p.b), char(p.a)});
+        kits.insert(pixels);
+    }
+    EXPECT_GE(kits.size(), 4u) << "the opponents' kits must differ for a kit in the wrong row to show";
+
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        for (const auto& [top, name] : steps[step].opponents) {
+            const std::vector<harness::rgba> band = rowBand(steps[step].frame, top);
+            const std::vector<harness::rgba>& body = bodies[name];
+            int wrong = 0;
+            for (std::size_t i = 0; i < band.size(); ++i) wrong += body[i].a != 0 && !alike(band[i], body[i]);
+            EXPECT_EQ(wrong, 0) << "step " << step << ": the row of " << name << " at " << top
+                                << " shows another kit";
+        }
 }
 
 // No match last week: the page says so, draws no list, and "Continue" leaves the viewer.
