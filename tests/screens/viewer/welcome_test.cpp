@@ -277,12 +277,7 @@ struct shownRows {
 TEST_F(welcomePage, afterScrollingEachRowShowsItsOwnOpponentsKit)
 {
     constexpr int matches = 10, downArrowX = 545 + 7, downArrowY = listTop + 8 * rowHeight - 8;
-    const std::string world = storeWorld::copy("welcome-kits", "tiny", 10);
-    viewerWorld::fileBytes friendlies;
-    for (int n = 0; n < matches - 6; ++n)
-        friendlies.u8(4).u8(4).i32(10009 + n).i16(1).i16(3 + n).u8(2).u8(0).u8(0).u8(1).i32(5000);
-    ASSERT_TRUE(friendlies.appendTo(world + "MFF.RFC"));
-    ASSERT_TRUE(viewerWorld::logIn(world));
+    ASSERT_TRUE(viewerWorld::logIn(worldWithMatches("welcome-kits", matches)));
     harness::openPage(pc::viewerWelcome);
     ASSERT_NE(page(), nullptr);
     ASSERT_EQ(page()->getMatchCount(), matches);
