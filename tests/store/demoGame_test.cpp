@@ -141,6 +141,8 @@ struct loadedWorld {
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
     std::set<int32_t> movedThisSeason;             // players in a transfer of this season
+    std::map<int32_t, std::unique_ptr<teamDetails>> details;   // club id -> its details file
+    std::vector<int32_t> withoutDetails;           // clubs whose details file would not load
 
     const lag* club(int32_t id) const
     {
@@ -273,6 +275,13 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         auto reader = std::make_unique<newsReader>();
         reader->load(c->getId(), folder);
         w.newsOf[c->getId()] = std::move(reader);
+    }
+    for (lag* c : w.clubs) {
+        auto details = std::make_unique<teamDetails>();
+        if (details->load(c->getId(), w.folder))
+            w.details[c->getId()] = std::move(details);
+        else
+            w.withoutDetails.push_back(c->getId());
     }
 
     for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
@@ -1597,18 +1606,12 @@ std::string averageRatingsAreThePlayersOwn(const loadedWorld& w)
 
 // ---- Money ---------------------------------------------------------------------------------------------
 
-// Each club's details file, as the finance pages read it.
-std::map<int32_t, std::unique_ptr<teamDetails>> detailsOfClubs(const loadedWorld& w, offences& out)
+// Each club's details file, as the finance pages read it (read once, when the world is loaded);
+// a club without one is an offence of the invariant that asks.
+const std::map<int32_t, std::unique_ptr<teamDetails>>& detailsOfClubs(const loadedWorld& w, offences& out)
 {
-    std::map<int32_t, std::unique_ptr<teamDetails>> all;
-        for (const lag* c : w.clubs) {
-        auto details = std::make_unique<teamDetails>();
-        if (details->load(c->getId(), w.folder))
-            all[c->getId()] = std::move(details);
-        else
-            out.add(w.clubName(c->getId()), ": no details file");
-    }
-    return all;
+    for (int32_t id : w.withoutDetails) out.add(w.clubName(id), ": no details file");
+    return w.details;
 }
 
 // Allocate Finances shows each facility's weekly maintenance (whole euro, the stadium's by its
@@ -1821,13 +1824,10 @@ std::string skillsAcrossThePipScale(const loadedWorld& w)
 std::string financesAddUp(const loadedWorld& w)
 {
     offences out;
-    for (const lag* c : w.clubs) {
-        const std::string name = w.clubName(c->getId());
-        teamDetails details;
-        if (!details.load(c->getId(), w.folder)) {
-            out.add(name, ": no details file");
-            continue;
-        }
+    for (const auto& [clubId, own] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(clubId);
+        const std::string name = w.clubName(clubId);
+        const teamDetails& details = *own;
         int64_t bill = 0;
         for (const auto& [id, p] : w.players)
             if (p->getClubId() == c->getId()) bill += p->getWage();
@@ -1937,13 +1937,10 @@ std::string trainingPagesFromOneRecordOfChanges(const loadedWorld& w)
     offences out;
     const gameInfo& info = *w.store.gameInfo;
     int32_t listed = 0;
-    for (const lag* c : w.clubs) {
-        const std::string name = w.clubName(c->getId());
-        teamDetails details;
-        if (!details.load(c->getId(), w.folder)) {
-            out.add(name, ": no details file");
-            continue;
-        }
+    for (const auto& [clubId, own] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(clubId);
+        const std::string name = w.clubName(clubId);
+        const teamDetails& details = *own;
         std::vector<int32_t> development(std::max(0, w.week - 1), 0);
         for (const qvRatingChange* r = details.getRatingChanges(); r; r = static_cast<const qvRatingChange*>(r->next)) {
             const int32_t age = weeksBetween(r->getWeek(), r->getSeason(), w.week, w.season, w.weeksPerSeason);
@@ -1986,10 +1983,10 @@ std::string youthKeySkillsFitThePosition(const loadedWorld& w)
 {
     offences out;
     auto shared = [](int32_t skill) { return skill == 6 || skill == 7 || skill == 12 || skill == 14; };
-    for (const lag* c : w.clubs) {
-        teamDetails details;
-        if (!details.load(c->getId(), w.folder)) continue;
-        for (const youthPlayer* y = details.getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next)) {
+    offences none;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        const lag* c = w.club(clubId);
+        for (const youthPlayer* y = details->getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next)) {
             if (y->getKeySkill(1) == youthPlayer::noSkill)
                 out.add(w.clubName(c->getId()), " youth ", y->getFullName(), ": no key skill");
             for (int32_t n = 1; n <= 3; ++n) {
@@ -2760,7 +2757,7 @@ std::string offersWithinMeansAndNearValues(const loadedWorld& w)
 
     // Every club's turn sheet: its offers, and what they and its facility work cost against its funds.
     offences none;
-    const auto details = detailsOfClubs(w, none);
+    const auto& details = detailsOfClubs(w, none);
     for (const lag* c : w.clubs) {
         turnSheet sheet;
         sheet.setKeepActions(false);
