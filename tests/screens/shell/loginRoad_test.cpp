@@ -1,8 +1,9 @@
-// The whole road as a newcomer's client walks it against the local game server: log in, the first
-// download, the home page with the menu, moving through the menu and the history, submitting, and
-// leaving the game for the login page again; and a sign-up for a club other than the demo club, whose
-// manager then watches his own club's match, finds himself its manager and compares his side with
-// each of his own opponents of the week.
+// The whole road as a newcomer's client walks it against the local game server: log in to the game
+// the README's run command serves, the first download, the home page with the menu, a tour of the
+// pages a manager reads in his first evening (each saved as a screenshot), moving through the menu
+// and the history, submitting, and leaving the game for the login page again; and a sign-up for a
+// club other than the demo club, whose manager then watches his own club's match, finds himself its
+// manager and compares his side with each of his own opponents of the week.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "accountPages.h"
@@ -25,6 +27,7 @@
 #include "model/spiller.h"
 #include "model/turnSheet.h"
 #include "model/termListe.h"
+#include "model/turnering.h"
 #include "app/router.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
@@ -64,6 +67,157 @@ void downloadToTheEnd()
     }
 }
 
+// Clicks what the screen shows as that text; the page that came up must be the page of the code.
+void clickTo(const std::string& text, int32_t code)
+{
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(harness::clickText(text));
+    EXPECT_EQ(appState.pageCode, code);
+}
+
+// The same, and saves the page.
+void clickAndSave(const std::string& text, int32_t code, const std::string& shot)
+{
+    clickTo(text, code);
+    harness::saveScreenshot("road_" + shot);
+}
+
+// Whether the page shows a control (a tab, a button) with that caption.
+bool hasControl(const std::string& caption)
+{
+    for (const formItemView& i : harness::itemsOfFrame())
+        if (i.caption == caption) return true;
+    return false;
+}
+
+// The texts a page draws below the title of their column, top first. A column's texts may start a
+// little left of its title (the title leaves room for an icon).
+std::vector<harness::shownText> columnBelow(const std::string& title)
+{
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* head = harness::findText(texts, title);
+    std::vector<harness::shownText> column;
+    if (!head) return column;
+    for (const harness::shownText& t : texts)
+        if (t.pageX <= head->pageX && t.pageX >= head->pageX - 16 && t.pageY > head->pageY && !t.text.empty())
+            column.push_back(t);
+    std::sort(column.begin(), column.end(), [](const auto& a, const auto& b) { return a.pageY < b.pageY; });
+    return column;
+}
+
+// The pages a manager reads in his first evening with the game, each opened as he would open it
+// and saved for a person to look at (their figures are the demo-game invariants' business): the
+// club's pages, last week's match on its facts page and in the viewer played to its end, the
+// league's and the club's cups' pages, a forward's, the busiest goalkeeper's and a new signing's
+// player pages, the finances, the transfer market, the manager list, training, the youth academy,
+// scouting and the news. Starts and ends on the home page.
+void tourTheSeason(minne& store)
+{
+    namespace pc = pageCode;
+    clickAndSave("Squad", pc::clubSquad, "squad");
+    clickAndSave("Team Page", pc::clubOverview, "club_overview");
+    clickAndSave("Statistics", pc::clubStatistics, "club_statistics");
+    clickAndSave("History", pc::clubHistory, "club_history");
+    clickAndSave("Transfers", pc::clubTransfers, "club_transfers");
+    // The first signing the club's transfers page lists.
+    const std::vector<harness::shownText> signings = columnBelow("Recent Transfers In");
+    ASSERT_FALSE(signings.empty());
+    clickAndSave(signings.front().text, pc::playerRatings, "signing_ratings");
+    clickAndSave("General Info", pc::playerInfo, "signing_info");
+    clickAndSave("Career Stats", pc::playerCareer, "signing_career");
+
+    // Last week's match from the club's fixture list: its result opens the facts page.
+    clickAndSave("Fixtures/Results", pc::clubFixtures, "club_fixtures");
+    const std::string lastWeek = std::to_string(store.getCurrentDay() - 1);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* result = harness::findText(texts, "RESULT");
+    ASSERT_NE(result, nullptr);
+    for (const harness::shownText& w : texts)
+        if (w.text == lastWeek && w.pageY > result->pageY) {
+            harness::click(result->pageX + 30, w.pageY - 5);
+            break;
+        }
+    EXPECT_EQ(appState.pageCode, pc::matchFacts) << "a result of week " << lastWeek << " opens its facts page";
+    harness::saveScreenshot("road_match_facts");
+
+    // Each cup of the club's fixture list (its rounds named after it in brackets) opens its pages.
+    clickTo("Fixtures/Results", pc::clubFixtures);
+    std::vector<std::string> labels, cups;
+    for (const harness::shownText& c : columnBelow("COMPETITION")) {
+        const std::string cup = c.text.substr(0, c.text.find(" ("));
+        if (cup != "Friendly" && (!store.ownLeague || cup != store.ownLeague->getShortName()) &&
+            std::find(cups.begin(), cups.end(), cup) == cups.end()) {
+            cups.push_back(cup);
+            labels.push_back(c.text);
+        }
+    }
+    EXPECT_FALSE(labels.empty()) << "the club plays a cup";
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const std::string cup = "cup" + std::to_string(n + 1);
+        if (n > 0) clickTo("Fixtures/Results", pc::clubFixtures);
+        clickAndSave(labels[n], pc::leagueMainPage, cup);
+        if (hasControl("Standings")) clickAndSave("Standings", pc::standings, cup + "_standings");
+        clickAndSave("Results", pc::leagueResults, cup + "_results");
+        clickAndSave("Statistics", pc::leagueStatistics, cup + "_statistics");
+        clickAndSave("History", pc::leagueHistory, cup + "_history");
+        clickAndSave("Finances", pc::leaguePrizeMoney, cup + "_prize_money");
+    }
+
+    // The league.
+    clickAndSave("Standings", pc::standings, "league_standings");
+    clickAndSave("League Page", pc::leagueMainPage, "league_page");
+    clickAndSave("Statistics", pc::leagueStatistics, "league_statistics");
+    clickAndSave("History", pc::leagueHistory, "league_history");
+    clickAndSave("Finances", pc::leaguePrizeMoney, "league_prize_money");
+
+    // A forward and the goalkeeper who played most, from the squad list.
+    const spiller* forward = nullptr;
+    const spiller* keeper = nullptr;
+    for (const spiller* p = store.ownPlayers.get(); p; p = p->next) {
+        if (!forward && p->isAttacker() && !p->isGoalkeeper() && p->getAppearances(5) > 0) forward = p;
+        if (p->isGoalkeeper() && (!keeper || p->getAppearances(5) > keeper->getAppearances(5))) keeper = p;
+    }
+    ASSERT_NE(forward, nullptr);
+    ASSERT_NE(keeper, nullptr);
+    const std::pair<const spiller*, std::string> players[] = {{forward, "forward"}, {keeper, "keeper"}};
+    for (const auto& shown : players) {
+        clickTo("Squad", pc::clubSquad);
+        clickAndSave(shown.first->getFirstName() + " " + shown.first->getLastName(), pc::playerRatings,
+                     shown.second + "_ratings");
+        clickAndSave("General Info", pc::playerInfo, shown.second + "_info");
+        clickAndSave("Career Stats", pc::playerCareer, shown.second + "_career");
+    }
+
+    clickAndSave("Finances", pc::financeOverview, "finances");
+    clickAndSave("Income and Expenses", pc::financeIncomeExpenses, "finances_income_expenses");
+    clickAndSave("Allocate Finances", pc::financeAllocate, "finances_allocate");
+    clickAndSave("Transfers", pc::transferOverview, "transfer_overview");
+    clickAndSave("Transfer List", pc::transferList, "transfer_list");
+    clickAndSave("Latest Transfers", pc::latestTransfers, "latest_transfers");
+    clickTo("Manager", pc::searchManagers);
+    ASSERT_TRUE(harness::clickText("Search"));
+    harness::saveScreenshot("road_manager_list");
+    clickTo("Training", pc::trainingSchedule);
+    clickAndSave("Player Development", pc::trainingLog, "training_player_development");
+    clickAndSave("Rating Changes", pc::ratingChanges, "training_rating_changes");
+    clickAndSave("Youth Academy", pc::youthAcademy, "youth_academy");
+    clickAndSave("Scouting", pc::scoutOverview, "scouting");
+    clickAndSave("News", pc::news, "news");
+
+    // Last week's first match in the viewer, played to its end, and its statistics.
+    clickTo("Match Viewer", pc::viewerWelcome);
+    clickTo("Continue", pc::viewerOverview);
+    ASSERT_TRUE(harness::clickText("Start Match"));
+    ASSERT_TRUE(harness::clickText("Go to end"));
+    harness::saveScreenshot("road_viewer_final");
+    clickAndSave("Player Stats Home", pc::viewerHomeStats, "viewer_home_stats");
+    clickAndSave("Player Stats Away", pc::viewerAwayStats, "viewer_away_stats");
+    clickAndSave("Match Report", pc::viewerReport, "viewer_report");
+    routePage(pc::logIn);
+    EXPECT_FALSE(appState.viewerMode);
+    EXPECT_EQ(appState.pageCode, pc::home);
+}
+
 class loginRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,6 +237,8 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
 {
     mprTest::serverSettings settings;
     settings.accountsJson = demoAccount;
+    // The game the README's run command serves as game 1.
+    settings.games = {"1:1:small"};
     const int64_t week = 7 * 86400;
     const int64_t started = std::time(nullptr);
     mprTest::localGameServer server("login-road", settings);
@@ -138,6 +294,9 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     EXPECT_EQ(appState.store->shownManager->getName(), "Demo Manager");
     EXPECT_EQ(appState.store->shownManager->getClubId(), appState.store->ownClub->getId());
     EXPECT_TRUE(harness::showsText("Manager Profile"));
+    harness::saveScreenshot("road_manager");
+    ASSERT_TRUE(harness::clickText("Overview"));
+    tourTheSeason(*appState.store);
 
     // Through the menu and back again.
     ASSERT_TRUE(harness::clickText("Squad"));
