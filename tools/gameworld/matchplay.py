@@ -30,6 +30,8 @@ _ATTACK = {1: (23,), 2: (23, 23), 3: (23, 23, 23), 4: (24, 23, 23, 22)}
 SIDE_PLAYERS = 16
 ON_FIELD = 11
 UNUSED_RATING = 255
+# The most tackles a side makes in a match (its fouls among them).
+MOST_TACKLES = 40
 
 
 def formation_positions(formation):
@@ -239,32 +241,14 @@ def _pattern(formation, counts):
     if key not in _PATTERNS:
         places = _OUTFIELD_PLACES[formation]
         tokens = [code for code, n in counts for _ in range(n)]
-        # Spare columns stand for places left empty.
-        columns = tokens + [None] * len(places)
+        # Spare columns stand for places left empty (none are needed where the squad fills them all).
+        columns = tokens + ([] if _fills(formation, counts) else [None] * len(places))
         costs = [[_EMPTY_PLACE if code is None or _FIT[code, place] is None else _FIT_COST[_FIT[code, place]]
                   for code in columns] for place in places]
         given = _cheapest(costs)
         _PATTERNS[key] = {place: columns[c] for place, c in given.items()
                           if columns[c] is not None and costs[place][c] < _EMPTY_PLACE}
     return _PATTERNS[key]
-
-
-class _Youngster:
-    """A youth player of the club's academy in a reserve side."""
-
-    def __init__(self, y):
-        self.id = y.id
-        self.name = '%s %s' % (y.first, y.last)
-        self.position = code_of_flags(y.positions)
-
-
-def _youngster(world, y):
-    made = getattr(world, '_youngsters', None)
-    if made is None:
-        made = world._youngsters = {}
-    if y.id not in made:
-        made[y.id] = _Youngster(y)
-    return made[y.id]
 
 
 def reserve_squad(players):
@@ -275,42 +259,74 @@ def reserve_squad(players):
 RESERVE_SQUAD = 8
 
 
-def _side(r, world, club_id, players, youth=(), reserve=False):
+_FILLS = {}
+
+
+def _fills(formation, counts):
+    """Whether a squad of counts can fill every outfield place of the formation, each with a
+    player who fits it (a matching of places to players; far cheaper than _pattern's costs)."""
+    key = (formation, counts)
+    if key not in _FILLS:
+        tokens = [code for code, n in counts for _ in range(n)]
+        owner = [None] * len(tokens)
+
+        def place(k, seen):
+            for t, code in enumerate(tokens):
+                if t not in seen and _FIT[code, places[k]] is not None:
+                    seen.add(t)
+                    if owner[t] is None or place(owner[t], seen):
+                        owner[t] = k
+                        return True
+            return False
+        places = _OUTFIELD_PLACES[formation]
+        _FILLS[key] = len(tokens) >= len(places) and all(place(k, set()) for k in range(len(places)))
+    return _FILLS[key]
+
+
+def _best_formation(first, usual, counts):
+    """(formation, pattern) a manager puts out with a squad of counts: the formation he meant to
+    play (first), else the first of his fallbacks that fills every outfield place, else the one
+    that fills most."""
+    order = [first] + _FALLBACKS[usual]
+    for formation in order:
+        if _fills(formation, counts):
+            return formation, _pattern(formation, counts)
+    best = None
+    for formation in order:
+        pattern = _pattern(formation, counts)
+        if best is None or len(pattern) > len(best[1]):
+            best = (formation, pattern)
+    return best
+
+
+def _side(r, world, club_id, players, week=None, fixture=None):
     """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
     that place's position or a neighbouring one, the first choices mostly, a substitute goalkeeper
-    and cover for each line on the bench. A reserve side is the reserve squad and the youth
-    players given, made up from the first team's fringe."""
+    and cover for each line on the bench. A reserve side (week: the week of the reserve match) is
+    the club's fringe that week (_reserve_order): no player the side can do without who played a
+    first-team match that week, and nobody else on its bench."""
     s = Side(club_id)
     standing = _standing(world).get
     rnd = r.random
-    # Today's order of preference: standing with some rotation; for a reserve side the reserve
-    # squad and the youth players first (the weakest standing first), then the first team's fringe.
-    if reserve:
-        first_team = {p.id for p in players} - {p.id for p in reserve_squad(players)}
-        players = list(players) + [_youngster(world, y) for y in youth]
-        ranked = sorted(((standing(p.id, 0.5) + 0.45 * rnd() + (10 if p.id in first_team else 0), p.id, p)
-                         for p in players), key=_FIRST_TWO)
+    usual, other = _formations(world, club_id)
+    if week is not None:
+        ranked, first = _reserve_order(r, world, fixture, club_id, players, week, usual, other)
     else:
-        ranked = sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players), key=_FIRST_TWO)
+        # Today's order of preference: standing with some rotation.
+        ranked = [p for _, _, p in sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players),
+                                          key=_FIRST_TWO)]
+        first = None
     keepers, by_code = [], {}
-    for _, _, p in ranked:
+    for p in ranked:
         if p.position == 1:
             keepers.append(p)
         else:
             by_code.setdefault(p.position, []).append(p)
-    # More players of a code than a line has places change nothing: counted up to five.
     counts = tuple(sorted((code, min(5, len(group))) for code, group in by_code.items()))
 
-    usual, other = _formations(world, club_id)
-    first = usual if rnd() < USUAL_FORMATION else other
-    best = None
-    for formation in [first] + _FALLBACKS[usual]:
-        pattern = _pattern(formation, counts)
-        if best is None or len(pattern) > len(best[1]):
-            best = (formation, pattern)
-        if len(pattern) == ON_FIELD - 1:
-            break
-    s.formation, pattern = best
+    if first is None:
+        first = usual if rnd() < USUAL_FORMATION else other
+    s.formation, pattern = _best_formation(first, usual, counts)
     positions = formation_positions(s.formation)
 
     # Each position's places to its players in today's order of preference.
@@ -321,7 +337,7 @@ def _side(r, world, club_id, players, youth=(), reserve=False):
         chosen[place + 1] = by_code[code][k]
         taken[code] = k + 1
     spare = [p for code, group in by_code.items() for p in group[taken.get(code, 0):]]
-    order = {pid: k for k, (_, pid, _) in enumerate(ranked)}
+    order = {p.id: k for k, p in enumerate(ranked)}
     spare.sort(key=lambda p: order[p.id])
     spare_keepers = keepers[1:] if keepers else []
     # A squad too small for the formation's lines: anybody left fills the gap.
@@ -367,6 +383,195 @@ def _side(r, world, club_id, players, youth=(), reserve=False):
     return s
 
 
+def _first_team_weeks(world):
+    """(club id, week) -> the club's played league, cup and friendly matches of this season's week."""
+    if getattr(world, '_first_team_weeks', None) is None:
+        from .season import season_of
+        s = season_of(world)
+        out = {}
+        for f in s.played_fixtures():
+            week = s.played_week.get(f.number)
+            for cid in (f.home, f.away):
+                out.setdefault((cid, week), []).append(f)
+        for f in s.friendlies:
+            if f.played() and f.season == world.season:
+                for cid in (f.home, f.away):
+                    out.setdefault((cid, f.week), []).append(f)
+        world._first_team_weeks = out
+    return world._first_team_weeks
+
+
+def minutes_played(plan, side):
+    """Player id -> the minutes he was on the field for the side (to his sending-off or
+    substitution, from his coming on)."""
+    s = plan.sides[side]
+    end = 120 if plan.extra_time else 90
+    out = {}
+    for k, pid in enumerate(s.ids):
+        if pid == 0:
+            continue
+        if k < ON_FIELD:
+            start = 0
+        elif pid in plan.minutes_on:
+            start = plan.minutes_on[pid]
+        else:
+            continue
+        stop = plan.minutes_off.get(pid, end)
+        for c in plan.cards:
+            if c.red and c.player == pid:
+                stop = min(stop, c.minute)
+        out[pid] = max(0, stop - start)
+    return out
+
+
+def _first_team_minutes(world, club_id, week):
+    """Player id -> his minutes for the club's first team in that week."""
+    out = {}
+    for f in _first_team_weeks(world).get((club_id, week), ()):
+        plan = world._plans.get(f.number) or plan_of(world, f, {c.id: c for c in world.clubs})
+        for pid, m in minutes_played(plan, 0 if f.home == club_id else 1).items():
+            out[pid] = out.get(pid, 0) + m
+    return out
+
+
+# A player who played this long for the first team in a week is one of its men that week: the
+# reserves go without him while they can.
+_FIRST_TEAM_MINUTES = 45
+
+
+class _Youngster:
+    """A youth player of the club's academy in a reserve side."""
+
+    def __init__(self, y):
+        self.id = y.id
+        self.name = '%s %s' % (y.first, y.last)
+        self.position = code_of_flags(y.positions)
+
+
+class _Reserves:
+    """What the reserve sides are picked from: each club's youth players, the week each player
+    joined his club this season, and each club's last reserve match."""
+
+    def __init__(self, world):
+        from .season import season_of
+        from .squads import squads
+        sq = squads(world)
+        self.youth = {cid: [_Youngster(y) for y in d.youth] for cid, d in sq.details.items()}
+        self.joined = {}
+        club_of = {rec.id: rec.club for rec in sq.records}
+        for week, season, deals in sq.transfers or ():
+            if season == world.season:
+                for pid, _seller, buyer, _fee, _flags in deals:
+                    if club_of.get(pid) == buyer:
+                        self.joined[pid] = max(week, self.joined.get(pid, 0))
+        s = season_of(world)
+        self.last = {}
+        self.matches = {}           # club id -> [(week, fixture)] of its played reserve matches
+        for f in s.reserve_fixtures:
+            if f.played():
+                key = (s.played_week.get(f.number), f.number)
+                for cid in (f.home, f.away):
+                    if cid not in self.last or key > self.last[cid][0]:
+                        self.last[cid] = (key, f.number)
+                    self.matches.setdefault(cid, []).append(key + (f,))
+        self.matches = {cid: [(week, f) for week, _, f in sorted(ms, key=lambda m: m[:2])]
+                        for cid, ms in self.matches.items()}
+        self.fill_ins = {}          # (club id, week) -> _fill_ins_before
+
+
+def _reserves(world):
+    if getattr(world, '_reserve_pool', None) is None:
+        world._reserve_pool = _Reserves(world)
+    return world._reserve_pool
+
+
+def _fill_ins_before(world, club_id, week):
+    """Player id -> the reserve matches before that week in which he played for the club's
+    reserves in a week he played for its first team."""
+    pool = _reserves(world)
+    key = (club_id, week)
+    if key not in pool.fill_ins:
+        clubs = {c.id: c for c in world.clubs}
+        earlier = [(w, f) for w, f in pool.matches.get(club_id, ()) if w < week]
+        out = {}
+        if earlier:
+            w, f = earlier[-1]
+            out = dict(_fill_ins_before(world, club_id, w))
+            minutes = _first_team_minutes(world, club_id, w)
+            plan = plan_of(world, f, clubs)
+            for pid in minutes_played(plan, 0 if f.home == club_id else 1):
+                if minutes.get(pid, 0) >= _FIRST_TEAM_MINUTES:
+                    out[pid] = out.get(pid, 0) + 1
+        pool.fill_ins[key] = out
+    return pool.fill_ins[key]
+
+
+def reserve_youth_plays(world, fixture, club_id):
+    """Whether the club's youth players may play in the reserve match: in any but the other
+    club's last reserve match. That match is the one the other club's facts page shows in full,
+    and a youth player is named only on his own club's pages (its details file)."""
+    pool = _reserves(world)
+    other = fixture.away if fixture.home == club_id else fixture.home
+    return pool.last.get(other, (None, None))[1] != fixture.number
+
+
+def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
+    """([players], formation) of a reserve side: its players in the reserve manager's order of
+    preference and the formation he means to play. The fringe first: the squad's players who did
+    not play for the first team that week (the unused substitutes among them) or came on late,
+    those who hold their first-team place least firmly first; then the club's youth players; then,
+    only as many as the side needs for a goalkeeper and a full eleven, the first team's men who
+    played least that week, those who hold their places least firmly first. A player who joined
+    the club after that week is not its player yet."""
+    pool = _reserves(world)
+    standing = _standing(world).get
+    minutes = _first_team_minutes(world, club_id, week)
+    helped = _fill_ins_before(world, club_id, week)
+    rnd = r.random
+    fringe, first_team = [], []
+    for p in players:
+        if pool.joined.get(p.id, 0) > week:
+            continue
+        played = minutes.get(p.id, 0)
+        if played >= _FIRST_TEAM_MINUTES:
+            # Those who have helped the reserves out least this season, then who played least.
+            first_team.append((helped.get(p.id, 0), played, standing(p.id, 0.5) + 0.6 * rnd(), p.id, p))
+        else:
+            fringe.append((standing(p.id, 0.5) + 0.3 * rnd(), p.id, p))
+    fringe.sort(key=_FIRST_TWO)
+    first_team.sort(key=lambda k: k[:4])
+    youth = pool.youth.get(club_id, []) if reserve_youth_plays(world, fixture, club_id) else []
+    helpers = [k[-1] for k in first_team]
+    ordered = [k[-1] for k in fringe] + list(youth)
+    if not any(p.position == 1 for p in ordered):
+        # Without a goalkeeper of its own the side takes the first team's who is needed least.
+        keeper = next((p for p in helpers if p.position == 1), None)
+        if keeper is not None:
+            helpers.remove(keeper)
+            ordered.append(keeper)
+    size = len(ordered)
+    ordered += [p for p in helpers if p.position != 1]
+    first = usual if rnd() < USUAL_FORMATION else other
+    keeper = any(p.position == 1 for p in ordered[:size])
+    counts = {}
+    for p in ordered[:size]:
+        if p.position != 1:
+            counts[p.position] = counts.get(p.position, 0) + 1
+    formations = [first] + _FALLBACKS[usual]
+    while size < len(ordered):
+        key = tuple(sorted((code, min(5, n)) for code, n in counts.items()))
+        if keeper and any(_fills(f, key) for f in formations):
+            break
+        p = ordered[size]
+        if p.position == 1:
+            keeper = True
+        else:
+            counts[p.position] = counts.get(p.position, 0) + 1
+        size += 1
+    # The first team's men who are not needed stay out of the side and off its bench.
+    return ordered[:size], first
+
+
 def _FIRST_TWO(item):
     return item[0], item[1]
 
@@ -395,16 +600,8 @@ def _minutes(r, count, low, high, taken):
     return sorted(out)
 
 
-def reserve_youth(world):
-    """Club id -> the youth players who play for its reserve side: the first two of its academy."""
-    from .squads import squads
-    sq = squads(world)
-    return lambda cid: sq.details[cid].youth[:2] if cid in sq.details else []
-
-
-def plan_of(world, fixture, clubs, youth_of=None):
-    """The plan of a played fixture. clubs: club id -> Club; youth_of: club id -> youth players
-    of a reserve match (reserve_youth by default)."""
+def plan_of(world, fixture, clubs):
+    """The plan of a played fixture. clubs: club id -> Club."""
     cache = getattr(world, '_plans', None)
     if cache is None:
         cache = world._plans = {}
@@ -415,12 +612,19 @@ def plan_of(world, fixture, clubs, youth_of=None):
     # The line-ups from a stream of their own.
     picks = rng.make(world.seed, 'lineup/%d' % fixture.number)
     reserve = fixture.competition >= RESERVE_COMPETITION_BASE and fixture.week is None
-    if reserve and youth_of is None:
-        youth_of = reserve_youth(world)
-    for cid in (fixture.home, fixture.away):
+    week = None
+    if reserve:
+        from .season import season_of
+        week = season_of(world).played_week.get(fixture.number)
+    # A player on loan does not play against the club that lent him.
+    from .squads import loan_parents
+    parents = loan_parents(world)
+    for cid, other in ((fixture.home, fixture.away), (fixture.away, fixture.home)):
         club = clubs.get(cid)
-        plan.sides.append(_side(picks, world, cid, club.players if club else [], youth_of(cid) if youth_of else (),
-                                reserve))
+        players = club.players if club else []
+        if any(parents.get(p.id) == other for p in players):
+            players = [p for p in players if parents.get(p.id) != other]
+        plan.sides.append(_side(picks, world, cid, players, week, fixture))
 
     hg, ag = fixture.home_goals, fixture.away_goals
     plan.extra_time = fixture.kind in (EXTRA_TIME, PENALTIES)
@@ -522,17 +726,59 @@ def plan_of(world, fixture, clubs, youth_of=None):
             plan.shootout.append([k in hits for k in range(kicks)])
         plan.shootout = [(side, plan.shootout[side][k]) for k in range(kicks) for side in (0, 1)]
 
-    for side, s in enumerate(plan.sides):
-        for slot, pid in enumerate(s.ids, 1):
-            if pid != 0 and (slot <= ON_FIELD or pid in plan.minutes_on):
-                plan.ratings[pid] = _upto(r, 4, 8)
-    for g in plan.goals:
-        plan.ratings[g.scorer] = min(10, plan.ratings.get(g.scorer, 6) + 1)
+    plan.seed = world.seed
+    _rate(r, plan)
     best = max(plan.ratings.items(), key=lambda item: (item[1], -abs(item[0])), default=(0, 0))
     plan.highlighted = best[0]
-    plan.seed = world.seed
     cache[fixture.number] = plan
     return plan
+
+
+def _rate(r, plan):
+    """Every player's rating of the match (1-10, 6 an ordinary game): the result and the margin
+    for all, a clean sheet or the goals let in for the goalkeeper (with his saves) and the
+    defenders, nothing scored for a forward, then his own goals, assists and cards. A substitute's
+    share of the side's match goes by his minutes. A goal lifts a player to 6 at least (two to 7,
+    three to 8), and a goalkeeper who kept a clean sheet with saves is rated 6 at least."""
+    goals = [0, 0]
+    for g in plan.goals:
+        goals[g.side] += 1
+    facts = plan.facts
+    scored, assists = {}, {}
+    for g in plan.goals:
+        scored[g.scorer] = scored.get(g.scorer, 0) + 1
+        if g.assist:
+            assists[g.assist] = assists.get(g.assist, 0) + 1
+    booked_ids = {c.player for c in plan.cards if not c.red}
+    sent_off_ids = {c.player for c in plan.cards if c.red}
+    end = 120 if plan.extra_time else 90
+    for side, s in enumerate(plan.sides):
+        gf, ga = goals[side], goals[1 - side]
+        # The shots on target the side's goalkeeper kept out (a shot off the woodwork he did not).
+        saves = max(0, facts['shots_on'][1 - side] - ga - facts['woodwork'][1 - side])
+        margin = max(-3, min(3, gf - ga))
+        result = 0.5 * ((gf > ga) - (gf < ga)) + 0.12 * margin
+        minutes = minutes_played(plan, side)
+        for slot, pid in enumerate(s.ids, 1):
+            if pid == 0 or pid not in minutes:
+                continue
+            line = LINE_OF.get(s.positions[slot - 1], 2)
+            team = result
+            if line == 0:
+                team += (0.7 if ga == 0 else -0.45 * min(ga, 5)) + min(1.0, 0.2 * saves)
+            elif line == 1:
+                team += 0.6 if ga == 0 else -0.25 * min(max(0, ga - 1), 4)
+            elif line == 3 and pid not in scored:
+                team -= 0.25
+            share = 1.0 if slot <= ON_FIELD else max(0.3, minutes[pid] / float(end))
+            own = r.gauss(0, 0.55) + 1.0 * scored.get(pid, 0) + 0.5 * assists.get(pid, 0)
+            own -= 0.3 * (pid in booked_ids) + 1.5 * (pid in sent_off_ids)
+            rating = int(round(6 + share * team + own))
+            if pid in scored:
+                rating = max(rating, 5 + min(3, scored[pid]))
+            if line == 0 and ga == 0 and saves > 0:
+                rating = max(rating, 6)
+            plan.ratings[pid] = max(3, min(10, rating))
 
 
 def weighted(r, players, weights):
@@ -547,13 +793,15 @@ def weighted(r, players, weights):
 class Play:
     """What the match facts do not show but the replay plays out, per side (home, away): the shots
     that were blocked, the fouls committed, the offsides, the tackles (each foul and penalty
-    given away is one of them, as is a goal won by a tackle)."""
+    given away is one of them, lost, as the viewer counts them; a goal won by a tackle is one
+    won) and those won."""
 
     def __init__(self):
         self.blocked = [0, 0]
         self.fouls = [0, 0]
         self.offsides = [0, 0]
         self.tackles = [0, 0]
+        self.won = [0, 0]           # of the tackles, those that won the ball
 
 
 def _clamp(v, low, high):
@@ -589,8 +837,14 @@ def _facts(seed, plan):
         play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 7)
         play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
     for s in (0, 1):
-        given = play.fouls[s] + penalties[1 - s] + won_by_tackle[s]
-        play.tackles[s] = max(given, min(25, max(10, given + r.randint(2, 9))))
+        # The tackles a side loses are its fouls, the penalties it gives away and a few duels; it
+        # wins some 53-67 % of all it makes (a foul heavy side fewer), at most 40 in all.
+        lost = play.fouls[s] + penalties[1 - s]
+        lost += _upto(r, 0, 3) if lost < 17 else 0
+        share = r.uniform(0.53, 0.67)
+        won = max(won_by_tackle[s], min(MOST_TACKLES - lost, int(round(lost * share / (1 - share)))))
+        play.tackles[s] = lost + won
+        play.won[s] = won
     # The thirds each side attacks in (the replay credits the third a side attacks to it).
     lean = (possession - 50) / 15.0
     home_end = _clamp(int(round(25 + 9 * lean + r.uniform(-4, 4))), 14, 40)

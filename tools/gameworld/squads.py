@@ -399,6 +399,22 @@ def _development_by_week(world, changes):
     return net
 
 
+def _fitness(draw):
+    """A player's fitness (%) from a draw of 50-100: a squad between matches is fit, most players
+    above 90, the least fit in the upper seventies. The replays start each player's condition here
+    (replaystream.py)."""
+    u = (draw - 50) / 50.0
+    return int(round(100 - 22 * u * u))
+
+
+def fitness_of(world):
+    """Player id -> his fitness as his club's details give it."""
+    sq = squads(world)
+    if getattr(sq, '_fitness', None) is None:
+        sq._fitness = {a[0]: a[1] for d in sq.details.values() for a in d.added}
+    return sq._fitness
+
+
 def _details(r, world, club, index, players_by_club):
     d = ClubDetails(club)
     d.tactics = [r.randrange(0, 16) for _ in range(13)]
@@ -416,7 +432,7 @@ def _details(r, world, club, index, players_by_club):
         marks = r.randrange(0, 9)
         if index == 0 and n == 1:
             marks = 12     # beyond the row of eight
-        d.added.append((p.id, r.randrange(50, 101), r.randrange(20, 101), r.randrange(0, 101),
+        d.added.append((p.id, _fitness(r.randrange(50, 101)), r.randrange(20, 101), r.randrange(0, 101),
                         r.randrange(0, 256), r.randrange(0, 256), marks,
                         tuple(r.randrange(0, 16) for _ in range(4)), r.randrange(0, 256)))
     # The rating changes come from the club's training (_training); the draws they were made of
@@ -478,6 +494,22 @@ def _details(r, world, club, index, players_by_club):
     return d
 
 
+def _loan_parent(clubs, ci):
+    """The club that lent the last player of the ci-th club's squad to it: the club after it."""
+    return clubs[(ci + 1) % len(clubs)].id if len(clubs) > 1 else clubs[ci].id
+
+
+def loan_parents(world):
+    """Player id -> the club he is on loan from (the last player of every squad of twelve or more,
+    see _build), known before the squads are made: the match plans keep a player out of his
+    parent club's matches."""
+    if getattr(world, '_loan_parents', None) is None:
+        clubs = world.clubs
+        world._loan_parents = {c.players[-1].id: _loan_parent(clubs, ci) for ci, c in enumerate(clubs)
+                               if len(c.players) >= 12 and _loan_parent(clubs, ci) != c.id}
+    return world._loan_parents
+
+
 def _build(world):
     r = rng.make(world.seed, 'squads')
     # Its own stream: the loans out and back this season leave the rest of the world as it was.
@@ -496,7 +528,7 @@ def _build(world):
             special = len(squad) - 1 - n if len(squad) >= 12 else -1
             if special == 0:
                 # On loan here from another club.
-                parent = clubs[(ci + 1) % len(clubs)].id if len(clubs) > 1 else club.id
+                parent = _loan_parent(clubs, ci)
                 rec.loan = (parent, r.randrange(1, 30), _season_stats(r, 10, rec.positions[3] == 1))
             elif special == 1:
                 rec.injury_kind = r.randrange(110, 128)

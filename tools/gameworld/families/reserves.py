@@ -4,11 +4,13 @@ league tables, "RL" + league id + ".RFC" for every league id (the nation of a cl
 Reserve squad: int16 entry count, then per entry int32 player id (negative: a youth player of the
 club) and one statistics record in the players file's layout (season form, history flag clear).
 The count and its entries stand or fall together, so each file is one record; so is each league file.
-Every squad holds the club's reserve squad (matchplay.reserve_squad) and, when the club has any, two
-youth players; the first club's squad also names a player of another club, who has left (the
-client drops him). Their figures are those of the club's reserve matches as played (the plans the
-last reserve match's file shows): the reserve side is the reserve squad and the youth players, made
-up from the first team's fringe.
+Every squad holds the club's reserve squad (matchplay.reserve_squad), every other player who played
+for the reserve side, and the club's youth players who played (at least the first two of its
+academy, when it has any); the first club's squad also names a player of another club, who has
+left (the client drops him). Their figures are those of the club's reserve matches as played (the
+plans the last reserve match's file shows), so the list's goals are the reserve side's goals. The
+reserve side is the club's fringe of the week and its youth, made up from the first team's men who
+played least (matchplay._reserve_order).
 
 Reserve league: int32 first field (the league id), uint8 table count, int32 second field (the
 season), then per table 18 rows of int32 club id and a table row: uint8 position, then home and
@@ -51,8 +53,17 @@ class _Entry:
 
 
 def _squad_file(world, club, index, players, youth, others):
-    entries = [p.id for p in matchplay.reserve_squad(players)]
-    entries += [y.id for y in youth[:2]]
+    # The reserve squad and everybody who played for the reserve side (in squad order), then the
+    # youth players: the first two of the academy and any other who played.
+    by_club, plans = _reserve_matches(world)
+    played = set()
+    for f, _, home, _, _, _ in by_club.get(club.id, []):
+        plan = plans[f.number]
+        side = 0 if home else 1
+        played.update(matchplay.minutes_played(plan, side))
+    squad = {p.id for p in matchplay.reserve_squad(players)}
+    entries = [p.id for p in players if p.id in squad or p.id in played]
+    entries += [y.id for k, y in enumerate(youth) if k < 2 or y.id in played]
     left = 0
     if index == 0 and others:
         entries.insert(1, others[0].id)
@@ -63,14 +74,13 @@ def _squad_file(world, club, index, players, youth, others):
     checksum = 0
     # The figures of the club's reserve matches as played (the line-ups, goals and cards of their
     # plans); the player who has left played none of them for this club.
-    by_club, plans = _reserve_matches(world)
     figures = _competition_stats([_Entry(pid) for pid in entries], by_club.get(club.id, []), plans)
     for n, (pid, s) in enumerate(zip(entries, figures), 1):
         f.i32(pid)
         write_stats(f, s)
         checksum += n * (s.goals + 3 * s.apps + 5 * s.rating_total)
     f.end()
-    facts = {'entries': len(entries), 'ids': sum(entries), 'youth': min(len(youth), 2), 'left': left,
+    facts = {'entries': len(entries), 'ids': sum(entries), 'youth': sum(1 for pid in entries if pid < 0), 'left': left,
              'checksum': checksum}
     return f, facts
 
