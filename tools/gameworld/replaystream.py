@@ -35,6 +35,11 @@ EXTRA_END = 120 * 60
 CELEBRATION = 15
 FAR_LINE, NEAR_LINE, LOW_LINE, HIGH_LINE = 250, 251, 252, 253
 SUB_RECEIVE = 20
+# The viewer's sub-steps a match second, a run's speed (pitch units a second) without a speed of
+# its own, and the pitch units of one distance event.
+SUB_STEPS = 25
+RUN_SPEED = 3.0
+DISTANCE_BONUS = 200
 
 
 def slot_of(side, n):
@@ -51,7 +56,10 @@ class PlayerCounts:
     def __init__(self):
         self.on = self.off = self.blocked = 0
         self.passes = self.completed = 0
-        self.tackles = self.fouls = self.interceptions = 0
+        self.tackles = self.won = self.fouls = self.interceptions = 0
+        self.distance = 0.0         # pitch units covered on the field as the viewer moves him
+        self.bonus = 0              # distance events (DISTANCE_BONUS units each)
+        self.condition = 0          # at the final whistle
 
     def shots(self):
         return self.on + self.off + self.blocked
@@ -130,6 +138,16 @@ class _Writer:
                 self.occupant[slot_of(side, n)] = s.ids[n - 1]
         self.sent_off = set()       # slots
         self.delayed = False        # this second's sub-step event is written
+        # The players' motion as the viewer plays it (see settle): sub-steps moved so far, the
+        # sub-step after which this second freezes, slot -> [x, y, target x, target y, speed,
+        # sub-steps when last settled], the formation cells players walk back to after a goal.
+        self.clock = 0
+        self.freeze = None
+        self.motion = {}
+        self.home = {}
+        self.goal_just_scored = False
+        self.in_play = False        # a period is being played (the shoot-out and after are not)
+        self.minute_work = None     # called at every minute's end while in play
 
     # Bytes ----------------------------------------------------------------------------------
     def ev(self, op, *operands):
@@ -142,13 +160,23 @@ class _Writer:
         b = s.encode('latin-1', 'replace')[:32767]
         self.data += struct.pack('<h', len(b)) + b
 
-    def delayed_event(self):
+    def delayed_event(self, sub=None):
+        """A sub-step event; with sub, the viewer moves nobody for the rest of the second after
+        that sub-step (an outcome, a duel, a loose ball)."""
         assert not self.delayed, 'two sub-step events in second %d' % self.t
         self.delayed = True
+        if sub is not None:
+            self.freeze = sub
 
     # Time -----------------------------------------------------------------------------------
     def advance(self, n):
         """Ends the current second and the n - 1 quiet ones after it."""
+        if self.in_play and self.minute_work and (self.t + n) // 60 > self.t // 60:
+            # This second's events are read before it plays: the minute's figures go with them.
+            self.minute_work()
+        moved = SUB_STEPS if self.freeze is None else self.freeze + 1
+        self.clock += moved + SUB_STEPS * (n - 1)
+        self.freeze = None
         while n > 0:
             step = min(n, 255)
             if not self.paused:
@@ -189,6 +217,8 @@ class _Writer:
     def give(self, slot, restart=False):
         self.ev(17 if restart else 36, slot)
         self._take(slot, restart)
+        if restart:
+            self.goal_just_scored = False
 
     def _take(self, slot, restart=False):
         self.paused = False
@@ -232,14 +262,16 @@ class _Writer:
         return self.shooter if self.shooter != -1 else self.other_shooter
 
     def tackle(self, slot, won, sub=12):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(18 if won else 19, slot, sub)
-        self.acc.player(self.occupant.get(slot, 0)).tackles += 1
+        counts = self.acc.player(self.occupant.get(slot, 0))
+        counts.tackles += 1
+        counts.won += won
         if won:
             self._take(slot)
 
     def header_duel(self, slot, other, won, sub=15):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(20 if won else 21, slot, sub, other)
         self._take(slot if won else other)
 
@@ -248,6 +280,51 @@ class _Writer:
             self.ev(4, slot, x, y)
         else:
             self.ev(5, slot, x, y, speed_byte)
+        self.set_target(slot, x, y, RUN_SPEED if speed_byte is None else speed_byte / 100.0, self.clock)
+
+    # Motion -----------------------------------------------------------------------------------
+    # The viewer moves every player on the field (slots 1-11 of a side) a sub-step at a time
+    # towards his target: his larger axis at his speed (pitch units a second), the other in
+    # proportion; what he covers is the distance in his player table. A second's events are read
+    # before it plays, so a run starts at the second's first sub-step; after a sub-step's outcome,
+    # duel or loose ball nobody moves for the rest of that second.
+    def settle(self, slot, clock):
+        """Moves the slot's player on to where the viewer has him after clock sub-steps."""
+        m = self.motion.get(slot)
+        if m is None:
+            return
+        if clock > m[5]:
+            dx, dy = m[2] - m[0], m[3] - m[1]
+            span = max(abs(dx), abs(dy))
+            if span > 0.02:
+                f = min(1.0, m[4] * (clock - m[5]) / (SUB_STEPS * span))
+                acc = self.acc.player(self.occupant.get(slot, 0))
+                acc.distance += f * (dx * dx + dy * dy) ** 0.5
+                m[0] += f * dx
+                m[1] += f * dy
+            m[5] = clock
+        return m
+
+    def set_target(self, slot, x, y, speed, clock):
+        if slot % 20 > ON_FIELD:
+            return
+        m = self.settle(slot, clock)
+        if m is None:
+            m = self.motion[slot] = [x, y, x, y, speed, clock]
+        m[2], m[3], m[4] = x, y, speed
+
+    def place_all(self):
+        """The viewer puts the players on their formation cells at a period's start."""
+        for slot, (x, y) in self.home.items():
+            self.motion[slot] = [x, y, x, y, RUN_SPEED, self.clock]
+
+    def walk_home(self, clock):
+        """After a goal every player on the field walks back to his formation cell."""
+        for slot, (x, y) in self.home.items():
+            self.set_target(slot, x, y, RUN_SPEED, clock)
+
+    def on_field_slots(self):
+        return [slot for slot in self.home if self.occupant.get(slot, 0) != 0]
 
     def zone_to(self, zone):
         if zone != self.zone:
@@ -256,7 +333,7 @@ class _Writer:
 
     # Outcomes -------------------------------------------------------------------------------
     def goal(self, sub=12):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(23, sub)
         p = self.possession
         if p not in (0, 1):
@@ -265,6 +342,8 @@ class _Writer:
         if self.phase == 5:
             self.acc.shootout[p] += 1
             return
+        self.goal_just_scored = True
+        self.walk_home(self.clock + sub + 1)
         shooter = self._shooter()
         self.acc.shots_on[p] += 1
         self._count_shot('on')
@@ -274,7 +353,7 @@ class _Writer:
         self._clear_shooters()
 
     def save(self, x=0, y=0, sub=12):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(24, sub, x, y)
         p = self.possession
         self.acc.shots_on[0 if p == 0 else 1] += 1
@@ -286,7 +365,7 @@ class _Writer:
             self.holder = -1
 
     def miss(self, x, y, sub=14):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(33, sub, x, y)
         p = self.possession
         if self._shooter() != -1:
@@ -296,7 +375,7 @@ class _Writer:
         self._restart_placed()
 
     def woodwork(self, x, y, sub=12):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(34, sub, x, y)
         p = self.possession
         self.acc.shots_on[0 if p == 0 else 1] += 1
@@ -305,33 +384,33 @@ class _Writer:
         self._clear_shooters()
 
     def blocked(self, slot, x, y, sub=6):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(25, sub, slot, x, y)
         self._count_shot('blocked')
         self._clear_shooters()
         self.possession = side_of(slot)
 
     def loose(self, slot, sub=6):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(26, sub, slot)
         self._take(slot)
 
     def corner(self, x, y, sub=4):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(32, sub, x, y)
         self.possession = 1 - self.possession
         self.acc.corners[self.possession] += 1
         self._restart_placed()
 
     def out_of_play(self, x, y, sub=15):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(31, sub, x, y)
         self.possession = 1 - self.possession
         self.acc.restarts[self.possession] += 1
         self._restart_placed()
 
     def foul(self, fouler, sub=8):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(22, sub, fouler)
         counts = self.acc.player(self.occupant.get(fouler, 0))
         counts.tackles += 1
@@ -341,7 +420,7 @@ class _Writer:
         self.holder = -1
 
     def offside(self, x, y, sub=12):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(57, sub, x, y)
         self.acc.offsides[self.possession] += 1
         self.possession = 1 - self.possession
@@ -350,7 +429,7 @@ class _Writer:
         self.holder = -1
 
     def penalty(self, fouler, sub=10):
-        self.delayed_event()
+        self.delayed_event(sub)
         self.ev(38, sub, fouler)
         self.acc.player(self.occupant.get(fouler, 0)).tackles += 1
         self.acc.penalties[self.possession] += 1
@@ -369,7 +448,18 @@ class _Writer:
 
     def substitute(self, on, off):
         self.ev(46, on, off)
+        m = self.settle(off, self.clock)
         self.occupant[on], self.occupant[off] = self.occupant[off], self.occupant[on]
+        if m is not None:
+            x, y = int(m[0]), int(m[1])
+            self.motion[off] = [x, y, x, y, m[4], self.clock]
+
+    def home_cell(self, slot, x, y):
+        """The slot's formation cell (a substitute's, the place he came on in)."""
+        self.ev(55, slot, x, y)
+        self.home[slot] = (x, y)
+        if self.goal_just_scored:
+            self.set_target(slot, x, y, RUN_SPEED, self.clock)
 
     def report(self, kind, text):
         self.ev(44, kind)
@@ -383,6 +473,18 @@ class _Writer:
         self.ev(49)
 
 
+# Kilometres a player runs in 90 minutes, by line (goalkeeper, defence, midfield, attack), and
+# the condition points he loses a minute (an outfield player more the less fit he started).
+_RUNNING = ((4.4, 5.6), (9.4, 10.6), (10.2, 11.6), (9.4, 10.8))
+_TIRING = ((0.06, 0.1), (0.16, 0.22), (0.18, 0.24), (0.17, 0.23))
+_TIRING_UNFIT = 0.004
+METRES_A_UNIT = 0.914
+LOWEST_CONDITION = 35
+# Off the ball: how far a player's cell follows the ball along the pitch, how far a side pushes
+# up on the ball (and drops off without it), and the chance per move that a goalkeeper moves.
+_FOLLOW = 0.6
+_PUSH = 5
+_KEEPER_MOVES = 0.2
 # Who does what in open play, by line (goalkeeper, defence, midfield, attack).
 # The goalkeeper's weight as a receiver counts only when the ball is deep in his own half.
 _RECEIVING = (1.3, 1.0, 1.2, 0.85)
@@ -395,8 +497,10 @@ _HEADING = (0.0, 0.8, 0.7, 1.3)
 # possession, and how much each second above (or below) that share adds (or takes).
 _LOSE = 0.03
 _LOSE_PER_SECOND = 0.005
-# The chance per move that the man on the ball passes it (else he carries it on).
+# The chance per move that the man on the ball passes it (else he carries it on), and the chance
+# that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
+_PASS_FAILS = (0.24, 0.08, 0.14, 0.24)
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
 # A planned moment of play waits this long clear of a goal's build-up.
@@ -429,6 +533,12 @@ class _Match:
         # Over extra time a player's passes stay what a match's are.
         self.pass_rate = _PASS * (0.8 if plan.extra_time else 1.0)
         self.shots_of = {}          # player id -> shots taken
+        self._outfield = None       # per side the outfield slots on the field (outfield)
+        self.world = world
+        self.run_rate = {}          # player id -> pitch units a second his distance run comes to
+        self.tire_rate = {}         # player id -> condition points a minute he loses
+        self.tired = {}             # player id -> condition lost and not yet counted
+        self.tired_at = {}          # player id -> the second his tiring was last counted to
         self.on_since = {}          # player id -> the second a substitute came on
         self.third_share = [v / 100.0 for v in facts['territory']]
 
@@ -447,9 +557,13 @@ class _Match:
         raise AssertionError('player %d is not on the field' % pid)
 
     def outfield(self, side, exclude=()):
-        return [slot_of(side, n) for n in range(2, ON_FIELD + 1)
-                if slot_of(side, n) not in self.w.sent_off and slot_of(side, n) not in exclude
-                and self.w.occupant[slot_of(side, n)] != 0]
+        if self._outfield is None:
+            w = self.w
+            self._outfield = [[slot_of(k, n) for n in range(2, ON_FIELD + 1)
+                               if slot_of(k, n) not in w.sent_off and w.occupant[slot_of(k, n)] != 0]
+                              for k in (0, 1)]
+        slots = self._outfield[side]
+        return [q for q in slots if q not in exclude] if exclude else list(slots)
 
     def line_of_slot(self, slot):
         """The line of the place the slot stands for (a substitute takes the place he comes on in)."""
@@ -562,20 +676,43 @@ class _Match:
 
     # Pieces of play ---------------------------------------------------------------------------
     def runs(self, count):
+        """Players off the ball move with the play: each to a cell about his formation cell
+        shifted towards the ball (the side on the ball pushing up, the other dropping off), now
+        and then a goalkeeper off his line as the ball comes near."""
+        r = self.r
         bx = self.ball_x()
+        on_ball = self.w.possession
         for _ in range(count):
-            side = self.r.randrange(2)
+            side = r.randrange(2)
             choices = self.outfield(side)
             if not choices:
                 continue
-            slot = self.r.choice(choices)
+            slot = r.choice(choices)
             hx, hy = self.cells.get(slot, (LENGTH // 2, WIDTH // 2))
-            x = max(1, min(LENGTH - 1, int(hx + (bx - LENGTH / 2) * 0.5 + self.r.randrange(-4, 5))))
-            y = max(1, min(WIDTH - 1, hy + self.r.randrange(-8, 9)))
-            if self.r.random() < 0.2:
-                self.w.run(slot, x, y, self.r.randrange(60, 128))
+            push = _PUSH if side == on_ball else -_PUSH
+            if not self.attacks_far(side):
+                push = -push
+            x = max(1, min(LENGTH - 1, int(hx + (bx - LENGTH / 2) * _FOLLOW + push + r.randrange(-6, 7))))
+            y = max(1, min(WIDTH - 1, hy + r.randrange(-10, 11)))
+            if r.random() < 0.1:
+                self.w.run(slot, x, y, r.randrange(60, 128))
             else:
                 self.w.run(slot, x, y)
+        if r.random() < _KEEPER_MOVES:
+            side = r.randrange(2)
+            keeper = slot_of(side, 1)
+            if keeper not in self.w.sent_off and self.w.occupant.get(keeper):
+                # Off his line by a part of how near the ball is to his goal.
+                near = bx if self.attacks_far(side) else LENGTH - bx
+                out = 2 + int(max(0.0, 1 - near / (0.6 * LENGTH)) * 14) + r.randrange(0, 3)
+                x = out if self.attacks_far(side) else LENGTH - out
+                self.w.run(keeper, x, WIDTH // 2 + r.randrange(-7, 8))
+
+    def pass_fails(self, slot, progress):
+        """The chance that the pass of the slot's player goes to the other side: more for a
+        forward (or a goalkeeper's long ball) than for a defender, more in the attacking third."""
+        line = 0 if slot % 20 == 1 else self.line_of_slot(slot)
+        return _PASS_FAILS[line] + (0.06 if progress > 2 / 3 else -0.03 if progress < 1 / 3 else 0.0)
 
     def pass_cell(self):
         return self.ball_x(), self.r.randrange(4, WIDTH - 4)
@@ -623,7 +760,7 @@ class _Match:
     def beat(self):
         """One move of open play: nothing the match facts count but possession and the thirds."""
         w, r = self.w, self.r
-        self.runs(r.randrange(1, 4))
+        self.runs(r.randrange(2, 5))
         if w.paused:
             if w.t >= self.restart_at:
                 self.take_restart()
@@ -670,7 +807,10 @@ class _Match:
         elif roll < lose + self.pass_rate:
             self.progress = self.next_progress(side, 0.2)
             mate = self.pick(side, _RECEIVING, exclude=(w.holder,), keeper=self.progress < 0.3)
-            self.pass_to(mate, fast=r.random() < 0.3)
+            if r.random() < self.pass_fails(w.holder, a):
+                self.intercept(self.pick(other, _WINNING_BACK, keeper=self.progress > 0.8))
+            else:
+                self.pass_to(mate, fast=r.random() < 0.3)
         else:
             # He carries the ball on.
             self.progress = self.next_progress(side, 0.6)
@@ -709,8 +849,8 @@ class _Match:
             moments += [('offside', s, None)] * play.offsides[s]
             given_away = sum(1 for g in plan.goals if g.side != s and g.penalty)
             by_goal = sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None)
-            for _ in range(play.tackles[s] - play.fouls[s] - given_away - by_goal):
-                moments.append(('tackle', s, r.random() < 0.6))
+            moments += [('tackle', s, True)] * (play.won[s] - by_goal)
+            moments += [('tackle', s, False)] * (play.tackles[s] - play.won[s] - play.fouls[s] - given_away)
         r.shuffle(moments)
         spans = [(start + 30, end - 30) for _, start, end in periods]
         length = sum(b - a for a, b in spans)
@@ -864,8 +1004,9 @@ class _Match:
         fx = plan.fixture
         self.header()
         self.period_start(1, 0)
-        conditions = [r.randrange(90, 101) for _ in range(2 * SIDE_PLAYERS)]
-        w.ev(52, *conditions)
+        w.ev(52, *self.kick_off_conditions())
+        w.minute_work = self.minute
+        w.in_play = True
         goals = list(plan.goals)
         immediates = self.immediates()
         periods = [(1, 0, HALF_TIME), (2, HALF_TIME, FULL_TIME)]
@@ -880,6 +1021,8 @@ class _Match:
         last_end = periods[-1][2]
         self.added_time()
         w.acc.added_time = w.t - last_end
+        self.minute()
+        w.in_play = False
         if plan.shootout:
             self.shoot_out()
         self.final_whistle()
@@ -898,6 +1041,52 @@ class _Match:
         assert counted == plan.facts, 'match %d: facts %r, planned %r' % (fx.number, counted, plan.facts)
         w.acc.seconds = w.t
         return bytes(w.data), w.acc, w.events
+
+    def kick_off_conditions(self):
+        """Every slot's condition at kick-off (the header's order): the player's fitness as his
+        club's details give it; and each player's pace of running and of tiring."""
+        from .squads import fitness_of
+        fitness = fitness_of(self.world)
+        r = rng.make(self.world.seed, 'running/%d' % self.plan.fixture.number)
+        out = []
+        for side, s in enumerate(self.plan.sides):
+            for n, (pid, code) in enumerate(zip(s.ids, s.positions), 1):
+                start = fitness.get(pid, 95) if pid else 0
+                out.append(start)
+                if not pid:
+                    continue
+                line = LINE_OF.get(code, 2)
+                low, high = _RUNNING[line]
+                self.run_rate[pid] = r.uniform(low, high) * 1000 / (METRES_A_UNIT * FULL_TIME)
+                self.tire_rate[pid] = r.uniform(*_TIRING[line]) + (_TIRING_UNFIT if line else 0) * (100 - start)
+                self.tired[pid] = 0.0
+                self.w.acc.player(pid).condition = start
+        return out
+
+    def minute(self):
+        """At a minute's end: every player on the field tires by his pace, and his distance run is
+        made up to his pace of running with distance events, for the running the replay does not
+        draw (the viewer adds DISTANCE_BONUS pitch units each)."""
+        w = self.w
+        for slot in w.on_field_slots():
+            if slot in w.sent_off:
+                continue
+            pid = w.occupant[slot]
+            if pid not in self.run_rate:
+                continue
+            counts = w.acc.player(pid)
+            w.settle(slot, w.clock)
+            wanted = self.run_rate[pid] * (w.t + 1 - self.on_since.get(pid, 0))
+            while counts.distance + (counts.bonus + 0.5) * DISTANCE_BONUS <= wanted:
+                w.ev(54, slot)
+                counts.bonus += 1
+            self.tired[pid] += self.tire_rate[pid] * (w.t + 1 - self.tired_at.get(pid, self.on_since.get(pid, 0))) / 60.0
+            self.tired_at[pid] = w.t + 1
+            while self.tired[pid] >= 1:
+                self.tired[pid] -= 1
+                if counts.condition > LOWEST_CONDITION:
+                    w.ev(53, slot)
+                    counts.condition -= 1
 
     def header(self):
         w, plan = self.w, self.plan
@@ -923,6 +1112,8 @@ class _Match:
             w.ev(45, period)
         w.ev(1, *cells)
         w.orientation = 0 if cells[0] < cells[22] else 1
+        w.home = dict(self.cells)
+        w.place_all()
         kicker_side = 0 if period in (1, 3) else 1
         kicker = slot_of(kicker_side, ON_FIELD) if slot_of(kicker_side, ON_FIELD) not in w.sent_off else \
             (self.outfield(kicker_side) or [slot_of(kicker_side, 1)])[0]
@@ -965,6 +1156,7 @@ class _Match:
                         if mates:
                             w.give(mates[0])
                     w.send_off(slot)
+                    self._outfield = None
                     w.report(2, '%s is sent off' % self.name(slot))
                 else:
                     w.book(slot)
@@ -974,7 +1166,8 @@ class _Match:
                 on_name, off_name = self.name(on), self.name(off)
                 self.on_since[w.occupant[on]] = w.t
                 w.substitute(on, off)
-                w.ev(55, off, *self.cells.get(off, (LENGTH // 2, WIDTH // 2)))
+                self._outfield = None
+                w.home_cell(off, *self.cells.get(off, (LENGTH // 2, WIDTH // 2)))
                 w.report(4, '%s replaces %s' % (on_name, off_name))
 
     def play(self, end, goals, immediates, flush=False):
