@@ -2214,6 +2214,8 @@ std::string fixtureListsInCalendarOrder(const loadedWorld& w)
 // friendlies' ("MF<c>.RFC"), and each club's last reserve match ("LRM<club>.RFC").
 struct lineUpEntry {
     int32_t player = 0, shirt = 0, position = 0, minuteOn = 0, minuteOff = 0;
+    int32_t rating = 0;   // 255 for a substitute who did not come on
+    bool sentOff = false;
 };
 struct playedSide {
     int32_t club = 0, goals = 0;
@@ -2256,7 +2258,7 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
                 s.possession = f.getPossession(side + 1);
                 for (const rfc_lineUp* e = m.getLineUp(side + 1); e; e = static_cast<const rfc_lineUp*>(e->next))
                     s.lineUp.push_back({e->getPlayerId(), e->getShirtNumber(), e->getPosition(), e->getMinuteOn(),
-                                        e->getMinuteOff()});
+                                        e->getMinuteOff(), e->getRating(), e->isSentOff()});
             }
             for (const rfc_maal* g = m.getGoals(); g; g = g->nextGoal())
                 if (g->getSide() == 0 || g->getSide() == 1)
@@ -2332,14 +2334,22 @@ std::string positionText(const spiller& p)
 std::string lineUpsByPosition(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, int32_t> keepersOf;
+    // A club's goalkeepers for a match: a goalkeeper on loan from the other club does not play it.
+    std::map<std::pair<int32_t, int32_t>, int32_t> keepersOf;   // (club, lending club or -1) -> goalkeepers
     for (const auto& [id, p] : w.players)
-        if (p->isGoalkeeper()) ++keepersOf[p->getClubId()];
+        if (p->isGoalkeeper()) ++keepersOf[{p->getClubId(), p->isOnLoan() ? p->getLoanParentClubId() : -1}];
+    auto keepersFor = [&](int32_t club, int32_t other) {
+        int32_t n = 0;
+        for (const auto& [key, count] : keepersOf)
+            if (key.first == club && key.second != other) n += count;
+        return n;
+    };
     int32_t sides = 0;
     for (const auto& m : playedMatches(w)) {
         for (const playedSide& s : m->sides) {
             if (s.lineUp.empty()) continue;
             ++sides;
+            const int32_t other = (&s == &m->sides[0] ? m->sides[1] : m->sides[0]).club;
             bool benchKeeper = false;
             for (const lineUpEntry& e : s.lineUp) {
                 const spiller* p = e.player > 0 ? w.player(e.player) : nullptr;
@@ -2352,7 +2362,7 @@ std::string lineUpsByPosition(const loadedWorld& w)
                     out.add(matchName(w, *m), ": ", w.playerName(p->getId()), " (", positionText(*p), ") in place ",
                             e.shirt, " of position code ", e.position);
             }
-            if (!m->reserve && !benchKeeper && keepersOf[s.club] >= 2)
+            if (!m->reserve && !benchKeeper && keepersFor(s.club, other) >= 2)
                 out.add(matchName(w, *m), ": no goalkeeper on ", w.clubName(s.club), "'s bench");
             for (const lineUpEntry& on : s.lineUp) {
                 const spiller* p = on.minuteOn > 0 && on.player > 0 ? w.player(on.player) : nullptr;
@@ -2434,7 +2444,7 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
 // add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
 // takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
 // outfield player who played the whole match at least 15 times (a goalkeeper at most 40), and each
-// side makes 10-25 tackles.
+// side makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
 std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
 {
     offences out;
@@ -2513,11 +2523,344 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
             if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
                 out.add(name, ": the player table's shots ", on, " on and ", off, " off target, the facts page's ",
                         shown->getShotsOnTarget(side + 1), " and ", shown->getShotsOffTarget(side + 1));
-            if (tackles < 10 || tackles > 25) out.add(name, ": side ", side + 1, " ", tackles, " tackles");
+            if (tackles < 15 || tackles > 40) out.add(name, ": side ", side + 1, " ", tackles, " tackles");
         }
         replay.closeFile();
     }
     if (replays == 0) out.add("no replay in ", folder);
+    return out.text();
+}
+
+// Every match a club played (its played-match files), with its club: the club of each side is the
+// opponent of the other.
+int32_t opponentOf(const playedMatchFile& m, const playedSide& s)
+{
+    return (&s == &m.sides[0] ? m.sides[1] : m.sides[0]).club;
+}
+
+bool playedIn(const lineUpEntry& e)
+{
+    return e.shirt <= 11 || e.minuteOn > 0;
+}
+
+// A player on loan does not play against the club that lent him: no line-up of a played match (a
+// reserve match's too) holds a player on loan from the other side's club.
+std::string loaneesNeverFaceTheirParentClub(const loadedWorld& w)
+{
+    offences out;
+    int32_t loanees = 0;
+    for (const auto& [id, p] : w.players) loanees += p->isOnLoan();
+    for (const auto& m : playedMatches(w))
+        for (const playedSide& s : m->sides)
+            for (const lineUpEntry& e : s.lineUp) {
+                const spiller* p = e.player > 0 ? w.player(e.player) : nullptr;
+                if (p && p->isOnLoan() && playedIn(e) && p->getLoanParentClubId() == opponentOf(*m, s))
+                    out.add(matchName(w, *m), ": ", w.playerName(e.player), ", on loan at ", w.clubName(s.club),
+                            ", played against ", w.clubName(p->getLoanParentClubId()), ", the club that lent him");
+            }
+    if (loanees == 0) out.add("no player on loan in the world");
+    return out.text();
+}
+
+// The club whose last reserve match a reserve match file ("LRM<club>.RFC") holds.
+int32_t clubOfReserveFile(const playedMatchFile& m)
+{
+    return std::atoi(m.file.c_str() + 3);
+}
+
+// A club's facts page of its last reserve match names every player in it: a senior player of the
+// players file, or one of the club's own youth players (the only ones its details file names); no
+// row or scorer reads "Player No. n".
+std::string reserveLineUpsNameTheirPlayers(const loadedWorld& w)
+{
+    offences out;
+    int32_t files = 0;
+    for (const auto& m : playedMatches(w)) {
+        if (!m->reserve) continue;
+        ++files;
+        const int32_t own = clubOfReserveFile(*m);
+        auto details = w.details.find(own);
+        for (const playedSide& s : m->sides)
+            for (const lineUpEntry& e : s.lineUp) {
+                const bool named = e.player > 0 ? w.player(e.player) != nullptr
+                                                : s.club == own && details != w.details.end() &&
+                                                      details->second->findYouthPlayer(e.player);
+                if (!named)
+                    out.add(matchName(w, *m), ": ", w.clubName(s.club), "'s shirt ", e.shirt, " (player ", e.player,
+                            ") reads \"Player No. ", e.shirt, "\" on ", w.clubName(own), "'s pages");
+            }
+    }
+    if (files == 0) out.add("no reserve match file");
+    return out.text();
+}
+
+// A club's reserve goals scored, as its reserve league table counts them; -1 without a table row.
+int32_t reserveGoalsFor(const loadedWorld& w, const lag& c)
+{
+    reserveLeague league;
+    if (!league.load(c.getLeagueId(), w.folder).ok()) return -1;
+    const int32_t table = league.findTableOfClub(c.getId());
+    for (int32_t column = 0; table >= 0 && column < reserveLeague::clubsPerTable; ++column)
+        if (league.getClubId(table, column) == c.getId())
+            if (const lagstats* row = league.getRowStats(table, column)) return row->getGoalsForTotal();
+    return -1;
+}
+
+// A club's reserve statistics list, as its reserves page resolves it (its own players and its youth
+// players), counts everybody who played for its reserves: every player of its side in its last
+// reserve match is on the list, and the list's goals are the reserve side's goals scored.
+std::string reserveListsCountEveryReservePlayer(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> lastOf;
+    for (const auto& m : playedMatches(w))
+        if (m->reserve) lastOf[clubOfReserveFile(*m)] = m.get();
+    for (const lag* c : w.clubs) {
+        auto details = w.details.find(c->getId());
+        if (details == w.details.end()) continue;
+        reserves squad;
+        squad.load(c->getId(), w.folder);
+        spiller* own = readClubPlayers(w.store.gameInfo->getPlayerFilePath(), c->getId(), false, false);
+        squad.resolvePlayers(own, details->second->getYouthPlayers());
+        std::set<int32_t> listed;
+        int32_t goals = 0;
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
+            listed.insert(e->getPlayerId());
+            if (e->getStats()) goals += e->getStats()->getGoals();
+        }
+        freePlayerList(own, false);
+        const int32_t scored = reserveGoalsFor(w, *c);
+        if (scored != goals)
+            out.add(w.clubName(c->getId()), " reserves: the list's goals add up to ", goals, ", the side scored ", scored);
+        auto last = lastOf.find(c->getId());
+        if (last == lastOf.end()) continue;
+        for (const playedSide& s : last->second->sides)
+            if (s.club == c->getId())
+                for (const lineUpEntry& e : s.lineUp)
+                    if (playedIn(e) && !listed.count(e.player))
+                        out.add(w.clubName(c->getId()), " reserves: player ", e.player, " (shirt ", e.shirt,
+                                ") played in ", matchName(w, *last->second), " and is not on the list");
+    }
+    return out.text();
+}
+
+// The reserves are the club's fringe and its youth: an outfield first-team regular (three quarters
+// of the club's league matches started, eight at least) plays for the reserves in weeks he played
+// for the first team (45 minutes or more of a league or cup match) in at most a third of the club's
+// reserve matches. The weeks are counted as the files allow: his reserve appearances less the
+// club's reserve weeks in which he did not play so for the first team. (A club without a second
+// goalkeeper lends its reserves the first team's.)
+std::string reservesFromTheFringe(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    for (const lag* c : w.clubs) {
+        // Player -> weeks he played 45 minutes or more for the first team; player -> league starts.
+        std::map<int32_t, std::set<int32_t>> busy;
+        std::map<int32_t, int32_t> starts;
+        int32_t leagueMatches = 0;
+        for (const clubMatch& cm : w.matchesOf.at(c->getId())) {
+            auto found = byNumber.find(cm.number);
+            if (found == byNumber.end()) continue;
+            leagueMatches += cm.league;
+            for (const playedSide& s : found->second->sides) {
+                if (s.club != c->getId()) continue;
+                for (const lineUpEntry& e : s.lineUp) {
+                    if (!playedIn(e) || e.sentOff) continue;
+                    const int32_t minutes = (e.minuteOff > 0 ? e.minuteOff : 90) - e.minuteOn;
+                    if (minutes >= 45) busy[e.player].insert(cm.week);
+                    if (cm.league && e.shirt <= 11) ++starts[e.player];
+                }
+            }
+        }
+        termListe list(w.store.gameInfo.get(), const_cast<lag*>(c), w.store.clubs.get(), w.store.competitions.get(),
+                       false, true);
+        std::vector<int32_t> reserveWeeks;
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (f->isPlayed()) reserveWeeks.push_back(f->getWeek());
+        reserves squad;
+        squad.load(c->getId(), w.folder);
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
+            const int32_t pid = e->getPlayerId();
+            const spiller* p = w.player(pid);
+            if (!p || p->isGoalkeeper() || p->getClubId() != c->getId() || !e->getStats()) continue;
+            if (starts[pid] < 8 || 4 * starts[pid] < 3 * leagueMatches) continue;
+            int32_t free = 0;
+            for (int32_t week : reserveWeeks) free += !busy[pid].count(week);
+            const int32_t alongside = e->getStats()->getAppearances() + e->getStats()->getSubAppearances() - free;
+            if (3 * alongside > static_cast<int32_t>(reserveWeeks.size()))
+                out.add(w.clubName(c->getId()), ": ", w.playerName(pid), ", ", starts[pid], " league starts of ",
+                        leagueMatches, ", played ", alongside, " or more of ", reserveWeeks.size(),
+                        " reserve matches in weeks he played for the first team");
+        }
+    }
+    return out.text();
+}
+
+// Match ratings follow the match: in every played match a goalkeeper who kept a clean sheet and
+// made saves is rated 6 or more, one who let in four or more in a defeat 5 or less, a player who
+// scored twice 7 or more, and the side that won is rated above the side that lost on average.
+std::string ratingsFromTheMatch(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& m : playedMatches(w)) {
+        const std::string name = matchName(w, *m);
+        double mean[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const playedSide& s = m->sides[side];
+            const playedSide& other = m->sides[1 - side];
+            const int32_t saves = other.shotsOn - other.goals - m->facts.getWoodwork(2 - side);
+            std::map<int32_t, int32_t> scored;
+            for (const auto& [scorer, minute] : s.scorers) ++scored[scorer];
+            int32_t rated = 0, total = 0;
+            for (const lineUpEntry& e : s.lineUp) {
+                if (!playedIn(e)) continue;
+                ++rated;
+                total += e.rating;
+                const std::string who = name + ": " + w.playerName(e.player);
+                if (e.shirt == 1 && other.goals == 0 && saves > 0 && e.rating < 6)
+                    out.add(who, ", goalkeeper, rated ", e.rating, " for a clean sheet with ", saves, " saves");
+                if (e.shirt == 1 && other.goals >= 4 && s.goals < other.goals && e.rating > 5)
+                    out.add(who, ", goalkeeper, rated ", e.rating, " letting in ", other.goals, " in a defeat");
+                if (scored[e.player] >= 2 && e.rating < 7)
+                    out.add(who, " rated ", e.rating, " for ", scored[e.player], " goals");
+            }
+            mean[side] = rated ? double(total) / rated : 0;
+        }
+        const int32_t h = m->sides[0].goals, a = m->sides[1].goals;
+        if ((h > a && mean[0] <= mean[1]) || (a > h && mean[1] <= mean[0]))
+            out.add(name, ": ", h, "-", a, " with the sides rated ", mean[0], " and ", mean[1], " on average");
+    }
+    return out.text();
+}
+
+// ---- The viewer's player table ------------------------------------------------------------------
+
+// A replay of the folder ("MM<n>.TQV") played to its end as the viewer plays it: the players put on
+// their formation cells whenever a kick-off asks for it, 25 sub-steps a match second.
+struct viewedReplay {
+    std::string file;
+    std::unique_ptr<matchReport> replay;
+};
+
+const std::vector<viewedReplay>& viewedReplays(const loadedWorld& w)
+{
+    static const loadedWorld* readFor = nullptr;
+    static std::vector<viewedReplay> out;
+    if (readFor == &w) return out;
+    readFor = &w;
+    out.clear();
+    for (int32_t n = 1; n <= 20; ++n) {
+        viewedReplay v;
+        v.file = "MM" + std::to_string(n) + ".TQV";
+        v.replay = std::make_unique<matchReport>();
+        matchReport& r = *v.replay;
+        if (!r.openFile(w.folder + v.file, true) || !r.readToHeader()) continue;
+        r.loadPlayers(w.store.gameInfo->getPlayerFilePath());
+        r.readOpeningEvents();
+        int32_t subStep = 0;
+        for (int64_t steps = 0; r.getPhase() != matchReport::ended && steps < 2000000; ++steps) {
+            if (r.formationResetPending) r.snapPlayersToFormation();
+            r.step(subStep, 25, true);
+            if (subStep >= 25) subStep = 0;
+        }
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+std::string tablePlayer(const loadedWorld& w, const viewedReplay& v, const matchPlayer& p)
+{
+    return v.file + ": " + w.playerName(p.getPlayerId());
+}
+
+// The distance each player runs in the viewer's player table (from the replay's positions and its
+// distance events) is a footballer's: per 90 minutes 9-12.5 km for an outfield player, 4-6.5 km for
+// a goalkeeper, for everybody who played half an hour or more.
+std::string distancesOfFootballers(const loadedWorld& w)
+{
+    offences out;
+    int32_t players = 0;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
+            const matchPlayer* p = v.replay->getPlayer(slot);
+            if (!p || p->getPlayerId() == 0 || p->getMinutesPlayed() < 30) continue;
+            ++players;
+            const bool keeper = p->getStartSlot() == 1;
+            const int64_t perNinety = int64_t(p->getDistanceMetres()) * 90 / p->getMinutesPlayed();
+            if (keeper ? perNinety < 4000 || perNinety > 6500 : perNinety < 9000 || perNinety > 12500)
+                out.add(tablePlayer(w, v, *p), keeper ? " (goalkeeper)" : "", ": ", p->getDistanceMetres(), " m in ",
+                        p->getMinutesPlayed(), " minutes");
+        }
+    if (players == 0) out.add("no replayed player");
+    return out.text();
+}
+
+// The player table's tackles and passes are football's: each side wins 50-70 % of its tackles (a
+// foul is a tackle lost) and completes 65-90 % of its passes, and in each match the forwards
+// complete a smaller share of theirs than the defenders.
+std::string tacklesAndPassesOfFootball(const loadedWorld& w)
+{
+    offences out;
+    for (const viewedReplay& v : viewedReplays(w)) {
+        int32_t byLine[4][2] = {};   // line of the place -> completed, passes
+        for (int side = 0; side < 2; ++side) {
+            int32_t won = 0, tackles = 0, completed = 0, passes = 0;
+            for (int32_t n = 1; n <= 16; ++n) {
+                const matchPlayer* p = v.replay->getPlayer(20 * side + n);
+                if (!p || p->getPlayerId() == 0) continue;
+                won += p->getTacklesBy(true);
+                tackles += p->getTackles();
+                completed += p->getPassesBy(true);
+                passes += p->getPasses();
+                int line = 0, place = 0;
+                if (placeOf(p->getPositionCode(true), line, place)) {
+                    byLine[line][0] += p->getPassesBy(true);
+                    byLine[line][1] += p->getPasses();
+                }
+            }
+            if (tackles == 0 || 100 * won < 50 * tackles || 100 * won > 70 * tackles)
+                out.add(v.file, ": side ", side + 1, " won ", won, " of ", tackles, " tackles");
+            if (passes == 0 || 100 * completed < 65 * passes || 100 * completed > 90 * passes)
+                out.add(v.file, ": side ", side + 1, " completed ", completed, " of ", passes, " passes");
+        }
+        if (int64_t(byLine[3][0]) * byLine[1][1] >= int64_t(byLine[1][0]) * byLine[3][1])
+            out.add(v.file, ": forwards completed ", byLine[3][0], " of ", byLine[3][1], " passes, defenders ",
+                    byLine[1][0], " of ", byLine[1][1]);
+    }
+    if (viewedReplays(w).empty()) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
+// Each player's condition in the player table starts from the fitness his player page shows (his
+// club's details) and falls with the minutes he played: by a seventh to a third of a point a minute
+// for an outfield player, a twentieth to a sixth for a goalkeeper; a substitute who did not come
+// on keeps his fitness.
+std::string conditionFromFitness(const loadedWorld& w)
+{
+    offences out;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
+            const matchPlayer* p = v.replay->getPlayer(slot);
+            if (!p || p->getPlayerId() == 0) continue;
+            auto details = w.details.find(v.replay->getClubId(p->getSide()));
+            const plAddRatings* fit =
+                details == w.details.end() ? nullptr : details->second->findAddedRatings(p->getPlayerId());
+            if (!fit) {
+                out.add(tablePlayer(w, v, *p), ": no fitness in his club's details");
+                continue;
+            }
+            const int32_t minutes = p->getMinutesPlayed(), drop = fit->getFitness() - p->getCondition();
+            const bool keeper = p->getStartSlot() == 1 || p->getPositionCode(true) == 1;
+            const double low = minutes * (keeper ? 1.0 / 20 : 1.0 / 7) - 1, high = minutes * (keeper ? 1.0 / 6 : 0.35) + 1;
+            const bool unused = p->getStartSlot() > 11 && !p->cameOn();
+            if (unused ? drop != 0 : drop < low || drop > high)
+                out.add(tablePlayer(w, v, *p), ": fitness ", fit->getFitness(), ", condition ", p->getCondition(),
+                        " after ", minutes, " minutes", unused ? " on the bench" : "");
+        }
+    if (viewedReplays(w).empty()) out.add("no replay in ", w.folder);
     return out.text();
 }
 
@@ -2850,6 +3193,14 @@ const invariant invariants[] = {
     {"futurePaymentsForMovesThatHappened", futurePaymentsForMovesThatHappened},
     {"careerFeesNearTheValues", careerFeesNearTheValues},
     {"offersWithinMeansAndNearValues", offersWithinMeansAndNearValues},
+    {"loaneesNeverFaceTheirParentClub", loaneesNeverFaceTheirParentClub},
+    {"reserveLineUpsNameTheirPlayers", reserveLineUpsNameTheirPlayers},
+    {"reserveListsCountEveryReservePlayer", reserveListsCountEveryReservePlayer},
+    {"reservesFromTheFringe", reservesFromTheFringe},
+    {"ratingsFromTheMatch", ratingsFromTheMatch},
+    {"distancesOfFootballers", distancesOfFootballers},
+    {"tacklesAndPassesOfFootball", tacklesAndPassesOfFootball},
+    {"conditionFromFitness", conditionFromFitness},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
