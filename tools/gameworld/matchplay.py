@@ -10,7 +10,9 @@ asks for it. Nothing here knows a byte layout.
 
 Line-ups are by position: the goalkeeper in goal, every other place a player of its position code
 or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
-the line of the place a player fills.
+the line of the place a player fills. A player on loan does not play against the club that lent
+him. A reserve side is the club's fringe of that week, then its youth, then as few of the first
+team's men as it needs (_reserve_order). The ratings follow the match (_rate).
 
 Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
 or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie
@@ -428,7 +430,7 @@ def _first_team_minutes(world, club_id, week):
     """Player id -> his minutes for the club's first team in that week."""
     out = {}
     for f in _first_team_weeks(world).get((club_id, week), ()):
-        plan = world._plans.get(f.number) or plan_of(world, f, {c.id: c for c in world.clubs})
+        plan = getattr(world, '_plans', {}).get(f.number) or plan_of(world, f, {c.id: c for c in world.clubs})
         for pid, m in minutes_played(plan, 0 if f.home == club_id else 1).items():
             out[pid] = out.get(pid, 0) + m
     return out
@@ -520,9 +522,9 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
     preference and the formation he means to play. The fringe first: the squad's players who did
     not play for the first team that week (the unused substitutes among them) or came on late,
     those who hold their first-team place least firmly first; then the club's youth players; then,
-    only as many as the side needs for a goalkeeper and a full eleven, the first team's men who
-    played least that week, those who hold their places least firmly first. A player who joined
-    the club after that week is not its player yet."""
+    only as many as the side needs for a goalkeeper and a full eleven, the first team's men: those
+    who have helped the reserves out least this season, then who played least that week. A player
+    who joined the club after that week is not its player yet."""
     pool = _reserves(world)
     standing = _standing(world).get
     minutes = _first_team_minutes(world, club_id, week)

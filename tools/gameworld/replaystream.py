@@ -5,13 +5,17 @@ The stream: the header event (120: club ids, both tactics, the 32 slots' player 
 codes), the kick-off cells (1), then per match second its events and a time event (16) moving
 the event time on; the end event (255) closes it. Each second carries its immediate events first
 and at most one event that acts at a sub-step (a receive, a duel, an outcome), so nothing it plans
-is cut off by a second that freezes early.
+is cut off by a second that freezes early; only the tiring (53) and distance (54) events of a
+minute's last second come after it, and they act at once.
 
 While it writes, the generator keeps what the replay engine will make of the stream: who has the
 ball, possession and the third the ball is in at the end of every second, the shots, corners,
 free kicks and cards, the score and who scored and assisted, and each player's shots, passes and
-tackles as the viewer's player table counts them. That is the replay's account of the match
-(Account). The stream plays the plan's match facts exactly (matchplay._facts): its shots, corners,
+tackles as the viewer's player table counts them, where the viewer moves each player and so the
+distance he covers, and his condition. That is the replay's account of the match (Account). Each
+player's condition starts from his fitness and falls minute by minute while he plays; his distance
+is what the viewer moves him plus distance events that make it a footballer's (matchplay draws
+neither). The stream plays the plan's match facts exactly (matchplay._facts): its shots, corners,
 fouls, offsides and tackles come at chosen moments and nowhere else, the open play between them
 (passes, interceptions, throw-ins, clearances) leans towards the planned shares of possession and
 of the thirds, and a few seconds of added time at the end of the last period make the shares
@@ -500,7 +504,7 @@ _LOSE_PER_SECOND = 0.005
 # The chance per move that the man on the ball passes it (else he carries it on), and the chance
 # that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
-_PASS_FAILS = (0.24, 0.08, 0.14, 0.24)
+_PASS_FAILS = (0.16, 0.08, 0.14, 0.24)
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
 # A planned moment of play waits this long clear of a goal's build-up.
