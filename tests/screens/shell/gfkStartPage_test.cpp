@@ -191,12 +191,13 @@ TEST(homeFunds, aClubOfTheRunCommandsGameHasTheFundsOfAFootballClub)
 {
     // The local server's first game (small world, seed 1); club 27 is one a newcomer can sign up
     // for. Its balance is held in thousands: 18 646 000 euro (it once showed 18 646 405 000), less
-    // the 530 000 of the facility upgrade in its turn sheet.
+    // the 200 000 of the facility upgrade in its turn sheet (its stadium facilities from level 2
+    // to 3: a club that pays its way raises its lowest facility).
     ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1), 27));
     EXPECT_EQ(appState.store->ownClub->getBalance(), 18646);
     appState.pageCode = -1;
     harness::openPage(pc::home);
-    EXPECT_EQ(fundsShown(), "18 116 000");
+    EXPECT_EQ(fundsShown(), "18 446 000");
     harness::saveScreenshot("shell_home_small_world_club_27");
     harness::logOut();
 }

@@ -33,7 +33,8 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
-from ..money import estimated_value, fee_near, weekly_upkeep
+from ..money import (estimated_value, facility_increase_weeks, facility_saving, fee_near, league_match_fee, prize_base,
+                     prize_money, ticket_price, weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
 from ..transfers import career_deals
@@ -519,9 +520,8 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
-# What a home crowd pays a head, euro; what each seat brings in merchandise a week, euro.
-_TICKET_PRICE = 30
-_MERCHANDISE_PER_SEAT = 1
+# What each seat brings in merchandise a week, euro.
+_MERCHANDISE_PER_SEAT = 3
 
 
 def _player_values(world):
@@ -549,36 +549,88 @@ def televised(world):
     return world._televised
 
 
-def match_fee(club):
+def match_fee(world, club):
     """The league's fee for a live match on television, thousands of euro (the client's league
     match fee, which it shows in whole euro)."""
-    rounds = club.league.league_rounds()
-    return getattr(club.league, 'prize_base', 0) * 10 // (2 * rounds) if rounds else 0
+    return league_match_fee(prize_base(world, club.league), club.league.league_rounds())
+
+
+def _gate(club, played):
+    """Gate receipts (thousands): the home crowds at the division's ticket price; a final at a
+    neutral ground shares its gate between the two clubs."""
+    price = ticket_price(club.league.level)
+    return sum(m[0].attendance * price // (2 if m[0].neutral else 1) for m in played if m[2] or m[0].neutral) // 1000
 
 
 def _week_money(world, club, details, r, matches, week, wages, upkeep):
     """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
     league's match fee for each league match shown live on television, the sponsor's payment and
-    bonuses, merchandise, no prize money before the season ends, the squad's wages, the
-    facilities' upkeep, and the transfers the game data file dates in that week."""
+    league bonuses, merchandise, the cups' prize money of the week (the league's comes when the season
+    ends), the squad's wages, the facilities' upkeep, and the transfers the game data file dates
+    in that week."""
     played = [m for m in matches if m[5] == week]
-    gate = sum(m[0].attendance for m in played if m[2]) * _TICKET_PRICE // 1000
     shown = televised(world)
-    broadcast = match_fee(club) * sum(1 for m in played if m[1] and m[0].number in shown)
+    broadcast = match_fee(world, club) * sum(1 for m in played if m[1] and m[0].number in shown)
     sponsorship = 0
     if details.has_sponsor and details.sponsors:
         _sid, _signing, weekly, win, goal, _end = details.sponsors[0]
-        sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played)
+        # Its bonuses are for league wins and goals.
+        sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played if m[1])
     commercial = season_of(world).capacity[club.id] * _MERCHANDISE_PER_SEAT // 1000 + r.randrange(12)
+    prizes = prize_money(world).get((club.id, week), 0)
     deals = club_transfers(world).get(club.id, ([], []))
     stamp = _stamp(world.season, week)
     out = sum(d[2] for d in deals[0] if d[3] == stamp)
     into = sum(d[2] for d in deals[1] if d[3] == stamp)
-    return [gate, broadcast, sponsorship, commercial, 0, wages, upkeep, out, into]
+    return [_gate(club, played), broadcast, sponsorship, commercial, prizes, wages, upkeep, out, into]
 
 
 def _profit(amounts):
     return sum(amounts[:5]) + amounts[8] - amounts[5] - amounts[6] - amounts[7]
+
+
+# Facility work (thousands of euro): a club with at least this balance that pays its way builds; a
+# club in debt, or losing money without this much behind it, cuts.
+_BUILDING_FUNDS = 1000
+_SAVING_FUNDS = 5000
+
+
+def _facility_work(world, club, c, details, operating):
+    """What the club does with its facilities, by its means: a club that pays its way and has
+    funds raises one now and then, a club in debt or losing money lets one fall, any other leaves
+    them (the plan the turn sheet follows too: details.facility_plan 1, -1 or 0); the change under
+    way, if any, in the work weeks."""
+    if c.balance >= _BUILDING_FUNDS and operating >= 0:
+        plan = 1
+    elif c.balance < 0 or (operating < 0 and c.balance < _SAVING_FUNDS):
+        plan = -1
+    else:
+        plan = 0
+    details.facility_plan = plan
+    r = rng.make(world.seed, 'facility-work-%d' % club.id)
+    details.work_weeks = [0] * 5
+    kind = facility_change(details, c.capacity, plan, r)
+    if kind and r.random() < 0.5:
+        level = c.capacity if kind == 1 else details.levels[kind - 2]
+        details.work_weeks[kind - 1] = 1 + int(r.random() * facility_increase_weeks(kind, level)) if plan > 0 else -1
+
+
+def facility_change(details, capacity, plan, r, taken=()):
+    """The facility type a club raises (plan 1: its lowest facility) or lets fall (plan -1: the
+    one whose fall saves most, the stadium's seats among them), none under way or taken; None
+    for plan 0 or when none can."""
+    if not plan:
+        return None
+    levels = {1: capacity}
+    levels.update((kind, level) for kind, level in zip((2, 3, 4, 5), details.levels))
+    free = [k for k in levels if k not in taken and not (details.work_weeks and details.work_weeks[k - 1])]
+    if plan > 0:
+        rising = [k for k in free if k != 1 and levels[k] < 20]
+        if not rising:
+            return None
+        return min(rising, key=lambda k: (levels[k], r.random()))
+    falling = [k for k in free if facility_saving(k, levels[k]) > 0]
+    return max(falling, key=lambda k: facility_saving(k, levels[k])) if falling else None
 
 
 def _finances(world, club, c):
@@ -602,6 +654,8 @@ def _finances(world, club, c):
     shown = televised(world)
     details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
+    operating = sum(_profit(amounts[:7] + [0, 0]) for amounts in weeks)
+    _facility_work(world, club, c, details, operating)
     balance = c.balance
     walk = [balance]
     for amounts in reversed(weeks):
