@@ -14,7 +14,9 @@ the world stays as it was.
 """
 
 from . import rng
+from .schedule import CUP_FINAL_ROUND, GROUP_ROUNDS
 from .squads import RETIRING_POTENTIAL
+from .world import EUROPEAN_NATION
 
 # Slot (0-17, the players file's order) of each skill index 0-27, outfield and keeper layouts.
 _OUTFIELD_SLOTS = [16, 1, 0, 13, 7, 2, 14, 4, 5, 6, 3, 10, 12, 15, 8, 9, 17] + [-1] * 11
@@ -312,11 +314,11 @@ def _pick(r, pool, fits):
     return None
 
 
-# A club's means, euro a week, in shares of its wage bill: its crowds' money (what a home match
-# brings, spread over the weeks), and the facilities' upkeep besides the stadium's seats. A club
-# pays its players about three fifths of what it takes in and runs its ground and facilities on
-# well under half of its wage bill (the seats cost 3 euro each a week, so a ground holds about
-# a tenth as many seats as the wage bill's euro).
+# A club's means, euro a week, in shares of its wage bill: its crowds' money (what its home
+# matches bring, spread over the weeks), and the facilities' upkeep besides the stadium's seats
+# (top division, then the others). A club pays its players about three fifths of what it takes
+# in and runs its ground and facilities on about half its wage bill (the seats cost 3 euro each a
+# week, so a ground holds about a tenth as many seats as the wage bill's euro).
 _GATE_SHARE = 0.7
 _FACILITIES_SHARE = (0.2, 0.15)
 # What a home crowd pays a head (euro), top division first; the share of the seats filled is
@@ -349,9 +351,9 @@ def friendly_crowd(capacity, share):
 
 
 def stadiums(world):
-    """{club id: seats} of a world without edge values: a ground the club's crowds fill with the
-    gate money its wage bill asks for (the bill's share of the gate at the division's ticket price
-    over the home matches of a week), give or take a fifth."""
+    """{club id: seats} of a world without edge values: a ground whose crowds, at the division's
+    ticket price over the home matches of a week, bring in the gate's share of the club's wage
+    bill, give or take a fifth."""
     sq = _squads_of(world)
     r = rng.make(world.seed, 'stadium-size')
     out = {}
@@ -459,13 +461,16 @@ _CUP_TV_EARLY = 0.25
 
 def prize_base(world, comp):
     """The competition's prize-money base (the competitions record's int16)."""
-    r = rng.make(world.seed, 'prize-base-%d' % comp.id)
-    spread = 0.85 + 0.3 * r.random()
-    if not comp.is_cup:
-        return int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * spread)
-    if comp.cup_format in _EUROPEAN_BASE:
-        return _EUROPEAN_BASE[comp.cup_format]
-    return int(_NATIONAL_CUP_BASE * spread / 10) * 10
+    bases = world.__dict__.setdefault('_prize_bases', {})
+    if comp.id not in bases:
+        spread = 0.85 + 0.3 * rng.make(world.seed, 'prize-base-%d' % comp.id).random()
+        if not comp.is_cup:
+            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * spread)
+        elif comp.cup_format in _EUROPEAN_BASE:
+            bases[comp.id] = _EUROPEAN_BASE[comp.cup_format]
+        else:
+            bases[comp.id] = int(_NATIONAL_CUP_BASE * spread / 10) * 10
+    return bases[comp.id]
 
 
 def league_match_fee(base, rounds):
@@ -475,7 +480,6 @@ def league_match_fee(base, rounds):
 
 def cup_round_prize(base, cup_format, rnd, runner_up=False):
     """A national cup's prize for a round (thousands), as the client computes it."""
-    from .schedule import CUP_FINAL_ROUND
     final = CUP_FINAL_ROUND.get(cup_format, 0)
     if final == 0 or rnd < 1 or rnd > final:
         return 0
@@ -498,7 +502,6 @@ def cup_tv_fee(base):
 def european_stage(cup_format, rnd):
     """The European prize stage of a knockout round: its first leg's round opens it (the final
     is its own); None for a group round or a second leg."""
-    from .schedule import CUP_FINAL_ROUND, GROUP_ROUNDS
     final = CUP_FINAL_ROUND[cup_format]
     if rnd <= GROUP_ROUNDS:
         return None
@@ -524,7 +527,6 @@ def prize_money(world):
     if getattr(world, '_prize_money', None) is not None:
         return world._prize_money
     from .season import season_of
-    from .world import EUROPEAN_NATION
     s = season_of(world)
     r = rng.make(world.seed, 'cup-tv')
     out = {}
@@ -542,7 +544,6 @@ def prize_money(world):
             week = s.played_week[f.number]
             winner = f.winner()
             if cup.nation != EUROPEAN_NATION:
-                from .schedule import CUP_FINAL_ROUND
                 final = CUP_FINAL_ROUND[fmt]
                 shown = r.random() < (1.0 if f.round == final else _CUP_TV_SHARE.get(final - f.round, _CUP_TV_EARLY))
                 for cid in (f.home, f.away):
@@ -554,7 +555,7 @@ def prize_money(world):
             win, draw = _EUROPEAN_WIN_DRAW[fmt]
             for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
                 pay(cid, week, _EUROPEAN_TV[fmt])
-                if stage is None and f.round <= 6:
+                if stage is None and f.round <= GROUP_ROUNDS:
                     if (cid, 8) not in seen:
                         seen.add((cid, 8))
                         pay(cid, week, _EUROPEAN_STAGE[fmt][8])

@@ -615,15 +615,15 @@ def _facility_work(world, club, c, details, operating):
         details.work_weeks[kind - 1] = 1 + int(r.random() * facility_increase_weeks(kind, level)) if plan > 0 else -1
 
 
-def facility_change(details, capacity, plan, r, taken=()):
+def facility_change(details, capacity, plan, r):
     """The facility type a club raises (plan 1: its lowest facility) or lets fall (plan -1: the
-    one whose fall saves most, the stadium's seats among them), none under way or taken; None
-    for plan 0 or when none can."""
+    one whose fall saves most, the stadium's seats among them), none under way; None for plan 0
+    or when none can."""
     if not plan:
         return None
     levels = {1: capacity}
     levels.update((kind, level) for kind, level in zip((2, 3, 4, 5), details.levels))
-    free = [k for k in levels if k not in taken and not (details.work_weeks and details.work_weeks[k - 1])]
+    free = [k for k in levels if not (details.work_weeks and details.work_weeks[k - 1])]
     if plan > 0:
         rising = [k for k in free if k != 1 and levels[k] < 20]
         if not rising:
