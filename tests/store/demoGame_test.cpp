@@ -2997,16 +2997,25 @@ std::string facilityChangesFitTheMeans(const loadedWorld& w)
     return out.text();
 }
 
-// A friendly draws fewer than the home club's league crowds do on average.
+// A friendly or a reserve match draws fewer than the home club's league crowds do on average.
 std::string friendlyGatesBelowLeagueCrowds(const loadedWorld& w)
 {
     offences out;
-    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next) {
-        const lag* home = w.club(f->getHomeClubId());
-        if (f->isPlayed() && home && !f->isNeutralVenue() && f->getAttendance() >= home->getAverageAttendance())
-            out.add("the friendly ", w.clubName(home->getId()), " v ", w.clubName(f->getAwayClubId()), " in week ",
-                    f->getWeek(), ": ", f->getAttendance(), ", the club's league home average ", home->getAverageAttendance());
-    }
+    auto check = [&](const fixtures& f, const std::string& what) {
+        const lag* home = w.club(f.getHomeClubId());
+        if (f.isPlayed() && home && !f.isNeutralVenue() && f.getAttendance() >= home->getAverageAttendance())
+            out.add(what, " ", w.clubName(home->getId()), " v ", w.clubName(f.getAwayClubId()), ": ", f.getAttendance(),
+                    ", the club's league home average ", home->getAverageAttendance());
+    };
+    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+        check(*f, "the friendly of week " + std::to_string(f->getWeek()));
+    readRecordsFiltered<fixtures>(
+        w.store.gameInfo->getReserveFixturesPath(), [](fixtures& f, recordReader& in) { return f.read(in, true); },
+        [&](fixtures* f) {
+            check(*f, "the reserve match " + std::to_string(f->getMatchNumber()));
+            delete f;
+            return true;
+        });
     return out.text();
 }
 

@@ -350,6 +350,11 @@ def friendly_crowd(capacity, share):
     return int(capacity * (0.12 + 0.28 * share))
 
 
+def reserve_crowd(capacity, share):
+    """A reserve match draws three to twelve in a hundred of the ground."""
+    return int(capacity * (0.03 + 0.09 * share))
+
+
 def stadiums(world):
     """{club id: seats} of a world without edge values: a ground whose crowds, at the division's
     ticket price over the home matches of a week, bring in the gate's share of the club's wage
@@ -387,7 +392,7 @@ def _facility_levels(club, bill, draws):
         above = [k for k in range(4) if levels[k] > _FACILITY_FLOOR[k]]
         if not above:
             break
-        k = max(above, key=lambda k: facility_maintenance(k + 2, levels[k]) - facility_maintenance(k + 2, levels[k] - 1))
+        k = max(above, key=lambda k: facility_saving(k + 2, levels[k]))
         levels[k] -= 1
     return levels
 

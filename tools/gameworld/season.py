@@ -205,7 +205,7 @@ class Season:
             self._capacity = stadiums(self.world)
         return self._capacity
 
-    def _attendance(self, home, neutral=False, friendly=False):
+    def _attendance(self, home, neutral=False, kind=None):
         if neutral:
             # A national stadium's crowd for a final; the clubs' own grounds are smaller than the
             # edge worlds' keep them.
@@ -214,14 +214,15 @@ class Season:
         if home < 0:
             return 0
         # The draw as it always was, turned into 40 to 100 per cent of the home club's ground;
-        # without edge values a league or cup crowd fills 55 to 95 per cent of it and a friendly
-        # draws a fraction of that.
+        # without edge values a league or cup crowd fills 55 to 95 per cent of it, a friendly
+        # (kind 'friendly') draws a fraction of that and a reserve match ('reserves') a few in a
+        # hundred.
         share = self.r.randrange(30000)
         if self.world.edge_values:
             capacity = self.capacity.get(home, 32000)
             return capacity * (40000 + 2 * share) // 100000
-        from .money import crowd, friendly_crowd
-        fill = friendly_crowd if friendly else crowd
+        from . import money
+        fill = {'friendly': money.friendly_crowd, 'reserves': money.reserve_crowd}.get(kind, money.crowd)
         return lambda: fill(self.capacity.get(home, 0), share / 30000.0)
 
     def _play(self, f, week, knockout=False, first_leg=None):
@@ -231,7 +232,8 @@ class Season:
         if script:
             f.home_goals, f.away_goals = script[0]
         f.kind = PLAYED
-        f.attendance = self._attendance(f.home, f.neutral, f.week is not None)
+        kind = 'friendly' if f.week is not None else 'reserves' if f.competition >= RESERVE_COMPETITION_BASE else None
+        f.attendance = self._attendance(f.home, f.neutral, kind)
         f.marker = r.random() < 0.05
         f.yellow = (r.randrange(4), r.randrange(4))
         f.red = (int(r.random() < 0.1), int(r.random() < 0.1))
