@@ -2855,8 +2855,7 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
         int64_t least = 0, most = 0, weekLeast = 0, weekMost = 0;
         std::set<int32_t> groupStages;
-        auto matches = w.matchesOf.find(clubId);
-        for (const clubMatch& m : matches == w.matchesOf.end() ? std::vector<clubMatch>() : matches->second) {
+        for (const clubMatch& m : w.matchesOf.at(clubId)) {
             auto comp = w.competitionById.find(m.competition);
             if (m.league || comp == w.competitionById.end() || !comp->second->isCup()) continue;
             const turnering& cup = *comp->second;
@@ -2921,8 +2920,7 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (incomeBeforeTransfers(season) > 0) shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
 
         int64_t heads = 0;
-        auto matches = w.matchesOf.find(clubId);
-        for (const clubMatch& m : matches == w.matchesOf.end() ? std::vector<clubMatch>() : matches->second) {
+        for (const clubMatch& m : w.matchesOf.at(clubId)) {
             auto f = byNumber.find(m.number);
             if (f != byNumber.end() && (m.home || m.neutral)) heads += f->second->getAttendance() / (m.neutral ? 2 : 1);
         }
