@@ -89,7 +89,8 @@ def _make(world, r, index, club):
     table = s.standings(club.league)
     c.position = table.index(club) + 1
     # Thousands of euro, as the club record holds it: drawn in euro (-100 000 to 20 000 000) and
-    # kept in thousands. The first six get theirs in _funds.
+    # kept in thousands. The first six get theirs in _funds, and every club of a world without
+    # edge values.
     c.balance = None if index < 6 else r.randrange(-100000, 20000000) // 1000
     c.spending = r.randrange(100000)
     c.income = r.randrange(100000)
@@ -282,17 +283,21 @@ def _player_records(world, c, club, r):
     c.player_records = records
 
 
-def _funds(world, r, index):
-    """The balance (thousands of euro) of the first six clubs. A world with edge values gives
-    them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
-    million thousands); any other world the funds of a club: the first, the demo club of the run
-    command's game, enough to bid several times a typical player's value (one or two million euro
-    as the game values the players) and pay its way."""
+def _funds(world, r, index, club):
+    """The balance (thousands of euro) of the first six clubs of a world with edge values, and of
+    every club of any other world. The edge values are the edges of the signing-fee limit (a
+    debt, none, and both sides of one and of ten million thousands). Otherwise the first club,
+    the demo club of the run command's game, has enough to bid several times a typical player's
+    value (one or two million euro as the game values the players) and pay its way; any other
+    club's funds at the start of the season (see _finances) are on the scale of its means: from
+    some weeks of its wage bill in debt to two seasons' worth in the bank, half a season's worth
+    for most (a typical player's value)."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
     if index == 0:
         return 9000 + 250 * r.randrange(20)
-    return r.randrange(-100000, 20000000) // 1000
+    bill = sum(rec.wage for rec in squads(world).records_of(club))
+    return int(bill * (-8 + 108 * r.random() ** 1.5) / 1000)
 
 
 def _derive(world, c, club, index):
@@ -310,8 +315,8 @@ def _derive(world, c, club, index):
     c.capacity = s.capacity[club.id]
     home = [m[0].attendance for m in league_matches if m[2] and not m[0].neutral]
     c.attendance = sum(home) // len(home) if home else c.capacity * 7 // 10
-    if c.balance is None:
-        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index)
+    if c.balance is None or not world.edge_values:
+        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index, club)
 
     # Sequences: all matches, home matches, away matches.
     blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
@@ -654,6 +659,11 @@ def _finances(world, club, c):
     shown = televised(world)
     details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
+    if club is not world.clubs[0]:
+        # The funds drawn are the club's at the start of the season; the season's profit since
+        # (a cup run's prize money, a sale) is in its balance now. The demo club's balance is the
+        # one drawn, so that it can bid.
+        c.balance += sum(_profit(amounts) for amounts in weeks)
     operating = sum(_profit(amounts[:7] + [0, 0]) for amounts in weeks)
     _facility_work(world, club, c, details, operating)
     balance = c.balance
