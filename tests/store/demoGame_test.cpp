@@ -2897,8 +2897,9 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
 // it (the median club half to two thirds of its whole income), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
-// 10-60 euro, and its sponsorship the current sponsor's weekly payment for each week played with
-// his bonuses for its league wins and goals.
+// 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
+// bonuses for its league wins and goals, and its funds at the start of the season between twenty
+// weeks of its wage bill in debt and 120 weeks' worth in the bank.
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
@@ -2938,6 +2939,11 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (season.getSponsorshipRevenue() != sponsorship)
             out.add(name, ": sponsorship revenue ", season.getSponsorshipRevenue(), " 000 this season, its sponsor's terms ",
                     sponsorship, " 000");
+
+        const balanceHistory* first = details->getFinance().getBalanceHistory();
+        const int64_t bill = details->getThisWeek().getPlayerWages();
+        if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
+            out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
     if (!shares.empty()) {
         std::sort(shares.begin(), shares.end());

@@ -290,7 +290,7 @@ def _funds(world, r, index, club):
     the demo club of the run command's game, has enough to bid several times a typical player's
     value (one or two million euro as the game values the players) and pay its way; any other
     club's funds at the start of the season (see _finances) are on the scale of its means: from
-    some weeks of its wage bill in debt to two seasons' worth in the bank, half a season's worth
+    eight weeks of its wage bill in debt to a hundred weeks' worth in the bank, some thirty weeks'
     for most (a typical player's value)."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
