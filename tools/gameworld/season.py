@@ -198,9 +198,13 @@ class Season:
     @property
     def capacity(self):
         """{club id: seats}. Without edge values a club's ground fits its wage bill (money.py), so
-        it is known once the squads are: the crowds, made from the draws of the matches, wait for
-        it."""
+        it is known once the squads are, and the squads once the season is played: the crowds,
+        made from the draws of the matches, wait for it, and nothing the season plays may read
+        them."""
         if self._capacity is None:
+            if getattr(self.world, '_season', None) is not self:
+                raise RuntimeError('the grounds follow the squads, which follow the season played: '
+                                   'no crowd or ground is known while the season is played')
             from .money import stadiums
             self._capacity = stadiums(self.world)
         return self._capacity
