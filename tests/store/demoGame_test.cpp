@@ -35,6 +35,7 @@
 #include "model/facility.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
+#include "model/gameText.h"
 #include "model/lag.h"
 #include "model/lagstats.h"
 #include "model/listLoaders.h"
@@ -3130,6 +3131,288 @@ std::string offersWithinMeansAndNearValues(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Money on one scale -----------------------------------------------------------------------------
+
+// The European competitions' area; their rounds 1-6 are the group stage.
+constexpr int32_t europeanArea = 2009;
+constexpr int32_t europeanGroupRounds = 6;
+
+// A season's income before transfers (thousands).
+int64_t incomeBeforeTransfers(const incomeExpenses& m)
+{
+    return int64_t(m.getGateReceipts()) + m.getBroadcastRevenue() + m.getSponsorshipRevenue() +
+           m.getCommercialRevenue() + m.getPrizeMoney();
+}
+
+// The prize-money pages on one scale: a national cup pays its winner less than any European cup
+// pays its own and a televised tie less than a European television bonus; a league pays its
+// champion less than the richest European cup pays its winner, a top division more than its
+// nation's cup does and more than the division below it, whose match fee is smaller too.
+std::string prizeMoneyOnOneScale(const loadedWorld& w)
+{
+    offences out;
+    int64_t leastEuropeanWinner = INT64_MAX, mostEuropeanWinner = 0, leastEuropeanTv = INT64_MAX;
+    for (const auto& [id, t] : w.competitionById)
+        if (t->isCup() && t->getNation() == europeanArea && t->hasDetails()) {
+            leastEuropeanWinner = std::min<int64_t>(leastEuropeanWinner, europeanCupPrize(*t, 1));
+            mostEuropeanWinner = std::max<int64_t>(mostEuropeanWinner, europeanCupPrize(*t, 1));
+            leastEuropeanTv = std::min<int64_t>(leastEuropeanTv, int64_t(europeanMatchBonus(*t)) * 1000);
+        }
+    std::map<int32_t, int64_t> cupWinnerOf;   // nation -> its cup's winner's prize (thousands)
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup() || t->getNation() == europeanArea || !t->hasDetails()) continue;
+        const int64_t winner = cupRoundPrize(*t, cupFinalRound(t->getCupFormat()), false);
+        cupWinnerOf[t->getNation()] = winner;
+        if (winner <= 0 || winner >= leastEuropeanWinner)
+            out.add(t->getName(), " pays its winner ", winner, " 000, a European cup's winner ", leastEuropeanWinner, " 000");
+        if (cupTvFee(*t) <= 0 || cupTvFee(*t) >= leastEuropeanTv)
+            out.add(t->getName(), " pays ", cupTvFee(*t), " for a televised tie, a European cup ", leastEuropeanTv);
+    }
+    for (const turnering* l : w.leagues) {
+        const int64_t champion = leaguePlacePrize(*l, 1);
+        if (champion <= 0 || champion >= mostEuropeanWinner)
+            out.add(l->getName(), " pays its champion ", champion, " 000, the richest European cup its winner ",
+                    mostEuropeanWinner, " 000");
+        auto cup = cupWinnerOf.find(l->getNation());
+        if (l->getLevel() == 0 && cup != cupWinnerOf.end() && champion <= cup->second)
+            out.add(l->getName(), " pays its champion ", champion, " 000, its nation's cup its winner ", cup->second, " 000");
+        const turnering* above = l->getLevel() > 0 ? w.leagueAt(l->getNation(), l->getLevel() - 1) : nullptr;
+        if (above && (leaguePlacePrize(*above, 1) <= champion || leagueMatchFee(*above) <= leagueMatchFee(*l)))
+            out.add(l->getName(), " pays its champion ", champion, " 000 and ", leagueMatchFee(*l), " a live match, ",
+                    above->getName(), " above it ", leaguePlacePrize(*above, 1), " 000 and ", leagueMatchFee(*above));
+    }
+    return out.text();
+}
+
+// This season's prize money is what the cups' prize tables give for the club's matches so far: a
+// national cup's prize for each round played (the winner's or the runner-up's for the final) and
+// its fee for each televised tie (which ties were shown the files do not say); a European cup's
+// group-stage prize with its first group match, its bonus for each group win and draw, its
+// television bonus for every match, and each knockout stage's prize with the stage's first match
+// (the winner's or the runner-up's with the final). This week's is the last played week's.
+std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const fixtures*> cupFixture;
+    for (const auto& f : w.cupFixtures) cupFixture[f->getMatchNumber()] = f.get();
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        int64_t least = 0, most = 0, weekLeast = 0, weekMost = 0;
+        std::set<int32_t> groupStages;
+        for (const clubMatch& m : w.matchesOf.at(clubId)) {
+            auto comp = w.competitionById.find(m.competition);
+            if (m.league || comp == w.competitionById.end() || !comp->second->isCup()) continue;
+            const turnering& cup = *comp->second;
+            const int32_t round = m.number / 100 % 100, final = cupFinalRound(cup.getCupFormat());
+            auto f = cupFixture.find(m.number);
+            const bool won = f != cupFixture.end() && fixtureWinner(*f->second) == clubId;
+            int64_t sure = 0, maybe = 0;
+            if (cup.getNation() != europeanArea) {
+                sure = cupRoundPrize(cup, round, round == final && !won);
+                maybe = cupTvFee(cup) / 1000;
+            } else {
+                sure = europeanMatchBonus(cup);
+                if (round <= europeanGroupRounds) {
+                    if (groupStages.insert(cup.getId()).second) sure += europeanCupPrize(cup, 8);
+                    if (m.goalsFor >= m.goalsAgainst)
+                        sure += europeanPerformanceBonus(cup, m.goalsFor > m.goalsAgainst ? 1 : 2);
+                } else if (round == final) {
+                    sure += europeanCupPrize(cup, won ? 1 : 2);
+                } else if ((round - europeanGroupRounds) % 2 == 1) {
+                    sure += europeanCupPrize(cup, round >= final - 2 ? 4 : round >= final - 4 ? 5 : (round - 5) / 2 == 1 ? 7 : 6);
+                }
+            }
+            least += sure;
+            most += sure + maybe;
+            if (m.week == w.week - 1) {
+                weekLeast += sure;
+                weekMost += sure + maybe;
+            }
+        }
+        const int64_t season = details->getThisSeason().getPrizeMoney(), week = details->getThisWeek().getPrizeMoney();
+        if (season < least || season > most || week < weekLeast || week > weekMost)
+            out.add(w.clubName(clubId), ": prize money ", season, " 000 this season and ", week,
+                    " 000 this week; its cup matches earn ", least, "-", most, " 000 and ", weekLeast, "-", weekMost, " 000");
+    }
+    return out.text();
+}
+
+// Income and costs on one scale (this season, thousands): a club pays its players more than a
+// third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
+// it (the median club half to two thirds of its whole income), its maintenance costs less than its
+// wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
+// 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
+// bonuses for its league wins and goals, and its funds at the start of the season between twenty
+// weeks of its wage bill in debt and 120 weeks' worth in the bank.
+std::string incomeAndCostsOnOneScale(const loadedWorld& w)
+{
+    offences out;
+    if (w.week <= 1) return out.text();
+    std::map<int32_t, const fixtures*> byNumber;
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    std::vector<std::pair<double, int32_t>> shares;
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const std::string name = w.clubName(clubId);
+        const incomeExpenses& season = details->getThisSeason();
+        const int64_t wages = season.getPlayerWages(), upkeep = season.getMaintenanceCosts();
+        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney();
+        if (upkeep >= wages)
+            out.add(name, ": maintenance costs ", upkeep, " 000 this season, wages ", wages, " 000");
+        if (wages * 3 < regular || wages * 5 > regular * 6)
+            out.add(name, ": wages ", wages, " 000 this season against ", regular,
+                    " 000 of gate, broadcast, sponsorship and commercial revenue");
+        if (incomeBeforeTransfers(season) > 0) shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
+
+        int64_t heads = 0;
+        for (const clubMatch& m : w.matchesOf.at(clubId)) {
+            auto f = byNumber.find(m.number);
+            if (f != byNumber.end() && (m.home || m.neutral)) heads += f->second->getAttendance() / (m.neutral ? 2 : 1);
+        }
+        const int64_t gate = int64_t(season.getGateReceipts()) * 1000;
+        if (gate < heads * 10 || gate > heads * 60)
+            out.add(name, ": gate receipts ", gate / 1000, " 000 this season from home crowds of ", heads, " in all");
+
+        int64_t sponsorship = 0;
+        if (const shirtSponsor* sponsor = details->getShirtSponsor()) {
+            auto it = w.leagueTally.find(clubId);
+            const tally league = it == w.leagueTally.end() ? tally() : it->second;
+            sponsorship = int64_t(sponsor->getWeeklyPayment()) * (w.week - 1) + int64_t(sponsor->getWinBonus()) * league.won +
+                          int64_t(sponsor->getGoalBonus()) * league.goalsFor;
+        }
+        if (season.getSponsorshipRevenue() != sponsorship)
+            out.add(name, ": sponsorship revenue ", season.getSponsorshipRevenue(), " 000 this season, its sponsor's terms ",
+                    sponsorship, " 000");
+
+        const balanceHistory* first = details->getFinance().getBalanceHistory();
+        const int64_t bill = details->getThisWeek().getPlayerWages();
+        if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
+            out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
+    }
+    if (!shares.empty()) {
+        std::sort(shares.begin(), shares.end());
+        const auto& [median, club] = shares[shares.size() / 2];
+        if (median < 0.45 || median > 0.7)
+            out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
+                    "% of its income before transfers");
+    }
+    return out.text();
+}
+
+// Facility changes (rises and falls under way in the details, pending in the turn sheets) fit the
+// club's means: a club with a million in the bank that makes a profit before transfers cuts
+// none, a club in debt or making a loss builds none, nobody changes more than two at once, and a
+// pending rise is one the club can pay for.
+std::string facilityChangesFitTheMeans(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(clubId);
+        const incomeExpenses& season = details->getThisSeason();
+        const int64_t profit = incomeBeforeTransfers(season) - season.getPlayerWages() - season.getMaintenanceCosts();
+        std::string rises, falls;
+        int32_t changes = 0;
+        auto note = [&](std::string& list, int32_t type, const char* how) {
+            list += std::string(list.empty() ? "" : ", ") + facilityTypeName(type) + " (" + how + ")";
+            ++changes;
+        };
+        for (int32_t type = 1; type <= 5; ++type)
+            if (const facility* f = details->getFacilities().findByType(type)) {
+                if (f->getWorkWeeks() > 0) note(rises, type, "under way");
+                if (f->getWorkWeeks() < 0) note(falls, type, "under way");
+            }
+        turnSheet sheet;
+        sheet.setKeepActions(false);
+        if (sheet.load(w.store.gameInfo->buildTurnSheetPath(clubId)))
+            for (const qvAction* a = sheet.getActions(); a; a = a->next) {
+                if (a->getType() == actionType::lowerFacility) note(falls, a->getFacility(), "ordered");
+                if (a->getType() != actionType::raiseFacility) continue;
+                note(rises, a->getFacility(), "ordered");
+                const facility* f = details->getFacilities().findByType(a->getFacility());
+                const int64_t cost = facilityIncreaseCost(a->getFacility(), f ? f->getLevel() : 1) / 1000;
+                if (cost > c->getBalance())
+                    out.add(w.clubName(clubId), ": a rise of its ", facilityTypeName(a->getFacility()), " costing ", cost,
+                            " 000 from a balance of ", c->getBalance(), " 000");
+            }
+        const std::string means = " (balance " + std::to_string(c->getBalance()) + " 000, " +
+                                  std::to_string(profit) + " 000 this season before transfers)";
+        if (c->getBalance() >= 1000 && profit >= 0 && !falls.empty())
+            out.add(w.clubName(clubId), means, " cuts ", falls);
+        if ((c->getBalance() < 0 || profit < 0) && !rises.empty())
+            out.add(w.clubName(clubId), means, " builds ", rises);
+        if (changes > 2) out.add(w.clubName(clubId), means, " changes ", changes, " facilities: ", rises, "; ", falls);
+    }
+    return out.text();
+}
+
+// A friendly or a reserve match draws fewer than the home club's league crowds do on average.
+std::string friendlyGatesBelowLeagueCrowds(const loadedWorld& w)
+{
+    offences out;
+    auto check = [&](const fixtures& f, const std::string& what) {
+        const lag* home = w.club(f.getHomeClubId());
+        if (f.isPlayed() && home && !f.isNeutralVenue() && f.getAttendance() >= home->getAverageAttendance())
+            out.add(what, " ", w.clubName(home->getId()), " v ", w.clubName(f.getAwayClubId()), ": ", f.getAttendance(),
+                    ", the club's league home average ", home->getAverageAttendance());
+    };
+    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+        check(*f, "the friendly of week " + std::to_string(f->getWeek()));
+    readRecordsFiltered<fixtures>(
+        w.store.gameInfo->getReserveFixturesPath(), [](fixtures& f, recordReader& in) { return f.read(in, true); },
+        [&](fixtures* f) {
+            check(*f, "the reserve match " + std::to_string(f->getMatchNumber()));
+            delete f;
+            return true;
+        });
+    return out.text();
+}
+
+// Scouts rated across the scale as a market has them (10-95), a club's best at least an
+// ordinary 30, the hiring list's best no more than ten above the best a top-division club
+// employs; and a scout rated three or more above another earns more.
+std::string scoutsRatedAndPaidByRating(const loadedWorld& w)
+{
+    offences out;
+    struct paid {
+        int32_t rating, wage;
+        std::string who;
+    };
+    std::vector<paid> employed;
+    int32_t bestInTheTop = 0;
+    auto inRange = [&](const staff& s, const std::string& where) {
+        if (s.getRating() < 10 || s.getRating() > 95) out.add(where, ": scout ", s.getFullName(), " rated ", s.getRating());
+    };
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        int32_t best = -1;
+        for (const staff* s = details->getScouts(); s; s = static_cast<const staff*>(s->next)) {
+            inRange(*s, w.clubName(clubId));
+            best = std::max(best, s->getRating());
+            employed.push_back({s->getRating(), s->getWage(), w.clubName(clubId) + "'s " + s->getFullName()});
+        }
+        if (best >= 0 && best < 30) out.add(w.clubName(clubId), ": its best scout is rated ", best);
+        const lag* c = w.club(clubId);
+        if (c && c->getLeagueDivision() == 0) bestInTheTop = std::max(bestInTheTop, best);
+    }
+    int32_t bestForHire = 0;
+    for (const staff* s = w.store.staff.get(); s; s = static_cast<const staff*>(s->next)) {
+        inRange(*s, "the hiring list");
+        bestForHire = std::max(bestForHire, s->getRating());
+    }
+    if (bestForHire > bestInTheTop + 10)
+        out.add("the hiring list offers a scout rated ", bestForHire, ", the best a top-division club employs is rated ",
+                bestInTheTop);
+    std::sort(employed.begin(), employed.end(), [](const paid& a, const paid& b) { return a.rating < b.rating; });
+    std::size_t below = 0;
+    const paid* bestPaidBelow = nullptr;
+    for (const paid& s : employed) {
+        for (; below < employed.size() && employed[below].rating + 3 <= s.rating; ++below)
+            if (!bestPaidBelow || employed[below].wage > bestPaidBelow->wage) bestPaidBelow = &employed[below];
+        if (bestPaidBelow && bestPaidBelow->wage > s.wage)
+            out.add(bestPaidBelow->who, " rated ", bestPaidBelow->rating, " earns ", bestPaidBelow->wage, ", ", s.who,
+                    " rated ", s.rating, " ", s.wage);
+    }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -3201,6 +3484,12 @@ const invariant invariants[] = {
     {"distancesOfFootballers", distancesOfFootballers},
     {"tacklesAndPassesOfFootball", tacklesAndPassesOfFootball},
     {"conditionFromFitness", conditionFromFitness},
+    {"prizeMoneyOnOneScale", prizeMoneyOnOneScale},
+    {"prizeMoneyPaidThisSeason", prizeMoneyPaidThisSeason},
+    {"incomeAndCostsOnOneScale", incomeAndCostsOnOneScale},
+    {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
+    {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
+    {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

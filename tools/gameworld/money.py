@@ -1,16 +1,22 @@
 """One money scale for a world: players' skills on the scale the game's rating pips show (an
 average of 12 is one pip, 48 all twenty), wages in the game's bands of a player's best position
 score, the estimated value the client computes from skills, age and potential, scouts' wages from
-their wage demand, and the facilities' upkeep as the client counts it.
+their wage demand, and the facilities' upkeep as the client counts it. A club's means follow its
+wage bill: its ground (and so its gate and its seats' upkeep), its facilities and its sponsor, so
+that it pays its players about three fifths of its income; the competitions' prize money sits
+below the European cups' fixed prizes.
 
 The helpers that mirror the client's arithmetic (average rating, best position score, estimated
-value, wage bands, scout wage demand, facility maintenance) let the other families put fees, add-on
-payments and expenses on the same scale as the pages show. fill(world, squads) gives the squads
-their skills and wages from streams of their own, so every other draw of the world stays as it was.
+value, wage bands, scout wage demand, facility maintenance, prize money) let the other families
+put fees, add-on payments, expenses and prizes on the same scale as the pages show. fill(world,
+squads) gives the squads their skills and wages from streams of their own, so every other draw of
+the world stays as it was.
 """
 
 from . import rng
+from .schedule import CUP_FINAL_ROUND, GROUP_ROUNDS
 from .squads import RETIRING_POTENTIAL
+from .world import EUROPEAN_NATION
 
 # Slot (0-17, the players file's order) of each skill index 0-27, outfield and keeper layouts.
 _OUTFIELD_SLOTS = [16, 1, 0, 13, 7, 2, 14, 4, 5, 6, 3, 10, 12, 15, 8, 9, 17] + [-1] * 11
@@ -133,6 +139,30 @@ def facility_increase_cost(kind, level):
             return 300000
         return 50000 * l + 150000 if l <= 3 else 90000 * l + 50000 if l <= 5 else min(140000 * l - 220000, 2500000)
     return 100000 if kind == 5 else 0
+
+
+def facility_increase_weeks(kind, level):
+    """The weeks a rise of a facility from its level takes, as the client counts them."""
+    if kind == 1:
+        return 4
+    if kind in (2, 3):
+        return 2 if level < 3 else 3
+    if kind == 4:
+        return 2 if level == 0 else 3
+    return 1 if kind == 5 else 0
+
+
+def facility_at_minimum(kind, level):
+    """Whether the facility cannot fall (type 1 by its seats)."""
+    return level <= 2000 if kind == 1 else level <= 0 if kind == 4 else level < 2
+
+
+def facility_saving(kind, level):
+    """What a fall of the facility saves a week (euro); 0 at its minimum."""
+    if facility_at_minimum(kind, level):
+        return 0
+    step = 500 if kind == 1 else 1
+    return facility_maintenance(kind, level) - facility_maintenance(kind, level - step)
 
 
 def weekly_upkeep(capacity, levels):
@@ -284,16 +314,271 @@ def _pick(r, pool, fits):
     return None
 
 
-# Facilities by division: stadium facilities, training facilities, youth academy, public relations
-# (lowest and highest level).
-_FACILITY_LEVELS = (((6, 14), (6, 14), (4, 12), (2, 8)), ((2, 8), (2, 8), (1, 6), (1, 5)))
+# A club's means, euro a week, in shares of its wage bill: its crowds' money (what its home
+# matches bring, spread over the weeks), and the facilities' upkeep besides the stadium's seats
+# (top division, then the others). A club pays its players about three fifths of what it takes
+# in and runs its ground and facilities on about half its wage bill (the seats cost 3 euro each a
+# week, so a ground holds about a tenth as many seats as the wage bill's euro).
+_GATE_SHARE = 0.7
+_FACILITIES_SHARE = (0.2, 0.15)
+# What a home crowd pays a head (euro), top division first; the share of the seats filled is
+# drawn between the two.
+TICKET_PRICE = (30, 22, 18, 15)
+_FILL = (0.55, 0.95)
+# Home matches a week, on average over a season with its cup weeks.
+_HOME_MATCHES_A_WEEK = 0.4
+# The smallest ground a professional club plays at (the facility's minimum is 2 000 seats).
+_SMALLEST_GROUND = 2500
+# Facility types 2-5 (stadium facilities, training, youth academy, public relations): the share of
+# the facilities' upkeep each takes, and the lowest level a club keeps.
+_FACILITY_WEIGHTS = (0.3, 0.35, 0.2, 0.15)
+_FACILITY_FLOOR = (1, 1, 0, 1)
+
+
+def ticket_price(level):
+    return TICKET_PRICE[min(level, len(TICKET_PRICE) - 1)]
+
+
+def crowd(capacity, share):
+    """A league or cup crowd: share (0-1) of the way from the least to the most of the ground
+    filled."""
+    return int(capacity * (_FILL[0] + (_FILL[1] - _FILL[0]) * share))
+
+
+def friendly_crowd(capacity, share):
+    """A friendly draws an eighth to two fifths of the ground: below any league crowd there."""
+    return int(capacity * (0.12 + 0.28 * share))
+
+
+def reserve_crowd(capacity, share):
+    """A reserve match draws three to twelve in a hundred of the ground."""
+    return int(capacity * (0.03 + 0.09 * share))
+
+
+def stadiums(world):
+    """{club id: seats} of a world without edge values: a ground whose crowds, at the division's
+    ticket price over the home matches of a week, bring in the gate's share of the club's wage
+    bill, give or take a fifth."""
+    sq = _squads_of(world)
+    r = rng.make(world.seed, 'stadium-size')
+    out = {}
+    for club in world.clubs:
+        bill = sum(rec.wage for rec in sq.records_of(club))
+        filled = _HOME_MATCHES_A_WEEK * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
+        seats = bill * _GATE_SHARE / filled * (0.8 + 0.45 * r.random())
+        out[club.id] = max(_SMALLEST_GROUND, int(seats / 10) * 10)
+    return out
+
+
+def _squads_of(world):
+    from .squads import squads
+    return squads(world)
+
+
+def _facility_levels(club, bill, draws):
+    """Facility levels (types 2-5) whose upkeep is about the club's share of its wage bill, the
+    draws (0-1, one a facility) deciding which way each level rounds."""
+    upkeep = bill * _FACILITIES_SHARE[min(club.league.level, 1)]
+    levels = []
+    for kind, weight, floor, u in zip((2, 3, 4, 5), _FACILITY_WEIGHTS, _FACILITY_FLOOR, draws):
+        per_level = facility_maintenance(kind, 2) - facility_maintenance(kind, 1)
+        free = facility_maintenance(kind, 1) - per_level    # PR's first level costs nothing
+        levels.append(max(floor, int((upkeep * weight - free) / per_level + u)))
+    # Rounded up too often, they would cost more than the club spends on them: the dearest
+    # level above its floor goes first.
+    def cost():
+        return sum(facility_maintenance(kind, level) for kind, level in zip((2, 3, 4, 5), levels))
+    while cost() > upkeep * 1.25:
+        above = [k for k in range(4) if levels[k] > _FACILITY_FLOOR[k]]
+        if not above:
+            break
+        k = max(above, key=lambda k: facility_saving(k + 2, levels[k]))
+        levels[k] -= 1
+    return levels
+
+
+# Scouts: where a club's scouts' ratings centre, top division first, and their spread; the scouts
+# out of work (the hiring list) centre lower.
+_SCOUT_RATING = (62, 50, 42, 36)
+_SCOUT_SPREAD = 10
+_HIRE_RATING = (46, 14)
+_SCOUT_RANGE = (15, 92)
+
+
+def _scout_rating(r, centre, spread):
+    return max(_SCOUT_RANGE[0], min(_SCOUT_RANGE[1], int(round(r.gauss(centre, spread)))))
+
+
+def rate_scouts(world, sq):
+    """A world without edge values: the clubs' scouts rated about their division's level, the
+    first (the chief scout) not far below it (a stream of its own)."""
+    r = rng.make(world.seed, 'scout-ratings')
+    for club in world.clubs:
+        d = sq.details.get(club.id)
+        centre = _SCOUT_RATING[min(club.league.level, len(_SCOUT_RATING) - 1)]
+        for k, scout in enumerate(d.scouts if d else ()):
+            scout.rating = _scout_rating(r, centre, _SCOUT_SPREAD)
+            if k == 0:
+                # The chief scout: no worse than the division's ordinary one by much.
+                scout.rating = max(scout.rating, centre - _SCOUT_SPREAD)
+
+
+def rate_hire(world, sq):
+    """A world without edge values: the scouts for hire rated about an ordinary scout, few of them
+    better than the clubs' best (a stream of its own)."""
+    r = rng.make(world.seed, 'hire-ratings')
+    for scout in sq.hire:
+        scout.rating = _scout_rating(r, *_HIRE_RATING)
+
+
+def _sponsors_on_scale(world, club, d, bill):
+    """The shirt sponsor's and the offers' money (thousands) on the club's scale: a weekly payment
+    of about a third of the wage bill, a win bonus of a third to a half of it, a goal bonus of a
+    tenth, a signing fee of five to fifteen weeks."""
+    r = rng.make(world.seed, 'sponsors-%d' % club.id)
+    out = []
+    for sid, _fee, _weekly, _win, _goal, expiry in d.sponsors:
+        weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
+        out.append((sid, weekly * (5 + int(r.random() * 11)), weekly, max(1, int(weekly * (0.3 + 0.2 * r.random()))),
+                    max(1, int(weekly * (0.07 + 0.06 * r.random()))), expiry))
+    d.sponsors = out
+
+
+# Competition money ------------------------------------------------------------------------------
+
+# The prize-money base of a world without edge values, by kind: a league's by its level (the top
+# division's pays its champion about 2.8 million and 100 000 a live match), a national cup's
+# (its winner about a million, a televised tie 80 000); the European cups' prizes are the game's
+# fixed tables, their base a tenth of their winner's prize.
+_LEAGUE_BASE = (370, 135, 60, 30)
+_NATIONAL_CUP_BASE = 115
+_EUROPEAN_BASE = {4: 700, 5: 350}
+# The game's European prizes (thousands) by stage code: 1 winner, 2 runner-up, 4 semi-finals,
+# 5 quarter-finals, 6 second knockout round, 7 first knockout round, 8 group stage.
+_EUROPEAN_STAGE = {4: {1: 7000, 2: 3000, 4: 2500, 5: 2000, 6: 0, 7: 500, 8: 1500},
+                   5: {1: 3500, 2: 1800, 4: 1800, 5: 1500, 6: 500, 7: 500, 8: 750}}
+_EUROPEAN_TV = {4: 250, 5: 100}
+_EUROPEAN_WIN_DRAW = {4: (500, 200), 5: (250, 50)}
+# The share of a national cup's ties shown live, by the rounds before the final (the final always).
+_CUP_TV_SHARE = {1: 0.6}
+_CUP_TV_EARLY = 0.25
+
+
+def prize_base(world, comp):
+    """The competition's prize-money base (the competitions record's int16)."""
+    bases = world.__dict__.setdefault('_prize_bases', {})
+    if comp.id not in bases:
+        spread = 0.85 + 0.3 * rng.make(world.seed, 'prize-base-%d' % comp.id).random()
+        if not comp.is_cup:
+            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * spread)
+        elif comp.cup_format in _EUROPEAN_BASE:
+            bases[comp.id] = _EUROPEAN_BASE[comp.cup_format]
+        else:
+            bases[comp.id] = int(_NATIONAL_CUP_BASE * spread / 10) * 10
+    return bases[comp.id]
+
+
+def league_match_fee(base, rounds):
+    """The league's fee for a live match (thousands), as the client computes it."""
+    return base * 10 // (2 * rounds) if rounds > 0 else 0
+
+
+def cup_round_prize(base, cup_format, rnd, runner_up=False):
+    """A national cup's prize for a round (thousands), as the client computes it."""
+    final = CUP_FINAL_ROUND.get(cup_format, 0)
+    if final == 0 or rnd < 1 or rnd > final:
+        return 0
+    if rnd == final:
+        return (base // 2 if runner_up else base) * 10
+    c = base // 2
+    c = c * 90 // 100
+    for i in range(final - 2, rnd - 1, -1):
+        c = c * 75 // 100
+        if i < 3 or (i == 3 and cup_format == 2):
+            c = c * 80 // 100
+    return c * 10
+
+
+def cup_tv_fee(base):
+    """A national cup's fee for a televised tie, euro."""
+    return base * 7 * 100
+
+
+def european_stage(cup_format, rnd):
+    """The European prize stage of a knockout round: its first leg's round opens it (the final
+    is its own); None for a group round or a second leg."""
+    final = CUP_FINAL_ROUND[cup_format]
+    if rnd <= GROUP_ROUNDS:
+        return None
+    if rnd == final:
+        return 1
+    if (rnd - GROUP_ROUNDS) % 2 == 0:
+        return None
+    if rnd >= final - 2:
+        return 4
+    if rnd >= final - 4:
+        return 5
+    return 7 if (rnd - 5) // 2 == 1 else 6
+
+
+def prize_money(world):
+    """{(club id, week): thousands of euro} the cups paid the club in the weeks of the season
+    played, by the prize tables the competition pages show: a national cup's prize for each round
+    the club played in (the winner's or the runner-up's for the final) and its fee for each of the
+    club's ties shown live; a European cup's group-stage prize in the week of the club's first
+    group match, its win and draw bonuses for each group match, its television bonus for every
+    match and each knockout stage's prize in the week of the stage's first match (the winner's
+    or the runner-up's in the final's week). The league's place prizes come at the season's end."""
+    if getattr(world, '_prize_money', None) is not None:
+        return world._prize_money
+    from .season import season_of
+    s = season_of(world)
+    r = rng.make(world.seed, 'cup-tv')
+    out = {}
+
+    def pay(cid, week, amount):
+        if cid >= 0 and amount:
+            out[(cid, week)] = out.get((cid, week), 0) + amount
+    for cup in world.cups:
+        fmt = cup.cup_format
+        base = prize_base(world, cup)
+        seen = set()
+        for f in s.fixtures_of(cup.id):
+            if not f.played():
+                continue
+            week = s.played_week[f.number]
+            winner = f.winner()
+            if cup.nation != EUROPEAN_NATION:
+                final = CUP_FINAL_ROUND[fmt]
+                shown = r.random() < (1.0 if f.round == final else _CUP_TV_SHARE.get(final - f.round, _CUP_TV_EARLY))
+                for cid in (f.home, f.away):
+                    pay(cid, week, cup_round_prize(base, fmt, f.round, f.round == final and cid != winner))
+                    if shown:
+                        pay(cid, week, cup_tv_fee(base) // 1000)
+                continue
+            stage = european_stage(fmt, f.round)
+            win, draw = _EUROPEAN_WIN_DRAW[fmt]
+            for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
+                pay(cid, week, _EUROPEAN_TV[fmt])
+                if stage is None and f.round <= GROUP_ROUNDS:
+                    if (cid, 8) not in seen:
+                        seen.add((cid, 8))
+                        pay(cid, week, _EUROPEAN_STAGE[fmt][8])
+                    pay(cid, week, win if gf > ga else draw if gf == ga else 0)
+                elif stage == 1:
+                    pay(cid, week, _EUROPEAN_STAGE[fmt][1 if cid == winner else 2])
+                elif stage is not None:
+                    pay(cid, week, _EUROPEAN_STAGE[fmt][stage])
+    world._prize_money = out
+    return out
 
 
 def fill(world, sq):
     """Skills, potential, wages and wage demands of the clubs' players and the free agents; youth
-    players' ratings and potential; scouts' wages; add-on payments near the players' values, for
-    players the club sold or bought; facility levels that fit the division (a world with edge
-    values keeps its levels and its payments' players)."""
+    players' ratings and potential; scouts' ratings and wages; add-on payments near the players'
+    values, for players the club sold or bought; facility levels and sponsors' money that fit the
+    club's wage bill (a world with edge values keeps its scouts' ratings, its levels, its sponsors
+    and its payments' players)."""
     from .season import season_of
     s = season_of(world)
     r = rng.make(world.seed, 'player-money')
@@ -308,14 +593,19 @@ def fill(world, sq):
             _fill_player(rec, free_level, r)
         by_id[rec.id] = rec
 
+    if not world.edge_values:
+        rate_scouts(world, sq)
     staff = rng.make(world.seed, 'staff-money')
     for club in world.clubs:
         d = sq.details.get(club.id)
         if d is None:
             continue
         for scout in d.scouts:
-            # Hired at about his demand, some a little above or below it.
-            scout.wage = int(scout_wage_demand(scout.rating) * (0.9 + 0.2 * staff.random()) / 10 + 0.5) * 10
+            # Hired at about his demand, some a little above or below it (within a few per cent
+            # where every figure follows from the season: a better scout earns more).
+            spread = 0.2 if world.edge_values else 0.06
+            scout.wage = int(scout_wage_demand(scout.rating) * (1 - spread / 2 + spread * staff.random()) / 10
+                             + 0.5) * 10
 
         def on_scale(payments, incoming):
             out = []
@@ -339,8 +629,10 @@ def fill(world, sq):
         d.incoming = on_scale(d.incoming, True)
         d.outgoing = on_scale(d.outgoing, False)
         if not world.edge_values:
-            bands = _FACILITY_LEVELS[min(club.league.level, 1)]
-            d.levels = [low + int(staff.random() * (high - low + 1)) for low, high in bands]
+            draws = [staff.random() for _ in range(4)]
+            bill = sum(rec.wage for rec in sq.records_of(club))
+            d.levels = _facility_levels(club, bill, draws)
+            _sponsors_on_scale(world, club, d, bill)
         for y in d.youth:
             _youth_ratings(y, d.levels[2], r)
 

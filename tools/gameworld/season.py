@@ -56,11 +56,22 @@ class Fixture:
         self.away_penalties = 0
         self.home_aggregate = 0
         self.away_aggregate = 0
-        self.attendance = 0
+        self._attendance = 0
         self.week = None        # friendlies only
         self.season = None      # friendlies only
         self.yellow = (0, 0)
         self.red = (0, 0)
+
+    @property
+    def attendance(self):
+        """The crowd: a number, or one the stadiums decide once the clubs' means are known."""
+        if callable(self._attendance):
+            self._attendance = self._attendance()
+        return self._attendance
+
+    @attendance.setter
+    def attendance(self, value):
+        self._attendance = value
 
     @property
     def competition(self):
@@ -114,7 +125,7 @@ class Season:
         self._blocks = None
         self._by_competition = None
         self.scripted = _scripted_results(world)
-        self.capacity = {}          # club id -> seats of its stadium
+        self._capacity = None       # club id -> seats of its stadium (see capacity)
         self._make_stadiums()
         self._make_managers()
         self._read_schedule()
@@ -173,22 +184,50 @@ class Season:
         return self.r.choice(_SIDE_GOALS)
 
     def _make_stadiums(self):
-        """Every club's stadium capacity: a top division's grounds hold more. A stream of its
-        own, so the results stay as they were."""
+        """Every club's stadium capacity in a world with edge values: a top division's grounds
+        hold more. A stream of its own, so the results stay as they were. Any other world's
+        grounds follow the clubs' means (see capacity)."""
+        if not self.world.edge_values:
+            return
         r = rng.make(self.world.seed, 'stadiums')
+        self._capacity = {}
         for club in self.world.clubs:
             top = club.league.level == 0
-            self.capacity[club.id] = (15000 + r.randrange(60000)) if top else (5000 + r.randrange(25000))
+            self._capacity[club.id] = (15000 + r.randrange(60000)) if top else (5000 + r.randrange(25000))
 
-    def _attendance(self, home, neutral=False):
+    @property
+    def capacity(self):
+        """{club id: seats}. Without edge values a club's ground fits its wage bill (money.py), so
+        it is known once the squads are, and the squads once the season is played: the crowds,
+        made from the draws of the matches, wait for it, and nothing the season plays may read
+        them."""
+        if self._capacity is None:
+            if getattr(self.world, '_season', None) is not self:
+                raise RuntimeError('the grounds follow the squads, which follow the season played: '
+                                   'no crowd or ground is known while the season is played')
+            from .money import stadiums
+            self._capacity = stadiums(self.world)
+        return self._capacity
+
+    def _attendance(self, home, neutral=False, kind=None):
         if neutral:
-            return 40000 + self.r.randrange(40000)
+            # A national stadium's crowd for a final; the clubs' own grounds are smaller than the
+            # edge worlds' keep them.
+            drawn = self.r.randrange(40000)
+            return 40000 + drawn if self.world.edge_values else 12000 + drawn // 2
         if home < 0:
             return 0
-        # The draw as it always was, turned into 40 to 100 per cent of the home club's ground.
+        # The draw as it always was, turned into 40 to 100 per cent of the home club's ground;
+        # without edge values a league or cup crowd fills 55 to 95 per cent of it, a friendly
+        # (kind 'friendly') draws a fraction of that and a reserve match ('reserves') a few in a
+        # hundred.
         share = self.r.randrange(30000)
-        capacity = self.capacity.get(home, 32000)
-        return capacity * (40000 + 2 * share) // 100000
+        if self.world.edge_values:
+            capacity = self.capacity.get(home, 32000)
+            return capacity * (40000 + 2 * share) // 100000
+        from . import money
+        fill = {'friendly': money.friendly_crowd, 'reserves': money.reserve_crowd}.get(kind, money.crowd)
+        return lambda: fill(self.capacity.get(home, 0), share / 30000.0)
 
     def _play(self, f, week, knockout=False, first_leg=None):
         r = self.r
@@ -197,7 +236,8 @@ class Season:
         if script:
             f.home_goals, f.away_goals = script[0]
         f.kind = PLAYED
-        f.attendance = self._attendance(f.home, f.neutral)
+        kind = 'friendly' if f.week is not None else 'reserves' if f.competition >= RESERVE_COMPETITION_BASE else None
+        f.attendance = self._attendance(f.home, f.neutral, kind)
         f.marker = r.random() < 0.05
         f.yellow = (r.randrange(4), r.randrange(4))
         f.red = (int(r.random() < 0.1), int(r.random() < 0.1))
@@ -514,7 +554,12 @@ class Season:
             f.week, f.season = week - 2, self.world.season
             f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
             f.kind = PLAYED
-            f.attendance = self.capacity[own.id] * (40000 + 2 * r.randrange(30000)) // 100000
+            share = r.randrange(30000)
+            if self.world.edge_values:
+                f.attendance = self.capacity[own.id] * (40000 + 2 * share) // 100000
+            else:
+                from .money import friendly_crowd
+                f.attendance = lambda: friendly_crowd(self.capacity[own.id], share / 30000.0)
             self.played_week[f.number] = f.week
             self.friendlies.append(f)
             number += 1

@@ -116,6 +116,7 @@ class ClubDetails:
         self.has_sponsor = False
         self.levels = []        # facility types 2-5
         self.work_weeks = []    # facility types 1-5
+        self.facility_plan = 0  # 1 the club builds, -1 it cuts, 0 neither (families/clubs.py)
         self.id_list = []
         self.byte_list_a = []
         self.byte_list_b = []
@@ -585,10 +586,13 @@ def _build(world):
     for k in range(max(6, len(clubs) // 3)):
         s = _scout(r, 700000 + k)
         sq.hire.append(s)
-    # The wage bands' edges.
-    for k, rating in enumerate((10, 25, 96)):
-        if k < len(sq.hire):
-            sq.hire[k].rating = rating
+    if world.edge_values:
+        # The wage bands' edges.
+        for k, rating in enumerate((10, 25, 96)):
+            if k < len(sq.hire):
+                sq.hire[k].rating = rating
+    else:
+        money.rate_hire(world, sq)
     _season_figures(world, sq)
     return sq
 

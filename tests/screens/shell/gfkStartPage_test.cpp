@@ -189,15 +189,16 @@ TEST_F(homeTest, theFundsAreTheTransferOverviewsFigureFromTheFirstPageOn)
 
 TEST(homeFunds, aClubOfTheRunCommandsGameHasTheFundsOfAFootballClub)
 {
-    // The local server's first game (small world, seed 1); club 27 is one a newcomer can sign up
-    // for. Its balance is held in thousands: 18 646 000 euro (it once showed 18 646 405 000), less
-    // the 530 000 of the facility upgrade in its turn sheet.
-    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1), 27));
-    EXPECT_EQ(appState.store->ownClub->getBalance(), 18646);
+    // The local server's first game (small world, seed 1); club 49 is one a newcomer can sign up
+    // for. Its balance is held in thousands: 12 324 000 euro (a club's balance once showed as
+    // 18 646 405 000), less the 200 000 of the facility upgrade in its turn sheet (its youth
+    // academy from level 1 to 2: a club that pays its way raises its lowest facility).
+    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1), 49));
+    EXPECT_EQ(appState.store->ownClub->getBalance(), 12324);
     appState.pageCode = -1;
     harness::openPage(pc::home);
-    EXPECT_EQ(fundsShown(), "18 116 000");
-    harness::saveScreenshot("shell_home_small_world_club_27");
+    EXPECT_EQ(fundsShown(), "12 124 000");
+    harness::saveScreenshot("shell_home_small_world_club_49");
     harness::logOut();
 }
 

@@ -33,7 +33,8 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
-from ..money import estimated_value, fee_near, weekly_upkeep
+from ..money import (estimated_value, facility_increase_weeks, facility_saving, fee_near, league_match_fee, prize_base,
+                     prize_money, ticket_price, weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
 from ..transfers import career_deals
@@ -88,7 +89,8 @@ def _make(world, r, index, club):
     table = s.standings(club.league)
     c.position = table.index(club) + 1
     # Thousands of euro, as the club record holds it: drawn in euro (-100 000 to 20 000 000) and
-    # kept in thousands. The first six get theirs in _funds.
+    # kept in thousands. The first six get theirs in _funds, and every club of a world without
+    # edge values.
     c.balance = None if index < 6 else r.randrange(-100000, 20000000) // 1000
     c.spending = r.randrange(100000)
     c.income = r.randrange(100000)
@@ -281,17 +283,21 @@ def _player_records(world, c, club, r):
     c.player_records = records
 
 
-def _funds(world, r, index):
-    """The balance (thousands of euro) of the first six clubs. A world with edge values gives
-    them the edges of the signing-fee limit (a debt, none, and both sides of one and of ten
-    million thousands); any other world the funds of a club: the first, the demo club of the run
-    command's game, enough to bid several times a typical player's value (one or two million euro
-    as the game values the players) and pay its way."""
+def _funds(world, r, index, club):
+    """The balance (thousands of euro) of the first six clubs of a world with edge values, and of
+    every club of any other world. The edge values are the edges of the signing-fee limit (a
+    debt, none, and both sides of one and of ten million thousands). Otherwise the first club,
+    the demo club of the run command's game, has enough to bid several times a typical player's
+    value (one or two million euro as the game values the players) and pay its way; any other
+    club's funds at the start of the season (see _finances) are on the scale of its means: from
+    eight weeks of its wage bill in debt to a hundred weeks' worth in the bank, some thirty weeks'
+    for most (a typical player's value)."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
     if index == 0:
         return 9000 + 250 * r.randrange(20)
-    return r.randrange(-100000, 20000000) // 1000
+    bill = sum(rec.wage for rec in squads(world).records_of(club))
+    return int(bill * (-8 + 108 * r.random() ** 1.5) / 1000)
 
 
 def _derive(world, c, club, index):
@@ -309,8 +315,8 @@ def _derive(world, c, club, index):
     c.capacity = s.capacity[club.id]
     home = [m[0].attendance for m in league_matches if m[2] and not m[0].neutral]
     c.attendance = sum(home) // len(home) if home else c.capacity * 7 // 10
-    if c.balance is None:
-        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index)
+    if c.balance is None or not world.edge_values:
+        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index, club)
 
     # Sequences: all matches, home matches, away matches.
     blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
@@ -519,9 +525,8 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
-# What a home crowd pays a head, euro; what each seat brings in merchandise a week, euro.
-_TICKET_PRICE = 30
-_MERCHANDISE_PER_SEAT = 1
+# What each seat brings in merchandise a week, euro.
+_MERCHANDISE_PER_SEAT = 3
 
 
 def _player_values(world):
@@ -549,36 +554,88 @@ def televised(world):
     return world._televised
 
 
-def match_fee(club):
+def match_fee(world, club):
     """The league's fee for a live match on television, thousands of euro (the client's league
     match fee, which it shows in whole euro)."""
-    rounds = club.league.league_rounds()
-    return getattr(club.league, 'prize_base', 0) * 10 // (2 * rounds) if rounds else 0
+    return league_match_fee(prize_base(world, club.league), club.league.league_rounds())
+
+
+def _gate(club, played):
+    """Gate receipts (thousands): the home crowds at the division's ticket price; a final at a
+    neutral ground shares its gate between the two clubs."""
+    price = ticket_price(club.league.level)
+    return sum(m[0].attendance * price // (2 if m[0].neutral else 1) for m in played if m[2] or m[0].neutral) // 1000
 
 
 def _week_money(world, club, details, r, matches, week, wages, upkeep):
     """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
     league's match fee for each league match shown live on television, the sponsor's payment and
-    bonuses, merchandise, no prize money before the season ends, the squad's wages, the
-    facilities' upkeep, and the transfers the game data file dates in that week."""
+    league bonuses, merchandise, the cups' prize money of the week (the league's comes when the season
+    ends), the squad's wages, the facilities' upkeep, and the transfers the game data file dates
+    in that week."""
     played = [m for m in matches if m[5] == week]
-    gate = sum(m[0].attendance for m in played if m[2]) * _TICKET_PRICE // 1000
     shown = televised(world)
-    broadcast = match_fee(club) * sum(1 for m in played if m[1] and m[0].number in shown)
+    broadcast = match_fee(world, club) * sum(1 for m in played if m[1] and m[0].number in shown)
     sponsorship = 0
     if details.has_sponsor and details.sponsors:
         _sid, _signing, weekly, win, goal, _end = details.sponsors[0]
-        sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played)
+        # Its bonuses are for league wins and goals.
+        sponsorship = weekly + sum(win * (m[3] > m[4]) + goal * m[3] for m in played if m[1])
     commercial = season_of(world).capacity[club.id] * _MERCHANDISE_PER_SEAT // 1000 + r.randrange(12)
+    prizes = prize_money(world).get((club.id, week), 0)
     deals = club_transfers(world).get(club.id, ([], []))
     stamp = _stamp(world.season, week)
     out = sum(d[2] for d in deals[0] if d[3] == stamp)
     into = sum(d[2] for d in deals[1] if d[3] == stamp)
-    return [gate, broadcast, sponsorship, commercial, 0, wages, upkeep, out, into]
+    return [_gate(club, played), broadcast, sponsorship, commercial, prizes, wages, upkeep, out, into]
 
 
 def _profit(amounts):
     return sum(amounts[:5]) + amounts[8] - amounts[5] - amounts[6] - amounts[7]
+
+
+# Facility work (thousands of euro): a club with at least this balance that pays its way builds; a
+# club in debt, or losing money without this much behind it, cuts.
+_BUILDING_FUNDS = 1000
+_SAVING_FUNDS = 5000
+
+
+def _facility_work(world, club, c, details, operating):
+    """What the club does with its facilities, by its means: a club that pays its way and has
+    funds raises one now and then, a club in debt or losing money lets one fall, any other leaves
+    them (the plan the turn sheet follows too: details.facility_plan 1, -1 or 0); the change under
+    way, if any, in the work weeks."""
+    if c.balance >= _BUILDING_FUNDS and operating >= 0:
+        plan = 1
+    elif c.balance < 0 or (operating < 0 and c.balance < _SAVING_FUNDS):
+        plan = -1
+    else:
+        plan = 0
+    details.facility_plan = plan
+    r = rng.make(world.seed, 'facility-work-%d' % club.id)
+    details.work_weeks = [0] * 5
+    kind = facility_change(details, c.capacity, plan, r)
+    if kind and r.random() < 0.5:
+        level = c.capacity if kind == 1 else details.levels[kind - 2]
+        details.work_weeks[kind - 1] = 1 + int(r.random() * facility_increase_weeks(kind, level)) if plan > 0 else -1
+
+
+def facility_change(details, capacity, plan, r):
+    """The facility type a club raises (plan 1: its lowest facility) or lets fall (plan -1: the
+    one whose fall saves most, the stadium's seats among them), none under way; None for plan 0
+    or when none can."""
+    if not plan:
+        return None
+    levels = {1: capacity}
+    levels.update((kind, level) for kind, level in zip((2, 3, 4, 5), details.levels))
+    free = [k for k in levels if not (details.work_weeks and details.work_weeks[k - 1])]
+    if plan > 0:
+        rising = [k for k in free if k != 1 and levels[k] < 20]
+        if not rising:
+            return None
+        return min(rising, key=lambda k: (levels[k], r.random()))
+    falling = [k for k in free if facility_saving(k, levels[k]) > 0]
+    return max(falling, key=lambda k: facility_saving(k, levels[k])) if falling else None
 
 
 def _finances(world, club, c):
@@ -602,6 +659,13 @@ def _finances(world, club, c):
     shown = televised(world)
     details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
+    if club is not world.clubs[0]:
+        # The funds drawn are the club's at the start of the season; the season's profit since
+        # (a cup run's prize money, a sale) is in its balance now. The demo club's balance is the
+        # one drawn, so that it can bid.
+        c.balance += sum(_profit(amounts) for amounts in weeks)
+    operating = sum(_profit(amounts[:7] + [0, 0]) for amounts in weeks)
+    _facility_work(world, club, c, details, operating)
     balance = c.balance
     walk = [balance]
     for amounts in reversed(weeks):

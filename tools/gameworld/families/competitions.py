@@ -22,6 +22,7 @@ Facts: "competition.<n>" is the n-th record (0-based) as one line; see dump().
 from .. import careers, rng
 from ..encoding import RecordFile
 from ..history import history_of
+from ..money import prize_base
 from ..season import season_of
 from ..squads import player_competition_stats, squads
 
@@ -107,7 +108,10 @@ def _make(world, r, comp, kind):
     c['format'] = r.randrange(4)
     c['teams'] = len(clubs)
     c['base'] = 0 if kind == 'group' else 500 + r.randrange(4500)
-    comp.prize_base = c['base']
+    if kind != 'group' and not world.edge_values:
+        # The prize money on the world's scale (money.prize_base); the draw stays, so every
+        # other value comes out as before.
+        c['base'] = prize_base(world, comp)
     c['format2'] = r.randrange(4)
     c['cup_format'] = comp.cup_format if kind == 'cup' else 255
     c['legs'] = 2

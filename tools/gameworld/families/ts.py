@@ -35,7 +35,7 @@ from ..schedule import schedule
 from ..season import season_of
 from ..squads import squads
 from . import matches as played_matches
-from .clubs import balances
+from .clubs import balances, facility_change
 
 # Position codes of slots 1-11 by the formation's lines (defenders, midfielders, attackers).
 _LINES = {1: (3, 5, 2), 2: (3, 4, 3), 3: (3, 3, 4), 4: (4, 5, 1), 5: (4, 4, 2), 6: (4, 3, 3), 7: (4, 2, 4),
@@ -191,10 +191,11 @@ def _actions(r, world, club, details, hire, money=None):
 
 class _SheetMoney:
     """The sheets' money on the scale of the world, from streams of their own so that the rest of
-    each sheet stays as drawn: a scout offered about his wage demand, an asking price about the
-    player's value, and a bid about the player's value with the wage he asks, within half the
-    club's funds after its facility work and the scout's signing-on fee (a player it can afford,
-    else no bid; the other half is for the offers it has pending in the game, see qvactm.py)."""
+    each sheet stays as drawn: a facility order that fits the club's means (one at most), a scout
+    offered about his wage demand, an asking price about the player's value, and a bid about the
+    player's value with the wage he asks, within half the club's funds after its facility work
+    and the scout's signing-on fee (a player it can afford, else no bid; the other half is for
+    the offers it has pending in the game, see qvactm.py)."""
 
     def __init__(self, world, hire):
         self.world = world
@@ -206,8 +207,14 @@ class _SheetMoney:
         m = rng.make(self.world.seed, 'turnsheet-money-%d' % club.id)
         funds = max(0, self.funds.get(club.id, 0)) // 2
         out = []
+        ordered = False
         for a in actions:
             t = a.terms
+            if a.type in (50, 51):
+                # One facility order a sheet at most, by the club's means.
+                if ordered or not self._facility(m, club, details, a, funds):
+                    continue
+                ordered = True
             if a.type == 50:
                 kind = t['facility']
                 level = details.levels[kind - 2] if 2 <= kind <= 5 and len(details.levels) >= kind - 1 else 1
@@ -230,6 +237,25 @@ class _SheetMoney:
         for k, a in enumerate(out, 1):
             a.id = k
         return out
+
+    def _facility(self, m, club, details, a, funds):
+        """The sheet's facility order by the club's means (details.facility_plan): a club that
+        builds raises a facility it can pay for, one that cuts lets one fall, none on a facility
+        already changing; False drops the order."""
+        plan = details.facility_plan
+        if plan == 0:
+            return False
+        capacity = season_of(self.world).capacity[club.id]
+        kind = facility_change(details, capacity, plan, m)
+        if kind is None:
+            return False
+        if plan > 0:
+            level = details.levels[kind - 2]
+            if (facility_increase_cost(kind, level) + 999) // 1000 > funds:
+                return False
+        a.type = 50 if plan > 0 else 51
+        a.terms['facility'] = kind
+        return True
 
     def _bid(self, m, t, others, funds):
         """A bid for the player drawn, or for another the club can afford: a fee of 0.9 to 1.3
