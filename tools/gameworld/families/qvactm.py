@@ -347,6 +347,10 @@ def _actions(world):
     def player_of(club):
         return r.choice(club.players) if club.players else None
 
+    def on_loan(player):
+        """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
+        return bool(money and getattr(money.records.get(player.id), 'loan', None))
+
     for _ in range(3):
         other = r.choice(others)
         target = player_of(own)
@@ -408,9 +412,10 @@ def _actions(world):
     offered = set()
     for seller in [own] + r.sample(others, min(2, len(others))):
         sold = player_of(seller)
-        # A player on loan cannot be put up for auction.
-        while sold is not None and money and getattr(money.records.get(sold.id), 'loan', None) and \
-                len(seller.players) > 1:
+        # A player on loan cannot be put up for auction: another of the club is drawn.
+        for _ in range(40):
+            if sold is None or not on_loan(sold):
+                break
             sold = player_of(seller)
         if sold is None:
             continue
@@ -439,9 +444,11 @@ def _actions(world):
     for club in [own] + r.sample(others, min(3, len(others))):
         listed = player_of(club)
         # (A world with edge values keeps its draws, the auctioned player listed as well.)
-        while money and listed is not None and listed.id in offered and len(club.players) > 1:
+        for _ in range(40 if money else 0):
+            if listed is None or not (listed.id in offered or on_loan(listed)):
+                break
             listed = player_of(club)
-        if listed is not None and not (money and listed.id in offered):
+        if listed is not None and not (money and (listed.id in offered or on_loan(listed))):
             offered.add(listed.id)
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
