@@ -2839,7 +2839,8 @@ std::string marketOnTheGamesClock(const loadedWorld& w)
 
 // The market of a real season at its week: players on the transfer list at one club in ten or
 // more, each offered once (listed or at auction) by the club he plays for and not on loan there;
-// auctions running with bids; and moves of the week before among the latest transfers.
+// auctions running with bids; moves of the week before among the latest transfers; and transfer
+// restrictions that name a club.
 std::string aLiveMarket(const loadedWorld& w)
 {
     offences out;
@@ -2870,6 +2871,11 @@ std::string aLiveMarket(const loadedWorld& w)
     int32_t latest = 0;
     for (const qvBaseObject* t = w.store.lastRoundTransfers; t; t = t->next) ++latest;
     if (latest == 0) out.add("no transfers in the week before the current one");
+    // A club notice bars the manager from negotiating with a club his transfer restrictions name.
+    const int32_t own = w.store.ownClub ? w.store.ownClub->getId() : -1;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next)
+        if (a->getType() == actionType::clubNotice && !w.club(a->getClubId() == own ? a->getValue() : a->getClubId()))
+            out.add(actionText(w, *a), ": a transfer restriction with no club");
     return out.text();
 }
 

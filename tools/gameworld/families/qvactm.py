@@ -392,8 +392,12 @@ def _actions(world):
                                  approach_id=friendly.id, other=friendly.club, kind=r.choice((1, 2)),
                                  message=r.choice(_MESSAGES))])
     for kind in (119, 120, 121, 126):
-        add(general, kind, 0, read=r.random() < 0.5,
-            value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
+        notice = add(general, kind, 0, read=r.random() < 0.5,
+                     value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
+        if kind == 120 and money:
+            # The club the notice bars from negotiations is the notice's own (the manager's transfer
+            # restrictions name it).
+            notice.club = notice.terms['value']
     mine = player_of(own)
     if mine is not None:
         offer = add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000),
