@@ -27,11 +27,11 @@ the first club's manager would have them.
        111 int32 player, first club, second club, message
  A message is an unsigned 1-byte length and the bytes.
 
-The actions happened in time before the game's clock (qvgi.clock_of: where the local server's
-start stands, which moves every time with the deadline it sets): the current week's in the day
-before it, the week before's in the week before that. An auction without a closing record is open
-until its end (its time + its days), at least half a day after the clock; one with a closing record
-ended in the last day, its bids all made a day or more before its end (no late-bid fee).
+The actions happened before the game's clock (qvgi.clock_of, where the local server's start
+stands; the server moves them with it): the current week's in the day before it, the week
+before's in the week before that. An auction without a closing record is open until its end (its
+time + its days), half a day after the clock or later; one with a closing record ended in the last
+day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee.
 
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
@@ -61,6 +61,7 @@ _LATE_FEES = ((900, 75), (3600, 50), (7200, 40), (10800, 25), (18000, 10), (3600
 
 
 def late_fee(seconds_left):
+    """The late-bid fee (per cent) of a bid made that many seconds before its auction's end."""
     return next((percent for below, percent in _LATE_FEES if seconds_left < below), 0)
 
 
