@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -139,6 +140,34 @@ void lineGraph::addPoint(int xValue, int64_t yValue)
     offsetsValid = false;
 }
 
+void lineGraph::continueColumnsTo(int last)
+{
+    continued = true;
+    lastColumnValue = last;
+}
+
+namespace {
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that is at least the step.
+int64_t evenStep(int64_t step)
+{
+    if (step <= 1) return 1;
+    for (int64_t power = 1;; power *= 10) {
+        for (const int64_t tenths : {10, 20, 25, 50})
+            if (power * tenths / 10 >= step && (power > 1 || tenths != 25)) return power * tenths / 10;
+        if (power > INT64_MAX / 100) return step;
+    }
+}
+
+// The largest multiple of the step at or below the value.
+int64_t multipleBelow(int64_t value, int64_t step)
+{
+    const int64_t q = value / step;
+    return (value % step != 0 && value < 0 ? q - 1 : q) * step;
+}
+
+}  // namespace
+
 void lineGraph::prepare(bool sort)
 {
     rowCount = rowSpacing > 0 ? int(double(height) / rowSpacing) : 0;
@@ -155,35 +184,40 @@ void lineGraph::prepare(bool sort)
         points = sortListEntries(points, byFirstNumber);
         lastPoint = lastEntry(points);
     }
+    pointCount = 0;
+    for (const rfc_liste* e = points; e; e = e->next) ++pointCount;
+    lastX = lastPoint ? lastPoint->getNumber(1) : 0;
+    // The range over every row line but one (rounded up, so the highest value stays below the
+    // top line), on an even step from a multiple of it.
+    const int64_t range = yMaximum - yMinimum;
+    const int divisor = rowCount > 2 ? rowCount - 2 : 1;
+    rowStep = evenStep(range / divisor + (range % divisor != 0 ? 1 : 0));
+    rowBase = multipleBelow(yMinimum, rowStep);
     offsetsValid = false;
 }
 
 int lineGraph::getColumnValue(int n) const
 {
     if (n < 0) return 0;
+    if (n >= pointCount) return hasColumnLabel(n) ? lastX + (n - pointCount + 1) : 0;
     const rfc_liste* e = points;
     for (int i = 0; e && i < n; ++i) e = e->next;
     return e ? e->getNumber(1) : 0;
+}
+
+bool lineGraph::hasColumnLabel(int n) const
+{
+    if (n < 0) return false;
+    if (n < pointCount) return true;
+    return continued && pointCount > 0 && int64_t(lastX) + (n - pointCount + 1) <= lastColumnValue;
 }
 
 int lineGraph::getColumnX(int n) const { return x + leftMargin + n * columnSpacing; }
 
 int64_t lineGraph::getRowValue(int n) const
 {
-    const int64_t range = yMaximum - yMinimum;
-    if (range <= rowCount) return yMinimum + n;
-    // Two rows are kept for the margins; a graph of fewer than three rows divides by one.
-    const int divisor = rowCount > 2 ? rowCount - 2 : 1;
-    const int64_t step = int64_t(double(range) / divisor);
-    int64_t unit = 1;
-    if (step > 10) {
-        int k = 1;
-        while (powerOfTen(k + 1) < step) ++k;
-        unit = powerOfTen(k);
-    }
-    int64_t value = n * step + yMinimum - step;
-    if (unit > 1) value -= value % unit;
-    return value;
+    if (yMaximum - yMinimum <= rowCount) return yMinimum + n;
+    return rowBase + n * rowStep;
 }
 
 int lineGraph::valueToY(int64_t v) const
@@ -212,7 +246,10 @@ void lineGraph::draw(int pass, int H) const
     if (pass == drawPass::text && labels) {
         const rfc_liste* e = points;
         for (int i = 0; i < columnCount; ++i) {
-            drawNumberCentered(e ? e->getNumber(1) : 0, 0, top - height - 15, labelFont, left + i * columnSpacing);
+            if (e)
+                drawNumberCentered(e->getNumber(1), 0, top - height - 15, labelFont, left + i * columnSpacing);
+            else if (hasColumnLabel(i))
+                drawNumberCentered(getColumnValue(i), 0, top - height - 15, labelFont, left + i * columnSpacing);
             if (e) e = e->next;
         }
         for (int i = 0; i < rowCount; ++i)

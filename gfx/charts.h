@@ -72,10 +72,17 @@ public:
     // with sort, orders the points by x value.
     void prepare(bool sort);
 
-    // The x value of the n-th point (the label of column line n); 0 when there is none.
+    // The columns after the last point go on counting from its x value, one a column, up to
+    // last (the balance history: the season's remaining weeks); without it they have no label.
+    void continueColumnsTo(int last);
+    // The x value of the n-th point, or the count continued beyond the points (the label of
+    // column line n); 0 when the column has none.
     int getColumnValue(int n) const;
+    bool hasColumnLabel(int n) const;
     int getColumnX(int n) const;
-    // The value labelled at row line n (0 the bottom line).
+    // The value labelled at row line n (0 the bottom line): multiples of one even step (1, 2, 2.5
+    // or 5 times a power of ten) from the multiple at or below the lowest value, so that every
+    // row line stands for the same amount and zero falls on a line.
     int64_t getRowValue(int n) const;
     // Offset below the window top at which the value lies; 0 for a value outside every row.
     int valueToY(int64_t v) const;
@@ -92,6 +99,10 @@ private:
     int xMinimum = 0, xMaximum = 0;
     int64_t yMinimum = 0, yMaximum = 0;
     int rowCount = 0, columnCount = 0;
+    int64_t rowStep = 1, rowBase = 0;   // worked out by prepare
+    int pointCount = 0, lastX = 0;
+    bool continued = false;
+    int lastColumnValue = 0;
     int leftMargin = 62, rightMargin = 2;
     bool labels = true;
     rfc_liste* points = nullptr;

@@ -9,6 +9,7 @@
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
 #include "gfx/sprites.h"
+#include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/prizeMoney.h"
 #include "model/spiller.h"
@@ -124,6 +125,8 @@ void gfkFinanceOverview::activate()
             const auto& point = *static_cast<const balanceHistory*>(e);
             balanceGraph->addPoint(point.getPeriod(), int64_t(point.getBalance()) * 1000);
         }
+    // The weeks of the season still to come keep their column, labelled with their week.
+    if (store && store->gameInfo) balanceGraph->continueColumnsTo(store->gameInfo->getWeeksPerSeason());
     balanceGraph->prepare(false);
 }
 

@@ -122,12 +122,38 @@ TEST(lineGraph, rowLabelsAndWhereValuesLie)
     g.prepare(false);
     EXPECT_EQ(g.getRowCount(), 24);
     EXPECT_EQ(g.getColumnCount(), (300 - 62 - 2) / 20 + 1);
-    // step 1000 / 22 = 45, unit 10: each label is n x 45 - 45, cut toward zero to tens.
-    const int64_t labels[] = {-40, 0, 40, 90, 130};
+    // 1000 over 22 rows is 45.5 a row: the even step above it is 50, from 0.
+    const int64_t labels[] = {0, 50, 100, 150, 200};
     for (int n = 0; n < 5; ++n) EXPECT_EQ(g.getRowValue(n), labels[n]) << n;
-    EXPECT_EQ(g.valueToY(90), 200 + 144 - 3 * 6);
-    EXPECT_EQ(g.valueToY(100), 324);  // a quarter of the way to 130: 326 - 1.5, cut toward zero
-    EXPECT_EQ(g.valueToY(5000), 0);                  // above every row
+    EXPECT_EQ(g.getRowValue(20), 1000);
+    EXPECT_EQ(g.valueToY(100), 200 + 144 - 2 * 6);
+    EXPECT_EQ(g.valueToY(90), 333);  // four fifths of the way from 50 to 100: 338 - 4.8, cut toward zero
+    EXPECT_EQ(g.valueToY(5000), 0);  // above every row
+
+    // Every row line stands for the same amount, whatever the range, and zero falls on a line:
+    // the balances of a season that went from 9 million down to 11.75 million up.
+    struct rangeRow {
+        int64_t low, high, step, bottom;
+    } ranges[] = {
+        {-9280000, 11750000, 2000000, -10000000},   // 21 million over 12 rows: 1.75 million a row
+        {-2500000, 3000000, 500000, -2500000},      // 458,334 a row
+        {0, 2760, 250, 0},                          // 230 a row: 2.5 times a power of ten
+        {-7, 99, 10, -10},
+        {1000, 4100, 500, 0},                       // the range takes in 0
+    };
+    for (const rangeRow& r : ranges) {
+        SCOPED_TRACE(r.high);
+        lineGraph money;
+        money.setBounds(50, 436, 806, 224);   // 14 rows
+        money.addPoint(1, r.low);
+        money.addPoint(2, r.high);
+        money.prepare(false);
+        EXPECT_EQ(money.getRowValue(0), r.bottom);
+        for (int n = 1; n < money.getRowCount(); ++n) EXPECT_EQ(money.getRowValue(n) - money.getRowValue(n - 1), r.step);
+        EXPECT_GE(money.getRowValue(money.getRowCount() - 1), r.high) << "the highest value below the top line";
+        EXPECT_NE(money.valueToY(r.high), 0);
+        EXPECT_NE(money.valueToY(r.low), 0);
+    }
 
     lineGraph small;  // every value within 0-20 and 24 rows: one unit a row
     small.setBounds(0, 0, 300, 144);
@@ -147,9 +173,9 @@ TEST(lineGraph, rowLabelsAndWhereValuesLie)
         tiny.addPoint(1, 0);
         tiny.addPoint(2, 1000);
         tiny.prepare(false);
-        EXPECT_EQ(tiny.getRowValue(0), -1000);
-        EXPECT_EQ(tiny.getRowValue(1), 0);
-        EXPECT_EQ(tiny.getRowValue(2), 1000);
+        EXPECT_EQ(tiny.getRowValue(0), 0);
+        EXPECT_EQ(tiny.getRowValue(1), 1000);
+        EXPECT_EQ(tiny.getRowValue(2), 2000);
     }
 }
 
@@ -166,19 +192,31 @@ TEST(lineGraph, pointsSortedByXLabelTheColumns)
     EXPECT_EQ(g->getColumnValue(0), 2001);
     EXPECT_EQ(g->getColumnValue(2), 2003);
     EXPECT_EQ(g->getColumnValue(3), 0);
+    EXPECT_FALSE(g->hasColumnLabel(3));
     EXPECT_EQ(g->getColumnX(2), 100 + 62 + 80);
     page->drawer = [g](int pass, int h, int, int) { g->draw(pass, h); };
     harness::installPage(page, 1000, false);
     std::vector<harness::shownText> texts = harness::textsOfFrame();
     // Row 3 right-aligned at x + 62 - 5, at H - y - height + 3 x 6; columns below the grid.
-    const harness::shownText* row3 = harness::findTextAt(texts, "90", 157 - int(measureText("90", 8)), 200 + 144 - 18, 1);
+    const harness::shownText* row3 = harness::findTextAt(texts, "150", 157 - int(measureText("150", 8)), 200 + 144 - 18, 1);
     ASSERT_NE(row3, nullptr);
     EXPECT_EQ(row3->font, 8);
     const harness::shownText* column1 = harness::findText(texts, "2002");
     ASSERT_NE(column1, nullptr);
     EXPECT_NEAR(column1->windowX - appState.pageLeft + measureText("2002", 8) / 2, 100 + 62 + 40, 1);
     EXPECT_EQ(column1->pageY, 200 + 144 + 15);
-    EXPECT_EQ(harness::findText(texts, "2004"), nullptr);
+    // The columns after the last point: no label of their own ("0" is no week)...
+    for (const harness::shownText& t : texts) EXPECT_FALSE(t.text == "2004" || (t.text == "0" && t.pageY > 344)) << t.text;
+    // ... unless the count goes on to a last value: the weeks of the season to come.
+    g->continueColumnsTo(2005);
+    EXPECT_EQ(g->getColumnValue(3), 2004);
+    EXPECT_EQ(g->getColumnValue(4), 2005);
+    EXPECT_FALSE(g->hasColumnLabel(5));
+    texts = harness::textsOfFrame();
+    const harness::shownText* column4 = harness::findText(texts, "2005");
+    ASSERT_NE(column4, nullptr);
+    EXPECT_NEAR(column4->windowX - appState.pageLeft + measureText("2005", 8) / 2, 100 + 62 + 160, 1);
+    EXPECT_EQ(harness::findText(texts, "2006"), nullptr);
     // The line runs between the column lines in green.
     int green = 0;
     for (int y = 200; y < 344; ++y) green += colourOf(harness::pagePixel(100 + 62 + 20, y)) == 'g';

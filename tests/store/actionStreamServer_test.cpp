@@ -153,7 +153,10 @@ protected:
     {
         std::error_code ignored;
         std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-stream/actions", ignored);
-        server = new mprTest::localGameServer("action-stream");
+        // Only the uploaded actions: no world market before them.
+        mprTest::serverSettings settings;
+        settings.options = {"--no-market"};
+        server = new mprTest::localGameServer("action-stream", settings);
     }
     static void TearDownTestSuite()
     {

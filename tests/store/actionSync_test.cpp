@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -80,13 +81,23 @@ int32_t countAll(const minne& s)
 
 int32_t stampOf(const minne& s) { return s.gameInfo->getSeason() * 100 + s.gameInfo->getWeek(); }
 
+// A server whose games hold only the actions their managers upload (no world market), so that
+// a test counts what it uploads.
+mprTest::serverSettings withoutMarket(std::vector<std::string> faults = {})
+{
+    mprTest::serverSettings settings;
+    settings.faults = std::move(faults);
+    settings.options = {"--no-market"};
+    return settings;
+}
+
 class actionSyncTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         std::error_code ignored;
         std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync/actions", ignored);
-        server = std::make_unique<mprTest::localGameServer>("action-sync");
+        server = std::make_unique<mprTest::localGameServer>("action-sync", withoutMarket());
         ASSERT_TRUE(server->isReady());
         platform::useTestClock(true, 50000);
     }
@@ -346,9 +357,7 @@ TEST(actionSyncFaults, eachFaultEndsInAnErrorAndLosesNothing)
     setConnectionTimeouts(2000, 1500);
     for (const faultRow& row : rows) {
         SCOPED_TRACE(row.fault);
-        mprTest::serverSettings settings;
-        settings.faults = {row.fault};
-        mprTest::localGameServer server(std::string("action-sync-") + row.fault, settings);
+        mprTest::localGameServer server(std::string("action-sync-") + row.fault, withoutMarket({row.fault}));
         ASSERT_TRUE(server.isReady());
         auto store = storeFor(server);
         qvAction* held = newValueAction(actionType::releasePlayer, otherClub, 42);
@@ -368,12 +377,10 @@ TEST(actionSyncFaults, eachFaultEndsInAnErrorAndLosesNothing)
 
 TEST(actionSyncFaults, anUnreadableRecordIsSkippedReportedAndBlocksNoLaterRun)
 {
-    mprTest::serverSettings settings;
-    settings.faults = {"undecodable-action"};
     std::error_code ignored;
     std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync-undecodable/actions",
                                 ignored);
-    mprTest::localGameServer server("action-sync-undecodable", settings);
+    mprTest::localGameServer server("action-sync-undecodable", withoutMarket({"undecodable-action"}));
     ASSERT_TRUE(server.isReady());
     auto other = storeFor(server, otherClub);
     ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 801),
@@ -397,13 +404,63 @@ TEST(actionSyncFaults, anUnreadableRecordIsSkippedReportedAndBlocksNoLaterRun)
     EXPECT_EQ(countAll(*store), 2);
 }
 
+// The world's market opens the game's actions: the first sync after login brings every one the
+// world made, keeps the client in step, and puts them on the server's clock, so that a listing
+// is days old at most and an auction without a closing record still runs.
+TEST(actionSyncMarket, theFirstSyncBringsTheWorldsMarketOnTheServersClock)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync-market/actions", ignored);
+    mprTest::localGameServer server("action-sync-market");
+    ASSERT_TRUE(server.isReady());
+    // As the world made them: the game folder's pending-actions file.
+    auto made = storeFor(server);
+    ASSERT_TRUE(made->readPendingActions());
+    ASSERT_GT(countAll(*made), 0);
+
+    auto store = storeFor(server);
+    store->syncCount = 1;
+    runSyncHere(*store);
+    ASSERT_EQ(store->syncResult.load(), syncCode::ok);
+    mergeReceivedActions(*store);
+    EXPECT_EQ(store->syncState, syncStates::inStep);
+    const int64_t serverNow = int64_t(std::time(nullptr)) - store->serverTimeOffset.load();
+
+    std::vector<int64_t> moves;   // each action's time on the server less its time in the world
+    for (int list = 0; list < 3; ++list) {
+        qvAction* const madeLists[] = {made->generalActions, made->auctionActions, made->listingActions};
+        qvAction* const syncedLists[] = {store->generalActions, store->auctionActions, store->listingActions};
+        EXPECT_EQ(countActions(syncedLists[list]), countActions(madeLists[list])) << "list " << list;
+        for (qvAction* a = syncedLists[list]; a; a = a->next) {
+            SCOPED_TRACE(std::to_string(a->getType()) + " " + std::to_string(a->getId()));
+            const qvAction* original = nullptr;
+            for (const qvAction* m = madeLists[list]; m && !original; m = m->next)
+                if (m->getId() == a->getId() && m->getType() == a->getType() && m->getTurnStamp() == a->getTurnStamp())
+                    original = m;
+            ASSERT_NE(original, nullptr);
+            moves.push_back(int64_t(a->getTime()) - original->getTime());
+            EXPECT_LT(a->getTime(), serverNow + 60);
+            EXPECT_GT(a->getTime(), serverNow - 9 * 86400);
+            if (a->getType() != actionType::putUpForAuction) continue;
+            int32_t state = 0;
+            a->getAuctionState(state, syncedLists[list]);
+            const int64_t end = int64_t(a->getTime()) + 86400LL * a->getAuctionDays();
+            if (state == 0)
+                EXPECT_GT(end, serverNow + 3600) << "open";
+            else
+                EXPECT_LE(end, serverNow) << "closed by " << state;
+        }
+    }
+    // One clock for all: the world's moved by as much as the game's clock.
+    ASSERT_FALSE(moves.empty());
+    for (const int64_t m : moves) EXPECT_EQ(m, moves.front());
+}
+
 // Leaving a game or shutting down while a worker waits on a silent server: the worker is stopped
 // at once and never outlives the store.
 TEST(actionSyncLifetime, theStoreStopsAndWaitsForItsWorker)
 {
-    mprTest::serverSettings settings;
-    settings.faults = {"silent"};
-    mprTest::localGameServer server("action-sync-silent-stop", settings);
+    mprTest::localGameServer server("action-sync-silent-stop", withoutMarket({"silent"}));
     ASSERT_TRUE(server.isReady());
     setConnectionTimeouts(2000, 20000);
     {

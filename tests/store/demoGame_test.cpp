@@ -3413,6 +3413,135 @@ std::string scoutsRatedAndPaidByRating(const loadedWorld& w)
     return out.text();
 }
 
+// ---- The market ----------------------------------------------------------------------------------
+
+// The game's clock: the opening of the week's turn, a game week before its deadline (where the
+// local server's start stands; it moves the deadline and the market with it).
+int64_t gameClock(const loadedWorld& w) { return w.store.gameInfo->getDeadline(false) - 7 * 86400; }
+
+std::string actionText(const loadedWorld& w, const qvAction& a)
+{
+    return "action " + std::to_string(a.getType()) + " " + std::to_string(a.getId()) + " by " +
+           w.clubName(a.getClubId()) + " (" + stampText(a.getTurnStamp()) + ")";
+}
+
+std::string hoursText(int64_t seconds)
+{
+    return (seconds < 0 ? "-" : "") + std::to_string(std::llabs(seconds) / 3600) + " h";
+}
+
+// The market's actions happened before the game's clock, in this week's turn or the one before
+// (nine days at most); an auction without a closing record (a sale, a close, its player's end
+// notice) runs past the clock, one with it has ended; a bid lies between its auction's listing
+// and the auction's end.
+std::string marketOnTheGamesClock(const loadedWorld& w)
+{
+    offences out;
+    constexpr int64_t day = 86400;
+    const int64_t now = gameClock(w);
+    for (qvAction* list : {w.store.generalActions, w.store.auctionActions, w.store.listingActions})
+        for (qvAction* a = list; a; a = a->next) {
+            const int64_t at = a->getTime();
+            if (at >= now || at < now - 9 * day)
+                out.add(actionText(w, *a), ": at ", hoursText(at - now), " from the clock");
+            if (a->getType() == actionType::putUpForAuction) {
+                int32_t state = 0;
+                a->getAuctionState(state, w.store.auctionActions);
+                const int64_t end = at + day * a->getAuctionDays();
+                if ((state == 0) != (end > now))
+                    out.add(actionText(w, *a), ": ends at ", hoursText(end - now), " from the clock, ",
+                            state == 0 ? "open" : "closed by " + std::to_string(state));
+            }
+            if (a->getType() == actionType::auctionBid && a->getBid()) {
+                const qvAction* listing = w.store.findAuctionAction(a->getBid()->getAuctionStamp(), a->getBid()->getAuctionId());
+                const int64_t start = listing ? listing->getTime() : 0;
+                if (!listing || at <= start || at > start + day * listing->getAuctionDays())
+                    out.add(actionText(w, *a), ": a bid at ", hoursText(at - now), " on an auction from ",
+                            hoursText(start - now), listing ? "" : " (none)");
+            }
+        }
+    return out.text();
+}
+
+// The market of a real season at its week: players on the transfer list at one club in ten or
+// more, each offered once (listed or at auction) by the club he plays for and not on loan there;
+// auctions running with bids; moves of the week before among the latest transfers; and transfer
+// restrictions that name a club.
+std::string aLiveMarket(const loadedWorld& w)
+{
+    offences out;
+    int32_t listed = 0, biddenAuctions = 0;
+    std::map<int32_t, int32_t> offers;
+    auto offered = [&](const qvAction& a) {
+        const spiller* p = w.player(a.getPlayerId());
+        if (++offers[a.getPlayerId()] == 2) out.add(w.playerName(a.getPlayerId()), ": offered twice");
+        if (!p || p->getClubId() != a.getClubId() || p->isOnLoan())
+            out.add(actionText(w, a), " offers ", w.playerName(a.getPlayerId()), p && p->isOnLoan() ? ", on loan" : "",
+                    " of ", p ? w.clubName(p->getClubId()) : std::string("no club"));
+    };
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2)) {
+            ++listed;
+            offered(*a);
+        }
+    for (qvAction* a = w.store.auctionActions; a; a = a->next) {
+        if (a->getType() != actionType::putUpForAuction) continue;
+        offered(*a);
+        int32_t state = 0;
+        const qvAction* last = a->getAuctionState(state, w.store.auctionActions);
+        biddenAuctions += state == 0 && last && last->getType() == actionType::auctionBid;
+    }
+    if (listed * 10 < int32_t(w.clubs.size()))
+        out.add("the transfer list holds ", listed, " players of ", w.clubs.size(), " clubs");
+    if (biddenAuctions == 0) out.add("no auction runs with a bid");
+    int32_t latest = 0;
+    for (const qvBaseObject* t = w.store.lastRoundTransfers; t; t = t->next) ++latest;
+    if (latest == 0) out.add("no transfers in the week before the current one");
+    // A club notice bars the manager from negotiating with a club his transfer restrictions name.
+    const int32_t own = w.store.ownClub ? w.store.ownClub->getId() : -1;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next)
+        if (a->getType() == actionType::clubNotice && !w.club(a->getClubId() == own ? a->getValue() : a->getClubId()))
+            out.add(actionText(w, *a), ": a transfer restriction with no club");
+    return out.text();
+}
+
+// The loans as every page tells them: a club's "Players loaned out" (its details' list) names the
+// players on loan from it, with weeks of the loan to run, and each loan is a move of the data file
+// from the parent club to the club he plays for.
+std::string loanListsAgree(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, std::set<int32_t>> lent;   // parent club -> players on loan from it
+    std::set<int32_t> loanMoves;                  // players a listed loan moved from their parent
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next)) {
+            const spiller* p = w.player(t->getPlayerId());
+            if (t->getFee() == stats::loanFee && p && p->isOnLoan() && p->getLoanParentClubId() == t->getSellingClubId() &&
+                p->getClubId() == t->getBuyingClubId())
+                loanMoves.insert(t->getPlayerId());
+        }
+    for (const auto& [id, p] : w.players) {
+        if (!p->isOnLoan()) continue;
+        lent[p->getLoanParentClubId()].insert(id);
+        if (p->getLoanWeeksLeft() <= 0) out.add(w.playerName(id), ": on loan with ", p->getLoanWeeksLeft(), " weeks to run");
+        if (!loanMoves.count(id))
+            out.add(w.playerName(id), " on loan at ", w.clubName(p->getClubId()), " from ",
+                    w.clubName(p->getLoanParentClubId()), ": no such loan among the transfers");
+    }
+    for (const auto& [id, details] : detailsOfClubs(w, out)) {
+        std::set<int32_t> named;
+        for (const qvBaseObject* e = details->getIdList(); e; e = e->next)
+            named.insert(static_cast<const qvIntegerList*>(e)->getValue());
+        if (named == lent[id]) continue;
+        std::ostringstream says, is;
+        for (int32_t p : named) says << " " << w.playerName(p);
+        for (int32_t p : lent[id]) is << " " << w.playerName(p);
+        out.add(w.clubName(id), ": players loaned out", says.str(), "; on loan from it", is.str());
+    }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -3490,6 +3619,9 @@ const invariant invariants[] = {
     {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
+    {"marketOnTheGamesClock", marketOnTheGamesClock},
+    {"aLiveMarket", aLiveMarket},
+    {"loanListsAgree", loanListsAgree},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

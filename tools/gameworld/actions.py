@@ -5,6 +5,8 @@
  list them). A message is an unsigned 1-byte length and the bytes.
 """
 
+import struct
+
 # The action type codes.
 APPROACH_TO_BUY = 1
 APPROACH_TO_LOAN = 2
@@ -181,3 +183,101 @@ def write_action(f, a, extended):
         f.i32(t['first'])
         f.i32(t['second'])
         write_message(f, t['message'])
+
+
+# Reading -------------------------------------------------------------------------------------
+class _Reader:
+    def __init__(self, data, at):
+        self.data = data
+        self.at = at
+
+    def _take(self, fmt, width):
+        if self.at + width > len(self.data):
+            raise ValueError('an action runs past the end of the file')
+        (v,) = struct.unpack_from(fmt, self.data, self.at)
+        self.at += width
+        return v
+
+    def i8(self): return self._take('<b', 1)
+    def u8(self): return self._take('<B', 1)
+    def i16(self): return self._take('<h', 2)
+    def u16(self): return self._take('<H', 2)
+    def i32(self): return self._take('<i', 4)
+
+    def message(self):
+        n = self.u8()
+        if self.at + n > len(self.data):
+            raise ValueError('a message runs past the end of the file')
+        self.at += n
+        return bytes(self.data[self.at - n:self.at]).decode('latin-1')
+
+
+def _read_buy_terms(f, contract):
+    t = {'player': f.i32(), 'player_club': f.i32(), 'fee': f.i32(), 'next_sale': f.u8()}
+    filled = f.u8()
+    if filled > 3:
+        raise ValueError('%d exchange players' % filled)
+    t['exchange'] = [f.i32() for _ in range(filled)] + [0] * (3 - filled)
+    t['appearances'] = f.u8()
+    t['add_on'] = f.i32()
+    if contract:
+        t['wage'] = f.i32()
+        t['signing'] = f.i32()
+        t['end'] = f.i16()
+    t['message'] = f.message()
+    return t
+
+
+def read_action(data, at, extended):
+    """(Action, position behind it) of the binary form at data[at:], as write_action writes it;
+    ValueError when the bytes cannot be one."""
+    f = _Reader(data, at)
+    code, stamp, ident, club, time = f.u8(), f.u16(), f.i32(), f.i32(), f.i32()
+    read = bool(f.u8()) if extended else False
+    t = {}
+    if code == APPROACH_TO_BUY:
+        t = _read_buy_terms(f, True)
+    elif code == APPROACH_TO_LOAN:
+        t = {'player': f.i32(), 'player_club': f.i32(), 'weeks': f.u8(), 'message': f.message()}
+    elif code == SET_TRANSFER_STATUS:
+        t = {'player': f.i32(), 'status': f.u8(), 'price': f.i32(), 'message': f.message()}
+    elif code in (RELEASE_PLAYER, CLUB_CLOSING_NOTICE, CLUB_NOTICE, PLAYER_NOTICE, PLAYER_AUCTION_END_NOTICE,
+                  PLAYER_NOTICE_B):
+        t = {'value': f.i32()}
+    elif code in (OFFER_OWN_PLAYER_CONTRACT, OFFER_FREE_PLAYER_CONTRACT):
+        t = {'player': f.i32(), 'wage': f.i32(), 'signing': f.i32(), 'end': f.i16()}
+    elif code == PUT_UP_FOR_AUCTION:
+        t = {'player': f.i32(), 'minimum': f.i32(), 'days': f.u8(), 'message': f.message()}
+    elif code in (AUCTION_BID, AUCTION_SOLD, AUCTION_CLOSED):
+        t = {'player': f.i32(), 'auction_stamp': f.i16(), 'auction_id': f.i32(), 'other': f.i32()}
+        if code == AUCTION_BID:
+            t['amount'] = f.i32()
+            f.i32()
+            t['late_fee'] = f.u8()
+            f.u8()
+    elif code in (ANSWER_APPROACH_TO_BUY, ANSWER_APPROACH_TO_LOAN, ANSWER_FRIENDLY_REQUEST):
+        t = {'approach_stamp': f.i16(), 'approach_id': f.i32(), 'other': f.i32(), 'kind': f.u8()}
+        if code != ANSWER_FRIENDLY_REQUEST:
+            t['round'] = f.u8()
+        if code == ANSWER_APPROACH_TO_BUY:
+            t['contracts'] = [(f.i32(), f.i32(), f.i32(), f.i16()) for _ in range(f.u8())]
+        t['message'] = f.message()
+        if code != ANSWER_FRIENDLY_REQUEST:
+            t['player'] = f.i32()
+            t['player_club'] = f.i32()
+            if t['kind'] == 3:
+                if code == ANSWER_APPROACH_TO_BUY:
+                    t['counter'] = _read_buy_terms(f, False)
+                else:
+                    f.i32()
+                    f.i32()
+                    t['counter'] = {'weeks': f.u8(), 'message': f.message()}
+    elif code in (WITHDRAW_APPROACH, SERVER_APPROACH_UPDATE):
+        t = {'approach_stamp': f.i16(), 'approach_id': f.i32(), 'other': f.i32(), 'player': f.i32()}
+    elif code == REQUEST_FRIENDLY:
+        t = {'week': f.u8(), 'season': f.u8(), 'venue': f.u8(), 'opponent': f.i32()}
+    elif code == REPORT_CHEATING:
+        t = {'player': f.i32(), 'first': f.i32(), 'second': f.i32(), 'message': f.message()}
+    else:
+        raise ValueError('no reader for action type %d' % code)
+    return Action(code, ident, club, stamp=stamp, time=time, read=read, **t), f.at

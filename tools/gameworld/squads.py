@@ -579,6 +579,10 @@ def _build(world):
             by_club.setdefault(rec.club, []).append(rec)
     for ci, club in enumerate(clubs):
         sq.details[club.id] = _details(r, world, club, ci, by_club)
+    if not world.edge_values:
+        # The players the club has loaned out: those on loan from it (the drawn ids were anyone's).
+        for club in clubs:
+            sq.details[club.id].id_list = [rec.id for rec in records if rec.loan and rec.loan[0] == club.id]
     # Skills, wages and the club's money on the game's scale, from streams of their own.
     from . import money
     money.fill(world, sq)

@@ -248,7 +248,33 @@ def draw(world, sq, first):
     for rec, seller, fee in probe_deals:
         d.list_move(probe_index, rec, seller, fee, 1 if seller == other.id else 2)
         _bought(rec, seller, fee, d.weeks[probe_index][1], d)
+    _last_week_moves(world, d, records)
     return d.sections
+
+
+def _last_week_moves(world, d, records):
+    """A few moves in the week before the current one (the latest transfers the market shows), as
+    many as the world's other weeks of the season hold at least: players who have not played for
+    their club this season, bought from another club. A stream of its own, so the moves drawn
+    before stay as they were."""
+    if not d.weeks or d.weeks[-1][1] != world.season:
+        return
+    r = rng.make(world.seed, 'latest-transfers')
+    index = len(d.weeks) - 1
+    wanted = 2 + len(world.clubs) // 30 - len(d.sections[index][2])
+    pool = [rec for rec in records if d.movable(rec) and d.fits(rec, index)]
+    clubs = world.clubs
+    while wanted > 0 and pool:
+        rec = pool.pop(int(r.random() * len(pool)))
+        before = _club_before_spell(rec)
+        sellers = [c.id for c in clubs if c.id not in (rec.club, before)]
+        if not sellers:
+            continue
+        seller = sellers[int(r.random() * len(sellers))]
+        fee = fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
+        d.list_move(index, rec, seller, fee, 0)
+        _bought(rec, seller, fee, world.season, d)
+        wanted -= 1
 
 
 def _bought(rec, seller, fee, season, d):

@@ -2,8 +2,9 @@
 client holds, with the checksum of all of them and the server's clock; request 21 uploads the
 manager's new actions, which the server registers in the current week with its own ids.
 
-Each game's actions are kept in the state folder as actions/G<number>.json, in the order they
-were registered.
+A game's actions begin with the world's own (games.Game.actions, the market the world was made
+with); the ones managers upload follow, kept in the state folder as actions/G<number>.json in the
+order they were registered, with ids after the world's.
 """
 
 import json
@@ -20,10 +21,12 @@ FIRST_ID = 1              # the id of a game's first action (the undecodable-act
 
 
 class ActionStore:
-    def __init__(self, state_dir):
+    def __init__(self, state_dir, world_actions=None):
+        """world_actions: {game number: the world's own actions} (never changed here)."""
         self.folder = os.path.join(state_dir, 'actions')
         self.lock = threading.Lock()
         self._games = {}
+        self._world = world_actions or {}
 
     def _path(self, game):
         return os.path.join(self.folder, 'G%d.json' % game)
@@ -48,7 +51,7 @@ class ActionStore:
         """Gives each action the next id of the game, the club, the stamp and the time; stores them."""
         with self.lock:
             listed = self._load(game)
-            next_id = max((a['id'] for a in listed), default=0) + 1
+            next_id = max((a['id'] for a in self._world.get(game, []) + listed), default=0) + 1
             now = int(time.time())
             for action in new_actions:
                 action.update({'id': next_id, 'club': club, 'stamp': stamp, 'time': now})
@@ -59,7 +62,7 @@ class ActionStore:
     def newer_than(self, game, last_stamp, last_id):
         """The actions after (last_stamp, last_id) in stamp and id order, and the checksum of all."""
         with self.lock:
-            listed = [dict(a) for a in self._load(game)]
+            listed = [dict(a) for a in self._world.get(game, []) + self._load(game)]
         newer = sorted((a for a in listed if (a['stamp'], a['id']) > (last_stamp, last_id)),
                        key=lambda a: (a['stamp'], a['id']))
         return newer, _checksum(listed)
@@ -86,7 +89,8 @@ _stores_lock = threading.Lock()
 def _store(ctx):
     with _stores_lock:
         if not hasattr(ctx, 'action_store'):
-            ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path))
+            ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path),
+                                           {number: game.actions for number, game in ctx.games.items()})
         return ctx.action_store
 
 

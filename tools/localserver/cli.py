@@ -2,7 +2,7 @@
 
   gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
                 [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
-                [--oldest-protocol N] [--updating] [--deadline SECONDS] [--parent PID]
+                [--oldest-protocol N] [--updating] [--deadline SECONDS] [--no-market] [--parent PID]
 
 Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
 sync); --ports 0 picks three free ports. Once listening it prints one line
@@ -13,6 +13,9 @@ The state folder (default work/server under the repository) keeps the hosted gam
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
 unless --no-demo is given. Every game's deadline lies --deadline seconds after the start (a game
 week unless given; a negative number puts it in the past, so that a submit is refused as late).
+The world's own market (other clubs' listings, auctions and bids, approaches, notices) opens each
+game's actions, on the clock of the start; --no-market leaves a game only the actions its managers
+upload.
 The fault switches are listed in channel.py and by --help.
 """
 
@@ -58,6 +61,8 @@ def main(argv=None):
     p.add_argument('--updating', action='store_true', help='submit and update are answered "server updating"')
     p.add_argument('--deadline', type=int, default=games.WEEK_SECONDS,
                    help='seconds from the start to the games\' deadline (default a week; negative: passed)')
+    p.add_argument('--no-market', action='store_true',
+                   help='no world market among the actions: only those the managers upload')
     p.add_argument('--parent', type=int, default=0,
                    help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
@@ -65,7 +70,8 @@ def main(argv=None):
     try:
         faults = Faults(a.fault)
         os.makedirs(a.state, exist_ok=True)
-        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state, int(time.time()) + a.deadline)
+        now = int(time.time())
+        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state, now + a.deadline, now, not a.no_market)
         accounts = Accounts(a.state, hosted, demo=not a.no_demo)
         ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
                              a.timeout, a.quiet, a.oldest_protocol, a.updating)

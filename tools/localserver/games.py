@@ -12,7 +12,9 @@ every download: a few milliseconds, and nothing to keep.
 
 A game's deadline is not the generated one (a date in the past) but a time the server sets when
 it starts, by default a game week later; it is written into the folder's game-info file, which
-the update serves, and a submit after it is refused.
+the update serves, and a submit after it is refused. The world's own market actions (its
+pending-actions file, see world_actions.py) are the game's first actions in the action sync,
+their times moved with the game's clock to the server's start.
 """
 
 import hashlib
@@ -29,6 +31,8 @@ from gameworld import cli as worldgen  # noqa: E402
 from gameworld import packing  # noqa: E402
 from gameworld.families import managers, matches, qvgi, ts  # noqa: E402
 from gameworld.world import SIZES, World  # noqa: E402
+
+from . import world_actions  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
 # A game week runs a calendar week: the default distance from the start to the deadline.
@@ -52,7 +56,7 @@ def _read(path):
 
 
 class Game:
-    def __init__(self, number, seed, size, folder, deadline):
+    def __init__(self, number, seed, size, folder, deadline, actions=()):
         self.number = number
         self.seed = seed
         self.size = size
@@ -61,6 +65,8 @@ class Game:
         self.world = World(seed, size)
         self.clubs = {club.id: club for club in self.world.clubs}
         self.lock = threading.Lock()
+        # The world's own actions on the server's clock (the action sync's first ones).
+        self.actions = list(actions)
 
     @property
     def name(self):
@@ -157,8 +163,11 @@ def _generator_fingerprint():
     return digest.hexdigest()[:16]
 
 
-def load_games(hosted, state_dir, deadline):
-    """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one."""
+def load_games(hosted, state_dir, deadline, now=None, market=True):
+    """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one.
+    now: the server's start (seconds since 1970), where the game's clock goes; None keeps the
+    generated clock. market: the world's own actions open the action sync (without them a game's
+    actions are only those its managers upload)."""
     games = {}
     fingerprint = _generator_fingerprint()
     for text in hosted:
@@ -174,6 +183,10 @@ def load_games(hosted, state_dir, deadline):
                 current = f.read()
         if current != wanted:
             shutil.rmtree(folder, ignore_errors=True)
+            # The actions managers uploaded name the players and clubs of the world before.
+            stale = os.path.join(state_dir, 'actions', 'G%d.json' % number)
+            if os.path.exists(stale):
+                os.remove(stale)
             worldgen.generate(folder, seed, size)
             with open(stamp, 'w') as f:
                 f.write(wanted)
@@ -184,5 +197,7 @@ def load_games(hosted, state_dir, deadline):
                 shutil.copyfile(os.path.join(folder, name), os.path.join(generated, name))
         if deadline is not None:
             qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
-        games[number] = Game(number, seed, size, folder, deadline)
+        shift = now - qvgi.clock_of(seed) if now is not None else 0
+        games[number] = Game(number, seed, size, folder, deadline,
+                             world_actions.load(folder, shift) if market else ())
     return games

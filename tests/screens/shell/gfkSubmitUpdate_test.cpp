@@ -173,10 +173,12 @@ TEST_F(submitUpdatePage, submitWithAThenWithRKeepsTheNewerLocalChoice)
     EXPECT_TRUE(contains(log, "-> A"));
     EXPECT_TRUE(contains(log, "sheet game=1 club=1"));
     EXPECT_TRUE(store->gameInfo->isSubmitted());
-    // The listing went up, came back with the sync and sits in the listings.
+    // The listing went up, came back with the sync and sits in the listings, after the market's.
     EXPECT_EQ(store->uploadActions, nullptr);
-    ASSERT_TRUE(store->listingActions);
-    EXPECT_EQ(store->listingActions->getPlayerId(), player);
+    const qvAction* listed = lastAction(store->listingActions);
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->getPlayerId(), player);
+    EXPECT_EQ(listed->getClubId(), 1);
     for (const qvAction* a = store->turnSheetActions; a; a = a->next) EXPECT_TRUE(a->isSubmitted());
 
     // Another machine of the same manager: its sheet holds a newer, unsent sponsor choice.
@@ -338,7 +340,10 @@ TEST_F(submitUpdatePage, faultsOnTheSubmitExchangeShowAnErrorAndLoseNothing)
     setConnectionTimeouts(2000, 1500);
     for (const faultRow& row : rows) {
         SCOPED_TRACE(row.fault);
-        mprTest::localGameServer server(std::string("submit-fault-") + row.fault, withManager({row.fault}));
+        // The fault cuts the replies of the action sync too: without a market the sync before
+        // the submit has nothing to cut.
+        mprTest::localGameServer server(std::string("submit-fault-") + row.fault,
+                                        withManager({row.fault}, {"--no-market"}));
         ASSERT_TRUE(server.isReady());
         minne* store = harness::loadWorldSynced(copyOfGame(server, std::string("fault-") + row.fault));
         store->syncResult.store(syncCode::ok);   // the fault began after the last sync
@@ -392,7 +397,7 @@ TEST_F(submitUpdatePage, anErrorShowsTheNumberOfTheCallThatFailed)
         const std::string name = *row.fault ? row.fault : "refused";
         std::vector<std::string> faults;
         if (*row.fault) faults.push_back(row.fault);
-        mprTest::localGameServer server("submit-errno-" + name, withManager(faults));
+        mprTest::localGameServer server("submit-errno-" + name, withManager(faults, {"--no-market"}));
         ASSERT_TRUE(server.isReady());
         minne* store = harness::loadWorldSynced(copyOfGame(server, "errno-" + name));
         store->syncResult.store(syncCode::ok);

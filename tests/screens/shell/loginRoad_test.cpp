@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -105,6 +107,67 @@ std::vector<harness::shownText> columnBelow(const std::string& title)
     return column;
 }
 
+// The texts on the line of a column's text (right-aligned ones too), left to right.
+std::vector<std::string> lineOf(const harness::shownText& row)
+{
+    std::vector<harness::shownText> line;
+    for (const harness::shownText& t : harness::textsOfFrame())
+        if (std::abs(t.pageY - row.pageY) <= 2 && !t.text.empty()) line.push_back(t);
+    std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.pageX < b.pageX; });
+    std::vector<std::string> texts;
+    for (const harness::shownText& t : line) texts.push_back(t.text);
+    return texts;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The market as a manager meets it right after logging in (the first sync has brought the
+// world's actions): players on the transfer list, each added within the last week; every auction
+// on the auction page still running, and every own auction Bids Received calls open among them;
+// and last week's moves among the latest transfers. Starts on the transfer list.
+void checkTheMarket()
+{
+    namespace pc = pageCode;
+    const std::vector<harness::shownText> added = columnBelow("ADDED");
+    EXPECT_GE(added.size(), 5u) << "players on the transfer list";
+    for (const harness::shownText& t : added) {
+        const bool ago = t.text.size() > 4 && t.text.compare(t.text.size() - 4, 4, " ago") == 0;
+        EXPECT_TRUE(ago) << t.text;
+        if (ago && t.text.find(" day") != std::string::npos) {
+            EXPECT_LE(std::stoi(t.text), 8) << t.text;
+        }
+    }
+
+    clickAndSave("Player Auction", pc::playerAuction, "player_auction");
+    const std::vector<harness::shownText> auctioned = columnBelow("NAME");
+    EXPECT_FALSE(auctioned.empty()) << "players at auction";
+    std::vector<std::string> open;
+    for (const harness::shownText& name : auctioned) {
+        const std::vector<std::string> line = lineOf(name);
+        // The time left: days, hours and minutes ("2d 18h 08m"), or less.
+        const bool left = std::any_of(line.begin(), line.end(), [](const std::string& t) {
+            return t.size() > 1 && std::isdigit(static_cast<unsigned char>(t.front())) && t.back() == 'm';
+        });
+        EXPECT_TRUE(left && !contains(line, "Ended") && !contains(line, "Ending soon")) << name.text;
+        open.push_back(name.text);
+    }
+
+    clickAndSave("Bids Received", pc::bidsReceived, "bids_received");
+    int ownOpen = 0;
+    for (const harness::shownText& player : columnBelow("NAME"))
+        if (contains(lineOf(player), "Auction Open")) {
+            ++ownOpen;
+            EXPECT_TRUE(contains(open, player.text)) << player.text << " is open on Bids Received, not at auction";
+        }
+    EXPECT_GT(ownOpen, 0) << "the club's own auction, bid for";
+
+    clickAndSave("Latest Transfers", pc::latestTransfers, "latest_transfers");
+    EXPECT_FALSE(columnBelow("FROM").empty()) << "last week's moves";
+}
+
 // The pages a manager reads in his first evening with the game, each opened as he would open it
 // and saved for a person to look at (their figures are the demo-game invariants' business): the
 // club's pages, last week's match on its facts page and in the viewer played to its end, the
@@ -193,7 +256,7 @@ void tourTheSeason(minne& store)
     clickAndSave("Allocate Finances", pc::financeAllocate, "finances_allocate");
     clickAndSave("Transfers", pc::transferOverview, "transfer_overview");
     clickAndSave("Transfer List", pc::transferList, "transfer_list");
-    clickAndSave("Latest Transfers", pc::latestTransfers, "latest_transfers");
+    checkTheMarket();
     clickTo("Manager", pc::searchManagers);
     ASSERT_TRUE(harness::clickText("Search"));
     harness::saveScreenshot("road_manager_list");

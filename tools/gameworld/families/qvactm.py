@@ -27,19 +27,42 @@ the first club's manager would have them.
        111 int32 player, first club, second club, message
  A message is an unsigned 1-byte length and the bytes.
 
+The actions happened before the game's clock (qvgi.clock_of, where the local server's start
+stands; the server moves them with it): the current week's in the day before it, the week
+before's in the week before that. An auction without a closing record is open until its end (its
+time + its days), half a day after the clock or later; one with a closing record ended in the last
+day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee.
+
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
 the read flag.
 """
 
+import struct
+
 from .. import rng
-from ..actions import Action, write_action
+from ..actions import Action, read_action, write_action
 from ..encoding import RecordFile
 from ..money import add_on_fee, estimated_value, fee_near, offered_wage, signing_on_fee
 from ..squads import squads
 from .clubs import balances
+from .qvgi import clock_of
 
 _MESSAGES = ['Interested?', '', 'Final offer', 'We would like to discuss terms with you']
+_MINUTE, _HOUR, _DAY = 60, 3600, 86400
+# The current week's turn opened a day before the clock; the week before's ran the week before that.
+_CURRENT_TURN = (-_DAY + 30 * _MINUTE, -10 * _MINUTE)
+_PREVIOUS_TURN = (-8 * _DAY + _HOUR, -_DAY - 30 * _MINUTE)
+# An open auction still runs this long after the clock at least.
+_OPEN_AFTER_CLOCK = 12 * _HOUR
+# A late bid pays a share of its amount on top: (seconds left below, per cent), as the client
+# charges it.
+_LATE_FEES = ((900, 75), (3600, 50), (7200, 40), (10800, 25), (18000, 10), (36000, 5), (64800, 2), (86400, 1))
+
+
+def late_fee(seconds_left):
+    """The late-bid fee (per cent) of a bid made that many seconds before its auction's end."""
+    return next((percent for below, percent in _LATE_FEES if seconds_left < below), 0)
 
 
 def _term(a):
@@ -75,7 +98,7 @@ def _term(a):
     return 0
 
 
-def _own_proposals(world, general, ident, stamp, base_time):
+def _own_proposals(world, general, ident, stamp):
     """Friendly proposals in every state the friendlies page shows, in weeks ahead of the current
     one that the season still has: the first club's own proposals accepted (one of them the week of
     its agreed friendly), rejected and unanswered, one to any available opponent, and one received
@@ -87,7 +110,7 @@ def _own_proposals(world, general, ident, stamp, base_time):
 
     def add(code, club, read, **terms):
         ident[0] += 1 + r.randrange(2)
-        a = Action(code, ident[0], club, stamp=stamp, time=base_time + ident[0] * 60, read=read, **terms)
+        a = Action(code, ident[0], club, stamp=stamp, read=read, **terms)
         general.append(a)
         return a
 
@@ -204,27 +227,130 @@ class _Money:
         status.terms['price'] = fee_near(self.value(status.terms['player']), 1.0 + 0.5 * self.m.random())
 
 
+def _market(world, money, ident, stamp, older, auction, listing, auctions, offered):
+    """The rest of the market as the game's other clubs make it: about three in ten list a player
+    (most for a fee about his value, some for loan) and a few put one up for auction, with none to
+    a few bids by clubs other than the first. No player on loan is offered, none twice; a stream
+    of its own, drawn after the rest of the file, so that the other actions stay as they were."""
+    t = rng.make(world.seed, 'market')
+    others = world.clubs[1:]
+
+    def next_id():
+        ident[0] += t.randrange(1, 4)
+        return ident[0]
+
+    def offer(club):
+        free = [p for p in club.players if p.id not in offered and
+                not getattr(money.records.get(p.id), 'loan', None)]
+        if not free:
+            return None
+        chosen = free[int(t.random() * len(free))]
+        offered.add(chosen.id)
+        return chosen
+
+    for club in others:
+        if t.random() >= 0.3:
+            continue
+        p = offer(club)
+        if p is None:
+            continue
+        status = 1 if t.random() < 0.8 else 2
+        a = Action(3, next_id(), club.id, stamp=t.choice((stamp, older)), read=True, player=p.id, status=status,
+                   price=0, message=t.choice(_MESSAGES))
+        if status == 1:
+            money.asking_price(a)
+        listing.append(a)
+    for seller in t.sample(others, min(max(1, len(others) // 20), len(others))):
+        p = offer(seller)
+        if p is None:
+            continue
+        listed = Action(7, next_id(), seller.id, stamp=t.choice((stamp, older)), read=True, player=p.id, minimum=0,
+                        days=t.randrange(2, 8), message=t.choice(_MESSAGES))
+        bidders = [c for c in others if c is not seller]
+        bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
+                       auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
+                for _ in range(t.randrange(0, 4) if bidders else 0)]
+        money.auction(listed, bids, bidders)
+        # A bid names the club it outbids.
+        for before, bid in zip(bids, bids[1:]):
+            bid.terms['other'] = before.club
+        auction.extend([listed] + bids)
+        auctions.append((listed, bids, None))
+
+
+def _set_times(world, every, chains, auctions, stamp, older):
+    """Gives every action its time on the game's clock (see the file's docstring), from a stream
+    of its own: a negotiation's steps in order, each auction open or ended as its records say."""
+    now = clock_of(world.seed)
+    t = rng.make(world.seed, 'pending-actions-times')
+
+    def turn(s):
+        lo, hi = _CURRENT_TURN if s == stamp else _PREVIOUS_TURN
+        return now + lo, now + hi
+
+    for chain in chains:
+        for before, step in zip(chain, chain[1:]):
+            step.stamp = max(step.stamp, before.stamp)
+    timed = set()
+    for listed, bids, closing in auctions:
+        days = listed.terms['days']
+        if closing is not None:
+            # Ended in the last day: listed the week before, closed in this week's turn.
+            end = now - t.randint(2 * _HOUR, 23 * _HOUR)
+            start = end - days * _DAY
+            listed.stamp = older
+            closing.stamp = stamp
+            bid_times = sorted(t.randint(start + 10 * _MINUTE, end - _DAY) for _ in bids)
+            closing.time = end + t.randint(_MINUTE, _HOUR)
+            if 'auction_stamp' in closing.terms:
+                closing.terms['auction_stamp'] = older
+        else:
+            lo, hi = turn(listed.stamp)
+            start = t.randint(max(lo, now + _OPEN_AFTER_CLOCK - days * _DAY), hi - 2 * _HOUR)
+            end = start + days * _DAY
+            bid_times = sorted(t.randint(start + 10 * _MINUTE, hi) for _ in bids)
+        listed.time = start
+        for bid, when in zip(bids, bid_times):
+            bid.stamp = bid.terms['auction_stamp'] = listed.stamp
+            bid.time = when
+            bid.terms['late_fee'] = late_fee(end - when)
+        timed.update(id(a) for a in [listed] + bids + [closing] if a is not None)
+    # The rest in their week's turn, in the order of their ids.
+    rest = sorted((a for a in every if id(a) not in timed), key=lambda a: a.id)
+    for s in sorted({a.stamp for a in rest}):
+        week = [a for a in rest if a.stamp == s]
+        lo, hi = turn(s)
+        for a, when in zip(week, sorted(t.randint(lo, hi) for _ in week)):
+            a.time = when
+
+
 def _actions(world):
     r = rng.make(world.seed, 'pending-actions')
     own = world.clubs[0]
     others = [c for c in world.clubs if c is not own]
     stamp = world.season * 100 + world.week
     older = stamp - 1 if world.week > 1 else (world.season - 1) * 100 + world.weeks_per_season
-    base_time = 1230000000 + world.season * 10000000
     general, auction, listing = [], [], []
     ident = [100]
     # The money of the offers on the world's scale (a world with edge values keeps its draws).
     money = None if world.edge_values else _Money(world)
+    # Each negotiation's steps in order (a step comes in the week of the one before or later), and
+    # each auction's listing, bids and closing record.
+    chains, auctions = [], []
 
     def add(block, code, club, read=False, at=None, **terms):
         ident[0] += r.randrange(1, 4)
-        a = Action(code, ident[0], club, stamp=at if at is not None else r.choice((stamp, older)),
-                   time=base_time + ident[0] * 60, read=read, **terms)
+        a = Action(code, ident[0], club, stamp=at if at is not None else r.choice((stamp, older)), read=read,
+                   **terms)
         block.append(a)
         return a
 
     def player_of(club):
         return r.choice(club.players) if club.players else None
+
+    def on_loan(player):
+        """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
+        return bool(money and getattr(money.records.get(player.id), 'loan', None))
 
     for _ in range(3):
         other = r.choice(others)
@@ -246,6 +372,7 @@ def _actions(world):
                      contracts=[(target.id, r.randrange(100, 3000), r.randrange(0, 100), world.season + 2)]
                      if kind != 2 else [],
                      message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
+        chains.append([approach, answer])
         if money:
             money.approach(approach, answer, others)
     other = r.choice(others)
@@ -253,19 +380,25 @@ def _actions(world):
     if target is not None:
         loan = add(general, 2, own.id, read=True, player=target.id, player_club=other.id, weeks=r.randrange(4, 30),
                    message=r.choice(_MESSAGES))
-        add(general, 11, other.id, approach_stamp=loan.stamp, approach_id=loan.id, other=own.id, kind=3, round=1,
-            message='', player=target.id, player_club=other.id,
-            counter=dict(weeks=r.randrange(4, 30), message=r.choice(_MESSAGES)))
-        add(general, 16, own.id, approach_stamp=loan.stamp, approach_id=loan.id, other=other.id, player=target.id)
-        add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id, other=other.id,
-            player=target.id)
+        chains.append([loan, add(general, 11, other.id, approach_stamp=loan.stamp, approach_id=loan.id, other=own.id,
+                                 kind=3, round=1, message='', player=target.id, player_club=other.id,
+                                 counter=dict(weeks=r.randrange(4, 30), message=r.choice(_MESSAGES))),
+                       add(general, 16, own.id, approach_stamp=loan.stamp, approach_id=loan.id, other=other.id,
+                           player=target.id),
+                       add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id,
+                           other=other.id, player=target.id)])
     friendly = add(general, 100, r.choice(others).id, week=min(world.weeks_per_season, world.week + 2),
                    season=world.season, venue=r.choice((1, 2)), opponent=own.id)
-    add(general, 12, own.id, read=True, approach_stamp=friendly.stamp, approach_id=friendly.id,
-        other=friendly.club, kind=r.choice((1, 2)), message=r.choice(_MESSAGES))
+    chains.append([friendly, add(general, 12, own.id, read=True, approach_stamp=friendly.stamp,
+                                 approach_id=friendly.id, other=friendly.club, kind=r.choice((1, 2)),
+                                 message=r.choice(_MESSAGES))])
     for kind in (119, 120, 121, 126):
-        add(general, kind, 0, read=r.random() < 0.5,
-            value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
+        notice = add(general, kind, 0, read=r.random() < 0.5,
+                     value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
+        if kind == 120 and money:
+            # The club the notice bars from negotiations is the notice's own (the manager's transfer
+            # restrictions name it).
+            notice.club = notice.terms['value']
     mine = player_of(own)
     if mine is not None:
         offer = add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000),
@@ -280,10 +413,18 @@ def _actions(world):
     add(general, 111, own.id, read=True, player=r.choice(world.players).id, first=r.choice(others).id,
         second=r.choice(others).id, message=r.choice(_MESSAGES))
 
+    # A player is listed once: in an auction or on the transfer list.
+    offered = set()
     for seller in [own] + r.sample(others, min(2, len(others))):
         sold = player_of(seller)
+        # A player on loan cannot be put up for auction: another of the club is drawn.
+        for _ in range(40):
+            if sold is None or not on_loan(sold):
+                break
+            sold = player_of(seller)
         if sold is None:
             continue
+        offered.add(sold.id)
         listed = add(auction, 7, seller.id, player=sold.id, minimum=r.randrange(50, 900), days=r.randrange(2, 8),
                      message=r.choice(_MESSAGES))
         bidders = [c for c in world.clubs if c is not seller]
@@ -297,20 +438,31 @@ def _actions(world):
         if money:
             money.auction(listed, bids, bidders)
         end = r.choice((0, 122, 123, 124))
+        closing = None
         if end == 124:
-            add(auction, 124, 0, at=listed.stamp, value=sold.id)
+            closing = add(auction, 124, 0, at=listed.stamp, value=sold.id)
         elif end:
-            add(auction, end, r.choice(bidders).id, at=listed.stamp, player=sold.id, auction_stamp=listed.stamp,
-                auction_id=listed.id, other=seller.id)
+            closing = add(auction, end, r.choice(bidders).id, at=listed.stamp, player=sold.id,
+                          auction_stamp=listed.stamp, auction_id=listed.id, other=seller.id)
+        auctions.append((listed, bids, closing))
 
     for club in [own] + r.sample(others, min(3, len(others))):
         listed = player_of(club)
-        if listed is not None:
+        # (A world with edge values keeps its draws, the auctioned player listed as well.)
+        for _ in range(40 if money else 0):
+            if listed is None or not (listed.id in offered or on_loan(listed)):
+                break
+            listed = player_of(club)
+        if listed is not None and not (money and (listed.id in offered or on_loan(listed))):
+            offered.add(listed.id)
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
             if money:
                 money.asking_price(status)
-    _own_proposals(world, general, ident, stamp, base_time)
+    _own_proposals(world, general, ident, stamp)
+    if money:
+        _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
+    _set_times(world, general + auction + listing, chains, auctions, stamp, older)
     return own, general, auction, listing
 
 
@@ -330,3 +482,22 @@ def build(world):
     for name, block in (('general', general), ('auction', auction), ('listing', listing)):
         facts[name] = ','.join('%d:%d:%d' % (a.type, a.stamp, a.id) for a in block) or '-'
     return [(f, facts)]
+
+
+def read(data):
+    """[general, auction, listing]: the Actions of the three blocks of a pending-actions file's
+    bytes; ValueError when they are not such a file."""
+    blocks, at = [], 0
+    for _ in range(3):
+        if at + 8 > len(data):
+            raise ValueError('the pending-actions file ends before its three blocks')
+        marker, count = struct.unpack_from('<ii', data, at)
+        at += 8
+        if marker != 1 or not 0 <= count <= len(data):
+            raise ValueError('a block with marker %d and %d actions' % (marker, count))
+        block = []
+        for _ in range(count):
+            action, at = read_action(data, at, True)
+            block.append(action)
+        blocks.append(block)
+    return blocks

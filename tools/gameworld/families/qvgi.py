@@ -8,14 +8,28 @@ from .. import rng
 from ..encoding import RecordFile
 
 MIN_VERSION = (1, 7, 2)
+# A game week runs a calendar week: the week's turn opens this long before its deadline.
+GAME_WEEK_SECONDS = 7 * 86400
+
+
+def deadline_of(seed):
+    """The generated deadline (seconds since 1970, UTC): a Wednesday at 18:00 UTC in the summer of
+    the year, so a time zone with summer time shows the difference between UTC and local clock
+    time."""
+    return calendar.timegm((2024, 6, 5, 18, 0, 0)) + GAME_WEEK_SECONDS * (seed % 10)
+
+
+def clock_of(seed):
+    """The game's "now" as generated: the opening of the current week's turn, a game week before
+    its deadline. What the world holds that happened in time (the market's actions) lies before it;
+    the local server moves it with the deadline it sets."""
+    return deadline_of(seed) - GAME_WEEK_SECONDS
 
 
 def build(world):
     r = rng.make(world.seed, 'qvgi')
     f = RecordFile('QVGI.RFC')
-    # A Wednesday deadline at 18:00 UTC in the summer of the year, so a time zone with summer
-    # time shows the difference between UTC and local clock time.
-    deadline = calendar.timegm((2024, 6, 5, 18, 0, 0)) + 7 * 86400 * (world.seed % 10)
+    deadline = deadline_of(world.seed)
     kept = r.randrange(1, 1 << 20)
     info = [r.randrange(100), world.season, world.week, r.randrange(100), r.randrange(100),
             r.randrange(100), world.weeks_per_season, deadline]
@@ -42,6 +56,7 @@ def build(world):
         'week': world.week,
         'weeks_per_season': world.weeks_per_season,
         'deadline': deadline,
+        'clock': clock_of(world.seed),
         'min_version': '%d.%d.%d' % MIN_VERSION,
         'gradient_first_0': first[0],
         'gradient_second_27': second[27],
