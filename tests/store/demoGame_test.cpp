@@ -2845,6 +2845,52 @@ std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
     return out.text();
 }
 
+// A cup's records are matches it played: a past season's (the records page's "(Season n)") that
+// season's final as the cup's history holds it, the finalists with the final's score (the most
+// goals in a match by one of them against the other); this season's a match of its fixtures.
+std::string cupRecordsFromTheCupsMatches(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup()) continue;
+        struct record {
+            const char* name;
+            int32_t home, away, homeGoals, awayGoals, stamp;
+            bool scored;    // the score is the match's (not a player's goals)
+        };
+        const record records[3] = {
+            {"biggest win", t->getBiggestWinHomeClub(), t->getBiggestWinAwayClub(), t->getBiggestWinHomeGoals(),
+             t->getBiggestWinAwayGoals(), t->getBiggestWinStamp(), true},
+            {"highest aggregate", t->getHighestAggregateHomeClub(), t->getHighestAggregateAwayClub(),
+             t->getHighestAggregateHomeGoals(), t->getHighestAggregateAwayGoals(), t->getHighestAggregateStamp(), true},
+            {"most goals in a match", t->getMostGoalsPlayer() >= 0 ? t->getMostGoalsClub() : -1,
+             t->getMostGoalsOpponent(), 0, 0, t->getMostGoalsStamp(), false},
+        };
+        for (const record& r : records) {
+            if (r.home < 0) continue;
+            const std::set<int32_t> clubs = {r.home, r.away};
+            const std::multiset<int32_t> score = {r.homeGoals, r.awayGoals};
+            bool played = false;
+            if (r.stamp / 100 < w.season) {
+                for (const tHistory* h = t->getHistory(); h; h = h->next)
+                    played = played || (h->getSeason() == r.stamp / 100 && clubs == std::set<int32_t>{h->getWinner(), h->getRunnerUp()} &&
+                                         (!r.scored || score == std::multiset<int32_t>{h->getSecondValue(), h->getCount()}));
+            } else {
+                for (const auto& f : w.cupFixtures)
+                    played = played || (f->isPlayed() && f->getCompetitionId() == id &&
+                                        clubs == std::set<int32_t>{f->getHomeClubId(), f->getAwayClubId()} &&
+                                        (!r.scored || (f->getHomeClubId() == r.home && f->getHomeGoals() == r.homeGoals &&
+                                                       f->getAwayGoals() == r.awayGoals)));
+            }
+            if (!played)
+                out.add(t->getName(), " ", r.name, ": ", w.clubName(r.home), " v ", w.clubName(r.away),
+                        r.scored ? " " + std::to_string(r.homeGoals) + "-" + std::to_string(r.awayGoals) : std::string(),
+                        " in ", stampText(r.stamp), ", no match of the cup");
+        }
+    }
+    return out.text();
+}
+
 // The clubs of each continental cup (the Champions Cup of cup format 4, the Shield of format 5) as
 // its group matches (rounds 1-6) name them, each group the clubs that meet in it.
 std::map<int32_t, std::vector<std::set<int32_t>>> continentalGroups(const loadedWorld& w)
@@ -3109,6 +3155,7 @@ const invariant invariants[] = {
     {"careerFeesNearTheValues", careerFeesNearTheValues},
     {"offersWithinMeansAndNearValues", offersWithinMeansAndNearValues},
     {"clubRecordsWithinTheirCompetitions", clubRecordsWithinTheirCompetitions},
+    {"cupRecordsFromTheCupsMatches", cupRecordsFromTheCupsMatches},
     {"continentalEntrantsFromLastSeasonsTables", continentalEntrantsFromLastSeasonsTables},
     {"boardMoodFitsTheSeason", boardMoodFitsTheSeason},
     {"homeSidesWinMoreThanAwaySides", homeSidesWinMoreThanAwaySides},

@@ -191,8 +191,9 @@ def _descending(entries, count=None):
 
 def match_goals_record(world, comp, clubs):
     """The competition's most goals in a match: this season's most by a player of its clubs (the
-    matches as played), or a past season's when more, three to five goals by a player whose career
-    holds at least as many at his club that season, in a league match his club scored them in;
+    matches as played), or, for a league, a past season's when more, three to five goals by a
+    player whose career holds at least as many at his club that season, in a league match his club
+    scored them in (a cup's past seasons hold only its finals, which no career tells goal by goal);
     [player, club, opponent, goals, stamp], or no holder. Made once per competition, for the clubs'
     own records stay within it."""
     cache = world.__dict__.setdefault('_match_goals_records', {})
@@ -206,7 +207,7 @@ def match_goals_record(world, comp, clubs):
     spells = careers.past_spells(world, sq)
     by_id = {x.id: x for x in clubs}
     scorers = [(rec, e) for x in clubs for rec, e in spells.get(x.id, ()) if e.goals >= 3]
-    if scorers and len(clubs) > 1:
+    if scorers and len(clubs) > 1 and not comp.is_cup:
         rec, e = scorers[int(r.random() * len(scorers))]
         club = by_id[e.club]
         match = careers.match_in_season(h, club, e.season, min(3 + int(r.random() * 3), e.goals), r)
