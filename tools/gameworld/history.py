@@ -22,10 +22,13 @@ from .world import EUROPEAN_NATION
 # The club with a full trophy cabinet (the third club): seven trophies, and one final lost.
 TROPHY_CLUB_INDEX = 2
 TROPHY_COUNT = 7
-# Mean goals of the home side and of the away side in a match between equal clubs: home sides win
-# some 45 matches in a hundred, away sides 29, the rest are drawn, as in a real league.
+# Mean goals of the home side and of the away side in a match between equal clubs, and the part of
+# them both sides' play shares (one match is open, another tight, for both): home sides win some 45
+# matches in a hundred, away sides 28, the rest are drawn, as in a real league (two sides scoring
+# each on their own would draw less often).
 HOME_GOALS = 1.5
 AWAY_GOALS = 1.12
+_SHARED_GOALS = 0.2
 # The mean the goals' draws once had (see _league_season).
 _OLD_MEAN = 1.35
 
@@ -117,8 +120,7 @@ class History:
                 # every season's form, table order and honours come out as before.
                 poisson(r, _OLD_MEAN * 1.1 * math.sqrt(sides[i] / sides[j]))
                 poisson(r, _OLD_MEAN * 0.9 * math.sqrt(sides[j] / sides[i]))
-                home, away = match_means(sides[i], sides[j])
-                gi, gj = poisson(self._goals_r, home), poisson(self._goals_r, away)
+                gi, gj = match_goals(self._goals_r.random, *match_means(sides[i], sides[j]))
                 results[(i, j)] = (gi, gj)
                 count_result(tally[i], gi, gj)
                 count_result(tally[j], gj, gi)
@@ -306,6 +308,13 @@ def goals_of(u, mean):
         p *= mean / k
         total += p
     return k
+
+
+def match_goals(draw, home_mean, away_mean):
+    """The home and the away side's goals with those means, from three uniform draws (draw())."""
+    shared = goals_of(draw(), _SHARED_GOALS)
+    home = goals_of(draw(), max(0.05, home_mean - _SHARED_GOALS))
+    return home + shared, goals_of(draw(), max(0.05, away_mean - _SHARED_GOALS)) + shared
 
 
 def match_means(home_form, away_form, neutral=False):

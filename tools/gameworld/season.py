@@ -168,7 +168,7 @@ class Season:
     def _goals(self, f):
         """The home and the away side's goals. A season of the game reads like a real one: the
         stronger club scores more (its form this season, see history.py), the home side more than
-        it would away, some 2.6 goals a match; the goals come from a stream of their own, and the
+        it would away, some 2.6 goals a match, as often drawn as real matches are; the goals come from a stream of their own, and the
         season's stream makes the draw it always made for each side, so the rest of it stays in
         step. The test worlds with edge values keep their free scoring, which their tests read."""
         if self.world.edge_values:
@@ -176,10 +176,9 @@ class Season:
                     self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7]))
         self.r.choice(_SIDE_GOALS)
         self.r.choice(_SIDE_GOALS)
-        from .history import goals_of, history_of, match_means
+        from .history import history_of, match_goals, match_means
         form = history_of(self.world).form
-        home, away = match_means(form.get(f.home, 1.0), form.get(f.away, 1.0), f.neutral)
-        return goals_of(self.goals_r.random(), home), goals_of(self.goals_r.random(), away)
+        return match_goals(self.goals_r.random, *match_means(form.get(f.home, 1.0), form.get(f.away, 1.0), f.neutral))
 
     def _make_stadiums(self):
         """Every club's stadium capacity: a top division's grounds hold more. A stream of its
