@@ -319,7 +319,8 @@ def _aim(expected, size):
 
 
 def _cup_runs(s, club):
-    """The cups the club is still in (a match of its own still to play) and those it went out of."""
+    """The cups the club is still in (a match of its own still to play) and those it went out of
+    (every match of its own played, and the final, if it reached it, lost)."""
     alive, out = [], []
     by_cup = {}
     for f in s.cup_fixtures:
@@ -328,8 +329,8 @@ def _cup_runs(s, club):
     for cup_id, fixtures in sorted(by_cup.items()):
         if any(not f.played() for f in fixtures):
             alive.append(cup_id)
-        elif any(f.played() and f.winner() not in (-1, club.id) and (f.two_legged or f.round > GROUP_ROUNDS
-                 or cup_id not in s.cup_groups) for f in fixtures):
+        elif not any(f.neutral and f.round == max(x.round for x in fixtures) and f.winner() == club.id
+                     and not f.two_legged and f.round > GROUP_ROUNDS for f in fixtures):
             out.append(cup_id)
     return alive, out
 
@@ -392,8 +393,8 @@ def _board(world, s, club, played):
         text += ' They are unbeaten in %s league matches.' % _number(run)
     if alive:
         text += ' They are still in the %s.' % ' and the '.join(cups[c] for c in alive if c in cups)
-    elif out:
-        text += ' They are out of the %s.' % ' and the '.join(cups[c] for c in out if c in cups)
+    if out:
+        text += ' They %s out of the %s.' % ('went' if alive else 'are', ' and the '.join(cups[c] for c in out if c in cups))
     aim = _aim(expected, size)
     if mood == 'delighted with':
         text += (' The board said in week %d that it is delighted and will back the manager in the transfer'
