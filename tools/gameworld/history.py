@@ -9,7 +9,11 @@ robin whose every match is kept, round by round, so its rows add up (wins, draws
 rounds played, points are three a win and one a draw, the ranking follows points, goal difference
 and goals scored) and a club's runs of results are those of its matches. The league's top scorer is
 drawn here as a wish (a club high in the table, a player, a number of goals); the players' careers
-(careers.py) settle who scored them. Nothing here knows a file layout.
+(careers.py) settle who scored them. A match's goals follow the two sides' strength and the home
+side's edge (match_means, match_goals), in the seasons before as in this one (season.py, with each
+club's form this season). The continental cups of a season take their clubs from the final tables
+of the season before (continental_entrants), and a past final is played between two of them.
+Nothing here knows a file layout.
 """
 
 import math
