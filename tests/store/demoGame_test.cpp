@@ -3542,6 +3542,309 @@ std::string loanListsAgree(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Competition records, continental entrants, the board, home advantage and training ----------
+
+// The biggest win and highest aggregate of a competition as its statistics page shows them: the
+// margin and the goals of the match, or -1 without a record.
+int32_t competitionMargin(const turnering& t)
+{
+    return t.getBiggestWinHomeClub() < 0 ? -1 : std::abs(t.getBiggestWinHomeGoals() - t.getBiggestWinAwayGoals());
+}
+int32_t competitionAggregate(const turnering& t)
+{
+    return t.getHighestAggregateHomeClub() < 0 ? -1 : t.getHighestAggregateHomeGoals() + t.getHighestAggregateAwayGoals();
+}
+
+// A club's record matches are matches of its competitions: each biggest win, heaviest defeat and
+// highest aggregate of the club's history page lies within the biggest win (the highest aggregate)
+// of the competition it was played in, as that competition's statistics page shows them over its
+// seasons: a past season's in the club's league, this season's in the league or cup of that week's
+// match with that score.
+std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
+{
+    static const char* const labels[] = {"", "biggest home win", "heaviest home defeat", "biggest away win",
+                                         "heaviest away defeat", "highest aggregate"};
+    offences out;
+    for (const lag* c : w.clubs) {
+        const turnering* league = w.leagueOf(*c);
+        for (int32_t kind = lag::biggestHomeWin; kind <= lag::highestAggregate; ++kind) {
+            if (c->getRecordValue(kind, 3) < 0) continue;
+            const int32_t own = c->getRecordValue(kind, 1), theirs = c->getRecordValue(kind, 2);
+            const int32_t stamp = c->getRecordValue(kind, 4);
+            std::vector<const turnering*> where;
+            if (stamp / 100 < w.season) {
+                if (league) where.push_back(league);
+            } else {
+                for (const clubMatch& m : w.matchesOf.at(c->getId())) {
+                    auto it = w.competitionById.find(m.competition);
+                    if (m.week == stamp % 100 && m.goalsFor == own && m.goalsAgainst == theirs && !m.neutral &&
+                        it != w.competitionById.end())
+                        where.push_back(it->second);
+                }
+            }
+            bool within = false;
+            std::string records;
+            for (const turnering* t : where) {
+                const int32_t margin = competitionMargin(*t), aggregate = competitionAggregate(*t);
+                within = within || (kind == lag::highestAggregate ? own + theirs <= aggregate
+                                                                  : std::abs(own - theirs) <= margin);
+                records += " " + t->getName() + " (biggest margin " + std::to_string(margin) + ", highest aggregate " +
+                           std::to_string(aggregate) + ")";
+            }
+            if (!within)
+                out.add(w.clubName(c->getId()), " ", labels[kind], " ", own, "-", theirs, " in ", stampText(stamp), ":",
+                        where.empty() ? std::string(" no match of its competitions") : records);
+        }
+    }
+    return out.text();
+}
+
+// A cup's records are matches it played: a past season's (the records page's "(Season n)") that
+// season's final as the cup's history holds it, the finalists with the final's score (the most
+// goals in a match by one of them against the other); this season's a match of its fixtures.
+std::string cupRecordsFromTheCupsMatches(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup()) continue;
+        struct record {
+            const char* name;
+            int32_t home, away, homeGoals, awayGoals, stamp;
+            bool scored;    // the score is the match's (not a player's goals)
+        };
+        const record records[3] = {
+            {"biggest win", t->getBiggestWinHomeClub(), t->getBiggestWinAwayClub(), t->getBiggestWinHomeGoals(),
+             t->getBiggestWinAwayGoals(), t->getBiggestWinStamp(), true},
+            {"highest aggregate", t->getHighestAggregateHomeClub(), t->getHighestAggregateAwayClub(),
+             t->getHighestAggregateHomeGoals(), t->getHighestAggregateAwayGoals(), t->getHighestAggregateStamp(), true},
+            {"most goals in a match", t->getMostGoalsPlayer() >= 0 ? t->getMostGoalsClub() : -1,
+             t->getMostGoalsOpponent(), 0, 0, t->getMostGoalsStamp(), false},
+        };
+        for (const record& r : records) {
+            if (r.home < 0) continue;
+            const std::set<int32_t> clubs = {r.home, r.away};
+            const std::multiset<int32_t> score = {r.homeGoals, r.awayGoals};
+            bool played = false;
+            if (r.stamp / 100 < w.season) {
+                for (const tHistory* h = t->getHistory(); h; h = h->next)
+                    played = played || (h->getSeason() == r.stamp / 100 && clubs == std::set<int32_t>{h->getWinner(), h->getRunnerUp()} &&
+                                         (!r.scored || score == std::multiset<int32_t>{h->getSecondValue(), h->getCount()}));
+            } else {
+                for (const auto& f : w.cupFixtures)
+                    played = played || (f->isPlayed() && f->getCompetitionId() == id &&
+                                        clubs == std::set<int32_t>{f->getHomeClubId(), f->getAwayClubId()} &&
+                                        (!r.scored || (f->getHomeClubId() == r.home && f->getHomeGoals() == r.homeGoals &&
+                                                       f->getAwayGoals() == r.awayGoals)));
+            }
+            if (!played)
+                out.add(t->getName(), " ", r.name, ": ", w.clubName(r.home), " v ", w.clubName(r.away),
+                        r.scored ? " " + std::to_string(r.homeGoals) + "-" + std::to_string(r.awayGoals) : std::string(),
+                        " in ", stampText(r.stamp), ", no match of the cup");
+        }
+    }
+    return out.text();
+}
+
+// The clubs of each continental cup (the Champions Cup of cup format 4, the Shield of format 5) as
+// its group matches (rounds 1-6) name them, each group the clubs that meet in it.
+std::map<int32_t, std::vector<std::set<int32_t>>> continentalGroups(const loadedWorld& w)
+{
+    std::map<int32_t, std::map<int32_t, int32_t>> groupOf;    // cup format -> club -> group key
+    std::map<int32_t, std::vector<std::set<int32_t>>> out;
+    for (const auto& f : w.cupFixtures) {
+        auto it = w.competitionById.find(f->getCompetitionId());
+        if (it == w.competitionById.end() || (it->second->getCupFormat() != 4 && it->second->getCupFormat() != 5) ||
+            f->getRound() > 6 || f->getHomeClubId() < 0 || f->getAwayClubId() < 0)
+            continue;
+        std::map<int32_t, int32_t>& group = groupOf[it->second->getCupFormat()];
+        const int32_t home = f->getHomeClubId(), away = f->getAwayClubId();
+        const int32_t key = group.count(home) ? group[home] : group.count(away) ? group[away] : home;
+        const int32_t merged = group.count(away) ? group[away] : key;
+        for (auto& [club, g] : group)
+            if (g == merged) g = key;
+        group[home] = group[away] = key;
+    }
+    for (const auto& [format, group] : groupOf) {
+        std::map<int32_t, std::set<int32_t>> byKey;
+        for (const auto& [club, key] : group) byKey[key].insert(club);
+        for (auto& [key, clubs] : byKey) out[format].push_back(clubs);
+    }
+    return out;
+}
+
+// The continental cups take their clubs from last season's final tables (the clubs' history rows):
+// every top division's champions play in the Champions Cup; of one nation, the Champions Cup's
+// clubs finished above its Shield's, and the clubs in neither cup below both (the holders of a cup,
+// who defend it, excepted); and the group draw keeps the clubs of one league apart as far as the
+// cup's clubs allow (no more pairs of one league in a group than spreading each league evenly over
+// the groups leaves).
+std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
+{
+    offences out;
+    const std::map<int32_t, std::vector<std::set<int32_t>>> groups = continentalGroups(w);
+    std::map<int32_t, int32_t> cupOf;       // club -> cup format
+    for (const auto& [format, list] : groups)
+        for (const std::set<int32_t>& g : list)
+            for (int32_t club : g) cupOf[club] = format;
+    if (!groups.count(4)) out.add("no Champions Cup groups in the cup fixtures");
+    std::set<int32_t> holders;
+    for (const auto& [id, t] : w.competitionById)
+        if (t->isCup() && (t->getCupFormat() == 4 || t->getCupFormat() == 5))
+            for (const tHistory* h = t->getHistory(); h; h = h->next)
+                if (h->getSeason() == w.season - 1) holders.insert(h->getWinner());
+    auto lastPlace = [&](const lag* c) {
+        const lagstats* row = historyRow(c, w.season - 1);
+        return row && row->getHistoryLevel() == 0 ? row->getPosition() : -1;
+    };
+    // rank: 0 Champions Cup, 1 Shield, 2 neither; every nation's top division.
+    for (const turnering* l : w.leagues) {
+        if (l->getLevel() != 0) continue;
+        std::vector<std::pair<int32_t, const lag*>> ranked[3];
+        for (const lag* c : w.clubsOf(*l)) {
+            if (lastPlace(c) < 0) continue;
+            auto it = cupOf.find(c->getId());
+            const int32_t rank = it == cupOf.end() ? 2 : it->second == 4 ? 0 : 1;
+            ranked[rank].push_back({lastPlace(c), c});
+            if (lastPlace(c) == 1 && rank != 0)
+                out.add(l->getName(), ": last season's champions ", w.clubName(c->getId()), " are not in the Champions Cup");
+        }
+        for (int32_t upper = 0; upper < 3; ++upper)
+            for (int32_t lower = upper + 1; lower < 3; ++lower)
+                for (const auto& [high, a] : ranked[upper])
+                    for (const auto& [low, b] : ranked[lower])
+                        if (high > low && !holders.count(a->getId()) && (upper != 1 || !holders.count(b->getId())))
+                            out.add(l->getName(), ": ", w.clubName(a->getId()), " (", high, " last season) in ",
+                                    upper == 0 ? "the Champions Cup" : "the Shield", ", ", w.clubName(b->getId()), " (",
+                                    low, ") in ", lower == 1 ? "the Shield" : "neither cup");
+    }
+    for (const auto& [format, list] : groups) {
+        std::map<int32_t, int32_t> perLeague;
+        int32_t pairs = 0;
+        for (const std::set<int32_t>& g : list) {
+            std::map<int32_t, int32_t> inGroup;
+            for (int32_t club : g) {
+                const turnering* l = w.club(club) ? w.leagueOf(*w.club(club)) : nullptr;
+                const int32_t key = l ? l->getId() : -club;
+                pairs += inGroup[key]++;
+                ++perLeague[key];
+            }
+        }
+        const int32_t count = int32_t(list.size());
+        int32_t fewest = 0;
+        for (const auto& [league, n] : perLeague) {
+            const int32_t q = n / count, rest = n % count;
+            fewest += rest * (q + 1) * q / 2 + (count - rest) * q * (q - 1) / 2;
+        }
+        if (pairs > fewest)
+            out.add(format == 4 ? "Champions Cup" : "Shield", ": ", pairs, " pairs of clubs of one league share a group, ",
+                    fewest, " would do");
+    }
+    return out.text();
+}
+
+// The board judges the season as a board would: it is not pleased (delighted or satisfied) with a
+// place more than a quarter of the table below last season's after three league defeats in a row,
+// nor displeased (concerned or worried) while the club leads its league or stands more than a
+// quarter of the table above last season's place; its headline names the club's place, and its
+// warning (the board-warning kind) is the worried board's.
+std::string boardMoodFitsTheSeason(const loadedWorld& w)
+{
+    offences out;
+    int32_t told = 0;
+    for (const auto& [clubId, reader] : w.newsOf) {
+        const lag* c = w.club(clubId);
+        const turnering* league = c ? w.leagueOf(*c) : nullptr;
+        if (!league) continue;
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next)) {
+            const std::string& headline = item->getHeadline();
+            if (headline.compare(0, 6, "Board ") != 0) continue;
+            ++told;
+            const bool pleased = headline.find("delighted") != std::string::npos ||
+                                 headline.find("satisfied") != std::string::npos;
+            const bool worried = headline.find("worried") != std::string::npos;
+            const int32_t place = c->getLeaguePosition(), size = league->getTeamCount();
+            const lagstats* row = historyRow(c, w.season - 1);
+            const int32_t last = row && row->getHistoryLevel() == league->getLevel() ? row->getPosition() : -1;
+            int32_t defeats = 0;
+            const std::vector<clubMatch>& matches = w.matchesOf.at(clubId);
+            for (auto m = matches.rbegin(); m != matches.rend(); ++m) {
+                if (!m->league) continue;
+                if (m->goalsFor >= m->goalsAgainst) break;
+                ++defeats;
+            }
+            const std::string where = newsWhere(w, clubId, *item);
+            if (headline.find(" " + std::string(ordinalText(place)) + " place") == std::string::npos)
+                out.add(where, ": the club stands ", place);
+            if (pleased && last > 0 && 4 * (place - last) > size && defeats >= 3)
+                out.add(where, ": ", last, " last season, ", defeats, " league defeats in a row");
+            if (!pleased && (place == 1 || (last > 0 && 4 * (last - place) > size)))
+                out.add(where, ": ", place, " of ", size, ", ", last, " last season");
+            if (worried != (item->getKind() == 95))
+                out.add(where, ": kind ", item->getKind());
+        }
+    }
+    if (told == 0) out.add("no club's news tells the board's view");
+    return out.text();
+}
+
+// Home sides win more often than away sides, as in every real league (some 45 home wins, 27 draws
+// and 28 away wins in a hundred): over the season's league matches not on neutral ground, home wins
+// 38-55 %, away wins 20-36 % and draws 18-34 %, and the home sides score more than the away sides.
+std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
+{
+    offences out;
+    int64_t homeWins = 0, draws = 0, awayWins = 0, homeGoals = 0, awayGoals = 0;
+    for (const auto& f : w.leagueFixtures) {
+        if (!f->isPlayed() || f->isNeutralVenue()) continue;
+        homeWins += f->getHomeGoals() > f->getAwayGoals();
+        draws += f->getHomeGoals() == f->getAwayGoals();
+        awayWins += f->getHomeGoals() < f->getAwayGoals();
+        homeGoals += f->getHomeGoals();
+        awayGoals += f->getAwayGoals();
+    }
+    const int64_t played = homeWins + draws + awayWins;
+    if (played == 0) return "no league match played";
+    auto within = [&](int64_t count, int64_t low, int64_t high) { return count * 100 >= low * played && count * 100 <= high * played; };
+    if (!within(homeWins, 38, 55) || !within(awayWins, 20, 36) || !within(draws, 18, 34) || homeGoals <= awayGoals)
+        out.add(played, " league matches: ", homeWins, " home wins, ", draws, " draws, ", awayWins, " away wins; goals ",
+                homeGoals, " at home, ", awayGoals, " away");
+    return out.text();
+}
+
+// Training moves a player by his age and development: a player under 24 with six or more
+// development marks (the player development page's DEVELOP. RATING) has no skill, rating or
+// potential fall in his club's rating changes, and over the world the young (under 24) who change
+// mostly rise and those of 30 and over mostly fall.
+std::string trainingDirectionByAge(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    int32_t youngUp = 0, youngDown = 0, oldUp = 0, oldDown = 0;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        std::map<int32_t, std::pair<int32_t, int32_t>> directions;     // player -> rises, falls
+        for (const qvRatingChange* r = details->getRatingChanges(); r; r = static_cast<const qvRatingChange*>(r->next))
+            (r->getChangeCode() > 0 ? directions[r->getPlayerId()].first : directions[r->getPlayerId()].second) += 1;
+        for (const auto& [pid, moves] : directions) {
+            const spiller* p = w.player(pid);
+            if (!p || p->getClubId() != clubId) continue;
+            const plAddRatings* added = details->findAddedRatings(pid);
+            const int32_t marks = added ? added->getMarkCount() : 0;
+            const bool up = moves.first > moves.second;
+            if (p->getAge() < 24) {
+                (up ? youngUp : youngDown) += 1;
+                if (marks >= 6 && moves.second > 0)
+                    out.add(w.clubName(clubId), ": ", w.playerName(pid), ", ", p->getAge(), " with development ", marks,
+                            ", ", moves.second, " falls in his rating changes");
+            } else if (p->getAge() >= 30) {
+                (up ? oldUp : oldDown) += 1;
+            }
+        }
+    }
+    if (youngUp <= youngDown || oldDown <= oldUp)
+        out.add("players under 24: ", youngUp, " rise, ", youngDown, " fall; of 30 and over: ", oldUp, " rise, ", oldDown, " fall");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -3622,6 +3925,12 @@ const invariant invariants[] = {
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},
     {"loanListsAgree", loanListsAgree},
+    {"clubRecordsWithinTheirCompetitions", clubRecordsWithinTheirCompetitions},
+    {"cupRecordsFromTheCupsMatches", cupRecordsFromTheCupsMatches},
+    {"continentalEntrantsFromLastSeasonsTables", continentalEntrantsFromLastSeasonsTables},
+    {"boardMoodFitsTheSeason", boardMoodFitsTheSeason},
+    {"homeSidesWinMoreThanAwaySides", homeSidesWinMoreThanAwaySides},
+    {"trainingDirectionByAge", trainingDirectionByAge},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

@@ -9,20 +9,32 @@ robin whose every match is kept, round by round, so its rows add up (wins, draws
 rounds played, points are three a win and one a draw, the ranking follows points, goal difference
 and goals scored) and a club's runs of results are those of its matches. The league's top scorer is
 drawn here as a wish (a club high in the table, a player, a number of goals); the players' careers
-(careers.py) settle who scored them. Nothing here knows a file layout.
+(careers.py) settle who scored them. A match's goals follow the two sides' strength and the home
+side's edge (match_means, match_goals), in the seasons before as in this one (season.py, with each
+club's form this season). The continental cups of a season take their clubs from the final tables
+of the season before (continental_entrants), and a past final is played between two of them.
+Nothing here knows a file layout.
 """
 
 import math
 
 from . import rng
+from .schedule import GROUP_SIZE, european_group_count
 from .season import Season, count_result
 from .world import EUROPEAN_NATION
 
 # The club with a full trophy cabinet (the third club): seven trophies, and one final lost.
 TROPHY_CLUB_INDEX = 2
 TROPHY_COUNT = 7
-# Mean goals of a side in a match between equal clubs.
-_MEAN_GOALS = 1.35
+# Mean goals of the home side and of the away side in a match between equal clubs, and the part of
+# them both sides' play shares (one match is open, another tight, for both): home sides win some 45
+# matches in a hundred, away sides 28, the rest are drawn, as in a real league (two sides scoring
+# each on their own would draw less often).
+HOME_GOALS = 1.5
+AWAY_GOALS = 1.12
+_SHARED_GOALS = 0.2
+# The mean the goals' draws once had (see _league_season).
+_OLD_MEAN = 1.35
 
 
 class Row:
@@ -70,6 +82,11 @@ class History:
         self._rows = {}         # (club id, season) -> Row
         r = rng.make(world.seed, 'history')
         self._strength = {c.id: 0.6 + 0.8 * r.random() for c in world.clubs}
+        self._goals_r = rng.make(world.seed, 'history-goals')
+        # This season's form of each club (its strength, better or worse this year): a stream of
+        # its own, so the seasons before stay as they were.
+        now = rng.make(world.seed, 'season-form')
+        self.form = {c.id: self._strength[c.id] * (0.75 + 0.5 * now.random()) for c in world.clubs}
         trophy = world.clubs[TROPHY_CLUB_INDEX] if len(world.clubs) > TROPHY_CLUB_INDEX else None
         self._trophy = trophy
         self._plan = _trophy_plan(world, trophy, self.seasons)
@@ -103,8 +120,11 @@ class History:
             for j in range(n):
                 if i == j:
                     continue
-                gi = poisson(r, _MEAN_GOALS * 1.1 * math.sqrt(sides[i] / sides[j]))
-                gj = poisson(r, _MEAN_GOALS * 0.9 * math.sqrt(sides[j] / sides[i]))
+                # The goals from a stream of their own; the draws they were once made of stay, so
+                # every season's form, table order and honours come out as before.
+                poisson(r, _OLD_MEAN * 1.1 * math.sqrt(sides[i] / sides[j]))
+                poisson(r, _OLD_MEAN * 0.9 * math.sqrt(sides[j] / sides[i]))
+                gi, gj = match_goals(self._goals_r.random, *match_means(sides[i], sides[j]))
                 results[(i, j)] = (gi, gj)
                 count_result(tally[i], gi, gj)
                 count_result(tally[j], gj, gi)
@@ -162,14 +182,20 @@ class History:
     # Cups -------------------------------------------------------------------------------------
     def _cup_finals(self, r, season, form):
         world = self.world
+        entrants = self.continental_entrants(season)
         top = sorted((c for lg in world.leagues if lg.level == 0 for c in lg.clubs), key=lambda c: -form[c.id])
         european = [c for c in world.cups if c.nation == EUROPEAN_NATION]
         taken = set()
         for k, cup in enumerate(european):
-            # The first cup takes the strongest clubs of the season, the next the ones after.
-            pool = [c for c in top if c.id not in taken][:8]
-            for c in pool:
-                taken.add(c.id)
+            if entrants is not None:
+                # The final between two of the cup's eight strongest entrants that season.
+                pool = sorted(entrants.get(cup.id, []), key=lambda c: -form[c.id])[:8]
+            else:
+                # The first season has no table before it: the first cup takes the strongest
+                # clubs of the season, the next the ones after.
+                pool = [c for c in top if c.id not in taken][:8]
+                for c in pool:
+                    taken.add(c.id)
             self._final(r, cup, season, pool)
         for cup in world.cups:
             if cup.nation == EUROPEAN_NATION:
@@ -177,6 +203,38 @@ class History:
             pool = sorted((c for c in world.clubs if c.league.nation == cup.nation),
                           key=lambda c: (c.league.level, -form[c.id]))[:8]
             self._final(r, cup, season, pool)
+
+    def continental_entrants(self, season):
+        """{cup id: clubs} of the European cups in a season, from the final tables of the season
+        before (None for the first season, which has none): every nation's champions, then its
+        runners-up, and so on place by place (the nations in the order of their top divisions),
+        fill the Champions Cup and then the Shield. The holders of a cup defend it: a holder that
+        qualified for neither (or for the Shield only, when it holds the Champions Cup) takes the
+        place of the last club to qualify, who moves down to the next cup. Each cup's clubs in
+        the order they qualified; a cup without places for all its groups' clubs is not played."""
+        world = self.world
+        if season - 1 not in self.seasons:
+            return None
+        size = european_group_count(world) * GROUP_SIZE
+        tables = []
+        for lg in world.leagues:
+            if lg.level == 0:
+                rows = self.tables.get((lg.id, season - 1))
+                tables.append([row.club for row in rows] if rows else list(lg.clubs))
+        order = [t[place] for place in range(max((len(t) for t in tables), default=0))
+                 for t in tables if place < len(t)]
+        out = {}
+        for cup in (c for c in world.cups if c.nation == EUROPEAN_NATION):
+            chosen = order[:size]
+            if len(chosen) < size:
+                continue
+            final = self.finals.get((cup.id, season - 1))
+            holder = final.winner if final else None
+            if holder is not None and holder in order and holder not in chosen:
+                chosen[-1] = holder
+            order = [c for c in order if c not in chosen]
+            out[cup.id] = chosen
+        return out
 
     def _final(self, r, cup, season, pool):
         if len(pool) < 2:
@@ -243,6 +301,34 @@ def poisson(r, mean):
         k += 1
         p *= r.random()
     return k
+
+
+def goals_of(u, mean):
+    """A side's goals with that mean (Poisson, at most 9) from one uniform draw u in [0, 1)."""
+    k, p = 0, math.exp(-mean)
+    total = p
+    while u >= total and k < 9:
+        k += 1
+        p *= mean / k
+        total += p
+    return k
+
+
+def match_goals(draw, home_mean, away_mean):
+    """The home and the away side's goals with those means, from three uniform draws (draw())."""
+    shared = goals_of(draw(), _SHARED_GOALS)
+    home = goals_of(draw(), max(0.05, home_mean - _SHARED_GOALS))
+    return home + shared, goals_of(draw(), max(0.05, away_mean - _SHARED_GOALS)) + shared
+
+
+def match_means(home_form, away_form, neutral=False):
+    """The mean goals of the home side and the away side: the stronger side scores more, the
+    home side more than it would away (on a neutral ground neither has the edge)."""
+    ratio = math.sqrt(home_form / away_form)
+    if neutral:
+        mean = (HOME_GOALS + AWAY_GOALS) / 2
+        return mean * ratio, mean / ratio
+    return HOME_GOALS * ratio, AWAY_GOALS / ratio
 
 
 def _trophy_plan(world, club, seasons):

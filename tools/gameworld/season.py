@@ -21,7 +21,7 @@ NOT_PLAYED, PLAYED, AWAY_GOALS, EXTRA_TIME, PENALTIES = 0, 1, 2, 3, 4
 # Competition ids of the reserve groups (their match numbers); the schedule knows them as one league.
 RESERVE_COMPETITION_BASE = 9000
 FRIENDLY_COMPETITION = 1
-# A side's goals in a match, as often as a real season has them (a mean of 1.4).
+# The draw a side's goals once took (a table of a hundred), kept so the draws after it stay.
 _SIDE_GOALS = [0] * 25 + [1] * 34 + [2] * 24 + [3] * 11 + [4] * 4 + [5] * 2
 
 _MANAGER_FIRST = ['Alan', 'Bruno', 'Carl', 'Dario', 'Erik', 'Felix', 'Gustav', 'Hugo', 'Ivan', 'Jonas',
@@ -108,6 +108,7 @@ class Season:
     def __init__(self, world):
         self.world = world
         self.r = rng.make(world.seed, 'season')
+        self.goals_r = rng.make(world.seed, 'goals')
         self.managers = []
         self.league_fixtures = []
         self.cup_fixtures = []
@@ -175,13 +176,20 @@ class Season:
         return week is not None and week < self.world.week
 
     # Results ----------------------------------------------------------------------------------
-    def _goals(self):
-        # One draw either way, so the rest of the stream stays in step. A season of the game reads
-        # like a real one: some 1.4 goals a side (a 5-0 now and then, never a 7-7); the test
-        # worlds with edge values keep their free scoring, which their tests read.
+    def _goals(self, f):
+        """The home and the away side's goals. A season of the game reads like a real one: the
+        stronger club scores more (its form this season, see history.py), the home side more than
+        it would away, some 2.6 goals a match, as often drawn as real matches are; the goals come from a stream of their own, and the
+        season's stream makes the draw it always made for each side, so the rest of it stays in
+        step. The test worlds with edge values keep their free scoring, which their tests read."""
         if self.world.edge_values:
-            return self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7])
-        return self.r.choice(_SIDE_GOALS)
+            return (self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7]),
+                    self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7]))
+        self.r.choice(_SIDE_GOALS)
+        self.r.choice(_SIDE_GOALS)
+        from .history import history_of, match_goals, match_means
+        form = history_of(self.world).form
+        return match_goals(self.goals_r.random, *match_means(form.get(f.home, 1.0), form.get(f.away, 1.0), f.neutral))
 
     def _make_stadiums(self):
         """Every club's stadium capacity in a world with edge values: a top division's grounds
@@ -231,7 +239,7 @@ class Season:
 
     def _play(self, f, week, knockout=False, first_leg=None):
         r = self.r
-        f.home_goals, f.away_goals = self._goals(), self._goals()
+        f.home_goals, f.away_goals = self._goals(f)
         script = self.scripted.get(f.number)
         if script:
             f.home_goals, f.away_goals = script[0]
@@ -381,28 +389,19 @@ class Season:
                 teams = [f.winner() for f in fixtures]
 
     def _play_european_cups(self):
-        top = [c for lg in self.world.leagues if lg.level == 0 for c in lg.clubs]
+        from .history import history_of
         groups = european_group_count(self.world)
         letters = 'ABCDEFGH'
         for g in range(groups):
             self.groups.append(_Group(g + 1, 'Group %s' % letters[g]))
-        order = sorted(top, key=lambda c: (c.league.id, c.id))
-        # Take clubs league by league in turn, so every cup holds clubs of several nations.
-        by_league = {}
-        for c in order:
-            by_league.setdefault(c.league.id, []).append(c)
-        pool = []
-        while any(by_league.values()):
-            for lid in sorted(by_league):
-                if by_league[lid]:
-                    pool.append(by_league[lid].pop(0))
-        size = groups * GROUP_SIZE
-        for i, cup in enumerate(c for c in self.world.cups if c.nation == EUROPEAN_NATION):
-            entrants = pool[i * size:(i + 1) * size]
-            if len(entrants) < size:
-                continue
-            self.cup_entrants[cup.id] = entrants
-            self._play_european_cup(cup, [entrants[4 * g:4 * g + 4] for g in range(groups)])
+        # The entrants from last season's final tables (history.py); the group draw from a stream
+        # of its own, so the results stay as they were.
+        entrants = history_of(self.world).continental_entrants(self.world.season) or {}
+        r = rng.make(self.world.seed, 'group-draw')
+        for cup in self.world.cups:
+            if cup.id in entrants:
+                self.cup_entrants[cup.id] = entrants[cup.id]
+                self._play_european_cup(cup, draw_groups(r, entrants[cup.id], groups))
 
     def _play_european_cup(self, cup, groups):
         self.cup_groups[cup.id] = groups
@@ -643,6 +642,40 @@ class _Group:
         self.level = level
         self.name = name
         self.nation = EUROPEAN_NATION
+
+
+def draw_groups(r, clubs, count, attempts=40):
+    """The group draw: groups of GROUP_SIZE from the clubs in the order they qualified, one club of
+    each pot (the first count clubs, the next count, ...) in every group, and clubs of one league
+    kept apart as far as the pool allows: of some draws, the first with the fewest pairs of clubs
+    of one league in a group (a draw that spreads every league evenly ends the search)."""
+    pots = [clubs[k:k + count] for k in range(0, len(clubs), count)]
+    leagues = {}
+    for c in clubs:
+        leagues[c.league.id] = leagues.get(c.league.id, 0) + 1
+    fewest = 0
+    for n in leagues.values():
+        q, rest = divmod(n, count)
+        fewest += rest * (q + 1) * q // 2 + (count - rest) * q * (q - 1) // 2
+
+    def pairs(groups):
+        return sum(1 for g in groups for i, a in enumerate(g) for b in g[i + 1:] if a.league is b.league)
+    best = None
+    for _ in range(attempts):
+        groups = [[] for _ in range(count)]
+        for pot in pots:
+            pot = list(pot)
+            r.shuffle(pot)
+            free = list(range(count))
+            for c in pot:
+                g = min(free, key=lambda g: (sum(1 for x in groups[g] if x.league is c.league), r.random()))
+                groups[g].append(c)
+                free.remove(g)
+        if best is None or pairs(groups) < pairs(best):
+            best = groups
+        if pairs(best) == fewest:
+            break
+    return best
 
 
 def count_result(row, goals_for, goals_against):

@@ -353,17 +353,25 @@ _KEEPER_CHANGE_SKILLS = (6, 7, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 2
 _TRAINING_WEEKS = 20
 
 
-def _training(world, club, squad):
+def _training(world, club, squad, development):
     """The club's rating changes (player id, week, season, code), oldest first, over the last
-    twenty weeks. Some players develop, each in one direction (the young mostly up, the old mostly
-    down): a skill change in some of those weeks, and with every third one his overall rating
-    moves the same way (with the first, now and then the potential of a young player rising or a
-    veteran falling). Only weeks already
+    twenty weeks. Some players develop, each in one direction, by age and by the development
+    marks the player pages show (development: player id -> marks): a young player mostly rises,
+    the more surely the more marks he has (with many, never falls); a player at his peak rises
+    now and then and falls now and then; a veteran mostly declines. A skill change in some of
+    those weeks, and with every third one his overall rating moves the same way (with the first,
+    now and then the potential of a young player rising or a veteran falling). Only weeks already
     trained: every change is at least a week old."""
     r = rng.make(world.seed, 'training-%d' % club.id)
     dated = []      # (weeks ago, player id, code)
     for rec in squad:
-        up, down = (0.6, 0.05) if rec.age < 24 else (0.35, 0.15) if rec.age < 30 else (0.1, 0.45)
+        marks = min(8, development.get(rec.id, 0))
+        if rec.age < 24:
+            up, down = 0.35 + 0.06 * marks, max(0.0, 0.12 - 0.02 * marks)
+        elif rec.age < 30:
+            up, down = 0.2 + 0.03 * marks, 0.15
+        else:
+            up, down = 0.02 + 0.01 * marks, 0.45
         draw = r.random()
         if draw >= up + down:
             continue
@@ -443,7 +451,7 @@ def _details(r, world, club, index, players_by_club):
         r.choice((10, 11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17))
         r.choice(squad)
         r.choice((1, -1))
-    d.changes = _training(world, club, squad)
+    d.changes = _training(world, club, squad, {added[0]: added[6] for added in d.added})
 
     youth_count = 0 if index == 2 else r.randrange(1, 7)
     # Youth players have negative ids: the reserves and the match files name them so.

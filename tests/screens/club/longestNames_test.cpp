@@ -6,11 +6,13 @@
 // such name is cut with dots short of its neighbour, and no text of a row runs into the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
 #include "gfx/fonts.h"
+#include "gfx/scrollBar.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
@@ -106,6 +108,12 @@ TEST(fixtureListShootOuts, theShootOutScoreStopsShortOfTheAttendance)
         }
     }
     ASSERT_GT(shootOuts, 0);
+    // The list opens with the last results in view; the first shoot-out's row is scrolled to.
+    harness::textsOfFrame();
+    const std::vector<gfkTermListe::row>& rows = page->getRows();
+    const auto shootOut = std::find_if(rows.begin(), rows.end(), [](const gfkTermListe::row& r) { return r.penalties; });
+    ASSERT_NE(page->getScrollBar(), nullptr);
+    page->getScrollBar()->scrollToRow(int(shootOut - rows.begin()));
     const std::vector<harness::shownText> texts = harness::textsOfFrame();
     int shown = 0;
     for (const harness::shownText& t : texts) shown += t.pageX == 544 && t.text.compare(0, 1, "(") == 0;

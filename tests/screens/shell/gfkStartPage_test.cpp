@@ -190,14 +190,22 @@ TEST_F(homeTest, theFundsAreTheTransferOverviewsFigureFromTheFirstPageOn)
 TEST(homeFunds, aClubOfTheRunCommandsGameHasTheFundsOfAFootballClub)
 {
     // The local server's first game (small world, seed 1); club 49 is one a newcomer can sign up
-    // for. Its balance is held in thousands: 12 324 000 euro (a club's balance once showed as
-    // 18 646 405 000), less the 200 000 of the facility upgrade in its turn sheet (its youth
-    // academy from level 1 to 2: a club that pays its way raises its lowest facility).
-    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1), 49));
-    EXPECT_EQ(appState.store->ownClub->getBalance(), 12324);
+    // for. Its balance is held in thousands (it once showed 18 646 405 000 euro): the clubs file's,
+    // some millions of euro, and the home page shows it less the facility upgrade in its turn sheet
+    // (a club that pays its way raises its lowest facility).
+    const std::string folder = storeWorld::shared("small", 1);
+    ASSERT_TRUE(harness::logIn(folder, 49));
+    const std::vector<std::string> club = fields(storeWorld::facts(folder).at("TQVF.RFC.club.48"));
+    ASSERT_GT(club.size(), 15u);
+    const int32_t balance = std::stoi(club[15]);
+    EXPECT_EQ(appState.store->ownClub->getBalance(), balance);
+    EXPECT_GT(balance, 1000);
+    EXPECT_LT(balance, 100000);
     appState.pageCode = -1;
     harness::openPage(pc::home);
-    EXPECT_EQ(fundsShown(), "12 124 000");
+    const int32_t funds = appState.store->getAvailableFunds();
+    EXPECT_LT(funds, balance) << "the facility upgrade is pending";
+    EXPECT_EQ(fundsShown(), formatNumber(funds, true) + " 000");
     harness::saveScreenshot("shell_home_small_world_club_49");
     harness::logOut();
 }

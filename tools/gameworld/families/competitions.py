@@ -23,6 +23,7 @@ from .. import careers, rng
 from ..encoding import RecordFile
 from ..history import history_of
 from ..money import prize_base
+from ..schedule import CUP_FINAL_ROUND
 from ..season import season_of
 from ..squads import player_competition_stats, squads
 
@@ -42,19 +43,37 @@ def _no_record():
     return [-1, -1, 0, 0, 0]
 
 
-def _match_records(s, comp_id, season):
-    """Biggest win and highest aggregate among the competition's played matches."""
+def _match_records(world, comp, kind):
+    """Biggest win and highest aggregate of the competition over the seasons played: a league's
+    matches of every past season (history.py) and a cup's finals, then this season's played
+    matches. The biggest win has the widest margin (of those the most goals of the winner), the
+    highest aggregate the most goals; of equal ones the first played. A club's own record matches
+    (families/clubs.py) come from the same matches, so none lies beyond its competitions'."""
+    s = season_of(world)
+    h = history_of(world)
+    matches = []    # (home, away, home goals, away goals, stamp), in the order played
+    for season in h.seasons:
+        if kind == 'league':
+            for rnd, home, away, hg, ag in h.results.get((comp.id, season), ()):
+                matches.append((home, away, hg, ag, season * 100 + s.week_of.get((comp.id, rnd), rnd)))
+        elif kind == 'cup':
+            final = h.finals.get((comp.id, season))
+            if final is not None:
+                rnd = CUP_FINAL_ROUND[comp.cup_format]
+                week = s.week_of.get((comp.id, rnd), world.weeks_per_season)
+                matches.append((final.winner.id, final.runner_up.id, final.goals[0], final.goals[1],
+                                season * 100 + week))
+    for f in sorted((f for f in s.fixtures_of(comp.id) if f.played() and f.home >= 0 and f.away >= 0),
+                    key=lambda f: (s.played_week[f.number], f.number)):
+        matches.append((f.home, f.away, f.home_goals, f.away_goals, world.season * 100 + s.played_week[f.number]))
     biggest, highest = _no_record(), _no_record()
-    best_margin, best_total = -1, -1
-    for f in s.fixtures_of(comp_id):
-        if not f.played() or f.home < 0 or f.away < 0:
-            continue
-        stamp = season * 100 + s.played_week[f.number]
-        margin, total = abs(f.home_goals - f.away_goals), f.home_goals + f.away_goals
-        if margin > best_margin:
-            best_margin, biggest = margin, [f.home, f.away, f.home_goals, f.away_goals, stamp]
-        if total > best_total:
-            best_total, highest = total, [f.home, f.away, f.home_goals, f.away_goals, stamp]
+    best_margin, best_total = (0, 0), -1
+    for home, away, hg, ag, stamp in matches:
+        margin = (abs(hg - ag), max(hg, ag))
+        if hg != ag and margin > best_margin:
+            best_margin, biggest = margin, [home, away, hg, ag, stamp]
+        if hg + ag > best_total:
+            best_total, highest = hg + ag, [home, away, hg, ag, stamp]
     return biggest, highest
 
 
@@ -127,7 +146,7 @@ def _make(world, r, comp, kind):
         c['places'] = [0] * 6
         c['wage'] = 0
         c['gradients'] = None
-    c['biggest'], c['highest'] = _match_records(s, comp.id, world.season)
+    c['biggest'], c['highest'] = _match_records(world, comp, kind)
     # The draws of the figures _derive replaces stay, so every other value comes out as before.
     if players:
         r.choice(players)
@@ -176,8 +195,9 @@ def _descending(entries, count=None):
 
 def match_goals_record(world, comp, clubs):
     """The competition's most goals in a match: this season's most by a player of its clubs (the
-    matches as played), or a past season's when more, three to five goals by a player whose career
-    holds at least as many at his club that season, in a league match his club scored them in;
+    matches as played), or, for a league, a past season's when more, three to five goals by a
+    player whose career holds at least as many at his club that season, in a league match his club
+    scored them in (a cup's past seasons hold only its finals, which no career tells goal by goal);
     [player, club, opponent, goals, stamp], or no holder. Made once per competition, for the clubs'
     own records stay within it."""
     cache = world.__dict__.setdefault('_match_goals_records', {})
@@ -191,7 +211,7 @@ def match_goals_record(world, comp, clubs):
     spells = careers.past_spells(world, sq)
     by_id = {x.id: x for x in clubs}
     scorers = [(rec, e) for x in clubs for rec, e in spells.get(x.id, ()) if e.goals >= 3]
-    if scorers and len(clubs) > 1:
+    if scorers and len(clubs) > 1 and not comp.is_cup:
         rec, e = scorers[int(r.random() * len(scorers))]
         club = by_id[e.club]
         match = careers.match_in_season(h, club, e.season, min(3 + int(r.random() * 3), e.goals), r)

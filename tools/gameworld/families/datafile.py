@@ -27,9 +27,10 @@ club pages' edge cases in front of it.
 
 from .. import rng
 from ..encoding import RecordFile
-from ..history import poisson
+from ..history import history_of, poisson
 from ..money import estimated_value, fee_near
-from ..season import count_result, season_of
+from ..schedule import european_group_count
+from ..season import count_result, draw_groups, season_of
 from ..squads import squads
 from ..transfers import transfer_weeks
 from ..world import EUROPEAN_NATION
@@ -253,9 +254,14 @@ def build(world):
             continue
         code = cup.cup_format
         cups.append((world.season, code, [(c.id, r.randrange(3)) for c in s.cup_entrants[cup.id]], False))
-        # An earlier season's rows and an empty section come before this season's rows.
-        cups.append((world.season - 1, code, _past_group_rows(world, cup, list(reversed(s.cup_entrants[cup.id]))),
-                     True))
+        # An earlier season's rows and an empty section come before this season's rows: last
+        # season's groups, of the clubs that entered then (this season's when the season before
+        # had no table to enter from).
+        entered = (history_of(world).continental_entrants(world.season - 1) or {}).get(cup.id)
+        past = list(reversed(s.cup_entrants[cup.id])) if not entered else \
+            [c for group in draw_groups(rng.make(world.seed, 'past-group-draw-%d' % cup.id), entered,
+                                        european_group_count(world)) for c in group]
+        cups.append((world.season - 1, code, _past_group_rows(world, cup, past), True))
         cups.append((world.season, code, [], True))
         rows = []
         for group, table in zip(s.cup_groups[cup.id], s.cup_tables[cup.id]):

@@ -24,6 +24,7 @@ position-weighted sum of id, kind, second code, headline and story lengths and f
 
 from .. import rng
 from ..encoding import RecordFile
+from ..history import history_of
 from ..schedule import CUP_FINAL_ROUND
 from ..season import AWAY_GOALS, EXTRA_TIME, GROUP_ROUNDS, PENALTIES, season_of
 from ..squads import squads
@@ -279,17 +280,77 @@ def _squad_news(world, club, records):
     return out
 
 
+def _expectation(world, h, club, size):
+    """The place the board expects of the club, and what it expects it of: last season's place
+    (the middle of the table when the club has no past season), raised towards the club's level
+    (its average place of the last three seasons) when that stood higher, and to the top quarter
+    for the holder of a trophy. (place, sentence) with the sentence as the story tells it."""
+    last = world.season - 1
+    row = h.row(club, last)
+    if row is None:
+        return (size + 1) // 2, ''
+    rows = [x for x in (h.row(club, season) for season in range(last - 2, last + 1)) if x is not None]
+    expected = min(row.position, (sum(x.position for x in rows) + len(rows) - 1) // len(rows))
+    comps = {c.id: c for c in world.competitions()}
+    held = [comps[cid].name for season, cid, won in h.honours_of(club) if season == last and won and cid in comps
+            and comps[cid].is_cup]
+    if held:
+        expected = min(expected, max(1, size // 4))
+    finish = 'were champions' if row.position == 1 else 'finished %s' % _ordinal(row.position)
+    before = ''
+    if expected < row.position:
+        # The club's level: the places of the seasons before, which raised what is expected.
+        before = ', after %s the season%s before' % (' and '.join(_ordinal(x.position) for x in reversed(rows[:-1])),
+                                                    's' if len(rows) > 2 else '')
+    won = ''.join('%s and won the %s' % (',' if before else '', name) for name in held)
+    sentence = 'Last season they %s%s%s.' % (finish, before, won)
+    return expected, sentence
+
+
+def _aim(expected, size):
+    """What the board asks of a club expected in that place."""
+    if expected <= 1:
+        return 'the title'
+    if expected <= max(3, size // 4):
+        return 'a top-%d finish' % expected
+    if expected <= size // 2:
+        return 'a place in the top half'
+    return 'a safe place in the table'
+
+
+def _cup_runs(s, club):
+    """The cups the club is still in (a match of its own still to play) and those it went out of
+    (every match of its own played, and the final, if it reached it, lost)."""
+    alive, out = [], []
+    by_cup = {}
+    for f in s.cup_fixtures:
+        if club.id in (f.home, f.away):
+            by_cup.setdefault(f.competition, []).append(f)
+    for cup_id, fixtures in sorted(by_cup.items()):
+        if any(not f.played() for f in fixtures):
+            alive.append(cup_id)
+        elif not any(f.neutral and f.round == max(x.round for x in fixtures) and f.winner() == club.id
+                     and not f.two_legged and f.round > GROUP_ROUNDS for f in fixtures):
+            out.append(cup_id)
+    return alive, out
+
+
 def _board(world, s, club, played):
+    """The board's view of the club's season: its league place against the place expected of it
+    (_expectation), its recent league form and its cup runs. Delighted well above what it
+    expected, at the top or on a fine run; satisfied near it; concerned below it; worried (a
+    warning) well below it or on a run of defeats. The story says what the board weighed."""
     league = club.league
     table = s.standings(league)
     matches = [f for f in played if f.competition == league.id and f.round <= 90]
     if not matches or club not in table:
         return None
     place = table.index(club) + 1
-    points = 0
+    results = []
     for f in matches:
         gf, ga = (f.home_goals, f.away_goals) if f.home == club.id else (f.away_goals, f.home_goals)
-        points += 3 if gf > ga else 1 if gf == ga else 0
+        results.append(3 if gf > ga else 1 if gf == ga else 0)
+    points = sum(results)
     played = len(matches)
     size = len(table)
     text = ('After %s league %s %s stand %s of %d in the %s with %d %s.'
@@ -297,18 +358,56 @@ def _board(world, s, club, played):
                league.name, points, 'point' if points == 1 else 'points'))
     if place > 1:
         text += ' %s lead the table.' % _club(table[0])
-    kind = BOARD
-    if place <= max(1, size // 4):
-        headline = 'Board delighted with %s place' % _ordinal(place)
-        text += ' The board said in week %d that it is delighted and will back the manager in the transfer market.' % world.week
-    elif place > size - max(1, size // 4):
-        headline = 'Board worried by %s place' % _ordinal(place)
-        text += ' The board said in week %d that it expects a better run of results before the end of the season.' % world.week
-        kind = BOARD_WARNING
+    expected, last_season = _expectation(world, history_of(world), club, size)
+    # The last results: the run they end with (of defeats, or without one) and the last five's points.
+    lost = results[-1] == 0
+    run = 0
+    for x in reversed(results):
+        if (x == 0) != lost:
+            break
+        run += 1
+    form = sum(results[-5:])
+    alive, out = _cup_runs(s, club)
+    cups = {c.id: c.name for c in world.cups}
+    score = (expected - place) * 10.0 / size + (form - 1.4 * min(5, len(results))) / 3.0
+    if lost and run >= 3:
+        score -= run
+    if not lost and run >= 4:
+        score += 1
+    score += 0.5 * len(alive) - 0.5 * len(out)
+    bottom = place > size - max(1, size // 4)
+    if not bottom and (score >= 2.5 or (place == 1 and expected > 1)):
+        mood, kind = 'delighted with', BOARD
+    elif place <= expected or (score >= -1.0 and not (bottom and expected <= size // 2)):
+        mood, kind = 'satisfied with', BOARD
+    elif score >= -4.0:
+        mood, kind = 'concerned by', BOARD
     else:
-        headline = 'Board satisfied with %s place' % _ordinal(place)
-        text += ' The board said in week %d that it is satisfied with the progress so far.' % world.week
-    return _Story(world.week, 4, kind, headline, text)
+        mood, kind = 'worried by', BOARD_WARNING
+    # What the board weighed.
+    if last_season:
+        text += ' ' + last_season
+    if lost and run >= 2:
+        text += ' They have lost their last %s league matches.' % _number(run)
+    elif not lost and run >= 4:
+        text += ' They are unbeaten in %s league matches.' % _number(run)
+    if alive:
+        text += ' They are still in the %s.' % ' and the '.join(cups[c] for c in alive if c in cups)
+    if out:
+        text += ' They %s out of the %s.' % ('went' if alive else 'are', ' and the '.join(cups[c] for c in out if c in cups))
+    aim = _aim(expected, size)
+    if mood == 'delighted with':
+        text += (' The board said in week %d that it is delighted and will back the manager in the transfer'
+                 ' market.' % world.week)
+    elif mood == 'satisfied with':
+        text += ' The board said in week %d that it is satisfied with the progress towards %s.' % (world.week, aim)
+    elif mood == 'concerned by':
+        text += (' The board said in week %d that it expected more and looks for %s by the end of the season.'
+                 % (world.week, aim))
+    else:
+        text += (' The board said in week %d that it expects a far better run of results before the end of the'
+                 ' season.' % world.week)
+    return _Story(world.week, 4, kind, 'Board %s %s place' % (mood, _ordinal(place)), text)
 
 
 def _youth(world, club, details):
