@@ -17,7 +17,7 @@ or in the second (m-1):59, whose time event moves the event minute to m; extra t
 in 91-119. Cards and substitutions fall in their minute.
 """
 
-from . import rng
+from . import careers, rng
 from .season import EXTRA_TIME, PENALTIES, RESERVE_COMPETITION_BASE
 from .world import LINE_OF
 
@@ -419,8 +419,10 @@ def plan_of(world, fixture, clubs, youth_of=None):
         youth_of = reserve_youth(world)
     for cid in (fixture.home, fixture.away):
         club = clubs.get(cid)
-        plan.sides.append(_side(picks, world, cid, club.players if club else [], youth_of(cid) if youth_of else (),
-                                reserve))
+        # A player serving a ban for a sending-off is not picked.
+        banned = careers.suspended(world, fixture, cid, lambda f: plan_of(world, f, clubs))
+        players = [p for p in club.players if p.id not in banned] if club else []
+        plan.sides.append(_side(picks, world, cid, players, youth_of(cid) if youth_of else (), reserve))
 
     hg, ag = fixture.home_goals, fixture.away_goals
     plan.extra_time = fixture.kind in (EXTRA_TIME, PENALTIES)
