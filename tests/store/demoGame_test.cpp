@@ -2846,7 +2846,7 @@ std::string bansFromSendingsOff(const loadedWorld& w)
         const int32_t teamReds = season ? season->getBlock(lagstats::leagueHome).redCards +
                                               season->getBlock(lagstats::leagueAway).redCards
                                         : 0;
-        if (reds > teamReds)
+        if (reds != teamReds)
             out.add(w.clubName(club), ": its players hold ", reds, " league red cards, the club ", teamReds);
     }
     return out.text();

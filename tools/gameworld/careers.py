@@ -487,9 +487,9 @@ def bans(world, squad, club, matches, plans):
 
 # ---- Adaptation ---------------------------------------------------------------------------------
 
-# Weeks at a club after which a player is at home there: one of the club's nation sooner than one
-# from abroad; his adaptation (per cent) when he arrives.
-_SETTLED_WEEKS = {True: 12, False: 26}
+# The part of a season at a club after which a player is at home there: one of the club's nation
+# sooner than one from abroad; his adaptation (per cent) when he arrives.
+_SETTLED_SEASONS = {True: 0.5, False: 1.0}
 _ARRIVING = {True: 55, False: 25}
 
 
@@ -515,14 +515,16 @@ def weeks_at_club(world, rec, listed):
 
 
 def adaptation(world, rec, club, listed, r):
-    """How well the player has settled at his club, per cent: 100 once he has been there the
-    weeks it takes (fewer for a player of the club's nation), rising to it from where he started."""
+    """How well the player has settled at his club, per cent: 100 once he has been there half a
+    season (a player of the club's nation) or a season (one from abroad), rising to it from where
+    he started."""
     weeks = weeks_at_club(world, rec, listed)
     home = rec.nation == club.league.nation
-    if weeks is None or weeks >= _SETTLED_WEEKS[home]:
+    settled = max(1, int(world.weeks_per_season * _SETTLED_SEASONS[home]))
+    if weeks is None or weeks >= settled:
         return 100
     start = _ARRIVING[home] + int(r.random() * 10)
-    return min(99, start + (100 - start) * weeks // _SETTLED_WEEKS[home])
+    return min(99, start + (100 - start) * weeks // settled)
 
 
 # ---- Careers as the career page shows them ------------------------------------------------------
