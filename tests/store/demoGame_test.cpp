@@ -40,6 +40,7 @@
 #include "model/lagstats.h"
 #include "model/listLoaders.h"
 #include "model/manager.h"
+#include "model/nationTable.h"
 #include "model/news.h"
 #include "model/prizeMoney.h"
 #include "model/qvAction.h"
@@ -1214,7 +1215,9 @@ std::map<int32_t, std::map<int32_t, atClub>> careersByClub(const loadedWorld& w)
 }
 
 // This season's career rows add up to the season's league and cup line (the career page's rows
-// against the season's figures on the player page), with this season at his club in one row.
+// against the season's figures on the player page), with this season at his club in one row (a
+// player lent out and back this season has two: the one he was lent from, and his return's, which
+// holds the season's games).
 std::string careerRowsAddUpToTheSeason(const loadedWorld& w)
 {
     offences out;
@@ -1226,7 +1229,9 @@ std::string careerRowsAddUpToTheSeason(const loadedWorld& w)
             apps += r.apps, subs += r.subs, goals += r.goals;
             atHisClub += r.club == p->getClubId();
         }
-        if (apps != p->getAppearances(5) || subs != p->getSubAppearances(5) || goals != p->getGoals(5) || atHisClub != 1)
+        const int32_t rowsThere = !p->isOnLoan() && p->wasLoanedInSeason(w.season) ? 2 : 1;
+        if (apps != p->getAppearances(5) || subs != p->getSubAppearances(5) || goals != p->getGoals(5) ||
+            atHisClub != rowsThere)
             out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), ": this season's career rows ", apps, "(", subs,
                     ") apps ", goals, " goals in ", atHisClub, " rows at his club; the season's league and cup ",
                     p->getAppearances(5), "(", p->getSubAppearances(5), ") apps ", p->getGoals(5), " goals");
@@ -2936,8 +2941,9 @@ std::string listedTransfersInTheCareers(const loadedWorld& w)
 }
 
 // A club's record purchase and record sale are deals that happened: a transfer the data file lists
-// (player, clubs, fee and week), or a move the player's career holds, his entry at the buying club
-// in the record's season with the record's fee after an entry at the selling club.
+// (player, clubs, fee and week), or a move the player's career holds, his entry at the selling club
+// in the record's season carrying the record's fee (the fee the career page shows on the next row)
+// and the next entry at the buying club (the club he plays for, after his last entry).
 std::string recordTransfersThatHappened(const loadedWorld& w)
 {
     offences out;
@@ -2957,9 +2963,9 @@ std::string recordTransfersThatHappened(const loadedWorld& w)
             if (listed.count({id, seller, buyer, fee, stamp})) continue;
             bool held = false;
             const spiller* p = w.player(id);
-            for (const stats* e = p ? p->getHistory() : nullptr; e && e->next && !held; e = e->next)
-                held = e->getClubId() == seller && e->next->getClubId() == buyer && e->next->getTransferFee() == fee &&
-                       e->next->getSeason() == stamp / 100;
+            for (const stats* e = p ? p->getHistory() : nullptr; e && !held; e = e->next)
+                held = e->getClubId() == seller && (e->next ? e->next->getClubId() : p->getClubId()) == buyer &&
+                       e->getTransferFee() == fee && e->getSeason() == stamp / 100;
             if (!held)
                 out.add(w.clubName(c->getId()), "'s record ", kind == 1 ? "sale" : "purchase", ": ", w.playerName(id),
                         " from ", w.clubName(seller), " to ", w.clubName(buyer), " for ", fee, " 000 in ", stampText(stamp),
@@ -3845,6 +3851,313 @@ std::string trainingDirectionByAge(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Bans, career moves, names and managers ---------------------------------------------------------
+
+// The game's rule: a red card bans a player from his club's next three league and cup matches.
+constexpr int32_t banForARedCard = 3;
+
+// A ban is for a sending-off of the matches played: a player sent off in one of his club's last
+// league and cup matches is banned for those of the three it has not played since (a player sent off
+// last week for all three), no other player is banned, and a player sent off sits out the club's
+// next three matches; the players' red cards of the league are the club's.
+std::string bansFromSendingsOff(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    for (const lag* c : w.clubs) {
+        const int32_t club = c->getId();
+        const std::vector<clubMatch>& matches = w.matchesOf.at(club);
+        std::map<int32_t, int32_t> banOf;
+        std::map<int32_t, size_t> sentOffIn;   // player -> index of the match of his latest red
+        for (size_t k = 0; k < matches.size(); ++k) {
+            auto m = byNumber.find(matches[k].number);
+            if (m == byNumber.end()) continue;
+            const playedSide& side = m->second->sides[m->second->sides[0].club == club ? 0 : 1];
+            for (const lineUpEntry& e : side.lineUp) {
+                auto red = sentOffIn.find(e.player);
+                if (red != sentOffIn.end() && k > red->second && k <= red->second + banForARedCard)
+                    out.add(w.clubName(club), ": ", w.playerName(e.player), " in match ", matches[k].number, " (",
+                            stampText(w.season * 100 + matches[k].week), "), ", k - red->second,
+                            " matches after his sending-off");
+            }
+            for (const lineUpEntry& e : side.lineUp)
+                if (e.sentOff) {
+                    sentOffIn[e.player] = k;
+                    const int32_t left = banForARedCard - int32_t(matches.size() - 1 - k);
+                    if (left > 0) banOf[e.player] = left;
+                }
+        }
+        int32_t reds = 0;
+        for (const auto& [id, p] : w.players) {
+            if (id <= 0 || p->getClubId() != club) continue;
+            reds += p->getSendingsOff(2);
+            auto expected = banOf.find(id);
+            const int32_t ban = expected == banOf.end() ? 0 : expected->second;
+            if (p->getBanMatches() != ban)
+                out.add(w.clubName(club), ": ", w.playerName(id), " banned for ", p->getBanMatches(), " matches, ",
+                        ban ? "his sending-off bans him for " + std::to_string(ban) : std::string("not sent off lately"));
+        }
+        const lagstats* season = c->getCurrentStats();
+        const int32_t teamReds = season ? season->getBlock(lagstats::leagueHome).redCards +
+                                              season->getBlock(lagstats::leagueAway).redCards
+                                        : 0;
+        if (reds != teamReds)
+            out.add(w.clubName(club), ": its players hold ", reds, " league red cards, the club ", teamReds);
+    }
+    return out.text();
+}
+
+// The career page's rows oldest first with the fee and markers each shows (the entry before it's),
+// this season's row last unless he came back from a loan this season.
+struct shownCareerRow {
+    int32_t season = 0, club = -1, fee = stats::noTransferFee;
+    bool exchange = false, auction = false;
+    bool move() const { return fee >= 0 || fee == stats::loanFee; }
+};
+
+std::vector<shownCareerRow> shownCareerRowsOf(const spiller& p, int32_t season)
+{
+    std::vector<shownCareerRow> rows;
+    shownCareerRow next;
+    for (const stats* e = p.getHistory(); e; e = e->next) {
+        next.season = e->getSeason();
+        next.club = e->getClubId();
+        rows.push_back(next);
+        next.fee = e->getTransferFee();
+        next.exchange = e->getFirstMarker();
+        next.auction = e->getSecondMarker();
+    }
+    if (p.isOnLoan() || !p.wasLoanedInSeason(season)) {
+        next.season = season;
+        next.club = p.getClubId();
+        rows.push_back(next);
+    }
+    return rows;
+}
+
+std::string careerText(const loadedWorld& w, const std::vector<shownCareerRow>& rows)
+{
+    std::ostringstream text;
+    for (const shownCareerRow& r : rows)
+        text << " | s" << r.season << " " << w.clubName(r.club) << (r.move() ? " " + feeText(r.fee) : std::string())
+             << (r.exchange ? " (exchange)" : "") << (r.auction ? " (auction)" : "");
+    return text.str();
+}
+
+// Each move of a career shows on the row of the club he moved to: a row that shows a fee, "Free",
+// "Loan" or a marker is at another club than the row before it, a row at another club shows how he
+// came (a return from a loan or a release to no club shows nothing), and a marker stands beside a
+// fee. The player page's "Signed From", "Fee Paid" and "Season Signed" are the move that shows on
+// the row of the club he plays for: the club and season of the row before it, and its fee.
+std::string careerMovesOnTheirRows(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);
+        for (size_t k = 1; k < rows.size(); ++k) {
+            const shownCareerRow &row = rows[k], &before = rows[k - 1];
+            const bool moved = row.club != before.club;
+            const bool back = before.fee == stats::loanFee || row.club <= 0;
+            if ((row.move() || row.exchange || row.auction) && !moved)
+                out.add(w.playerName(id), ": season ", row.season, " at ", w.clubName(row.club),
+                        " shows a move from the same club:", careerText(w, rows));
+            else if (moved && !row.move() && !back)
+                out.add(w.playerName(id), ": season ", row.season, " at ", w.clubName(row.club),
+                        " shows no move from ", w.clubName(before.club), ":", careerText(w, rows));
+            else if ((row.exchange || row.auction) && row.fee <= 0)
+                out.add(w.playerName(id), ": season ", row.season, " a marker beside ", feeText(row.fee), ":",
+                        careerText(w, rows));
+        }
+        const int32_t feePaid = p->getTransferHistoryInfo(2);
+        if (p->getClubId() <= 0 || feePaid == -1) continue;
+        const int32_t signedFrom = p->getTransferHistoryInfo(1), seasonSigned = p->getTransferHistoryInfo(3);
+        bool shown = false;
+        for (size_t k = 1; k < rows.size() && !shown; ++k)
+            shown = rows[k].club == p->getClubId() && rows[k].fee == feePaid && rows[k - 1].club == signedFrom &&
+                    rows[k - 1].season == seasonSigned;
+        if (!shown)
+            out.add(w.playerName(id), ": signed from ", w.clubName(signedFrom), " in season ", seasonSigned, " for ",
+                    feeText(feePaid), ", his career:", careerText(w, rows));
+    }
+    return out.text();
+}
+
+// No season of a career holds more than two clubs: a move's seller and buyer (the season of a move
+// is the season of the row before the one it shows on), a loan's parent club and borrower.
+std::string noSeasonAtThreeClubs(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);
+        std::map<int32_t, std::set<int32_t>> clubsIn;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (rows[k].club > 0) clubsIn[rows[k].season].insert(rows[k].club);
+            if (k > 0 && rows[k].move() && rows[k].club > 0) clubsIn[rows[k - 1].season].insert(rows[k].club);
+        }
+        for (const auto& [season, clubs] : clubsIn)
+            if (clubs.size() > 2)
+                out.add(w.playerName(id), ": ", clubs.size(), " clubs in season ", season, ":", careerText(w, rows));
+    }
+    return out.text();
+}
+
+// The all-time scorer lists hold the goals of the players' careers: a player's goals in the lists of
+// all the leagues and cups together are no more than his career holds, and a list names a player
+// (as the lists show him, first initial and last name) once.
+std::string allTimeScorersWithinCareers(const loadedWorld& w)
+{
+    offences out;
+    constexpr int32_t allTime = 5;
+    std::map<int32_t, int32_t> listed;
+    std::map<int32_t, std::string> where;
+    for (const auto& [cid, t] : w.competitionById) {
+        std::set<int32_t> ids;
+        std::set<std::string> names;
+        for (const tStats* e = t->getStatsList(allTime); e; e = e->next) {
+            const spiller* p = w.player(e->getId());
+            const std::string shown = p ? p->getFirstName().substr(0, 1) + "." + p->getLastName() : std::to_string(e->getId());
+            if (!ids.insert(e->getId()).second || !names.insert(shown).second)
+                out.add(t->getName(), ": ", shown, " twice in the all-time scorers");
+            listed[e->getId()] += e->getValue();
+            where[e->getId()] += " " + t->getName() + " " + std::to_string(e->getValue());
+        }
+    }
+    for (const auto& [id, goals] : listed) {
+        const spiller* p = w.player(id);
+        if (!p) continue;
+        int32_t career = p->getGoals(5);
+        for (const stats* e = p->getHistory(); e; e = e->next) career += e->getGoals();
+        if (goals > career)
+            out.add(w.playerName(id), ": ", goals, " goals in the all-time lists (", where[id].substr(1), "), ", career,
+                    " in his career");
+    }
+    return out.text();
+}
+
+// A manager's transfer spending and income since his appointment are his club's deals since then:
+// the listed transfers of the weeks from his own on, and the moves for a fee the careers hold of
+// the seasons after it (those of his first season may fall either side of his week).
+std::string managerTransfersAreHisClubsDeals(const loadedWorld& w)
+{
+    offences out;
+    struct deal {
+        int32_t player, seller, buyer, fee, season;
+    };
+    std::set<std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t>> listedMoves;
+    std::vector<std::pair<int32_t, deal>> listed;   // stamp, deal
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next)) {
+            listed.push_back({h->getSeason() * 100 + h->getWeek(), {t->getPlayerId(), t->getSellingClubId(),
+                                                                    t->getBuyingClubId(), t->getFee(), h->getSeason()}});
+            listedMoves.insert({t->getPlayerId(), t->getSellingClubId(), t->getBuyingClubId(), t->getFee(), h->getSeason()});
+        }
+    std::vector<deal> careerDeals;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        for (const stats* e = p->getHistory(); e; e = e->next) {
+            const int32_t buyer = e->next ? e->next->getClubId() : p->getClubId();
+            if (e->getTransferFee() > 0 && buyer != e->getClubId() &&
+                !listedMoves.count({id, e->getClubId(), buyer, e->getTransferFee(), e->getSeason()}))
+                careerDeals.push_back({id, e->getClubId(), buyer, e->getTransferFee(), e->getSeason()});
+        }
+    }
+    for (const auto& m : w.managers) {
+        const int32_t club = m->getClubId();
+        if (!w.club(club)) continue;
+        const int32_t since = m->getAppointedSeason() * 100 + m->getAppointedWeek();
+        int64_t spent = 0, earned = 0, spentMaybe = 0, earnedMaybe = 0;
+        for (const auto& [stamp, d] : listed)
+            if (stamp >= since && d.fee > 0) {
+                spent += d.buyer == club ? d.fee : 0;
+                earned += d.seller == club ? d.fee : 0;
+            }
+        for (const deal& d : careerDeals) {
+            if (d.season < m->getAppointedSeason()) continue;
+            const bool sure = d.season > m->getAppointedSeason();
+            (sure ? spent : spentMaybe) += d.buyer == club ? d.fee : 0;
+            (sure ? earned : earnedMaybe) += d.seller == club ? d.fee : 0;
+        }
+        if (m->getTransferSpending() < spent || m->getTransferSpending() > spent + spentMaybe ||
+            m->getTransferIncome() < earned || m->getTransferIncome() > earned + earnedMaybe)
+            out.add(m->getName(), " of ", w.clubName(club), ", appointed ", stampText(since), ": spending ",
+                    m->getTransferSpending(), " 000 and income ", m->getTransferIncome(), " 000; his club's deals since ",
+                    spent, " (", spent + spentMaybe, ") and ", earned, " (", earned + earnedMaybe, ")");
+    }
+    return out.text();
+}
+
+// A goalkeeper comes on only for the one in goal hurt or sent off: at most once in a season of his
+// career and this season.
+std::string goalkeepersRarelyComeOn(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired() || !p->isGoalkeeper()) continue;
+        std::map<int32_t, int32_t> on;
+        for (const stats* e = p->getHistory(); e; e = e->next) on[e->getSeason()] += e->getSubAppearances();
+        on[w.season] += p->getSubAppearances(5);
+        for (const auto& [season, subs] : on)
+            if (subs > 1) out.add(w.playerName(id), ": ", subs, " substitute appearances in season ", season);
+    }
+    return out.text();
+}
+
+// A player who has been at his club since the season before last (his career's rows of the last
+// two seasons all there, this season's too) is at home there: fully adapted.
+std::string adaptedAtHisClub(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [club, details] : w.details)
+        for (const plAddRatings* a = details->getAddedRatings(); a; a = static_cast<const plAddRatings*>(a->next)) {
+            const spiller* p = w.player(a->getPlayerId());
+            if (!p || p->getClubId() != club || p->isOnLoan() || !p->getHistory()) continue;
+            std::set<int32_t> seasons;
+            bool elsewhere = false;
+            for (const stats* e = p->getHistory(); e; e = e->next)
+                if (e->getSeason() >= w.season - 2) {
+                    seasons.insert(e->getSeason());
+                    elsewhere = elsewhere || e->getClubId() != club;
+                }
+            if (!elsewhere && seasons.count(w.season - 2) && seasons.count(w.season - 1) && a->getAdaptation() < 100)
+                out.add(w.playerName(p->getId()), " of ", w.clubName(club), ", there since season ", w.season - 2,
+                        ": adapted ", a->getAdaptation(), "%");
+        }
+    return out.text();
+}
+
+// Every manager has a nationality the game knows (the manager list's column, his profile's line).
+std::string everyManagerOfANation(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& m : w.managers)
+        if (*nationText(m->getNation(), 1) == '\0')
+            out.add("manager ", m->getName(), " (", m->getId(), "): nation ", m->getNation());
+    return out.text();
+}
+
+// Every player of a club has a name no other player of the world has, as the lists show it (the
+// first name's initial and the last name): no squad list, statistics list or league's scorers name
+// two players alike.
+std::string noTwoPlayersOfOneName(const loadedWorld& w)
+{
+    offences out;
+    std::map<std::string, int32_t> named;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->getClubId() <= 0) continue;
+        const std::string shown = p->getFirstName().substr(0, 1) + "." + p->getLastName();
+        auto [it, fresh] = named.insert({shown, id});
+        if (!fresh)
+            out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), " and ", w.playerName(it->second), " of ",
+                    w.clubName(w.player(it->second)->getClubId()), ": both ", shown);
+    }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -3931,6 +4244,15 @@ const invariant invariants[] = {
     {"boardMoodFitsTheSeason", boardMoodFitsTheSeason},
     {"homeSidesWinMoreThanAwaySides", homeSidesWinMoreThanAwaySides},
     {"trainingDirectionByAge", trainingDirectionByAge},
+    {"bansFromSendingsOff", bansFromSendingsOff},
+    {"careerMovesOnTheirRows", careerMovesOnTheirRows},
+    {"noSeasonAtThreeClubs", noSeasonAtThreeClubs},
+    {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
+    {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
+    {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
+    {"adaptedAtHisClub", adaptedAtHisClub},
+    {"everyManagerOfANation", everyManagerOfANation},
+    {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {

@@ -1,8 +1,10 @@
-"""The players' careers as the seasons played give them: the figures of each past spell within its
-club's season (history.py), the league's top scorer of each past season the player whose career
-holds his goals, this season's current sequences and the club bests of this season from the
-matches as played (matchplay's plans), and the career rows as the career page shows them, from
-which the clubs file takes its player records.
+"""The players' careers as the seasons played give them: the clubs and moves of each career
+(career_path), the figures of each past spell within its club's season (history.py), its goals
+split between the league and the national cup, the league's top scorer of each past season the
+player whose career holds his goals, this season's current sequences, bans and the club bests of
+this season from the matches as played (matchplay's plans), how well a player has settled at his
+club, and the career rows as the career page shows them, from which the clubs file takes its
+player records.
 
 One source for every player figure: the clubs file, the competitions file and the players file
 read what is made here. Nothing here knows a byte layout.
@@ -19,6 +21,8 @@ _MEAN_SIDE_GOALS = 1.4
 _PAST_CUP_MATCHES = 4
 _STARTERS = 11
 _SUBSTITUTES = 3
+# The share of a goalkeeper's past seasons in which he came on once.
+_KEEPER_ON = 0.1
 
 
 def role_of(rec):
@@ -36,6 +40,136 @@ def _rounded(r, value):
     """value as a whole number, rounded up with the chance of its fraction."""
     whole = int(value)
     return whole + (1 if r.random() < value - whole else 0)
+
+
+# ---- The moves of a career ------------------------------------------------------------------------
+#
+# A career entry's fee is that of the move that ended its spell: the career page shows an entry's
+# fee and markers in the row after it (the club he went to), this season's row the last entry's, and
+# the player page's "Signed From", "Fee Paid" and "Season Signed" read the same entries (the club
+# before his spell at his club, the fee of the last move and the season of its entry). A move falls
+# in the season of the seller's last entry: a move within a season has the buyer's first entry in
+# that season too, a move in the close season in the next. A spell of one season begins in the
+# close season, so no season holds more than the two clubs of one move (a loan's parent and
+# borrower).
+
+LOAN_FEE = -103
+NO_TRANSFER_FEE = -99
+# Seasons a career shows before this one, at most.
+_SHOWN_SEASONS = 5
+# Spells before the one at his club: seasons each, at most.
+_SPELL_SEASONS = 3
+_MOVE_IN_SEASON = 0.3
+_FREE_MOVE = 0.2
+# Of the moves for a fee: exchanges (the first marker) and auctions (the second).
+_EXCHANGE = 0.1
+_AUCTION = 0.1
+# A fee the money scale replaces with one near the player's value then (transfers.career_fees).
+_SOME_FEE = 1
+
+
+class _Spell:
+    def __init__(self, club, first, last):
+        self.club = club
+        self.first = first
+        self.last = last
+        self.in_season = False      # he joined it within a season (else in the close season)
+        self.loan_out = None        # (season on loan, borrower)
+
+
+def history_entry(club, season, fee=NO_TRANSFER_FEE, markers=(False, False)):
+    from .squads import Stats
+    e = Stats(history=True)
+    e.fee = fee
+    e.season = season
+    e.club = club
+    e.markers = markers
+    return e
+
+
+def _move(r):
+    """The fee and markers of a move: free now and then, else a fee (an exchange or an auction
+    now and then)."""
+    if r.random() < _FREE_MOVE:
+        return 0, (False, False)
+    kind = r.random()
+    return _SOME_FEE, (kind < _EXCHANGE, _EXCHANGE <= kind < _EXCHANGE + _AUCTION)
+
+
+def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
+    """The career entries before this season, oldest first (the counters follow: fit_past): one
+    entry a season at each club, the seasons from the one he turned seventeen and at most five
+    back; the last spell at home, the club that holds him now (a loanee's parent club, the club
+    that released a free agent), from at least last season, and spells at other clubs before it,
+    the last of which sold him to home (one_club: none). with_loan: a season of his spell at home
+    spent on loan at another club."""
+    last = world.season - 1
+    first = max(1, world.season - max(0, rec.age - 17))
+    if first > last or not clubs:
+        return []
+    shown = min(last - first + 1, 1 + int(r.random() * _SHOWN_SEASONS))
+    start = last - shown + 1
+    stay = shown if one_club else 1 + int(r.random() * shown)
+    if with_loan and shown >= 2:
+        stay = max(stay, 2)
+    spells = [_Spell(home, last - stay + 1, last)]
+    while not one_club:
+        later = spells[0]
+        # Within a season only into a spell of two seasons or more.
+        later.in_season = later.last > later.first and r.random() < _MOVE_IN_SEASON
+        end = later.first if later.in_season else later.first - 1
+        if end < start:
+            later.in_season = False
+            break
+        begin = max(start, end - int(r.random() * _SPELL_SEASONS))
+        club = clubs[int(r.random() * len(clubs))].id
+        while club == later.club:
+            club = clubs[int(r.random() * len(clubs))].id
+        spells.insert(0, _Spell(club, begin, end))
+    own = spells[-1]
+    if with_loan:
+        # A whole season away: the part of the spell before it begins as every spell does.
+        earliest = own.first + (2 if own.in_season else 1)
+        if earliest <= own.last:
+            season = earliest + int(r.random() * (own.last - earliest + 1))
+            borrower = clubs[int(r.random() * len(clubs))].id
+            while borrower == own.club:
+                borrower = clubs[int(r.random() * len(clubs))].id
+            own.loan_out = (season, borrower)
+    history = []
+    for k, spell in enumerate(spells):
+        for season in range(spell.first, spell.last + 1):
+            if spell.loan_out and season == spell.loan_out[0]:
+                history[-1].fee, history[-1].markers = LOAN_FEE, (False, False)
+                history.append(history_entry(spell.loan_out[1], season))
+            else:
+                history.append(history_entry(spell.club, season))
+        if k + 1 < len(spells):
+            fee, markers = _move(r)
+            history[-1].fee, history[-1].markers = fee, markers
+    return history
+
+
+def lent_out_and_back(rec, borrower, season):
+    """The entries of a loan out this season from which he is back at his club: his club's entry of
+    the season carries the loan, the borrower's none (back for nothing), and the one of his return
+    holds this season's games (the career page's latest entry at his club)."""
+    rec.history.append(history_entry(rec.club, season, LOAN_FEE))
+    rec.history.append(history_entry(borrower, season))
+    rec.history.append(history_entry(rec.club, season))
+
+
+def moves(rec):
+    """The moves his career holds, oldest first: (entry that carries it, club he left, club he
+    joined) each, the club he joined the next entry's, or the club he plays for now after the last
+    entry; loans and returns from them among them (a return carries no fee)."""
+    h = rec.history
+    out = []
+    for k, e in enumerate(h):
+        joined = h[k + 1].club if k + 1 < len(h) else rec.club
+        if joined != e.club:
+            out.append((e, e.club, joined))
+    return out
 
 
 # ---- The seasons before this one ----------------------------------------------------------------
@@ -64,11 +198,13 @@ def fit_past(world, sq):
     standing = {rec.id: 0.3 + 0.7 * r.random() for rec in sq.records}
 
     natural = {}        # id(entry) -> (the goals the spell would bring, the matches it spans)
+    cup_share = {}      # (club id, season) -> the share of its matches that season in the cup
     for key in sorted(groups):
         club, season = clubs[key[0]], key[1]
         row = h.row(club, season)
         played = row.played if row else club.league.league_rounds()
         matches = played + int(r.random() * (_PAST_CUP_MATCHES + 1))
+        cup_share[key] = (matches - played) / float(matches or 1)
         strength = (row.goals_for / float(played * _MEAN_SIDE_GOALS)) if row and played else 1.0
         shares = []
         for rec, e in groups[key]:
@@ -111,10 +247,22 @@ def fit_past(world, sq):
             for entries in totals.values():
                 while sum(e.goals for e in entries) >= top[2] and any(e.goals for e in entries):
                     max(entries, key=lambda e: e.goals).goals -= 1
+    # Each spell's goals in the league and in the national cup: a goal of his matches there in the
+    # cup as often as the cup's share of the club's matches; the league's top scorer scored his in
+    # the league, as its history says. The all-time lists read the same split.
+    split = rng.make(world.seed, 'career-cup-goals')
+    tops = set((top[0].id, top[1], season) for (_, season), top in sq.top_scorers.items())
+    for key in sorted(groups):
+        for rec, e in groups[key]:
+            if (rec.id,) + key in tops:
+                e.cup_goals = 0
+            else:
+                e.cup_goals = sum(1 for _ in range(e.goals) if split.random() < cup_share[key])
 
 
 def _clear(e):
-    for name in ('apps', 'subs', 'goals', 'assists', 'motm', 'bookings', 'sendoffs', 'rating_total', 'rated'):
+    for name in ('apps', 'subs', 'goals', 'cup_goals', 'assists', 'motm', 'bookings', 'sendoffs', 'rating_total',
+                 'rated'):
         setattr(e, name, 0)
 
 
@@ -133,6 +281,9 @@ def _spell(r, e, rec, matches, standing):
     role = role_of(rec)
     e.apps = min(matches, int(matches * standing * (0.75 + 0.5 * r.random())))
     e.subs = int((matches - e.apps) * 0.4 * r.random())
+    if role == 'keeper':
+        # A goalkeeper comes on only for the one in goal hurt or sent off: now and then once.
+        e.subs = 1 if matches > e.apps and r.random() < _KEEPER_ON else 0
     e.rated = e.apps + e.subs // 2
     e.rating_total = e.rated * (5500 + int(r.random() * 1500)) // 1000
     e.goals = 0
@@ -276,6 +427,104 @@ def sequences(world, squad, club, matches, plans):
                 runs[which] += 1
         rec.runs = (runs[0], runs[1], starts)
     return bests
+
+
+# ---- Bans ---------------------------------------------------------------------------------------
+
+# A player sent off misses his club's next league and cup matches, this many.
+BAN_FOR_RED = 3
+
+
+def _club_fixtures(world):
+    """(club id, fixture number) -> (the club's league and cup fixtures in the order played, the
+    index of that fixture among them)."""
+    index = getattr(world, '_club_fixtures', None)
+    if index is None:
+        from .season import season_of
+        s = season_of(world)
+        index = {}
+        for club in world.clubs:
+            fixtures = [m[0] for m in s.club_matches(club)]
+            for k, f in enumerate(fixtures):
+                index[(club.id, f.number)] = (fixtures, k)
+        world._club_fixtures = index
+    return index
+
+
+def suspended(world, fixture, club_id, plan_of):
+    """The ids of the club's players who serve a ban in the fixture: sent off in one of its last
+    BAN_FOR_RED league and cup matches before it (plan_of: fixture -> its plan). None in a
+    friendly or a reserve match."""
+    found = _club_fixtures(world).get((club_id, fixture.number))
+    if found is None:
+        return frozenset()
+    fixtures, k = found
+    out = set()
+    for f in fixtures[max(0, k - BAN_FOR_RED):k]:
+        side = 0 if f.home == club_id else 1
+        out.update(c.player for c in plan_of(f).cards if c.red and c.side == side)
+    return out
+
+
+def bans(world, squad, club, matches, plans):
+    """The bans the squad's players still serve after the club's matches played so far: a player
+    sent off in one of its last BAN_FOR_RED matches misses as many of its next ones as the matches
+    since have not used up. Sets each banned record's ban and sent_off (week, opponent id,
+    competition id of the match)."""
+    ids = {rec.id: rec for rec in squad}
+    for k, (f, _, home, _, _, week) in enumerate(matches):
+        left = BAN_FOR_RED - (len(matches) - 1 - k)
+        plan = plans.get(f.number)
+        if left <= 0 or plan is None:
+            continue
+        side = 0 if home else 1
+        for card in plan.cards:
+            rec = ids.get(card.player)
+            if card.red and card.side == side and rec is not None:
+                rec.ban = left
+                rec.sent_off = (week, f.away if home else f.home, f.competition)
+
+
+# ---- Adaptation ---------------------------------------------------------------------------------
+
+# The part of a season at a club after which a player is at home there: one of the club's nation
+# sooner than one from abroad; his adaptation (per cent) when he arrives.
+_SETTLED_SEASONS = {True: 0.5, False: 1.0}
+_ARRIVING = {True: 55, False: 25}
+
+
+def weeks_at_club(world, rec, listed):
+    """The weeks since the player joined the club he plays for (the weeks of the season before this
+    one and of this one so far), or None when he has been there since a season before last, came
+    through its academy or is back from a loan this season. listed: player id -> (week, season) of
+    his listed move to it."""
+    if rec.id in listed:
+        week, season = listed[rec.id]
+        return (world.season - season) * world.weeks_per_season + world.week - week
+    h = rec.history
+    if not h or h[-1].club != rec.club:
+        return None
+    k = len(h)
+    while k > 1 and h[k - 2].club == rec.club:
+        k -= 1
+    if h[k - 1].season < world.season - 1:
+        return None
+    # Joined last season: within it (the week its middle) or before it began.
+    within = k > 1 and h[k - 2].season == h[k - 1].season
+    return (world.weeks_per_season // 2 if within else world.weeks_per_season) + world.week
+
+
+def adaptation(world, rec, club, listed, r):
+    """How well the player has settled at his club, per cent: 100 once he has been there half a
+    season (a player of the club's nation) or a season (one from abroad), rising to it from where
+    he started."""
+    weeks = weeks_at_club(world, rec, listed)
+    home = rec.nation == club.league.nation
+    settled = max(1, int(world.weeks_per_season * _SETTLED_SEASONS[home]))
+    if weeks is None or weeks >= settled:
+        return 100
+    start = _ARRIVING[home] + int(r.random() * 10)
+    return min(99, start + (100 - start) * weeks // settled)
 
 
 # ---- Careers as the career page shows them ------------------------------------------------------

@@ -19,7 +19,7 @@ or in the second (m-1):59, whose time event moves the event minute to m; extra t
 in 91-119. Cards and substitutions fall in their minute.
 """
 
-from . import rng
+from . import careers, rng
 from .season import EXTRA_TIME, PENALTIES, RESERVE_COMPETITION_BASE
 from .world import LINE_OF
 
@@ -623,9 +623,11 @@ def plan_of(world, fixture, clubs):
     parents = loan_parents(world)
     for cid, other in ((fixture.home, fixture.away), (fixture.away, fixture.home)):
         club = clubs.get(cid)
-        players = club.players if club else []
-        if any(parents.get(p.id) == other for p in players):
-            players = [p for p in players if parents.get(p.id) != other]
+        # A player serving a ban for a sending-off is not picked, nor one on loan against the club
+        # that lent him.
+        banned = careers.suspended(world, fixture, cid, lambda f: plan_of(world, f, clubs))
+        players = [p for p in club.players
+                   if p.id not in banned and parents.get(p.id) != other] if club else []
         plan.sides.append(_side(picks, world, cid, players, week, fixture))
 
     hg, ag = fixture.home_goals, fixture.away_goals

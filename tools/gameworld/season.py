@@ -141,12 +141,19 @@ class Season:
     # Managers ---------------------------------------------------------------------------------
     def _make_managers(self):
         r = rng.make(self.world.seed, 'managers')
+        # Every manager of a game has a nationality (the manager list's column and his profile);
+        # a test world with edge values keeps its unknown ones. Drawn anew from a stream of their
+        # own, so the rest stays as it was.
+        nations = rng.make(self.world.seed, 'manager-nations')
+
+        def known(nation):
+            return nation if nation or self.world.edge_values else 1 + int(nations.random() * 198)
         next_id = 5000
         for club in self.world.clubs:
             club.manager = None
             if r.random() < 0.85:
                 m = Manager(next_id, '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST)),
-                            club.league.nation if r.random() < 0.7 else r.choice([0, r.randrange(1, 199)]),
+                            known(club.league.nation if r.random() < 0.7 else r.choice([0, r.randrange(1, 199)])),
                             club)
                 club.manager = m
                 self.managers.append(m)
@@ -160,7 +167,7 @@ class Season:
                     '%s %s' % (named.choice(_MANAGER_FIRST), named.choice(_MANAGER_LAST))
             else:
                 name = '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST))
-            self.managers.append(Manager(next_id, name, r.randrange(0, 199), None))
+            self.managers.append(Manager(next_id, name, known(r.randrange(0, 199)), None))
             next_id += 1
         r.shuffle(self.managers)
 

@@ -17,8 +17,6 @@ KEEPER_FREE_SLOTS = (6, 9)
 _ROLE_OF = {1: 0, 2: 1, 3: 1, 4: 1, 5: 1, 12: 2, 13: 2, 14: 2, 22: 3, 23: 3, 24: 3}
 _SIDE_OF = {2: 6, 3: 5, 4: 4, 5: 5, 12: 6, 13: 5, 14: 4, 22: 6, 23: 5, 24: 4}
 
-LOAN_FEE = -103
-NO_TRANSFER_FEE = -99
 RETIRED_CLUB = -5
 NO_CLUB = -1
 RETIRING_POTENTIAL = -2
@@ -30,6 +28,8 @@ class Stats:
 
     def __init__(self, history=False):
         self.apps = self.subs = self.goals = self.assists = self.motm = 0
+        # Of a past season's goals, those in the national cup (careers.fit_past); not in the file.
+        self.cup_goals = 0
         self.bookings = self.sendoffs = self.rating_total = self.rated = 0
         self.wins = self.draws = 0
         self.history = history
@@ -60,6 +60,7 @@ class PlayerRecord:
         self.injury_kind = 0
         self.injury_days = 0
         self.ban = 0
+        self.sent_off = None    # the match his ban is for: (week, opponent id, competition id)
         self.unused = 0
         # Scoring run, run without scoring (a keeper's runs of clean sheets and of goals against),
         # consecutive starts: careers.sequences.
@@ -204,17 +205,6 @@ def _total(parts):
     return t
 
 
-def _history_entry(r, club, fee, season):
-    h = _season_stats(r, 30, r.random() < 0.3)
-    h.history = True
-    h.wins = h.draws = 0
-    h.fee = fee
-    h.season = season
-    h.club = club
-    h.markers = (r.random() < 0.2, r.random() < 0.2)
-    return h
-
-
 def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
     rec.positions = _flags_of(position, r)
     rec.age = age
@@ -240,53 +230,47 @@ def _fill_player(rec, r, world, position, age, nation, attacker_scale=30):
     rec.seasons = [league, cup, friendly, _total([league, cup, friendly]), _season_stats(r, 4, attacker)]
 
 
-def _career(r, world, rec, clubs, with_loan):
-    """The spells before this season, oldest first: a few at other clubs (with a loan among them
-    for some), then the one at the club that holds him now (the parent club of a player on loan
-    here), from the season it signed him to last season, one entry a season; none before the
-    season he turned seventeen. This season is the career page's row of his own (a player lent out
-    and back this season gets its entries in _build). The counters follow from the seasons played:
-    careers.fit_past."""
-    history = []
-    back = r.randrange(0, 5)
+def _former_career_draws(r, rec, clubs, with_loan):
+    """The draws the careers were once made of from the squads' stream, taken as they were so the
+    rest of the squads comes out as before (the careers come from a stream of their own:
+    careers.career_path)."""
+    entry = 13      # a history entry's draws: its counters, its markers
+    r.randrange(0, 5)
     steps = r.randrange(0, 4)
-    last_offset = steps - 1 + (2 if with_loan else 0)
-    season = max(1, world.season - max(back, last_offset))
     for _ in range(steps):
-        other = r.choice(clubs).id
-        history.append(_history_entry(r, other, r.choice((0, r.randrange(1, 5000), NO_TRANSFER_FEE)),
-                                      season))
-        season += 1
+        r.choice(clubs)
+        r.randrange(1, 5000)
+        r.choice((0, 1, 2))
+        _skip(r, entry)
     if with_loan:
-        parent = r.choice(clubs).id
-        history.append(_history_entry(r, parent, r.randrange(1, 3000), season))
-        history.append(_history_entry(r, rec.club, LOAN_FEE, season))
-        history.append(_history_entry(r, parent, NO_TRANSFER_FEE, season + 1))
-    signed = None
-    if rec.club > 0 and (history or r.random() < 0.5):
-        signed = _history_entry(r, rec.club, r.choice((0, r.randrange(1, 9000))), world.season)
-    # The draws above as they always were; the spells end by last season, the move to the club he
-    # plays for after the last of them, and none lies before the season he turned seventeen.
-    last = world.season - 1
-    late = max([h.season for h in history] + [last]) - last
-    for h in history:
-        h.season = max(1, h.season - late)
-    first = world.season - max(0, rec.age - 17)
-    history = [h for h in history if h.season >= first]
-    if signed is not None and first > last:
-        signed = None
-    if signed is not None:
-        if rec.loan:
-            signed.club = rec.loan[0]
-        signed.season = min(last, history[-1].season + 1) if history else \
-            max(first, 1, world.season - max(1, back))
-        history.append(signed)
-        for later in range(signed.season + 1, world.season):
-            stay = Stats(history=True)
-            stay.fee = NO_TRANSFER_FEE
-            stay.season = later
-            stay.club = signed.club
-            history.append(stay)
+        r.choice(clubs)
+        r.randrange(1, 3000)
+        _skip(r, 3 * entry)
+    if rec.club > 0 and (steps or with_loan or r.random() < 0.5):
+        r.randrange(1, 9000)
+        r.choice((0, 1))
+        _skip(r, entry)
+
+
+def _skip(r, draws):
+    for _ in range(draws):
+        r.random()
+
+
+def _career(r, paths, world, rec, clubs, with_loan):
+    """The career before this season (careers.career_path): a player on loan here has his spell at
+    the parent club end with the loan, a free agent one spell at the club that released him."""
+    _former_career_draws(r, rec, clubs, with_loan)
+    if rec.kind == 'free':
+        released = clubs[int(paths.random() * len(clubs))].id
+        return careers.career_path(paths, world, rec, released, clubs, one_club=True)
+    home = rec.loan[0] if rec.loan else rec.club
+    history = careers.career_path(paths, world, rec, home, clubs, with_loan=with_loan)
+    if rec.loan:
+        if history:
+            history[-1].fee = careers.LOAN_FEE
+        else:
+            history.append(careers.history_entry(home, world.season, careers.LOAN_FEE))
     return history
 
 
@@ -521,8 +505,8 @@ def loan_parents(world):
 
 def _build(world):
     r = rng.make(world.seed, 'squads')
-    # Its own stream: the loans out and back this season leave the rest of the world as it was.
-    loans_back = rng.make(world.seed, 'squads-loan-return')
+    # The careers from a stream of their own.
+    paths = rng.make(world.seed, 'career-paths')
     sq = Squads()
     clubs = world.clubs
     records = []
@@ -543,18 +527,20 @@ def _build(world):
                 rec.injury_kind = r.randrange(110, 128)
                 rec.injury_days = r.randrange(1, 300)
             elif special == 2:
-                rec.ban = r.randrange(1, 4)
+                # A test world's ban without a sending-off; in a season's world the bans follow
+                # from the sendings-off of the matches played (careers.bans).
+                ban = r.randrange(1, 4)
+                rec.ban = ban if world.edge_values else 0
             elif special == 3:
                 rec.potential = RETIRING_POTENTIAL
-            rec.history = _career(r, world, rec, clubs, with_loan=special == 4)
+            rec.history = _career(r, paths, world, rec, clubs, with_loan=special == 4)
             if special == 5 and len(clubs) > 1:
                 # Lent out earlier this season and back at his club: this season's games count
-                # for the spell he came back to.
+                # for his club's spell.
                 borrower = clubs[(ci + 2) % len(clubs)].id
                 if borrower == club.id:
                     borrower = clubs[(ci + 1) % len(clubs)].id
-                rec.history.append(_history_entry(loans_back, borrower, LOAN_FEE, world.season))
-                rec.history.append(_history_entry(loans_back, club.id, NO_TRANSFER_FEE, world.season))
+                careers.lent_out_and_back(rec, borrower, world.season)
             records.append(rec)
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)
@@ -577,7 +563,7 @@ def _build(world):
         # Without a club he has played no match this season (the draws stay, so the rest of the
         # world comes out as before).
         rec.seasons = [Stats() for _ in rec.seasons]
-        rec.history = _career(r, world, rec, clubs, with_loan=False)
+        rec.history = _career(r, paths, world, rec, clubs, with_loan=False)
         records.append(rec)
     sq.records = records
 
@@ -674,8 +660,8 @@ def _competition_stats(squad, matches, plans):
 
 
 def _sent_off_for_ban(squad, league):
-    """A banned player who played in the league was sent off there: the sending-off his ban stands
-    for."""
+    """A test world's banned player who played in the league was sent off there: the sending-off
+    his ban stands for."""
     for rec, st in zip(squad, league):
         if rec.ban and st is not None and st.apps + st.subs and not st.sendoffs:
             st.sendoffs = 1
@@ -713,7 +699,10 @@ def _season_figures(world, sq):
         for comp in comps:
             for rec, st in zip(squad, _competition_stats(squad, per_comp[comp], plans)):
                 sq.by_competition[(rec.id, comp)] = st
-        _sent_off_for_ban(squad, [sq.by_competition.get((rec.id, club.league.id)) for rec in squad])
+        if world.edge_values:
+            _sent_off_for_ban(squad, [sq.by_competition.get((rec.id, club.league.id)) for rec in squad])
+        else:
+            careers.bans(world, squad, club, s.club_matches(club), plans)
         cups = [comp for comp in comps if comp != club.league.id]
         own = friendlies.get(club.id, [])
         figures = _competition_stats(squad, own, plans) if own else None
@@ -737,7 +726,27 @@ def _season_figures(world, sq):
     if not world.edge_values:
         sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
         transfers.future_payments(world, sq)
+        _adaptation(world, sq)
     careers.fit_past(world, sq)
+
+
+def _adaptation(world, sq):
+    """The team details' adaptation of every player from his time at the club (careers.adaptation);
+    a test world keeps the one drawn."""
+    r = rng.make(world.seed, 'adaptation')
+    listed = {}
+    for week, season, moves in sq.transfers or ():
+        for pid, _, buyer, _, _ in moves:
+            listed[pid] = (week, season)
+    records = {rec.id: rec for rec in sq.records if rec.kind == 'normal'}
+    for club in world.clubs:
+        d = sq.details.get(club.id)
+        if d is None:
+            continue
+        for k, added in enumerate(d.added):
+            rec = records.get(added[0])
+            if rec is not None and rec.club == club.id:
+                d.added[k] = added[:3] + (careers.adaptation(world, rec, club, listed, r),) + added[4:]
 
 
 def _position_graphs(world, s, sq):

@@ -3,12 +3,13 @@ before and this season's weeks so far), and the career moves they are: one sourc
 list, the players' careers, the clubs' transfer totals and records, the finances and the news.
 
 A listed move ends the player's spell at the selling club in the season of the move: that spell's
-last career entry carries the fee (a loan's -103), which the career page shows in the row of the
-club he moved to and the player page gives as "Fee Paid", "Season Signed" and "Signed From". The
-spell his career had at the club he plays for now becomes his spell at the seller, so he was there
-before; a player bought this season plays no match for his new club before the week he joined.
-Every player on loan is listed as a loan from his parent club; a club's record transfers and its
-add-on payments name moves the careers hold as well (career_deals, future_payments).
+last career entry carries the fee and the deal's marker (a loan's -103), which the career page
+shows in the row of the club he moved to and the player page gives as "Fee Paid", "Season Signed"
+and "Signed From", as it shows every move of a career (careers.career_path). The spell his career
+had at the club he plays for now becomes his spell at the seller, so he was there before; a player
+bought this season plays no match for his new club before the week he joined. Every player on loan
+is listed as a loan from his parent club; a club's record transfers, its add-on payments and its
+manager's transfer totals name moves the careers hold as well (career_deals, future_payments).
 
 Career fees are on the money scale of the estimated values: a fee near what the player was worth
 in the season he moved (money.estimated_value at his age then).
@@ -17,7 +18,7 @@ A world with edge values keeps the data file's own draw (families/datafile.py); 
 fees are rescaled there.
 """
 
-from . import rng
+from . import careers, rng
 from .money import estimated_value, fee_near
 
 LOAN_FEE = -103
@@ -98,9 +99,10 @@ class _Draw:
 
     def movable(self, rec):
         """A club's own player who stayed at the club all season so far (none on loan, none back
-        from a loan this season) and has not been listed yet."""
+        from a loan this season, none whose spell there had a season away on loan) and has not
+        been listed yet."""
         return (rec.kind == 'normal' and rec.club > 0 and not rec.loan and rec.id not in self.moved and
-                all(e.season < self.world.season for e in rec.history))
+                all(e.season < self.world.season and e.fee != LOAN_FEE for e in rec.history))
 
     def pick(self, pool, index=None):
         """A movable player of the pool (that fits the section, when one is given), or None."""
@@ -134,19 +136,11 @@ def _club_before_spell(rec):
     return rec.history[k - 1].club if k > 0 else -1
 
 
-def _entry(club, season, fee):
-    from .squads import Stats
-    e = Stats(history=True)
-    e.fee = fee
-    e.season = season
-    e.club = club
-    return e
-
-
-def end_spell(rec, club, season, fee):
-    """The career of a player who left club in season for fee: his spell at the club he plays for
-    now was his spell at club, and its last entry, of that season, carries the fee (marked as the
-    listed move's, see career_deals)."""
+def end_spell(rec, club, season, fee, flags=0):
+    """The career of a player who left club in season for fee (an exchange for flags 1, an
+    auction for 2): his spell at the club he plays for now was his spell at club, and its last
+    entry, of that season, carries the fee and the marker (marked as the listed move's, see
+    career_deals)."""
     h = rec.history
     k = len(h)
     while k > 0 and h[k - 1].club == rec.club:
@@ -154,33 +148,43 @@ def end_spell(rec, club, season, fee):
     for e in h[k:]:
         e.club = club
     if h and h[-1].club == club and h[-1].season <= season:
+        # The move replaces the one the spell ended with (a loanee's loan from his parent).
+        h[-1].fee, h[-1].markers = NO_TRANSFER_FEE, (False, False)
         for later in range(h[-1].season + 1, season + 1):
-            h.append(_entry(club, later, NO_TRANSFER_FEE))
-        h[-1].fee = fee
+            h.append(careers.history_entry(club, later))
     else:
-        h.append(_entry(club, season, fee))
+        h.append(careers.history_entry(club, season))
+    h[-1].fee = fee
+    h[-1].markers = (flags == 1 and fee > 0, flags == 2 and fee > 0)
     h[-1].listed_move = True
 
 
 def career_deals(world, sq):
     """{club id: (purchases, sales)} of the moves for a fee the careers hold besides the listed
-    ones: a career entry with a fee at a club other than the entry's before it is that club's
-    purchase from the other and the other's sale, (player, other club, fee, season) each."""
+    ones: an entry with a fee ends the player's spell at its club, the seller, and the next entry's
+    club (or the club he plays for, after the last) bought him; (player, other club, fee, season)
+    each, the season the entry's."""
     cache = getattr(sq, '_career_deals', None)
     if cache is None:
         cache = {}
         for rec in sq.records:
             if rec.kind not in ('normal', 'free'):
                 continue
-            h = rec.history
-            for before, e in zip(h, h[1:]):
-                if e.fee <= 0 or getattr(e, 'listed_move', False) or getattr(before, 'listed_move', False) or \
-                        before.club <= 0 or e.club <= 0 or before.club == e.club:
+            for e, seller, buyer in careers.moves(rec):
+                if e.fee <= 0 or getattr(e, 'listed_move', False) or seller <= 0 or buyer <= 0:
                     continue
-                cache.setdefault(e.club, ([], []))[0].append((rec.id, before.club, e.fee, e.season))
-                cache.setdefault(before.club, ([], []))[1].append((rec.id, e.club, e.fee, e.season))
+                cache.setdefault(buyer, ([], []))[0].append((rec.id, seller, e.fee, e.season))
+                cache.setdefault(seller, ([], []))[1].append((rec.id, buyer, e.fee, e.season))
         sq._career_deals = cache
     return cache
+
+
+def deal_week(world, player, season):
+    """The week of a move of the careers in a season the game data file does not list it: the same
+    for the club that bought him and the club that sold him, and last season one before the weeks
+    the file lists."""
+    weeks = world.weeks_per_season - 3 if season == world.season - 1 else world.weeks_per_season
+    return 1 + rng.make(world.seed, 'deal-week-%d-%d' % (player, season)).randrange(max(1, weeks))
 
 
 def draw(world, sq, first):
@@ -244,10 +248,11 @@ def draw(world, sq, first):
         # Some deals are exchanges (1) or auctions (2).
         flags = r.choice((0, 0, 1, 2)) if fee > 0 else 0
         d.list_move(index, rec, seller, fee, flags)
-        _bought(rec, seller, fee, d.weeks[index][1], d)
+        _bought(rec, seller, fee, d.weeks[index][1], d, flags)
     for rec, seller, fee in probe_deals:
-        d.list_move(probe_index, rec, seller, fee, 1 if seller == other.id else 2)
-        _bought(rec, seller, fee, d.weeks[probe_index][1], d)
+        flags = 1 if seller == other.id else 2
+        d.list_move(probe_index, rec, seller, fee, flags)
+        _bought(rec, seller, fee, d.weeks[probe_index][1], d, flags)
     _last_week_moves(world, d, records)
     return d.sections
 
@@ -273,11 +278,11 @@ def _last_week_moves(world, d, records):
         seller = sellers[int(r.random() * len(sellers))]
         fee = fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
         d.list_move(index, rec, seller, fee, 0)
-        _bought(rec, seller, fee, world.season, d)
+        _bought(rec, seller, fee, world.season, d, 0)
         wanted -= 1
 
 
-def _bought(rec, seller, fee, season, d):
+def _bought(rec, seller, fee, season, d, flags):
     """The career of a player bought from seller (-1: signed without a club, released by the club
     he was at before, or by a club drawn for him)."""
     club = seller
@@ -285,7 +290,7 @@ def _bought(rec, seller, fee, season, d):
         # The club his career ends at, unless that is the club he plays for now (or he has none).
         last = rec.history[-1].club if rec.history else -1
         club = last if last > 0 and last != rec.club else d.seller_for(rec)
-    end_spell(rec, club, season, fee)
+    end_spell(rec, club, season, fee, flags)
 
 
 def _loan_from(rec, parent, season):

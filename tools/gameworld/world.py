@@ -40,6 +40,26 @@ def _word(r, parts):
     return ''.join(r.choice(_SYLLABLES) for _ in range(parts)).capitalize()
 
 
+class _Names:
+    """Players' names, no two alike in the world: a squad list, a statistics list or a league's
+    scorers never name two players the same (the lists show the first name's initial, which the
+    syllables keep apart, and the last name). A name already taken is drawn again from a stream
+    of its own, so the rest of the world stays as it was; past the two-syllable last names a world
+    of some twenty thousand players would run out of, a three-syllable one."""
+
+    def __init__(self, seed):
+        self.taken = set()
+        self.r = rng.make(seed, 'player-names')
+
+    def unique(self, first, last):
+        tries = 0
+        while (first, last) in self.taken:
+            tries += 1
+            first, last = _word(self.r, 1), _word(self.r, 2 if tries < 20 else 3)
+        self.taken.add((first, last))
+        return '%s %s' % (first, last)
+
+
 # The lines of a side by position code: goalkeeper 0, defence 1, midfield 2, attack 3.
 LINE_OF = {1: 0, 2: 1, 3: 1, 4: 1, 5: 1, 12: 2, 13: 2, 14: 2, 22: 3, 23: 3, 24: 3}
 # A squad of sixteen or more holds what a manager fields a side and a bench from: two or three
@@ -172,9 +192,10 @@ class World:
             self._set_league_rules()
 
         next_player = 1000
+        names = _Names(seed)
         for club in self.clubs:
             for _ in range(players_per_club):
-                p = Player(next_player, '%s %s' % (_word(r, 1), _word(r, 2)), club,
+                p = Player(next_player, names.unique(_word(r, 1), _word(r, 2)), club,
                            club.league.nation if r.random() < 0.8 else r.randrange(1, 199),
                            r.choice(POSITIONS), 17 + r.randrange(18))
                 next_player += 1

@@ -838,7 +838,14 @@ TEST_F(playerPages, theCurrentSeasonRowFollowsTheLoans)
     EXPECT_EQ(latest.season, season);
     EXPECT_EQ(latest.appearances, back->getAppearances(5));
     EXPECT_EQ(latest.goals, back->getGoals(5));
-    EXPECT_EQ(latest.fee, stats::loanFee) << "each spell shows the fee of the entry before it";
+    // Each row shows the fee of the entry before it: the loan on the borrower's row, nothing on the
+    // return.
+    EXPECT_EQ(latest.fee, stats::noTransferFee);
+    ASSERT_GE(career->getRows().size(), 2u);
+    const gfkSpCareer::careerRow& loan = career->getRows()[1];
+    EXPECT_NE(loan.clubId, back->getClubId());
+    EXPECT_EQ(loan.season, season);
+    EXPECT_EQ(loan.fee, stats::loanFee);
     EXPECT_FALSE(harness::showsText("Season " + std::to_string(season + 1)));
     harness::saveScreenshot("squad_player_career_back_from_loan");
 

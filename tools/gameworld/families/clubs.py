@@ -37,7 +37,7 @@ from ..money import (estimated_value, facility_increase_weeks, facility_saving, 
                      prize_money, ticket_price, weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
-from ..transfers import career_deals
+from ..transfers import career_deals, deal_week
 
 _PLACES = ['Park', 'Stadium', 'Arena', 'Ground', 'Field']
 
@@ -156,12 +156,6 @@ def _past_week(world, r, seasons):
     return r.choice(seasons), 1 + r.randrange(world.weeks_per_season)
 
 
-def _deal_week(world, player, season):
-    """The week of a player's move in a season the game data file does not list it: the same for
-    the club that bought him and the club that sold him, and last season one before the weeks
-    the file lists."""
-    weeks = world.weeks_per_season - 3 if season == world.season - 1 else world.weeks_per_season
-    return 1 + rng.make(world.seed, 'deal-week-%d-%d' % (player, season)).randrange(max(1, weeks))
 
 
 def _runs(matches, test):
@@ -355,7 +349,7 @@ def _derive(world, c, club, index):
         if earlier is not None:
             best = max(earlier[k], key=lambda d: (d[2], d[3], d[0]), default=None)
             record = (-1, -1, 0, 0) if best is None else \
-                (best[0], best[1], best[2], _stamp(best[3], _deal_week(world, best[0], best[3])))
+                (best[0], best[1], best[2], _stamp(best[3], deal_week(world, best[0], best[3])))
         biggest = max(deals, key=lambda d: d[2], default=None)
         if biggest is not None and biggest[2] >= record[2]:
             record = biggest

@@ -26,6 +26,7 @@ from ..money import prize_base
 from ..schedule import CUP_FINAL_ROUND
 from ..season import season_of
 from ..squads import player_competition_stats, squads
+from ..world import EUROPEAN_NATION
 
 
 class _Undetailed:
@@ -279,16 +280,19 @@ def _derive(world, c, comp, kind, clubs):
             if mine.rated and 2 * mine.apps >= len(played.get(rec.club, ())):
                 ratings.append((rec.id, mine.rating_total * 1000 // mine.rated))
             all_time[rec.id] = mine.goals
-        if not league:
-            # A cup's share of the seasons before.
-            all_time[rec.id] = all_time.get(rec.id, 0) + sum(e.goals for e in rec.history) // 6
+    # The seasons before, as the careers split each spell's goals (careers.fit_past): a league's
+    # goals of every spell at a club of the league, a national cup's of every spell at a club of
+    # its nation (those of players who have left too); the European cups' careers hold none.
+    spells = careers.past_spells(world, sq)
     if league:
-        # The seasons before: the goals of every spell at a club of the league (those of players
-        # who have left it too).
-        spells = careers.past_spells(world, sq)
-        for x in clubs:
-            for rec, e in spells.get(x.id, ()):
-                all_time[rec.id] = all_time.get(rec.id, 0) + e.goals
+        past = clubs
+    else:
+        past = [x for x in world.clubs if x.league.nation == comp.nation] if comp.nation != EUROPEAN_NATION else []
+    for x in past:
+        for rec, e in spells.get(x.id, ()):
+            goals = e.goals - e.cup_goals if league else e.cup_goals
+            if goals:
+                all_time[rec.id] = all_time.get(rec.id, 0) + goals
     c['lists'][3] = _descending(scorers, 10)
     c['lists'][4] = _descending(ratings, 10)
     c['lists'][5] = _descending([(pid, goals) for pid, goals in all_time.items() if goals], 10)

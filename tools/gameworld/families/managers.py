@@ -22,6 +22,8 @@ from .. import rng
 from ..encoding import RecordFile
 from ..history import history_of
 from ..season import season_of
+from ..squads import squads
+from ..transfers import career_deals, deal_week
 
 
 def _career(r, index):
@@ -94,7 +96,8 @@ def _record(world, r, manager, s, h):
     """A manager's record that the seasons agree with: appointed no later than last week; his games
     at his club are its league seasons since then (the season he came in the part after his week)
     and this season's matches so far, before them an earlier career over the seasons before; his
-    honours are his club's since he came. Sums in thousands of euro for the transfers."""
+    honours are his club's since he came; his transfer spending and income his club's deals since
+then (thousands of euro)."""
     season = 1 + r.randrange(world.season)
     if season < world.season:
         week = 1 + r.randrange(world.weeks_per_season)
@@ -128,15 +131,45 @@ def _record(world, r, manager, s, h):
             career[4] += ga
         honours = [hon for hon in h.honours_of(club) if hon[0] >= season]
     managed = world.season - season + 1
+    # The draws stay, so the figures after them come out as before.
+    r.randrange(1 + 6000 * managed)
+    r.randrange(1 + 5000 * managed)
+    spending, income = _deals_since(world, club, season * 100 + week)
     return {
         'week': week,
         'season': season,
-        'spending': r.randrange(1 + 6000 * managed),
-        'income': r.randrange(1 + 5000 * managed),
+        'spending': spending,
+        'income': income,
         'kept': r.randrange(1000),
         'career': tuple(career),
         'honours': honours,
     }
+
+
+def _deals_since(world, club, stamp):
+    """The club's transfer spending and income (thousands) from the week given on: the fees of the
+    transfers the game data file lists and of the moves the careers hold (transfers.career_deals,
+    each in its week), loans and free transfers for nothing."""
+    if club is None:
+        return 0, 0
+    sq = squads(world)
+    spending = income = 0
+    for week, season, moves in sq.transfers or ():
+        if season * 100 + week < stamp:
+            continue
+        for _, seller, buyer, fee, _ in moves:
+            if fee > 0:
+                spending += fee if buyer == club.id else 0
+                income += fee if seller == club.id else 0
+    bought, sold = career_deals(world, sq).get(club.id, ([], []))
+    for deals, mine in ((bought, True), (sold, False)):
+        for player, _, fee, season in deals:
+            if season * 100 + deal_week(world, player, season) >= stamp:
+                if mine:
+                    spending += fee
+                else:
+                    income += fee
+    return spending, income
 
 
 def build(world):

@@ -275,6 +275,10 @@ def _squad_news(world, club, records):
             matches = 'match' if rec.ban == 1 else '%s matches' % _number(rec.ban)
             text = ('%s is banned for the next %s of %s, the league confirmed in week %d.'
                     % (_player(p), matches, _club(club), world.week))
+            opponent = next((c for c in world.clubs if rec.sent_off and c.id == rec.sent_off[1]), None)
+            if opponent is not None:
+                text = ('%s, sent off against %s in week %d, is banned for the next %s of %s.'
+                        % (_player(p), _club(opponent), rec.sent_off[0], matches, _club(club)))
             out.append(_Story(world.week, 3, BAN, '%s banned for %s' % (p.name, 'one ' + matches if rec.ban == 1
                                                                              else matches), text))
     return out
