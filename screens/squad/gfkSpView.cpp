@@ -352,7 +352,8 @@ void gfkSpView::drawInfoPage(int pass) const
     drawText(getInjuryText().c_str(), selectionValueX, H - selectionLabels[0].y, textFont);
     drawText(getBanText().c_str(), selectionValueX, H - selectionLabels[1].y, textFont);
 
-    // Form: the last five ratings, latest first; a slot without a match (255) stays empty.
+    // Form: the last five match ratings, the oldest first and the latest (the first byte) last; a
+    // slot without a match (255) stays empty.
     for (int n = 4, k = 0; n >= 0; --n, ++k) {
         const int32_t rating = player->getFormRating(n);
         if (rating > 0 && rating != 255) drawNumberRight(rating, formRight + formStep * k, H - formY, textFont, false);

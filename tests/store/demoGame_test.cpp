@@ -4091,6 +4091,43 @@ std::string managerTransfersAreHisClubsDeals(const loadedWorld& w)
     return out.text();
 }
 
+// A player's form is his ratings in the last five league and cup matches he played for his club,
+// the latest in the first byte, and empty (255) for each match short of five; a player without a
+// club has none.
+std::string formFromTheLastMatches(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    std::map<int32_t, std::vector<int32_t>> ratings;   // player -> ratings, latest first
+    for (const lag* c : w.clubs) {
+        const std::vector<clubMatch>& matches = w.matchesOf.at(c->getId());
+        for (auto k = matches.rbegin(); k != matches.rend(); ++k) {
+            auto m = byNumber.find(k->number);
+            if (m == byNumber.end()) continue;
+            const playedSide& side = m->second->sides[m->second->sides[0].club == c->getId() ? 0 : 1];
+            for (const lineUpEntry& e : side.lineUp) {
+                const spiller* p = w.player(e.player);
+                if (p && p->getClubId() == c->getId() && e.rating >= 1 && e.rating <= 10) ratings[e.player].push_back(e.rating);
+            }
+        }
+    }
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<int32_t>& played = ratings[id];
+        for (int32_t n = 0; n < 5; ++n) {
+            const int32_t expected = n < int32_t(played.size()) ? played[n] : 255;
+            if (p->getFormRating(n) != expected) {
+                out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), ": form byte ", n, " is ", p->getFormRating(n),
+                        ", his match ", n + 1, " back ", expected == 255 ? std::string("not played") : "rated " + std::to_string(expected));
+                break;
+            }
+        }
+    }
+    return out.text();
+}
+
 // A goalkeeper comes on only for the one in goal hurt or sent off: at most once in a season of his
 // career and this season.
 std::string goalkeepersRarelyComeOn(const loadedWorld& w)
@@ -4250,6 +4287,7 @@ const invariant invariants[] = {
     {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
+    {"formFromTheLastMatches", formFromTheLastMatches},
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},

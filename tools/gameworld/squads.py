@@ -711,13 +711,17 @@ def _season_figures(world, sq):
             rec.seasons[1] = _total([sq.by_competition[(rec.id, comp)] for comp in cups])
             rec.seasons[2] = figures[k] if figures else Stats()
             rec.seasons[3] = _total(rec.seasons[:3])
-    # The current sequences from the same matches; a player without a club has none.
+    # The current sequences and form from the same matches; a player without a club has none.
     sq.bests = {}
     for club in world.clubs:
         sq.bests[club.id] = careers.sequences(world, by_club.get(club.id, []), club, s.club_matches(club), plans)
+        if not world.edge_values:
+            _form(by_club.get(club.id, []), s.club_matches(club), plans)
     for rec in sq.records:
         if rec.kind == 'free':
             rec.runs = (0, 0, 0)
+            if not world.edge_values:
+                rec.form = [255] * 5
     _position_graphs(world, s, sq)
     # The careers' fees on the money scale; the moves of the listed weeks in the careers of the
     # players they move (a world with edge values lists the data file's own draw).
@@ -728,6 +732,20 @@ def _season_figures(world, sq):
         transfers.future_payments(world, sq)
         _adaptation(world, sq)
     careers.fit_past(world, sq)
+
+
+def _form(squad, matches, plans):
+    """Each player's form: his ratings in the last five league and cup matches he played for the
+    club, the latest in the first byte; an empty byte (255) for each match short of five."""
+    played = {rec.id: [] for rec in squad}
+    for f, *_ in matches:
+        plan = plans.get(f.number)
+        for pid, rating in (plan.ratings.items() if plan else ()):
+            if pid in played:
+                played[pid].append(rating)
+    for rec in squad:
+        latest = played[rec.id][::-1][:5]
+        rec.form = latest + [255] * (5 - len(latest))
 
 
 def _adaptation(world, sq):
