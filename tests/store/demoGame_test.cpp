@@ -3511,6 +3511,32 @@ std::string aLiveMarket(const loadedWorld& w)
     return out.text();
 }
 
+// The manager's club offers none of its regulars: a player it puts up for auction or on the transfer
+// list started no more league and cup matches this season than the middle man of its squad did.
+std::string ownClubOffersItsFringe(const loadedWorld& w)
+{
+    offences out;
+    const int32_t own = w.store.ownClub ? w.store.ownClub->getId() : -1;
+    std::vector<int32_t> starts;
+    for (const auto& [id, p] : w.players)
+        if (id > 0 && p->getClubId() == own && !p->isOnLoan()) starts.push_back(p->getAppearances(5));
+    if (starts.empty()) return "the manager's club has no squad";
+    std::sort(starts.begin(), starts.end());
+    const int32_t middle = starts[starts.size() / 2];
+    auto check = [&](const qvAction& a) {
+        const spiller* p = w.player(a.getPlayerId());
+        if (a.getClubId() == own && p && p->getAppearances(5) > middle)
+            out.add(actionText(w, a), " offers ", w.playerName(a.getPlayerId()), ", ", p->getAppearances(5),
+                    " starts this season; the squad's middle man ", middle);
+    };
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            check(*a);
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction) check(*a);
+    return out.text();
+}
+
 // The loans as every page tells them: a club's "Players loaned out" (its details' list) names the
 // players on loan from it, with weeks of the loan to run, and each loan is a move of the data file
 // from the parent club to the club he plays for.
@@ -4288,6 +4314,7 @@ const invariant invariants[] = {
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},
+    {"ownClubOffersItsFringe", ownClubOffersItsFringe},
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},

@@ -348,6 +348,21 @@ def _actions(world):
     def player_of(club):
         return r.choice(club.players) if club.players else None
 
+    # A club sells the men it needs least: a world without edge values puts up for auction and
+    # lists a player of the squad's half that started fewest league and cup matches this season
+    # (drawn from a stream of its own, the draw above kept so the other actions stay as they were).
+    fringe = rng.make(world.seed, 'market-fringe')
+
+    def spare(club, drawn):
+        if money is None or drawn is None:
+            return drawn
+        def starts(p):
+            rec = money.records.get(p.id)
+            return sum(st.apps for st in rec.seasons[:2]) if rec else 0
+        squad = sorted((p for p in club.players if p.id not in offered and not on_loan(p)), key=starts)
+        half = squad[:max(1, len(squad) // 2)]
+        return half[int(fringe.random() * len(half))] if half else drawn
+
     def on_loan(player):
         """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
         return bool(money and getattr(money.records.get(player.id), 'loan', None))
@@ -422,6 +437,7 @@ def _actions(world):
             if sold is None or not on_loan(sold):
                 break
             sold = player_of(seller)
+        sold = spare(seller, sold)
         if sold is None:
             continue
         offered.add(sold.id)
@@ -453,6 +469,7 @@ def _actions(world):
             if listed is None or not (listed.id in offered or on_loan(listed)):
                 break
             listed = player_of(club)
+        listed = spare(club, listed)
         if listed is not None and not (money and (listed.id in offered or on_loan(listed))):
             offered.add(listed.id)
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
