@@ -84,6 +84,21 @@ void clickAndSave(const std::string& text, int32_t code, const std::string& shot
     harness::saveScreenshot("road_" + shot);
 }
 
+// The same with the left-hand menu's row of that text: a page may have a tab of the same name (a
+// cup's "Standings" beside the menu's league "Standings"), and the menu stands left of it.
+void clickMenuAndSave(const std::string& text, int32_t code, const std::string& shot)
+{
+    SCOPED_TRACE(text);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* row = nullptr;
+    for (const harness::shownText& t : texts)
+        if (t.text == text && (!row || t.pageX < row->pageX)) row = &t;
+    ASSERT_NE(row, nullptr) << "nothing reads " << text;
+    harness::click(row->pageX + 5, row->pageY - 5);
+    EXPECT_EQ(appState.pageCode, code);
+    harness::saveScreenshot("road_" + shot);
+}
+
 // Whether the page shows a control (a tab, a button) with that caption.
 bool hasControl(const std::string& caption)
 {
@@ -226,8 +241,8 @@ void tourTheSeason(minne& store)
         clickAndSave("Finances", pc::leaguePrizeMoney, cup + "_prize_money");
     }
 
-    // The league.
-    clickAndSave("Standings", pc::standings, "league_standings");
+    // The league, from the menu (the last cup's page has tabs of the same names).
+    clickMenuAndSave("Standings", pc::standings, "league_standings");
     clickAndSave("League Page", pc::leagueMainPage, "league_page");
     clickAndSave("Statistics", pc::leagueStatistics, "league_statistics");
     clickAndSave("History", pc::leagueHistory, "league_history");
