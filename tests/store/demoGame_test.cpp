@@ -4064,6 +4064,33 @@ std::string allTimeScorersWithinCareers(const loadedWorld& w)
     return out.text();
 }
 
+// Every competition with seasons behind it (league, national cup and European cup alike) has an
+// all-time top scorer list that reaches back past this season: some player in it has more goals
+// than he scored in it this season. A player left out of a full list of this season's leading
+// scorers scored no more than its last one.
+std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
+{
+    offences out;
+    constexpr int32_t leading = 3, allTime = 5, fullList = 10;
+    for (const auto& [cid, t] : w.competitionById) {
+        if (t->getHistoryCount() == 0 || !t->getStatsList(allTime)) continue;
+        std::map<int32_t, int32_t> season;
+        int32_t last = 0, count = 0;
+        for (const tStats* e = t->getStatsList(leading); e; e = e->next, ++count) {
+            season[e->getId()] = e->getValue();
+            last = e->getValue();
+        }
+        bool past = false;
+        for (const tStats* e = t->getStatsList(allTime); e && !past; e = e->next) {
+            const auto it = season.find(e->getId());
+            past = e->getValue() > (it != season.end() ? it->second : count >= fullList ? last : 0);
+        }
+        if (!past)
+            out.add(t->getName(), ": ", t->getHistoryCount(), " past seasons, yet every all-time top scorer holds only this season's goals");
+    }
+    return out.text();
+}
+
 // A manager's transfer spending and income since his appointment are his club's deals since then:
 // the listed transfers of the weeks from his own on, and the moves for a fee the careers hold of
 // the seasons after it (those of his first season may fall either side of his week).
@@ -4311,6 +4338,7 @@ const invariant invariants[] = {
     {"careerMovesOnTheirRows", careerMovesOnTheirRows},
     {"noSeasonAtThreeClubs", noSeasonAtThreeClubs},
     {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
+    {"allTimeScorersReachPastSeasons", allTimeScorersReachPastSeasons},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},

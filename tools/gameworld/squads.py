@@ -30,6 +30,9 @@ class Stats:
         self.apps = self.subs = self.goals = self.assists = self.motm = 0
         # Of a past season's goals, those in the national cup (careers.fit_past); not in the file.
         self.cup_goals = 0
+        # Of those, the ones in a European cup (the cup's id in continental_cup).
+        self.continental_goals = 0
+        self.continental_cup = -1
         self.bookings = self.sendoffs = self.rating_total = self.rated = 0
         self.wins = self.draws = 0
         self.history = history
