@@ -2840,6 +2840,27 @@ std::string tacklesAndPassesOfFootball(const loadedWorld& w)
     return out.text();
 }
 
+// The player table's interceptions are football's: a side cuts out 5-25 passes a match, no player
+// more than 7.
+std::string interceptionsOfFootball(const loadedWorld& w)
+{
+    offences out;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int side = 0; side < 2; ++side) {
+            int32_t total = 0;
+            for (int32_t n = 1; n <= 16; ++n) {
+                const matchPlayer* p = v.replay->getPlayer(20 * side + n);
+                if (!p || p->getPlayerId() == 0) continue;
+                total += p->getInterceptions();
+                if (p->getInterceptions() > 7)
+                    out.add(tablePlayer(w, v, *p), ": ", p->getInterceptions(), " interceptions");
+            }
+            if (total < 5 || total > 25) out.add(v.file, ": side ", side + 1, " made ", total, " interceptions");
+        }
+    if (viewedReplays(w).empty()) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
 // Each player's condition in the player table starts from the fitness his player page shows (his
 // club's details) and falls with the minutes he played: by a seventh to a third of a point a minute
 // for an outfield player, a twentieth to a sixth for a goalkeeper; a substitute who did not come
@@ -4339,6 +4360,7 @@ const invariant invariants[] = {
     {"noSeasonAtThreeClubs", noSeasonAtThreeClubs},
     {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
     {"allTimeScorersReachPastSeasons", allTimeScorersReachPastSeasons},
+    {"interceptionsOfFootball", interceptionsOfFootball},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},

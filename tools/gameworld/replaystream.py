@@ -501,6 +501,9 @@ _HEADING = (0.0, 0.8, 0.7, 1.3)
 # possession, and how much each second above (or below) that share adds (or takes).
 _LOSE = 0.03
 _LOSE_PER_SECOND = 0.005
+# Of the passes that go to the other side, the share a player of it cuts out: a side makes some
+# 10-15 interceptions a match.
+_CUT_OUT = 0.22
 # The chance per move that the man on the ball passes it (else he carries it on), and the chance
 # that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
@@ -521,6 +524,9 @@ class _Match:
     def __init__(self, world, plan, clubs):
         self.plan = plan
         self.r = rng.make(world.seed, 'replay/%d' % plan.fixture.number)
+        # Which passes to the other side a player cuts out (the viewer counts those), apart from
+        # the match's other draws.
+        self.cut_out = rng.make(world.seed, 'interceptions/%d' % plan.fixture.number)
         self.w = _Writer(plan)
         self.clubs = clubs
         self.period = 1
@@ -727,11 +733,13 @@ class _Match:
         self.w.receive(mate)
 
     def intercept(self, slot):
-        """The holder's pass goes to slot, a player of the other side."""
+        """The holder's pass goes to slot, a player of the other side: now and then one he cuts
+        out (an interception), else a pass that was his to collect."""
         x, y = self.pass_cell()
         self.w.kick(8, x, y)
-        self.w.ev(62, slot)
-        self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
+        if self.cut_out.random() < _CUT_OUT:
+            self.w.ev(62, slot)
+            self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
         self.w.receive(slot)
         self.progress = 1 - self.progress
 
