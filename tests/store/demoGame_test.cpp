@@ -2861,6 +2861,24 @@ std::string interceptionsOfFootball(const loadedWorld& w)
     return out.text();
 }
 
+// A player booked or sent off in the viewer's player table committed a foul in the match: the
+// card's foul is his in the table.
+std::string cardsFollowFouls(const loadedWorld& w)
+{
+    offences out;
+    int32_t cards = 0;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
+            const matchPlayer* p = v.replay->getPlayer(slot);
+            if (!p || p->getPlayerId() == 0 || !(p->isBooked() || p->isSentOff())) continue;
+            ++cards;
+            if (p->getFouls() == 0)
+                out.add(tablePlayer(w, v, *p), p->isSentOff() ? ": sent off" : ": booked", " with no foul");
+        }
+    if (cards == 0) out.add("no card in the replays of ", w.folder);
+    return out.text();
+}
+
 // Each player's condition in the player table starts from the fitness his player page shows (his
 // club's details) and falls with the minutes he played: by a seventh to a third of a point a minute
 // for an outfield player, a twentieth to a sixth for a goalkeeper; a substitute who did not come
@@ -4361,6 +4379,7 @@ const invariant invariants[] = {
     {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
     {"allTimeScorersReachPastSeasons", allTimeScorersReachPastSeasons},
     {"interceptionsOfFootball", interceptionsOfFootball},
+    {"cardsFollowFouls", cardsFollowFouls},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},
