@@ -2742,6 +2742,34 @@ std::string ratingsFromTheMatch(const loadedWorld& w)
     return out.text();
 }
 
+// A player injured now (the news of this week tells his injury) played none of his club's matches
+// of last week, the week the replay shows: he was not hurt in a match its report leaves unhurt.
+std::string injuredPlayedNoMatchOfLastWeek(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    int32_t injured = 0;
+    for (const auto& [id, p] : w.players) {
+        if (p->getInjuryDays() <= 0 || !w.club(p->getClubId())) continue;
+        ++injured;
+        auto matches = w.matchesOf.find(p->getClubId());
+        if (matches == w.matchesOf.end()) continue;
+        for (const clubMatch& cm : matches->second) {
+            auto m = byNumber.find(cm.number);
+            if (cm.week != w.week - 1 || m == byNumber.end()) continue;
+            for (const playedSide& side : m->second->sides)
+                for (const lineUpEntry& e : side.lineUp)
+                    if (e.player == id && e.rating != 255)
+                        out.add(w.playerName(id), ": injured for ", p->getInjuryDays(), " days, yet played ",
+                                matchName(w, *m->second), " in week ", cm.week);
+        }
+    }
+    if (injured == 0) out.add("no injured player");
+    return out.text();
+}
+
 // ---- The viewer's player table ------------------------------------------------------------------
 
 // A replay of the folder ("MM<n>.TQV") played to its end as the viewer plays it: the players put on
@@ -4380,6 +4408,7 @@ const invariant invariants[] = {
     {"allTimeScorersReachPastSeasons", allTimeScorersReachPastSeasons},
     {"interceptionsOfFootball", interceptionsOfFootball},
     {"cardsFollowFouls", cardsFollowFouls},
+    {"injuredPlayedNoMatchOfLastWeek", injuredPlayedNoMatchOfLastWeek},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},

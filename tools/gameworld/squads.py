@@ -708,6 +708,8 @@ def _season_figures(world, sq):
             careers.bans(world, squad, club, s.club_matches(club), plans)
         cups = [comp for comp in comps if comp != club.league.id]
         own = friendlies.get(club.id, [])
+        if not world.edge_values:
+            _hurt_in_training(world, squad, s.club_matches(club) + own, plans)
         figures = _competition_stats(squad, own, plans) if own else None
         for k, rec in enumerate(squad):
             rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
@@ -735,6 +737,29 @@ def _season_figures(world, sq):
         transfers.future_payments(world, sq)
         _adaptation(world, sq)
     careers.fit_past(world, sq)
+
+
+def _hurt_in_training(world, squad, matches, plans):
+    """The squad's injury of this week is one picked up in training: a player who played in
+    none of the club's matches of last week (the one the replay shows) gets it in place of one who
+    did, so the news of his injury never follows a match he played to its end unhurt."""
+    week = world.week - 1
+    played = set()
+    for f, _, home, _, _, wk in matches:
+        plan = plans.get(f.number)
+        if wk != week or plan is None:
+            continue
+        lineup = plan.sides[0 if home else 1].ids
+        played.update(lineup[:11])
+        played.update(lineup[sub.on_slot - 1] for sub in plan.subs if sub.side == (0 if home else 1))
+    for rec in squad:
+        if rec.injury_days <= 0 or rec.id not in played:
+            continue
+        spare = next((o for o in reversed(squad) if o.id not in played and o.injury_days <= 0 and not o.loan
+                      and not o.ban and o.potential != RETIRING_POTENTIAL), None)
+        if spare is not None:
+            spare.injury_kind, spare.injury_days = rec.injury_kind, rec.injury_days
+            rec.injury_kind, rec.injury_days = 0, 0
 
 
 def _form(squad, matches, plans):
