@@ -3604,6 +3604,32 @@ std::string ownClubOffersItsFringe(const loadedWorld& w)
     return out.text();
 }
 
+// A club does not offer a player it bought this season: nobody it put on its transfer list or up
+// for auction came to it in a transfer of this season (the latest transfers).
+std::string noneOfferedRightAfterBuying(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, std::pair<int32_t, int32_t>> bought;   // player -> buyer, week
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        if (h->getSeason() == w.season)
+            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+                if (t->getFee() != stats::loanFee) bought[t->getPlayerId()] = {t->getBuyingClubId(), h->getWeek()};
+    auto check = [&](const qvAction& a) {
+        auto it = bought.find(a.getPlayerId());
+        if (it != bought.end() && it->second.first == a.getClubId())
+            out.add(actionText(w, a), " offers ", w.playerName(a.getPlayerId()), ", bought by ", w.clubName(a.getClubId()),
+                    " in week ", it->second.second);
+    };
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            check(*a);
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction) check(*a);
+    if (bought.empty()) out.add("no transfer this season");
+    return out.text();
+}
+
 // The loans as every page tells them: a club's "Players loaned out" (its details' list) names the
 // players on loan from it, with weeks of the loan to run, and each loan is a move of the data file
 // from the parent club to the club he plays for.
@@ -4409,6 +4435,7 @@ const invariant invariants[] = {
     {"interceptionsOfFootball", interceptionsOfFootball},
     {"cardsFollowFouls", cardsFollowFouls},
     {"injuredPlayedNoMatchOfLastWeek", injuredPlayedNoMatchOfLastWeek},
+    {"noneOfferedRightAfterBuying", noneOfferedRightAfterBuying},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},
