@@ -4184,6 +4184,30 @@ std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
     return out.text();
 }
 
+// A career reaches back as far as the player's adult years and the world's seasons go: a player
+// seventeen or older in the earliest season a career page shows (five before this one, or the
+// first) has a career row of that season. A past season's man-of-the-match awards follow its
+// figures: none beyond the row's starts, and at least one for a season of eight goals or more.
+std::string careersReachBackToTheirAdultYears(const loadedWorld& w)
+{
+    offences out;
+    const int32_t earliest = std::max(1, w.season - 5);
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const stats* first = p->getHistory();
+        if (p->getAge() - (w.season - earliest) >= 17 && (!first || first->getSeason() > earliest))
+            out.add(w.playerName(id), ", ", p->getAge(), ": his career begins in season ",
+                    first ? first->getSeason() : w.season, ", not ", earliest);
+        for (const stats* e = first; e; e = e->next) {
+            if (e->getSeason() >= w.season) continue;
+            if (e->getManOfTheMatch() > e->getAppearances() || (e->getGoals() >= 8 && e->getManOfTheMatch() == 0))
+                out.add(w.playerName(id), ", season ", e->getSeason(), ": man of the match ", e->getManOfTheMatch(),
+                        " times in ", e->getAppearances(), " starts with ", e->getGoals(), " goals");
+        }
+    }
+    return out.text();
+}
+
 // A manager's transfer spending and income since his appointment are his club's deals since then:
 // the listed transfers of the weeks from his own on, and the moves for a fee the careers hold of
 // the seasons after it (those of his first season may fall either side of his week).
@@ -4436,6 +4460,7 @@ const invariant invariants[] = {
     {"cardsFollowFouls", cardsFollowFouls},
     {"injuredPlayedNoMatchOfLastWeek", injuredPlayedNoMatchOfLastWeek},
     {"noneOfferedRightAfterBuying", noneOfferedRightAfterBuying},
+    {"careersReachBackToTheirAdultYears", careersReachBackToTheirAdultYears},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},

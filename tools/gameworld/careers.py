@@ -23,6 +23,9 @@ _PAST_CUP_MATCHES = 4
 _CONTINENTAL_GROUP_MATCHES = 6
 _CONTINENTAL_FINALIST_MATCHES = 3
 _STARTERS = 11
+# Man-of-the-match awards of a past season: about this many a start, and a share of a goal.
+_MOTM_PER_START = 0.05
+_MOTM_PER_GOAL = 0.3
 _SUBSTITUTES = 3
 # The share of a goalkeeper's past seasons in which he came on once.
 _KEEPER_ON = 0.1
@@ -101,7 +104,7 @@ def _move(r):
 
 def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
     """The career entries before this season, oldest first (the counters follow: fit_past): one
-    entry a season at each club, the seasons from the one he turned seventeen and at most five
+    entry a season at each club, every season from the one he turned seventeen, at most five
     back; the last spell at home, the club that holds him now (a loanee's parent club, the club
     that released a free agent), from at least last season, and spells at other clubs before it,
     the last of which sold him to home (one_club: none). with_loan: a season of his spell at home
@@ -110,7 +113,10 @@ def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
     first = max(1, world.season - max(0, rec.age - 17))
     if first > last or not clubs:
         return []
-    shown = min(last - first + 1, 1 + int(r.random() * _SHOWN_SEASONS))
+    # Every season from the one he turned seventeen, as far back as the world's seasons go (the
+    # draw that once cut a career short stays, so the rest of the stream comes out alike).
+    r.random()
+    shown = min(last - first + 1, _SHOWN_SEASONS)
     start = last - shown + 1
     stay = shown if one_club else 1 + int(r.random() * shown)
     if with_loan and shown >= 2:
@@ -264,6 +270,13 @@ def fit_past(world, sq):
                 e.cup_goals = 0
             else:
                 e.cup_goals = sum(1 for _ in range(e.goals) if split.random() < cup_share[key])
+    # Man of the match now and then for a regular, more often for a season of goals; never more
+    # often than he started.
+    awards = rng.make(world.seed, 'career-motm')
+    for key in sorted(groups):
+        for rec, e in groups[key]:
+            e.motm = min(e.apps, _rounded(awards, e.apps * _MOTM_PER_START * 2 * awards.random() +
+                                          e.goals * _MOTM_PER_GOAL))
     # Of a cup goal of a club in a European cup that season, one in that cup as often as its
     # matches there are among the club's cup matches; the rest in the national cup.
     split = rng.make(world.seed, 'career-continental-goals')
