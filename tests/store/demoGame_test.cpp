@@ -3970,6 +3970,31 @@ std::string trainingDirectionByAge(const loadedWorld& w)
     return out.text();
 }
 
+// Development marks follow a player's prospects: a player whose potential is above his rating has
+// some, one whose potential is not has none; and a player under 24 with marks does not fall in
+// his club's rating changes.
+std::string developmentFollowsProspects(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        std::set<int32_t> fell;
+        for (const qvRatingChange* r = details->getRatingChanges(); r; r = static_cast<const qvRatingChange*>(r->next))
+            if (r->getChangeCode() < 0) fell.insert(r->getPlayerId());
+        for (const auto& [pid, p] : w.players) {
+            if (p->getClubId() != clubId || p->isOnLoan()) continue;
+            const plAddRatings* added = details->findAddedRatings(pid);
+            if (!added) continue;
+            const int32_t marks = added->getMarkCount(), rating = p->getAverageRating() / 1000;
+            if ((p->getPotential() > rating) != (marks > 0))
+                out.add(w.playerName(pid), ": rating ", rating, ", potential ", p->getPotential(), ", development ", marks);
+            if (p->getAge() < 24 && marks > 0 && fell.count(pid))
+                out.add(w.playerName(pid), ", ", p->getAge(), " with development ", marks, ", falls in his rating changes");
+        }
+    }
+    return out.text();
+}
+
 // ---- Bans, career moves, names and managers ---------------------------------------------------------
 
 // The game's rule: a red card bans a player from his club's next three league and cup matches.
@@ -4461,6 +4486,7 @@ const invariant invariants[] = {
     {"injuredPlayedNoMatchOfLastWeek", injuredPlayedNoMatchOfLastWeek},
     {"noneOfferedRightAfterBuying", noneOfferedRightAfterBuying},
     {"careersReachBackToTheirAdultYears", careersReachBackToTheirAdultYears},
+    {"developmentFollowsProspects", developmentFollowsProspects},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},
