@@ -2742,6 +2742,34 @@ std::string ratingsFromTheMatch(const loadedWorld& w)
     return out.text();
 }
 
+// A player injured now (the news of this week tells his injury) played none of his club's matches
+// of last week, the week the replay shows: he was not hurt in a match its report leaves unhurt.
+std::string injuredPlayedNoMatchOfLastWeek(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    int32_t injured = 0;
+    for (const auto& [id, p] : w.players) {
+        if (p->getInjuryDays() <= 0 || !w.club(p->getClubId())) continue;
+        ++injured;
+        auto matches = w.matchesOf.find(p->getClubId());
+        if (matches == w.matchesOf.end()) continue;
+        for (const clubMatch& cm : matches->second) {
+            auto m = byNumber.find(cm.number);
+            if (cm.week != w.week - 1 || m == byNumber.end()) continue;
+            for (const playedSide& side : m->second->sides)
+                for (const lineUpEntry& e : side.lineUp)
+                    if (e.player == id && e.rating != 255)
+                        out.add(w.playerName(id), ": injured for ", p->getInjuryDays(), " days, yet played ",
+                                matchName(w, *m->second), " in week ", cm.week);
+        }
+    }
+    if (injured == 0) out.add("no injured player");
+    return out.text();
+}
+
 // ---- The viewer's player table ------------------------------------------------------------------
 
 // A replay of the folder ("MM<n>.TQV") played to its end as the viewer plays it: the players put on
@@ -2837,6 +2865,45 @@ std::string tacklesAndPassesOfFootball(const loadedWorld& w)
                     byLine[1][0], " of ", byLine[1][1]);
     }
     if (viewedReplays(w).empty()) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
+// The player table's interceptions are football's: a side cuts out 5-25 passes a match, no player
+// more than 7.
+std::string interceptionsOfFootball(const loadedWorld& w)
+{
+    offences out;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int side = 0; side < 2; ++side) {
+            int32_t total = 0;
+            for (int32_t n = 1; n <= 16; ++n) {
+                const matchPlayer* p = v.replay->getPlayer(20 * side + n);
+                if (!p || p->getPlayerId() == 0) continue;
+                total += p->getInterceptions();
+                if (p->getInterceptions() > 7)
+                    out.add(tablePlayer(w, v, *p), ": ", p->getInterceptions(), " interceptions");
+            }
+            if (total < 5 || total > 25) out.add(v.file, ": side ", side + 1, " made ", total, " interceptions");
+        }
+    if (viewedReplays(w).empty()) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
+// A player booked or sent off in the viewer's player table committed a foul in the match: the
+// card's foul is his in the table.
+std::string cardsFollowFouls(const loadedWorld& w)
+{
+    offences out;
+    int32_t cards = 0;
+    for (const viewedReplay& v : viewedReplays(w))
+        for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
+            const matchPlayer* p = v.replay->getPlayer(slot);
+            if (!p || p->getPlayerId() == 0 || !(p->isBooked() || p->isSentOff())) continue;
+            ++cards;
+            if (p->getFouls() == 0)
+                out.add(tablePlayer(w, v, *p), p->isSentOff() ? ": sent off" : ": booked", " with no foul");
+        }
+    if (cards == 0) out.add("no card in the replays of ", w.folder);
     return out.text();
 }
 
@@ -3537,6 +3604,32 @@ std::string ownClubOffersItsFringe(const loadedWorld& w)
     return out.text();
 }
 
+// A club does not offer a player it bought this season: nobody it put on its transfer list or up
+// for auction came to it in a transfer of this season (the latest transfers).
+std::string noneOfferedRightAfterBuying(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, std::pair<int32_t, int32_t>> bought;   // player -> buyer, week
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        if (h->getSeason() == w.season)
+            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+                if (t->getFee() != stats::loanFee) bought[t->getPlayerId()] = {t->getBuyingClubId(), h->getWeek()};
+    auto check = [&](const qvAction& a) {
+        auto it = bought.find(a.getPlayerId());
+        if (it != bought.end() && it->second.first == a.getClubId())
+            out.add(actionText(w, a), " offers ", w.playerName(a.getPlayerId()), ", bought by ", w.clubName(a.getClubId()),
+                    " in week ", it->second.second);
+    };
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            check(*a);
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction) check(*a);
+    if (bought.empty()) out.add("no transfer this season");
+    return out.text();
+}
+
 // The loans as every page tells them: a club's "Players loaned out" (its details' list) names the
 // players on loan from it, with weeks of the loan to run, and each loan is a move of the data file
 // from the parent club to the club he plays for.
@@ -3877,6 +3970,31 @@ std::string trainingDirectionByAge(const loadedWorld& w)
     return out.text();
 }
 
+// Development marks follow a player's prospects: a player whose potential is above his rating has
+// some, one whose potential is not has none; and a player under 24 with marks does not fall in
+// his club's rating changes.
+std::string developmentFollowsProspects(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        std::set<int32_t> fell;
+        for (const qvRatingChange* r = details->getRatingChanges(); r; r = static_cast<const qvRatingChange*>(r->next))
+            if (r->getChangeCode() < 0) fell.insert(r->getPlayerId());
+        for (const auto& [pid, p] : w.players) {
+            if (p->getClubId() != clubId || p->isOnLoan()) continue;
+            const plAddRatings* added = details->findAddedRatings(pid);
+            if (!added) continue;
+            const int32_t marks = added->getMarkCount(), rating = p->getAverageRating() / 1000;
+            if ((p->getPotential() > rating) != (marks > 0))
+                out.add(w.playerName(pid), ": rating ", rating, ", potential ", p->getPotential(), ", development ", marks);
+            if (p->getAge() < 24 && marks > 0 && fell.count(pid))
+                out.add(w.playerName(pid), ", ", p->getAge(), " with development ", marks, ", falls in his rating changes");
+        }
+    }
+    return out.text();
+}
+
 // ---- Bans, career moves, names and managers ---------------------------------------------------------
 
 // The game's rule: a red card bans a player from his club's next three league and cup matches.
@@ -4060,6 +4178,57 @@ std::string allTimeScorersWithinCareers(const loadedWorld& w)
         if (goals > career)
             out.add(w.playerName(id), ": ", goals, " goals in the all-time lists (", where[id].substr(1), "), ", career,
                     " in his career");
+    }
+    return out.text();
+}
+
+// Every competition with seasons behind it (league, national cup and European cup alike) has an
+// all-time top scorer list that reaches back past this season: some player in it has more goals
+// than he scored in it this season. A player left out of a full list of this season's leading
+// scorers scored no more than its last one.
+std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
+{
+    offences out;
+    constexpr int32_t leading = 3, allTime = 5, fullList = 10;
+    for (const auto& [cid, t] : w.competitionById) {
+        if (t->getHistoryCount() == 0 || !t->getStatsList(allTime)) continue;
+        std::map<int32_t, int32_t> season;
+        int32_t last = 0, count = 0;
+        for (const tStats* e = t->getStatsList(leading); e; e = e->next, ++count) {
+            season[e->getId()] = e->getValue();
+            last = e->getValue();
+        }
+        bool past = false;
+        for (const tStats* e = t->getStatsList(allTime); e && !past; e = e->next) {
+            const auto it = season.find(e->getId());
+            past = e->getValue() > (it != season.end() ? it->second : count >= fullList ? last : 0);
+        }
+        if (!past)
+            out.add(t->getName(), ": ", t->getHistoryCount(), " past seasons, yet every all-time top scorer holds only this season's goals");
+    }
+    return out.text();
+}
+
+// A career reaches back as far as the player's adult years and the world's seasons go: a player
+// seventeen or older in the earliest season a career page shows (five before this one, or the
+// first) has a career row of that season. A past season's man-of-the-match awards follow its
+// figures: none beyond the row's starts, and at least one for a season of eight goals or more.
+std::string careersReachBackToTheirAdultYears(const loadedWorld& w)
+{
+    offences out;
+    const int32_t earliest = std::max(1, w.season - 5);
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const stats* first = p->getHistory();
+        if (p->getAge() - (w.season - earliest) >= 17 && (!first || first->getSeason() > earliest))
+            out.add(w.playerName(id), ", ", p->getAge(), ": his career begins in season ",
+                    first ? first->getSeason() : w.season, ", not ", earliest);
+        for (const stats* e = first; e; e = e->next) {
+            if (e->getSeason() >= w.season) continue;
+            if (e->getManOfTheMatch() > e->getAppearances() || (e->getGoals() >= 8 && e->getManOfTheMatch() == 0))
+                out.add(w.playerName(id), ", season ", e->getSeason(), ": man of the match ", e->getManOfTheMatch(),
+                        " times in ", e->getAppearances(), " starts with ", e->getGoals(), " goals");
+        }
     }
     return out.text();
 }
@@ -4311,6 +4480,13 @@ const invariant invariants[] = {
     {"careerMovesOnTheirRows", careerMovesOnTheirRows},
     {"noSeasonAtThreeClubs", noSeasonAtThreeClubs},
     {"allTimeScorersWithinCareers", allTimeScorersWithinCareers},
+    {"allTimeScorersReachPastSeasons", allTimeScorersReachPastSeasons},
+    {"interceptionsOfFootball", interceptionsOfFootball},
+    {"cardsFollowFouls", cardsFollowFouls},
+    {"injuredPlayedNoMatchOfLastWeek", injuredPlayedNoMatchOfLastWeek},
+    {"noneOfferedRightAfterBuying", noneOfferedRightAfterBuying},
+    {"careersReachBackToTheirAdultYears", careersReachBackToTheirAdultYears},
+    {"developmentFollowsProspects", developmentFollowsProspects},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},

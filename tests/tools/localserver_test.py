@@ -92,5 +92,28 @@ class managersAndClubsUnderOneLock(unittest.TestCase):
                     when(pair[0], before[0], after[0]), when(pair[1], before[1], after[1])))
 
 
+class servedGamesNameFullBenches(unittest.TestCase):
+    """The run command's games as a player meets them: in every league and cup match played, each
+    side names eleven and five substitutes (the viewer's bench shows no empty row)."""
+
+    def test_everySideOfEveryPlayedMatchNamesFiveSubstitutes(self):
+        from gameworld import matchplay
+        from gameworld.season import season_of
+        from gameworld.world import World
+        for spec in games.DEFAULT_GAMES:
+            _, seed, size = spec.split(':')
+            with self.subTest(spec):
+                world = World(int(seed), size)
+                clubs = {c.id: c for c in world.clubs}
+                s = season_of(world)
+                short = []
+                for f in s.league_fixtures + s.cup_fixtures:
+                    if f.played() and f.home in clubs and f.away in clubs:
+                        for side in matchplay.plan_of(world, f, clubs).sides:
+                            if 0 in side.ids[:16]:
+                                short.append('match %d: %s' % (f.number, side.ids))
+                self.assertEqual(short[:3], [], '%d sides with an empty place' % len(short))
+
+
 if __name__ == '__main__':
     unittest.main()

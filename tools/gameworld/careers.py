@@ -19,7 +19,13 @@ _ASSIST_RATE = {'keeper': 0.0, 'defender': 0.06, 'midfielder': 0.2, 'forward': 0
 _MEAN_SIDE_GOALS = 1.4
 # Cup matches of a past season besides the league's rounds, at most.
 _PAST_CUP_MATCHES = 4
+# A European cup's matches of a past season: its group's, and a finalist's semi-final legs and final.
+_CONTINENTAL_GROUP_MATCHES = 6
+_CONTINENTAL_FINALIST_MATCHES = 3
 _STARTERS = 11
+# Man-of-the-match awards of a past season: about this many a start, and a share of a goal.
+_MOTM_PER_START = 0.05
+_MOTM_PER_GOAL = 0.3
 _SUBSTITUTES = 3
 # The share of a goalkeeper's past seasons in which he came on once.
 _KEEPER_ON = 0.1
@@ -98,7 +104,7 @@ def _move(r):
 
 def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
     """The career entries before this season, oldest first (the counters follow: fit_past): one
-    entry a season at each club, the seasons from the one he turned seventeen and at most five
+    entry a season at each club, every season from the one he turned seventeen, at most five
     back; the last spell at home, the club that holds him now (a loanee's parent club, the club
     that released a free agent), from at least last season, and spells at other clubs before it,
     the last of which sold him to home (one_club: none). with_loan: a season of his spell at home
@@ -107,7 +113,10 @@ def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
     first = max(1, world.season - max(0, rec.age - 17))
     if first > last or not clubs:
         return []
-    shown = min(last - first + 1, 1 + int(r.random() * _SHOWN_SEASONS))
+    # Every season from the one he turned seventeen, as far back as the world's seasons go (the
+    # draw that once cut a career short stays, so the rest of the stream comes out alike).
+    r.random()
+    shown = min(last - first + 1, _SHOWN_SEASONS)
     start = last - shown + 1
     stay = shown if one_club else 1 + int(r.random() * shown)
     if with_loan and shown >= 2:
@@ -198,13 +207,16 @@ def fit_past(world, sq):
     standing = {rec.id: 0.3 + 0.7 * r.random() for rec in sq.records}
 
     natural = {}        # id(entry) -> (the goals the spell would bring, the matches it spans)
-    cup_share = {}      # (club id, season) -> the share of its matches that season in the cup
+    cup_share = {}      # (club id, season) -> the share of its matches that season in the cups
+    continental = _continental_matches(h)   # (club id, season) -> (cup id, its matches there)
+    continental_share = {}  # (club id, season) -> the share of its cup matches in a European cup
     for key in sorted(groups):
         club, season = clubs[key[0]], key[1]
         row = h.row(club, season)
         played = row.played if row else club.league.league_rounds()
-        matches = played + int(r.random() * (_PAST_CUP_MATCHES + 1))
+        matches = played + int(r.random() * (_PAST_CUP_MATCHES + 1)) + continental.get(key, (-1, 0))[1]
         cup_share[key] = (matches - played) / float(matches or 1)
+        continental_share[key] = continental.get(key, (-1, 0))[1] / float(matches - played or 1)
         strength = (row.goals_for / float(played * _MEAN_SIDE_GOALS)) if row and played else 1.0
         shares = []
         for rec, e in groups[key]:
@@ -258,6 +270,37 @@ def fit_past(world, sq):
                 e.cup_goals = 0
             else:
                 e.cup_goals = sum(1 for _ in range(e.goals) if split.random() < cup_share[key])
+    # Man of the match now and then for a regular, more often for a season of goals; never more
+    # often than he started.
+    awards = rng.make(world.seed, 'career-motm')
+    for key in sorted(groups):
+        for rec, e in groups[key]:
+            e.motm = min(e.apps, _rounded(awards, e.apps * _MOTM_PER_START * 2 * awards.random() +
+                                          e.goals * _MOTM_PER_GOAL))
+    # Of a cup goal of a club in a European cup that season, one in that cup as often as its
+    # matches there are among the club's cup matches; the rest in the national cup.
+    split = rng.make(world.seed, 'career-continental-goals')
+    for key in sorted(groups):
+        cup, count = continental.get(key, (-1, 0))
+        if not count:
+            continue
+        for rec, e in groups[key]:
+            e.continental_cup = cup
+            e.continental_goals = sum(1 for _ in range(e.cup_goals) if split.random() < continental_share[key])
+
+
+def _continental_matches(h):
+    """(club id, season) -> (European cup id, the club's matches in it) of the past seasons: the
+    group's matches of every entrant, and the semi-finals and final of the two finalists."""
+    out = {}
+    for season in h.seasons:
+        for cup_id, entrants in (h.continental_entrants(season) or {}).items():
+            final = h.finals.get((cup_id, season))
+            finalists = (final.winner.id, final.runner_up.id) if final else ()
+            for c in entrants:
+                out[(c.id, season)] = (cup_id, _CONTINENTAL_GROUP_MATCHES +
+                                       (_CONTINENTAL_FINALIST_MATCHES if c.id in finalists else 0))
+    return out
 
 
 def _clear(e):

@@ -501,12 +501,18 @@ _HEADING = (0.0, 0.8, 0.7, 1.3)
 # possession, and how much each second above (or below) that share adds (or takes).
 _LOSE = 0.03
 _LOSE_PER_SECOND = 0.005
+# Of the passes that go to the other side, the share a player of it cuts out: a side makes some
+# 10-15 interceptions a match.
+_CUT_OUT = 0.22
 # The chance per move that the man on the ball passes it (else he carries it on), and the chance
 # that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
 _PASS_FAILS = (0.16, 0.08, 0.14, 0.24)
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
+# A foul planned for a card is due this many seconds before it at the latest (it may wait for the
+# ball and for the moments before it).
+_FOUL_BEFORE_CARD = 120
 # A planned moment of play waits this long clear of a goal's build-up.
 _CLEAR_OF_GOAL = 25
 # The progress a side on the ball keeps within its own third, the middle and its attacking third.
@@ -521,6 +527,9 @@ class _Match:
     def __init__(self, world, plan, clubs):
         self.plan = plan
         self.r = rng.make(world.seed, 'replay/%d' % plan.fixture.number)
+        # Which passes to the other side a player cuts out (the viewer counts those), apart from
+        # the match's other draws.
+        self.cut_out = rng.make(world.seed, 'interceptions/%d' % plan.fixture.number)
         self.w = _Writer(plan)
         self.clubs = clubs
         self.period = 1
@@ -528,6 +537,8 @@ class _Match:
         self.cells = {}             # slot -> home cell of this period
         self.goal_seconds = {}
         self.corner_kick = False    # the next move of the side on the ball is a corner's cross
+        self.card_seconds = []      # (second, card) of the plan's cards, in the order shown
+        self.on_seconds = {}        # player id -> the second a substitute comes on
         self.restart_at = 0         # a dead ball is played again from this second on
         self.restart_keeper = False  # by the goalkeeper (a goal kick)
         self.steps = []             # the rest of a planned moment, one step a second
@@ -727,11 +738,13 @@ class _Match:
         self.w.receive(mate)
 
     def intercept(self, slot):
-        """The holder's pass goes to slot, a player of the other side."""
+        """The holder's pass goes to slot, a player of the other side: now and then one he cuts
+        out (an interception), else a pass that was his to collect."""
         x, y = self.pass_cell()
         self.w.kick(8, x, y)
-        self.w.ev(62, slot)
-        self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
+        if self.cut_out.random() < _CUT_OUT:
+            self.w.ev(62, slot)
+            self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
         self.w.receive(slot)
         self.progress = 1 - self.progress
 
@@ -873,7 +886,27 @@ class _Match:
                     break
             out.append((at, kind, side, detail))
         out.sort(key=lambda m: m[0])
-        self.pending = out
+        self.pending = self.fouls_before_cards(out, periods)
+
+    def fouls_before_cards(self, moments, periods):
+        """The moments with a foul of the side before each of its cards, while its man is on the
+        field (foul() gives each to the man booked for it): the earliest foul of the side not yet
+        taken after he came on and two minutes before the card, else the side's latest one not
+        taken brought forward to two minutes before the card (or just after he came on)."""
+        moments = [list(m) for m in moments]
+        taken = set()
+        for card_at, card in self.card_seconds:
+            on_at = self.on_seconds.get(card.player, 0)
+            fouls = [m for m in moments if m[1] == 'foul' and m[2] == card.side and id(m) not in taken]
+            if not fouls:
+                continue
+            fit = [m for m in fouls if on_at < m[0] < card_at - _FOUL_BEFORE_CARD]
+            if not fit:
+                start = next((a for _, a, b in periods if a <= card_at < b), 0)
+                fit = fouls[-1:]
+                fit[0][0] = max(start + 5, on_at + 5, card_at - _FOUL_BEFORE_CARD)
+            taken.add(id(fit[0]))
+        return sorted((tuple(m) for m in moments), key=lambda m: m[0])
 
     def steps_of(self, kind, side, detail):
         """The seconds of a planned moment, each a function."""
@@ -982,10 +1015,28 @@ class _Match:
         self.dead_ball(r.randrange(8, 15))
 
     def foul(self, side):
-        """A player of the side fouls the other side's man on the ball: a free kick."""
+        """A player of the side fouls the other side's man on the ball: a free kick. A player
+        of the side to be booked or sent off later who has not fouled yet commits it (the one whose
+        card comes first), so every card follows a foul of its man."""
         w, r = self.w, self.r
-        w.foul(self.pick(side, _FOULING))
+        w.foul(self.booked_next(side) or self.pick(side, _FOULING))
         self.dead_ball(r.randrange(5, 12))
+
+    def booked_next(self, side):
+        """The slot of the side's player on the field whose card is still to come and who has
+        committed no foul yet, the first card's (else one already booked without a foul); None
+        when there is none."""
+        w = self.w
+        # A foul held up past its card goes to the man booked without one.
+        for upcoming in (True, False):
+            for at, card in self.card_seconds:
+                if card.side != side or (at < w.t) == upcoming or w.acc.player(card.player).fouls:
+                    continue
+                slot = next((q for q, pid in w.occupant.items() if pid == card.player and side_of(q) == side and
+                             (q % 20) <= ON_FIELD and q not in w.sent_off), None)
+                if slot is not None:
+                    return slot
+        return None
 
     def offside(self, side):
         w, r = self.w, self.r
@@ -1147,6 +1198,11 @@ class _Match:
             for item in items:
                 within = self.r.randrange(0, 5) if item.minute in goal_minutes else self.r.randrange(0, 56)
                 out.setdefault(60 * item.minute + within, []).append((kind, item))
+                if kind == 'card':
+                    self.card_seconds.append((60 * item.minute + within, item))
+                else:
+                    self.on_seconds[self.plan.sides[item.side].ids[item.on_slot - 1]] = 60 * item.minute + within
+        self.card_seconds.sort(key=lambda c: c[0])
         return out
 
     def do_immediates(self, items):

@@ -30,6 +30,9 @@ class Stats:
         self.apps = self.subs = self.goals = self.assists = self.motm = 0
         # Of a past season's goals, those in the national cup (careers.fit_past); not in the file.
         self.cup_goals = 0
+        # Of those, the ones in a European cup (the cup's id in continental_cup).
+        self.continental_goals = 0
+        self.continental_cup = -1
         self.bookings = self.sendoffs = self.rating_total = self.rated = 0
         self.wins = self.draws = 0
         self.history = history
@@ -337,7 +340,7 @@ _KEEPER_CHANGE_SKILLS = (6, 7, 12, 14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 2
 _TRAINING_WEEKS = 20
 
 
-def _training(world, club, squad, development):
+def _training(world, club, squad, development, prospects=False):
     """The club's rating changes (player id, week, season, code), oldest first, over the last
     twenty weeks. Some players develop, each in one direction, by age and by the development
     marks the player pages show (development: player id -> marks): a young player mostly rises,
@@ -345,15 +348,20 @@ def _training(world, club, squad, development):
     now and then and falls now and then; a veteran mostly declines. A skill change in some of
     those weeks, and with every third one his overall rating moves the same way (with the first,
     now and then the potential of a young player rising or a veteran falling). Only weeks already
-    trained: every change is at least a week old."""
+    trained: every change is at least a week old. prospects (a world without edge values): a
+    young player with any marks never falls, one at his peak the less often the more he has."""
     r = rng.make(world.seed, 'training-%d' % club.id)
     dated = []      # (weeks ago, player id, code)
     for rec in squad:
         marks = min(8, development.get(rec.id, 0))
         if rec.age < 24:
             up, down = 0.35 + 0.06 * marks, max(0.0, 0.12 - 0.02 * marks)
+            if prospects and marks:
+                down = 0.0
         elif rec.age < 30:
             up, down = 0.2 + 0.03 * marks, 0.15
+            if prospects:
+                down = max(0.03, 0.15 - 0.02 * marks)
         else:
             up, down = 0.02 + 0.01 * marks, 0.45
         draw = r.random()
@@ -380,6 +388,31 @@ def _training(world, club, squad, development):
         if season >= 1:
             changes.append((pid, week, season, code))
     return changes
+
+
+def _development_marks(rec):
+    """A player's development marks (0-8) from his prospects: none when his potential is no
+    higher than his rating, else more the further he has to go and the younger he is."""
+    from .money import average_rating
+    if rec.potential == RETIRING_POTENTIAL:
+        return 0
+    room = rec.potential - average_rating(rec) // 1000
+    if room <= 0:
+        return 0
+    return min(8, (room + 2) // 3 + (2 if rec.age <= 20 else 1 if rec.age < 24 else 0))
+
+
+def _development_from_prospects(world, sq, by_club):
+    """Each club's development marks from its players' prospects on the game's scale (after the
+    money scale set skills and potential), and the training the marks lead to: the rating changes
+    and the home page's development by week."""
+    for club in world.clubs:
+        d = sq.details[club.id]
+        squad = by_club.get(club.id, [])
+        ids = {rec.id: rec for rec in squad}
+        d.added = [a[:6] + (_development_marks(ids[a[0]]),) + a[7:] if a[0] in ids else a for a in d.added]
+        d.changes = _training(world, club, squad, {a[0]: a[6] for a in d.added}, prospects=True)
+        d.byte_list_b = _development_by_week(world, d.changes)
 
 
 def _development_by_week(world, changes):
@@ -580,6 +613,8 @@ def _build(world):
     # Skills, wages and the club's money on the game's scale, from streams of their own.
     from . import money
     money.fill(world, sq)
+    if not world.edge_values:
+        _development_from_prospects(world, sq, by_club)
 
     for k in range(max(6, len(clubs) // 3)):
         s = _scout(r, 700000 + k)
@@ -705,6 +740,8 @@ def _season_figures(world, sq):
             careers.bans(world, squad, club, s.club_matches(club), plans)
         cups = [comp for comp in comps if comp != club.league.id]
         own = friendlies.get(club.id, [])
+        if not world.edge_values:
+            _hurt_in_training(world, squad, s.club_matches(club) + own, plans)
         figures = _competition_stats(squad, own, plans) if own else None
         for k, rec in enumerate(squad):
             rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
@@ -732,6 +769,29 @@ def _season_figures(world, sq):
         transfers.future_payments(world, sq)
         _adaptation(world, sq)
     careers.fit_past(world, sq)
+
+
+def _hurt_in_training(world, squad, matches, plans):
+    """The squad's injury of this week is one picked up in training: a player who played in
+    none of the club's matches of last week (the one the replay shows) gets it in place of one who
+    did, so the news of his injury never follows a match he played to its end unhurt."""
+    week = world.week - 1
+    played = set()
+    for f, _, home, _, _, wk in matches:
+        plan = plans.get(f.number)
+        if wk != week or plan is None:
+            continue
+        lineup = plan.sides[0 if home else 1].ids
+        played.update(lineup[:11])
+        played.update(lineup[sub.on_slot - 1] for sub in plan.subs if sub.side == (0 if home else 1))
+    for rec in squad:
+        if rec.injury_days <= 0 or rec.id not in played:
+            continue
+        spare = next((o for o in reversed(squad) if o.id not in played and o.injury_days <= 0 and not o.loan
+                      and not o.ban and o.potential != RETIRING_POTENTIAL), None)
+        if spare is not None:
+            spare.injury_kind, spare.injury_days = rec.injury_kind, rec.injury_days
+            rec.injury_kind, rec.injury_days = 0, 0
 
 
 def _form(squad, matches, plans):

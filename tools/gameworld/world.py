@@ -18,6 +18,7 @@ SIZES = {
     # under way, at a fixed season and week (see LEAGUE_WORLD).
     'medium': (6, 2, (20, 16), 12),
 }
+PLAYED_TINY_SQUAD = 20
 
 # The medium world's fixed point in time: the 36th week of the 6th season, when the league
 # rounds before it are played, the cups' quarter-finals are played and their semi-finals still
@@ -155,6 +156,11 @@ class World:
         self.edge_news = edge_news
         r = rng.make(seed, 'world')
         league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
+        if size == 'tiny' and not edge_values:
+            # A game played in a tiny world names a full bench, as a small one does: eleven, five
+            # substitutes and men to spare for bans and loans (a test world keeps the squads of
+            # twelve its tests count).
+            players_per_club = PLAYED_TINY_SQUAD
         self.name = 'Generated League %d' % seed
         self.season = 2 + r.randrange(5)
         self.leagues = []

@@ -282,15 +282,23 @@ def _derive(world, c, comp, kind, clubs):
             all_time[rec.id] = mine.goals
     # The seasons before, as the careers split each spell's goals (careers.fit_past): a league's
     # goals of every spell at a club of the league, a national cup's of every spell at a club of
-    # its nation (those of players who have left too); the European cups' careers hold none.
+    # its nation, a European cup's of every spell at a club in it that season (those of players
+    # who have left too).
     spells = careers.past_spells(world, sq)
     if league:
         past = clubs
+    elif comp.nation != EUROPEAN_NATION:
+        past = [x for x in world.clubs if x.league.nation == comp.nation]
     else:
-        past = [x for x in world.clubs if x.league.nation == comp.nation] if comp.nation != EUROPEAN_NATION else []
+        past = world.clubs
     for x in past:
         for rec, e in spells.get(x.id, ()):
-            goals = e.goals - e.cup_goals if league else e.cup_goals
+            if league:
+                goals = e.goals - e.cup_goals
+            elif comp.nation != EUROPEAN_NATION:
+                goals = e.cup_goals - e.continental_goals
+            else:
+                goals = e.continental_goals if e.continental_cup == comp.id else 0
             if goals:
                 all_time[rec.id] = all_time.get(rec.id, 0) + goals
     c['lists'][3] = _descending(scorers, 10)

@@ -227,6 +227,14 @@ class _Money:
         status.terms['price'] = fee_near(self.value(status.terms['player']), 1.0 + 0.5 * self.m.random())
 
 
+def bought_this_season(world, money, player):
+    """Whether his club signed him within this season (his career's last entry is this season's,
+    at the club he left): a club does not offer a man it has just bought."""
+    rec = money.records.get(player.id)
+    h = rec.history if rec is not None else ()
+    return bool(h) and h[-1].season == world.season and h[-1].club != rec.club
+
+
 def _market(world, money, ident, stamp, older, auction, listing, auctions, offered):
     """The rest of the market as the game's other clubs make it: about three in ten list a player
     (most for a fee about his value, some for loan) and a few put one up for auction, with none to
@@ -241,7 +249,7 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
 
     def offer(club):
         free = [p for p in club.players if p.id not in offered and
-                not getattr(money.records.get(p.id), 'loan', None)]
+                not getattr(money.records.get(p.id), 'loan', None) and not bought_this_season(world, money, p)]
         if not free:
             return None
         chosen = free[int(t.random() * len(free))]
@@ -359,7 +367,8 @@ def _actions(world):
         def starts(p):
             rec = money.records.get(p.id)
             return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-        squad = sorted((p for p in club.players if p.id not in offered and not on_loan(p)), key=starts)
+        squad = sorted((p for p in club.players if p.id not in offered and not on_loan(p) and
+                        not bought_this_season(world, money, p)), key=starts)
         half = squad[:max(1, len(squad) // 2)]
         return half[int(fringe.random() * len(half))] if half else drawn
 

@@ -110,7 +110,8 @@ def _match(r, number, club, opponent, unavailable=frozenset()):
     formation = r.randrange(1, 10)
     d, mid, a = _LINES[formation]
     positions = (1,) + _DEFENCE[d] + _MIDFIELD[mid] + _ATTACK[a]
-    squad = _by_position(club.players[:16], formation, unavailable)
+    # Sixteen of the squad: those injured or banned for the match past them when it has enough.
+    squad = _by_position(club.players, formation, unavailable)[:16]
     ranks = list(range(1, len(squad) + 1))
     r.shuffle(ranks)
     for slot, (p, rank) in enumerate(zip(squad, ranks), 1):
