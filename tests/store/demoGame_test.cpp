@@ -3630,6 +3630,39 @@ std::string noneOfferedRightAfterBuying(const loadedWorld& w)
     return out.text();
 }
 
+// A player another club bids for is not also at auction or on the transfer list at his club.
+std::string noneBothOfferedAndSought(const loadedWorld& w)
+{
+    offences out;
+    std::set<int32_t> sought;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next)
+        if (a->getType() == actionType::approachToBuy) sought.insert(a->getPlayerId());
+    auto check = [&](const qvAction& a) {
+        if (sought.count(a.getPlayerId()))
+            out.add(actionText(w, a), " offers ", w.playerName(a.getPlayerId()), ", whom another club bids for");
+    };
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            check(*a);
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction) check(*a);
+    return out.text();
+}
+
+// Only a veteran retires: a player who will retire at the end of the season is 33 or older, and no
+// club loses more than one that way.
+std::string onlyVeteransRetire(const loadedWorld& w)
+{
+    offences out;
+    std::map<int32_t, int32_t> retiringAt;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || !p->isRetiring()) continue;
+        if (p->getAge() < 33) out.add(w.playerName(id), " of ", w.clubName(p->getClubId()), " retires at ", p->getAge());
+        if (++retiringAt[p->getClubId()] == 2) out.add(w.clubName(p->getClubId()), ": two players retire");
+    }
+    return out.text();
+}
+
 // The loans as every page tells them: a club's "Players loaned out" (its details' list) names the
 // players on loan from it, with weeks of the loan to run, and each loan is a move of the data file
 // from the parent club to the club he plays for.
@@ -4491,6 +4524,8 @@ const invariant invariants[] = {
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"formFromTheLastMatches", formFromTheLastMatches},
     {"ownClubOffersItsFringe", ownClubOffersItsFringe},
+    {"noneBothOfferedAndSought", noneBothOfferedAndSought},
+    {"onlyVeteransRetire", onlyVeteransRetire},
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},

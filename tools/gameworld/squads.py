@@ -536,6 +536,18 @@ def loan_parents(world):
     return world._loan_parents
 
 
+# The youngest a player ends his career at.
+RETIRING_AGE = 33
+
+
+def _retiring(squad):
+    """The squad's oldest player of RETIRING_AGE or more (none when it has none) says he will
+    retire at the end of the season; a player on loan here is his parent club's to speak for."""
+    old = [rec for rec in squad if rec.age >= RETIRING_AGE and not rec.loan]
+    if old:
+        max(old, key=lambda rec: rec.age).potential = RETIRING_POTENTIAL
+
+
 def _build(world):
     r = rng.make(world.seed, 'squads')
     # The careers from a stream of their own.
@@ -564,7 +576,7 @@ def _build(world):
                 # from the sendings-off of the matches played (careers.bans).
                 ban = r.randrange(1, 4)
                 rec.ban = ban if world.edge_values else 0
-            elif special == 3:
+            elif special == 3 and world.edge_values:
                 rec.potential = RETIRING_POTENTIAL
             rec.history = _career(r, paths, world, rec, clubs, with_loan=special == 4)
             if special == 5 and len(clubs) > 1:
@@ -575,6 +587,8 @@ def _build(world):
                     borrower = clubs[(ci + 1) % len(clubs)].id
                 careers.lent_out_and_back(rec, borrower, world.season)
             records.append(rec)
+        if not world.edge_values:
+            _retiring(records[-len(squad):] if squad else [])
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)
             rec = PlayerRecord(next_extra, first, last, RETIRED_CLUB)

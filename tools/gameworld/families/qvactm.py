@@ -367,8 +367,8 @@ def _actions(world):
         def starts(p):
             rec = money.records.get(p.id)
             return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-        squad = sorted((p for p in club.players if p.id not in offered and not on_loan(p) and
-                        not bought_this_season(world, money, p)), key=starts)
+        squad = sorted((p for p in club.players if p.id not in offered and p.id not in approached and
+                        not on_loan(p) and not bought_this_season(world, money, p)), key=starts)
         half = squad[:max(1, len(squad) // 2)]
         return half[int(fringe.random() * len(half))] if half else drawn
 
@@ -376,11 +376,14 @@ def _actions(world):
         """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
         return bool(money and getattr(money.records.get(player.id), 'loan', None))
 
+    # The own club's men other clubs bid for: none of them is also put up for auction or listed.
+    approached = set()
     for _ in range(3):
         other = r.choice(others)
         target = player_of(own)
         if target is None:
             break
+        approached.add(target.id)
         exchange = [0, 0, 0]
         if other.players:
             exchange[r.randrange(3)] = r.choice(other.players).id
