@@ -4372,6 +4372,41 @@ std::string goalkeepersRarelyComeOn(const loadedWorld& w)
     return out.text();
 }
 
+// A past season's starts at a club as a squad makes them: the goalkeepers' starts in their career
+// rows there together no more than the club's matches that season (one in goal a match), and all
+// its players' starts no more than eleven a match; a club-season whose rows hold a squad (sixteen
+// players or more) has at least nine starts a league round. The club's matches: its history row's
+// league rounds and, at most, a national cup run and a European cup's group, semi-final and final.
+std::string pastSquadsStartElevenAMatch(const loadedWorld& w)
+{
+    constexpr int32_t pastCupMatches = 4 + 6 + 3;
+    struct clubSeason {
+        int32_t keeperStarts = 0, starts = 0, players = 0;
+    };
+    std::map<std::pair<int32_t, int32_t>, clubSeason> seasons;  // (club, season)
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        std::set<std::pair<int32_t, int32_t>> counted;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            if (r.season >= w.season || r.club <= 0) continue;
+            clubSeason& c = seasons[{r.club, r.season}];
+            (p->isGoalkeeper() ? c.keeperStarts : c.starts) += r.apps;
+            c.players += counted.insert({r.club, r.season}).second;
+        }
+    }
+    offences out;
+    for (const auto& [key, c] : seasons) {
+        const lagstats* row = historyRow(w.club(key.first), key.second);
+        if (!row) continue;
+        const int32_t rounds = row->getHistoryPlayed(), matches = rounds + pastCupMatches;
+        const int32_t starts = c.starts + c.keeperStarts;
+        if (c.keeperStarts > matches || starts > 11 * matches || (c.players >= 16 && starts < 9 * rounds))
+            out.add(w.clubName(key.first), " season ", key.second, ": ", c.players, " players start ", starts,
+                    " times, its goalkeepers ", c.keeperStarts, ", in ", rounds, " league rounds and a cup run");
+    }
+    return out.text();
+}
+
 // A player who has been at his club since the season before last (his career's rows of the last
 // two seasons all there, this season's too) is at home there: fully adapted.
 std::string adaptedAtHisClub(const loadedWorld& w)
@@ -4522,6 +4557,7 @@ const invariant invariants[] = {
     {"developmentFollowsProspects", developmentFollowsProspects},
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
+    {"pastSquadsStartElevenAMatch", pastSquadsStartElevenAMatch},
     {"formFromTheLastMatches", formFromTheLastMatches},
     {"ownClubOffersItsFringe", ownClubOffersItsFringe},
     {"noneBothOfferedAndSought", noneBothOfferedAndSought},

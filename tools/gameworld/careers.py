@@ -185,7 +185,8 @@ def moves(rec):
 
 def fit_past(world, sq):
     """Each past career entry gets the counters of a spell in its club's season: appearances within
-    the club's league rounds and a few cup matches, goals of the club's league goals that season
+    the club's league rounds and a few cup matches, the starts of all of them about eleven a match
+    of which one goalkeeper's (_fit_squad), goals of the club's league goals that season
     (all the players of the file at a club together score no more than it did), and the league's
     top scorer the player with his goals in his own row, no other player of the league that
     season as many. Entries dated this season (a loan out and back this season) hold nothing: the
@@ -205,6 +206,11 @@ def fit_past(world, sq):
             groups.setdefault((e.club, e.season), []).append((rec, e))
             spells[(rec.id, e.season)] = spells.get((rec.id, e.season), 0) + 1
     standing = {rec.id: 0.3 + 0.7 * r.random() for rec in sq.records}
+    # The club-season's starts as a squad makes them, from draws of their own; a keeper's place in
+    # the pecking order that of this season's line-ups.
+    from .matchplay import _standing
+    fits = rng.make(world.seed, 'career-squads')
+    first_choice = _standing(world)
 
     natural = {}        # id(entry) -> (the goals the spell would bring, the matches it spans)
     cup_share = {}      # (club id, season) -> the share of its matches that season in the cups
@@ -223,13 +229,7 @@ def fit_past(world, sq):
             share = matches // spells[(rec.id, season)]
             _spell(r, e, rec, share, standing[rec.id])
             shares.append(share)
-        # No more starts than eleven a match and substitutes than three among the file's players.
-        starts, subs = sum(e.apps for _, e in groups[key]), sum(e.subs for _, e in groups[key])
-        if starts > _STARTERS * matches or subs > _SUBSTITUTES * matches:
-            fit = min(1.0, _STARTERS * matches / float(starts or 1))
-            fit_subs = min(1.0, _SUBSTITUTES * matches / float(subs or 1))
-            for _, e in groups[key]:
-                _set_apps(e, int(e.apps * fit), int(e.subs * fit_subs))
+        _fit_squad(fits, groups[key], shares, matches, season - world.season, first_choice)
         for (rec, e), share in zip(groups[key], shares):
             natural[id(e)] = (_rounded(r, (e.apps + e.subs * 0.4) * _GOAL_RATE[role_of(rec)] * strength), share)
 
@@ -287,6 +287,53 @@ def fit_past(world, sq):
         for rec, e in groups[key]:
             e.continental_cup = cup
             e.continental_goals = sum(1 for _ in range(e.cup_goals) if split.random() < continental_share[key])
+
+
+def _fit_squad(r, spells, shares, matches, back, first_choice):
+    """The starts of a club-season's spells (shares: the matches each spell spans) as a squad makes
+    them: one goalkeeper in goal a match, the first choice in most of them and the others in what
+    he leaves, and the outfield players' starts about ten a match (those drawn scaled to it, no
+    spell past its matches); substitutes no more than three a match. back: seasons before this
+    one (negative); a keeper under twenty then stands behind the older ones."""
+    keepers, outfield = [], []
+    for k, (rec, _) in enumerate(spells):
+        (keepers if role_of(rec) == 'keeper' else outfield).append(k)
+    keepers.sort(key=lambda k: (spells[k][0].age + back < 20, -first_choice.get(spells[k][0].id, 0.5),
+                                spells[k][0].id))
+    apps = [e.apps for _, e in spells]
+    left = matches
+    for n, k in enumerate(keepers):
+        most = min(shares[k], left)
+        apps[k] = int(most * ((0.8 + 0.2 * r.random()) if n == 0 else (0.3 + 0.6 * r.random())))
+        left -= apps[k]
+    # Outfield starts scaled to ten a match: down at once, up in a few passes past the spells
+    # that reach their matches; then whole starts, the largest fractions rounded up.
+    budget = (_STARTERS - 1) * matches
+    want = {k: float(apps[k]) for k in outfield}
+    room = [k for k in outfield if apps[k]]
+    for _ in range(4):
+        total, free = sum(want.values()), sum(want[k] for k in room)
+        if abs(total - budget) < 0.5 or not free:
+            break
+        fit = max(0.0, 1.0 + (budget - total) / free)
+        for k in room:
+            want[k] = min(shares[k], want[k] * fit)
+        room = [k for k in room if want[k] < shares[k]]
+        if fit <= 1.0:
+            break
+    for k in outfield:
+        apps[k] = int(want[k])
+    short = min(budget, int(round(sum(want.values())))) - sum(apps[k] for k in outfield)
+    for k in sorted(outfield, key=lambda k: (apps[k] - want[k], k))[:max(0, short)]:
+        if apps[k] < want[k]:
+            apps[k] += 1
+    subs = sum(e.subs for _, e in spells)
+    fit_subs = min(1.0, _SUBSTITUTES * matches / float(subs or 1))
+    for k, (_, e) in enumerate(spells):
+        _set_apps(e, apps[k], max(0, min(int(e.subs * fit_subs), shares[k] - apps[k])))
+        e.bookings = min(e.bookings, e.apps + e.subs)
+        if not e.apps:
+            e.sendoffs = 0
 
 
 def _continental_matches(h):
@@ -380,6 +427,7 @@ def _share_goals(spells, club_goals, top, natural, club_id):
             share = natural[id(e)][1]
             if e.apps + e.subs < e.goals:
                 apps = min(share, e.goals)
+                _give_starts(spells, e, apps - e.apps)
                 _set_apps(e, apps, min(e.subs, share - apps))
             budget -= e.goals
         else:
@@ -392,6 +440,16 @@ def _share_goals(spells, club_goals, top, natural, club_id):
     if total > budget:
         for e in others:
             e.goals = e.goals * budget // total
+
+
+def _give_starts(spells, taker, count):
+    """count starts of the club-season's outfield players for the taker's: one each from those who
+    started most (none down to no start, his goals stay his), so the squad still starts eleven a
+    match."""
+    others = sorted((e for rec, e in spells if e is not taker and role_of(rec) != 'keeper' and e.apps > 1),
+                    key=lambda e: -e.apps)
+    for e in others[:max(0, count)]:
+        _set_apps(e, e.apps - 1, e.subs)
 
 
 # ---- This season's sequences ----------------------------------------------------------------------
