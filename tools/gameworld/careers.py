@@ -208,9 +208,9 @@ def fit_past(world, sq):
     standing = {rec.id: 0.3 + 0.7 * r.random() for rec in sq.records}
     # The club-season's starts as a squad makes them, from draws of their own; a keeper's place in
     # the pecking order that of this season's line-ups.
-    from .matchplay import _standing
+    from .matchplay import standing_of
     fits = rng.make(world.seed, 'career-squads')
-    first_choice = _standing(world)
+    first_choice = standing_of(world)
 
     natural = {}        # id(entry) -> (the goals the spell would bring, the matches it spans)
     cup_share = {}      # (club id, season) -> the share of its matches that season in the cups

@@ -164,7 +164,7 @@ def code_of_flags(flags):
     return 1 if line == 0 else _CODE_OF[(line, side)]
 
 
-def _standing(world):
+def standing_of(world):
     """Player id -> how firmly he holds his place (0-1): the first choices play most matches, the
     others make up the reserves and the rotation."""
     if getattr(world, '_standing', None) is None:
@@ -308,7 +308,7 @@ def _side(r, world, club_id, players, week=None, fixture=None):
     the club's fringe that week (_reserve_order): no player the side can do without who played a
     first-team match that week, and nobody else on its bench."""
     s = Side(club_id)
-    standing = _standing(world).get
+    standing = standing_of(world).get
     rnd = r.random
     usual, other = _formations(world, club_id)
     if week is not None:
@@ -526,7 +526,7 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
     who have helped the reserves out least this season, then who played least that week. A player
     who joined the club after that week is not its player yet."""
     pool = _reserves(world)
-    standing = _standing(world).get
+    standing = standing_of(world).get
     minutes = _first_team_minutes(world, club_id, week)
     helped = _fill_ins_before(world, club_id, week)
     rnd = r.random
