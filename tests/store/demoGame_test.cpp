@@ -2292,6 +2292,15 @@ const std::vector<std::unique_ptr<playedMatchFile>>& playedMatches(const loadedW
     return matches;
 }
 
+// The played first-team matches (league, cup and friendly) by match number.
+std::map<int32_t, const playedMatchFile*> firstTeamMatchesByNumber(const loadedWorld& w)
+{
+    std::map<int32_t, const playedMatchFile*> byNumber;
+    for (const auto& m : playedMatches(w))
+        if (!m->reserve) byNumber[m->number] = m.get();
+    return byNumber;
+}
+
 std::string matchName(const loadedWorld& w, const playedMatchFile& m)
 {
     return m.file + " match " + std::to_string(m.number) + " (" + w.clubName(m.sides[0].club) + " v " +
@@ -2659,9 +2668,7 @@ std::string reserveListsCountEveryReservePlayer(const loadedWorld& w)
 std::string reservesFromTheFringe(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, const playedMatchFile*> byNumber;
-    for (const auto& m : playedMatches(w))
-        if (!m->reserve) byNumber[m->number] = m.get();
+    const std::map<int32_t, const playedMatchFile*> byNumber = firstTeamMatchesByNumber(w);
     for (const lag* c : w.clubs) {
         // Player -> weeks he played 45 minutes or more for the first team; player -> league starts.
         std::map<int32_t, std::set<int32_t>> busy;
@@ -2747,9 +2754,7 @@ std::string ratingsFromTheMatch(const loadedWorld& w)
 std::string injuredPlayedNoMatchOfLastWeek(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, const playedMatchFile*> byNumber;
-    for (const auto& m : playedMatches(w))
-        if (!m->reserve) byNumber[m->number] = m.get();
+    const std::map<int32_t, const playedMatchFile*> byNumber = firstTeamMatchesByNumber(w);
     int32_t injured = 0;
     for (const auto& [id, p] : w.players) {
         if (p->getInjuryDays() <= 0 || !w.club(p->getClubId())) continue;
@@ -4040,9 +4045,7 @@ constexpr int32_t banForARedCard = 3;
 std::string bansFromSendingsOff(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, const playedMatchFile*> byNumber;
-    for (const auto& m : playedMatches(w))
-        if (!m->reserve) byNumber[m->number] = m.get();
+    const std::map<int32_t, const playedMatchFile*> byNumber = firstTeamMatchesByNumber(w);
     for (const lag* c : w.clubs) {
         const int32_t club = c->getId();
         const std::vector<clubMatch>& matches = w.matchesOf.at(club);
@@ -4325,9 +4328,7 @@ std::string managerTransfersAreHisClubsDeals(const loadedWorld& w)
 std::string formFromTheLastMatches(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, const playedMatchFile*> byNumber;
-    for (const auto& m : playedMatches(w))
-        if (!m->reserve) byNumber[m->number] = m.get();
+    const std::map<int32_t, const playedMatchFile*> byNumber = firstTeamMatchesByNumber(w);
     std::map<int32_t, std::vector<int32_t>> ratings;   // player -> ratings, latest first
     for (const lag* c : w.clubs) {
         const std::vector<clubMatch>& matches = w.matchesOf.at(c->getId());
