@@ -3012,6 +3012,26 @@ std::string listedTransfersInTheCareers(const loadedWorld& w)
     return out.text();
 }
 
+// An exchange is two moves: a listed transfer marked as an exchange has one of the buyer's players
+// going to the seller in the same week.
+std::string exchangesGoBothWays(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> moves;   // (stamp, seller, buyer)
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            moves.insert({h->getSeason() * 100 + h->getWeek(), t->getSellingClubId(), t->getBuyingClubId()});
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            if (t->isExchange() && !moves.count({h->getSeason() * 100 + h->getWeek(), t->getBuyingClubId(), t->getSellingClubId()}))
+                out.add(w.playerName(t->getPlayerId()), " from ", w.clubName(t->getSellingClubId()), " to ",
+                        w.clubName(t->getBuyingClubId()), " (", stampText(h->getSeason() * 100 + h->getWeek()),
+                        ") is an exchange, and nobody went the other way");
+    return out.text();
+}
+
 // A club's record purchase and record sale are deals that happened: a transfer the data file lists
 // (player, clubs, fee and week), or a move the player's career holds, his entry at the selling club
 // in the record's season carrying the record's fee (the fee the career page shows on the next row)
@@ -4562,6 +4582,7 @@ const invariant invariants[] = {
     {"formFromTheLastMatches", formFromTheLastMatches},
     {"ownClubOffersItsFringe", ownClubOffersItsFringe},
     {"noneBothOfferedAndSought", noneBothOfferedAndSought},
+    {"exchangesGoBothWays", exchangesGoBothWays},
     {"onlyVeteransRetire", onlyVeteransRetire},
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},

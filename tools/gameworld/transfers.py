@@ -245,12 +245,17 @@ def draw(world, sq, first):
         else:
             seller = d.seller_for(rec)
             fee = FREE if r.random() < 0.2 else fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
-        # Some deals are exchanges (1) or auctions (2).
+        # Some deals are exchanges (1) or auctions (2); a world without edge values marks no
+        # exchange among these, as no player of the buyer goes the other way.
         flags = r.choice((0, 0, 1, 2)) if fee > 0 else 0
+        if flags == 1 and not world.edge_values:
+            flags = 0
         d.list_move(index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[index][1], d, flags)
     for rec, seller, fee in probe_deals:
-        flags = 1 if seller == other.id else 2
+        # The first club's two deals with the last: an exchange and a sale at auction (a world
+        # without edge values makes them one exchange, a man going each way in the same week).
+        flags = 1 if seller == other.id or not world.edge_values else 2
         d.list_move(probe_index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[probe_index][1], d, flags)
     _last_week_moves(world, d, records)

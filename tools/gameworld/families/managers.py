@@ -109,16 +109,15 @@ then (thousands of euro)."""
     honours = []
     if club is not None:
         for past in range(season, world.season):
-            row = h.row(club, past)
-            if row is None:
-                continue
-            share = 1.0 if past > season else max(0.0, 1.0 - (week - 1) / float(world.weeks_per_season))
-            games = int(round(row.played * share))
-            wins = min(games, int(round(row.won * share)))
-            draws = min(games - wins, int(round(row.drawn * share)))
-            for i, v in enumerate((games, wins, draws, int(round(row.goals_for * share)),
-                                   int(round(row.goals_against * share)))):
-                career[i] += v
+            # His club's league matches of that season from the week he came in.
+            for rnd, _home, _opponent, gf, ga in h.club_results(club, past):
+                if past == season and s.week_of.get((club.league.id, rnd), rnd) < week:
+                    continue
+                career[0] += 1
+                career[1] += gf > ga
+                career[2] += gf == ga
+                career[3] += gf
+                career[4] += ga
         if season < world.season:
             matches = s.club_matches(club)
         else:
