@@ -100,9 +100,9 @@ class servedGamesNameFullBenches(unittest.TestCase):
         from gameworld import matchplay
         from gameworld.season import season_of
         from gameworld.world import World
-        for spec in games.DEFAULT_GAMES:
-            _, seed, size = spec.split(':')
-            with self.subTest(spec):
+        for game in games.DEFAULT_GAMES:
+            _, seed, size = game.split(':')
+            with self.subTest(game):
                 world = World(int(seed), size)
                 clubs = {c.id: c for c in world.clubs}
                 s = season_of(world)

@@ -489,8 +489,7 @@ def sequences(world, squad, club, matches, plans):
         for g in plan.goals:
             if g.side == side:
                 scored[g.scorer] = scored.get(g.scorer, 0) + 1
-        came_on = [lineup[sub.on_slot - 1] for sub in plan.subs if sub.side == side]
-        on = [(pid, True) for pid in lineup[:11]] + [(pid, False) for pid in came_on]
+        on = [(pid, True) for pid in lineup[:11]] + [(pid, False) for pid in plan.came_on(side)]
         for pid, started in on:
             if pid not in ids:
                 continue

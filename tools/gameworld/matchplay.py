@@ -117,6 +117,15 @@ class Plan:
             self._facts = _facts(self.seed, self)
         return self._facts[1]
 
+    def came_on(self, side):
+        """The ids of the side's substitutes who came on, in the order they did."""
+        ids = self.sides[side].ids
+        return [ids[sub.on_slot - 1] for sub in self.subs if sub.side == side]
+
+    def played(self, side):
+        """The ids of everybody who played for the side: its eleven, then who came on."""
+        return list(self.sides[side].ids[:11]) + self.came_on(side)
+
     def side_of(self, player):
         return 0 if player in self.sides[0].ids else 1
 

@@ -795,9 +795,7 @@ def _hurt_in_training(world, squad, matches, plans):
         plan = plans.get(f.number)
         if wk != week or plan is None:
             continue
-        lineup = plan.sides[0 if home else 1].ids
-        played.update(lineup[:11])
-        played.update(lineup[sub.on_slot - 1] for sub in plan.subs if sub.side == (0 if home else 1))
+        played.update(plan.played(0 if home else 1))
     for rec in squad:
         if rec.injury_days <= 0 or rec.id not in played:
             continue

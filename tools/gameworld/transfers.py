@@ -62,10 +62,7 @@ def first_appearances(world, s, plans):
         plan = plans.get(f.number)
         if plan is None:
             return
-        side = 0 if home else 1
-        ids = plan.sides[side].ids
-        on = list(ids[:11]) + [ids[sub.on_slot - 1] for sub in plan.subs if sub.side == side]
-        for pid in on:
+        for pid in plan.played(0 if home else 1):
             if pid and week < first.get(pid, _NEVER):
                 first[pid] = week
 
