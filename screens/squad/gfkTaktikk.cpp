@@ -117,7 +117,7 @@ const chooserRow conditionRows[] = {{"No Conditions", 0},
 const chooserRow outfieldPositions[] = {{"RB", 2},  {"CB", 3},  {"LB", 4},  {"RM", 12}, {"CM", 13},
                                         {"LM", 14}, {"RF", 22}, {"CF", 23}, {"LF", 24}};
 
-constexpr int firstSubstitute = 11;
+constexpr int firstSubstitute = gfkTaktikk::starterCount;
 
 }  // namespace
 
@@ -339,6 +339,7 @@ void gfkTaktikk::buildSubstitutionRows()
     substitutionRows.clear();
     const int32_t sheet = selectedRow();
     if (sheet < 0) return;
+    for (int s = 0; s < firstSubstitute; ++s) starters[s] = store->findOwnPlayer(store->lineupIds[sheet][s]);
     for (int i = 0; i < substituteCount; ++i) {
         const spiller* sub = store->findOwnPlayer(store->lineupIds[sheet][firstSubstitute + i]);
         if (!sub) continue;
@@ -358,7 +359,7 @@ void gfkTaktikk::buildSubstitutionRows()
         replaced.useDefaultColours();
         replaced.addItem("Only if injuries", onlyIfInjuries);
         for (int s = 0; s < firstSubstitute; ++s) {
-            const spiller* starter = store->findOwnPlayer(store->lineupIds[sheet][s]);
+            const spiller* starter = starters[s];
             if (starter && starter->isGoalkeeper() == sub->isGoalkeeper())
                 replaced.addItem(fitToWidth(starter->getFullName(), 3, replacedWidth - chooserArrowRoom).c_str(), s);
         }
@@ -405,32 +406,34 @@ void gfkTaktikk::updateRowWidgets()
     }
 }
 
-// The row's message line, composed into the row's own text so that a frame allocates nothing.
+// The row's message line, composed each frame into the page's own scratch text so that a frame
+// allocates nothing, and cut to the panel only when it changed.
 void gfkTaktikk::composeMessage(substitutionRow& row)
 {
+    static const std::string nobody;
     const int a = int(&row - substitutionRows.data());
-    std::string& m = row.message;
+    std::string& m = composedMessage;
     m.clear();
     const std::string& name = row.player->getShortLastName();
-    const comboBox& replaced = chooser(rowItem(a, replacedWidget));
+    const int replaced = chooser(rowItem(a, replacedWidget)).getSelectedValue();
+    // Named in full: the chooser's entry is cut to the chooser.
+    const spiller* starter = replaced >= 0 && replaced < firstSubstitute ? starters[replaced] : nullptr;
+    const std::string& replacedName = starter ? starter->getFullName() : nobody;
     textEditor& minute = field(rowItem(a, minuteWidget));
-    if (replaced.getSelectedValue() == onlyIfInjuries) {
+    if (replaced == onlyIfInjuries) {
         m += name;
         m += " will only come on if another player has to go off injured";
-        return;
-    }
-    const char* replacedName = replaced.getSelectedText();
-    if (minute.getValidity() != textEditor::valid) {
+    } else if (minute.getValidity() != textEditor::valid) {
         m += "Not a valid time value! Please select a time value between 25 and 90.";
     } else if (!minute.getText()) {
         m += " Please select the time for when ";
         m += name;
         m += " will substitute ";
-        m += replacedName ? replacedName : "";
+        m += replacedName;
     } else if (!minute.isFocused()) {
         m += name;
         m += " will come on for ";
-        m += replacedName ? replacedName : "";
+        m += replacedName;
         m += " in the ";
         m += minute.getText();
         m += "th minute ";
@@ -440,9 +443,10 @@ void gfkTaktikk::composeMessage(substitutionRow& row)
             m += conditionRows[condition].text;
         }
     }
+    if (m == row.sentence) return;
+    row.sentence = m;
     // Long names can carry the line past the panel: it ends in dots at its edge.
-    const int room = leftX + panelWidth - bandTitleIndent - rowNameX;
-    if (measureText(m.c_str(), 3) > float(room)) m = fitToWidth(m, 3, room);
+    row.message = fitToWidth(m, 3, leftX + panelWidth - bandTitleIndent - rowNameX);
 }
 
 void gfkTaktikk::storeSubstitutions()

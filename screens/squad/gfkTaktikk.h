@@ -26,6 +26,7 @@ class textEditor;
 class gfkTaktikk : public gfkSelection {
 public:
     static constexpr int maxPenaltyRows = 16;
+    static constexpr int starterCount = 11;
     static constexpr int substituteCount = 5;
     static constexpr int noRow = -99;
 
@@ -82,7 +83,8 @@ private:
         const spiller* player = nullptr;
         std::string name;            // cut to the panel
         int32_t loadedMinute = -99;  // the plan's minute when the row was built
-        std::string message;
+        std::string sentence;        // the message line in full
+        std::string message;         // as drawn: cut at the panel's edge
     };
 
     bool isTactics() const;
@@ -108,4 +110,7 @@ private:
     bool rankDrag = false;
     int dragStartX = 0, dragStartY = 0, dragOffset = 0;
     std::vector<substitutionRow> substitutionRows;
+    // The selected match's starters by slot (null for an empty one), when the rows were built.
+    const spiller* starters[starterCount] = {};
+    std::string composedMessage;
 };

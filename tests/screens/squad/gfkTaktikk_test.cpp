@@ -1,13 +1,14 @@
 // The tactics page (502) and the substitutions page (503) as a manager uses them: the status box
 // follows the validation's order while he edits; the penalty ranks swap by dragging a disc; the
 // substitution minutes 24, 25, 90 and 91 and the conditions, written into the turn sheet as
-// triggers; a copied, disabled minute survives a visit; and each way out of the page stores the
-// widgets (tab, menu, back, a header link) while a visit that changes nothing leaves the week
-// unchanged.
+// triggers; the message line, which names the players in full and is cut only at the panel's
+// edge; a copied, disabled minute survives a visit; and each way out of the page stores the widgets
+// (tab, menu, back, a header link) while a visit that changes nothing leaves the week unchanged.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "gfx/fonts.h"
 #include "harness/drawnText.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
@@ -287,6 +288,91 @@ TEST_F(tacticsPage, substitutionMinutesAndTriggers)
         EXPECT_EQ(found->getTrigger(), t.trigger);
         EXPECT_EQ(found->getReplacedSlot(), store->subReplaced[row][i] + 1);
         ASSERT_TRUE(harness::clickText("Substitutes"));
+    }
+}
+
+// The message line names the substitute (by his short last name) and the player he comes on for
+// (by his whole name, not the chooser's shortened entry) in full, and is cut with dots only where it
+// would run past the panel's edge: a two-word name the chooser shortens, and last names of one word
+// (58 and 127 characters, which the short last name keeps whole) that carry the line past the edge,
+// in the plan's sentence and in the one of a substitute kept for injuries. The names are the
+// players' in the store, as a world with such names loads them.
+TEST_F(tacticsPage, theMessageLineNamesThePlayersInFullAndIsCutAtThePanelsEdge)
+{
+    minne* store = selection::load("message-names");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    const int row = store->selectedSheet;
+    int sub = 11;
+    while (sub < 16 && !store->lineupIds[row][sub]) ++sub;
+    ASSERT_LT(sub, 16);
+    spiller* substitute = store->findOwnPlayer(store->lineupIds[row][sub]);
+    const auto sameKind = [&](int slot) {
+        const spiller* p = store->findOwnPlayer(store->lineupIds[row][slot]);
+        return p && p->isGoalkeeper() == substitute->isGoalkeeper();
+    };
+    int slot = 1;
+    while (slot < 11 && !sameKind(slot)) ++slot;
+    ASSERT_LT(slot, 11);
+    spiller* replaced = store->findOwnPlayer(store->lineupIds[row][slot]);
+    replaced->setIdentity(replaced->getId(), replaced->getClubId(), "Wolstenholme-Kabange", "Ezekiel");
+    std::string oneWord = "W";
+    while (oneWord.size() < 127) oneWord += "olstenholmekabangew";
+    oneWord.resize(127);
+
+    // The line at x 79, 67 below the row's top, ends 10 short of the panel's right edge (50 + 806):
+    // the sentence whole where it fits, else as much of it as fits and the dots, most of the line.
+    constexpr int lineLeft = 79, lineRight = 50 + 806 - 10;
+    const auto expectLine = [](const std::vector<harness::shownText>& shown, const std::string& sentence, bool cut) {
+        const harness::shownText* line = nullptr;
+        for (const harness::shownText& t : shown)
+            if (t.pageX == lineLeft && t.pageY == rowTop + 67) line = &t;
+        ASSERT_NE(line, nullptr);
+        const float end = lineLeft + measureText(line->text.c_str(), line->font);
+        EXPECT_LE(end, float(lineRight)) << line->text;
+        if (!cut) {
+            EXPECT_EQ(line->text, sentence);
+            return;
+        }
+        ASSERT_GT(line->text.size(), 3u) << line->text;
+        const std::size_t kept = line->text.size() - 3;
+        EXPECT_EQ(line->text.substr(kept), "...");
+        EXPECT_EQ(line->text.substr(0, kept), sentence.substr(0, kept));
+        EXPECT_GT(end, float(lineLeft + (lineRight - lineLeft) * 2 / 3)) << line->text;
+    };
+    const struct {
+        std::string substituteLast;
+        bool planCut, injuriesCut;
+        const char* shot;
+    } cases[] = {
+        {substitute->getLastName(), false, false, "squad_substitutes_message_whole"},
+        {oneWord.substr(0, 58), true, false, "squad_substitutes_message_cut_58"},
+        {oneWord, true, true, "squad_substitutes_message_cut_127"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        substitute->setIdentity(substitute->getId(), substitute->getClubId(), c.substituteLast, substitute->getFirstName());
+        store->subReplaced[row][sub - 11] = slot;
+        store->subMinute[row][sub - 11] = 75;
+        store->subCondition[row][sub - 11] = 1;
+        ASSERT_TRUE(harness::clickText("Substitutes"));
+        ASSERT_TRUE(shownPage());
+        const std::vector<harness::shownText> shown = harness::textsOfFrame();
+        bool shortenedInTheChooser = false;
+        for (const harness::shownText& t : shown)
+            shortenedInTheChooser = shortenedInTheChooser || (t.pageY > rowTop + 30 && t.pageY < rowTop + 50 &&
+                                                              t.text.compare(0, 8, "Ezekiel ") == 0 &&
+                                                              t.text.compare(t.text.size() - 3, 3, "...") == 0);
+        EXPECT_TRUE(shortenedInTheChooser) << "his name is cut in the chooser";
+        const std::string& name = substitute->getShortLastName();
+        expectLine(shown, name + " will come on for " + replaced->getFullName() +
+                              " in the 75th minute or later if we are winning by 2 goals",
+                   c.planCut);
+        harness::saveScreenshot(c.shot);
+        ASSERT_TRUE(pick(76, 141, rowTop + 30, "Only if injuries"));
+        expectLine(harness::textsOfFrame(), name + " will only come on if another player has to go off injured",
+                   c.injuriesCut);
+        ASSERT_TRUE(harness::clickText("Team Selection"));
     }
 }
 
