@@ -678,57 +678,107 @@ TEST_F(playerPages, aFreeAgentWithoutAppearancesShowsNoClubAndNoughtsThroughout)
 
 // A player's wins and draws count the matches he came on in: in the run command's game some hold
 // more results than starts (Win 100 and Draw 14 over 7 starts and 2 substitute appearances once
-// showed a Loss % of -14). Each row's three percentages are shares of the appearances the row
-// shows, starts and substitute appearances together: within 0-100, making 100.
+// showed a Loss % of -14). Each club statistics row's three percentages are shares of the
+// appearances the row shows, starts and substitute appearances together: the win and the draw
+// truncated, the loss the rest, so that the three make 100 (3 of 9 won and 3 drawn read 33, 33 and
+// 34, not 33 each); the season row's Win Pct above them is the same share of his whole season. The
+// players of several worlds whose figures tell each of these apart from another rule are looked
+// at: one with results in matches he came on in, one whose season's wins make another share of his
+// starts alone, one whose row does not divide evenly.
 TEST(playerProfileResults, winDrawAndLossAreSharesOfEveryAppearanceTheRowShows)
 {
-    ASSERT_TRUE(harness::loadWorld(storeWorld::shared("small", 1)));
-    minne* store = appState.store;
-    struct row {
+    struct statsRow {
         int32_t kind, y;
     };
-    const row rows[] = {{4, 555}, {2, 575}, {3, 595}};
-    int32_t chosen = 0;
-    {
-        recordReader in;
-        ASSERT_TRUE(in.open(store->getPlayerFilePath()));
-        while (!in.atEnd() && !chosen) {
-            spiller p;
-            if (!p.read(in) || in.failed()) break;
-            for (const row& r : rows)
-                if (p.getClubId() > 0 && p.getSubAppearances(r.kind) > 0 &&
-                    p.getWins(r.kind) + p.getDraws(r.kind) > p.getAppearances(r.kind))
-                    chosen = p.getId();
+    const statsRow rows[] = {{4, 555}, {2, 575}, {3, 595}};
+    constexpr int32_t season = 1;
+    const auto played = [](const spiller& p, int32_t kind) { return p.getAppearances(kind) + p.getSubAppearances(kind); };
+    const auto share = [](int32_t part, int32_t whole) { return whole > 0 ? part * 100 / whole : 0; };
+    const auto anyRow = [&](const std::function<bool(const spiller&, int32_t)>& test) {
+        return [&rows, test](const spiller& p) {
+            return std::any_of(std::begin(rows), std::end(rows), [&](const statsRow& r) { return test(p, r.kind); });
+        };
+    };
+    struct playerCase {
+        const char* what;
+        std::function<bool(const spiller&)> shows;
+        int found = 0;
+    };
+    playerCase cases[] = {
+        {"results in matches he came on in", anyRow([&](const spiller& p, int32_t kind) {
+             return p.getSubAppearances(kind) > 0 && p.getWins(kind) + p.getDraws(kind) > p.getAppearances(kind);
+         })},
+        {"a season whose wins make another share of his starts alone", [&](const spiller& p) {
+             return p.getSubAppearances(season) > 0 &&
+                    share(p.getWins(season), p.getAppearances(season)) != share(p.getWins(season), played(p, season));
+         }},
+        {"a row whose shares do not divide evenly", anyRow([&](const spiller& p, int32_t kind) {
+             const int32_t n = played(p, kind), lost = n - p.getWins(kind) - p.getDraws(kind);
+             return n > 0 && lost >= 0 && share(lost, n) != 100 - share(p.getWins(kind), n) - share(p.getDraws(kind), n);
+         })},
+    };
+    // A text drawn on the baseline that ends at the right edge (within a pixel), or is centred in
+    // the room from left.
+    const auto endingAt = [](const texts& shown, const std::string& text, int right, int y) {
+        return harness::findTextAt(shown, text, right - int(measureText(text.c_str(), 3)), y, 1) != nullptr;
+    };
+    const auto centredIn = [](const texts& shown, const std::string& text, int left, int width, int y) {
+        return harness::findTextAt(shown, text, left + (width - int(measureText(text.c_str(), 1))) / 2, y, 1) != nullptr;
+    };
+    for (const char* world : {"small-1", "small-4", "medium-1"}) {
+        SCOPED_TRACE(world);
+        ASSERT_TRUE(harness::loadWorld(storeWorld::named(world)));
+        minne* store = appState.store;
+        std::vector<int32_t> chosen;
+        {
+            recordReader in;
+            ASSERT_TRUE(in.open(store->getPlayerFilePath()));
+            std::vector<bool> taken(std::size(cases));
+            while (!in.atEnd()) {
+                spiller p;
+                if (!p.read(in) || in.failed()) break;
+                if (p.getClubId() <= 0) continue;
+                for (std::size_t c = 0; c < std::size(cases); ++c)
+                    if (!taken[c] && cases[c].shows(p)) {
+                        taken[c] = true;
+                        ++cases[c].found;
+                        if (std::find(chosen.begin(), chosen.end(), p.getId()) == chosen.end()) chosen.push_back(p.getId());
+                    }
+            }
         }
-    }
-    ASSERT_NE(chosen, 0) << "the world has a player with results in matches he came on in";
-    store->showPlayer(chosen);
-    appState.pageCode = -1;
-    harness::openPage(pc::playerInfo);
-    ASSERT_NE(dynamic_cast<gfkSpView*>(appState.page), nullptr);
-    const spiller& p = *store->shownPlayer;
-    const texts shown = harness::textsOfFrame();
-    for (const row& r : rows) {
-        const int played = p.getAppearances(r.kind) + p.getSubAppearances(r.kind);
-        const int win = played ? p.getWins(r.kind) * 100 / played : 0;
-        const int draw = played ? p.getDraws(r.kind) * 100 / played : 0;
-        const int loss = played ? 100 - win - draw : 0;
-        ASSERT_LE(win + draw, 100) << "his record counts no more results than appearances";
-        const int right[3] = {495, 552, 614};
-        const int values[3] = {win, draw, loss};
-        for (int k = 0; k < 3; ++k) {
-            const std::string text = std::to_string(values[k]);
-            EXPECT_NE(harness::findTextAt(shown, text, right[k] - int(measureText(text.c_str(), 3)), r.y, 1), nullptr)
-                << "kind " << r.kind << " percentage " << k << " of " << p.getWins(r.kind) << " won, "
-                << p.getDraws(r.kind) << " drawn in " << p.getAppearances(r.kind) << " (" << p.getSubAppearances(r.kind)
-                << ")";
+        for (int32_t id : chosen) {
+            store->showPlayer(id);
+            appState.pageCode = -1;
+            harness::openPage(pc::playerInfo);
+            ASSERT_NE(dynamic_cast<gfkSpView*>(appState.page), nullptr);
+            const spiller& p = *store->shownPlayer;
+            SCOPED_TRACE(p.getFullName());
+            const texts shown = harness::textsOfFrame();
+            const auto results = [&](int32_t kind) {
+                return std::to_string(p.getWins(kind)) + " won, " + std::to_string(p.getDraws(kind)) + " drawn in " +
+                       std::to_string(p.getAppearances(kind)) + " (" + std::to_string(p.getSubAppearances(kind)) + ")";
+            };
+            ASSERT_LE(p.getWins(season) + p.getDraws(season), played(p, season)) << "no more results than matches";
+            EXPECT_TRUE(centredIn(shown, std::to_string(share(p.getWins(season), played(p, season))), 671, 71, 225))
+                << "the season's Win Pct of " << results(season);
+            for (const statsRow& r : rows) {
+                const int32_t n = played(p, r.kind);
+                ASSERT_LE(p.getWins(r.kind) + p.getDraws(r.kind), n) << "no more results than matches";
+                const int32_t win = share(p.getWins(r.kind), n), draw = share(p.getDraws(r.kind), n);
+                const int32_t percents[3] = {win, draw, n > 0 ? 100 - win - draw : 0};
+                const int right[3] = {495, 552, 614};
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_TRUE(endingAt(shown, std::to_string(percents[k]), right[k], r.y))
+                        << "kind " << r.kind << " percentage " << k << " of " << results(r.kind);
+            }
+            for (const auto& t : shown)
+                EXPECT_FALSE(t.text.size() > 1 && t.text[0] == '-' && t.text[1] >= '0' && t.text[1] <= '9')
+                    << "a negative figure " << t.text << " at " << t.pageX << "," << t.pageY;
+            if (id == chosen.front()) harness::saveScreenshot(std::string("squad_player_info_results_") + world);
         }
+        harness::installPage(nullptr, -1, true);
     }
-    for (const auto& t : shown)
-        EXPECT_FALSE(t.text.size() > 1 && t.text[0] == '-' && t.text[1] >= '0' && t.text[1] <= '9')
-            << "a negative figure " << t.text << " at " << t.pageX << "," << t.pageY;
-    harness::saveScreenshot("squad_player_info_results_of_substitute_appearances");
-    harness::installPage(nullptr, -1, true);
+    for (const playerCase& c : cases) EXPECT_GT(c.found, 0) << "no world has a player with " << c.what;
 }
 
 // ---- The career ----------------------------------------------------------------------------
