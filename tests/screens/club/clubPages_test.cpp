@@ -667,14 +667,6 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
     EXPECT_TRUE(harness::showsText(page->getClubName()));
     EXPECT_TRUE(harness::showsText("Week " + std::to_string(m.getAppointedWeek()) + ", Season " +
                                    std::to_string(m.getAppointedSeason())));
-    // Months in charge: the weeks from his appointment to the current week, twelve months a season.
-    const gameInfo& info = *store->gameInfo;
-    const int weeks = (info.getSeason() - m.getAppointedSeason()) * info.getWeeksPerSeason() + info.getWeek() -
-                      m.getAppointedWeek();
-    ASSERT_GE(weeks * 12, info.getWeeksPerSeason()) << "the profile manager has been in charge a month or more";
-    EXPECT_NE(harness::findTextAt(harness::textsOfFrame(), formatNumber(weeks * 12 / info.getWeeksPerSeason(), true),
-                                  155, 218, 1),
-              nullptr);
     // His league twice: one heading, two seasons.
     const frameHonours* frame = page->getHonoursFrame();
     ASSERT_NE(frame, nullptr);
@@ -696,6 +688,37 @@ TEST_F(clubAreaTest, theManagerProfileListsHisHonoursAndGoingBackLoadsHimAgain)
     EXPECT_EQ(appState.pageCode, pc::managerProfile);
     ASSERT_NE(store->shownManager.get(), nullptr);
     EXPECT_EQ(store->shownManager->getId(), id);
+}
+
+// Months in charge: the weeks from his appointment to the current week, twelve months a season.
+// Worlds whose current week is another number than their season (one where the two are alike), so
+// that a week and a season taken for each other count to another week.
+TEST(managerProfile, countsHisMonthsToTheCurrentWeek)
+{
+    bool weekUnlikeSeason = false;
+    for (const char* world : {"tiny-1", "small-4", "tiny-11"}) {
+        SCOPED_TRACE(world);
+        const std::string folder = storeWorld::named(world);
+        ASSERT_TRUE(harness::loadWorld(folder));
+        minne* store = appState.store;
+        const gameInfo& info = *store->gameInfo;
+        weekUnlikeSeason = weekUnlikeSeason || info.getWeek() != info.getSeason();
+        ASSERT_EQ(store->showManager(std::stoi(storeWorld::facts(folder).at("MQVF.RFC.profile_manager"))),
+                  pc::managerProfile);
+        ASSERT_NE(harness::openAs<gfkManager>(pc::managerProfile), nullptr);
+        const manager& m = *store->shownManager;
+        const int weeks = (info.getSeason() - m.getAppointedSeason()) * info.getWeeksPerSeason() + info.getWeek() -
+                          m.getAppointedWeek();
+        ASSERT_GE(weeks * 12, info.getWeeksPerSeason()) << "the profile manager has been in charge a month or more";
+        EXPECT_NE(harness::findTextAt(harness::textsOfFrame(), formatNumber(weeks * 12 / info.getWeeksPerSeason(), true),
+                                      155, 218, 1),
+                  nullptr)
+            << "appointed in week " << m.getAppointedWeek() << " of season " << m.getAppointedSeason() << ", now week "
+            << info.getWeek() << " of season " << info.getSeason();
+        harness::saveScreenshot(std::string("club_manager_profile_months_") + world);
+        harness::installPage(nullptr, -1, true);
+    }
+    EXPECT_TRUE(weekUnlikeSeason) << "a world whose week is another number than its season";
 }
 
 TEST_F(clubAreaTest, theOverviewsManagerLinkOpensTheProfile)
