@@ -1,14 +1,16 @@
 // The finance pages, the facilities page and the sponsor offers used as a manager would on a
-// generated world: the overview's figures and its way to the sponsor offers, the week's and the
-// season's totals, ordering facility changes against the available funds, and choosing a sponsor,
-// each queued choice read back from the saved turn sheet.
+// generated world: the overview's figures, its balance graph's weeks and its way to the sponsor
+// offers, the week's and the season's totals, ordering facility changes against the available
+// funds, and choosing a sponsor, each queued choice read back from the saved turn sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
 #include "gfx/charts.h"
+#include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "harness/drawnText.h"
 #include "harness/harness.h"
@@ -203,6 +205,41 @@ TEST_F(financePages, overviewWithSponsorShowsItAndItsRowIsNoLink)
         if (t.text == income && t.pageY == 350) total = &t;
     EXPECT_NE(total, nullptr) << "this week's total income " << income;
     shot("finances_incomeExpenses");
+}
+
+// The balance history in the middle of a season: a column for each week, the weeks played with
+// their balance and those still to come labelled with their week up to the season's last, the
+// columns past it without a label (no week "0").
+TEST(financeOverview, theBalanceGraphLabelsEveryWeekToTheSeasonsEnd)
+{
+    for (const char* world : {"tiny-1", "small-1"}) {
+        SCOPED_TRACE(world);
+        ASSERT_TRUE(harness::loadWorld(storeWorld::named(world)));
+        const minne& store = *appState.store;
+        auto* page = harness::openAs<gfkFinanceOverview>(pc::financeOverview);
+        ASSERT_NE(page, nullptr);
+        const gameInfo& info = *store.gameInfo;
+        const balanceHistory* first = store.teamDetails->getFinance().getBalanceHistory();
+        ASSERT_NE(first, nullptr);
+        int played = 0;
+        for (const qvBaseObject* e = first; e; e = e->next) ++played;
+        ASSERT_LT(first->getPeriod() + played - 1, info.getWeeksPerSeason()) << "weeks of the season to come";
+        // The column labels (font 8) under the graph's bottom (436 + 224), left to right; the
+        // columns stand 20 apart from 62 into it.
+        std::vector<harness::shownText> labels;
+        for (const harness::shownText& t : harness::textsOfFrame())
+            if (t.font == 8 && t.pageY == 436 + 224 + 15) labels.push_back(t);
+        std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.pageX < b.pageX; });
+        EXPECT_EQ(int(labels.size()), info.getWeeksPerSeason() - first->getPeriod() + 1);
+        for (int n = 0; n < int(labels.size()); ++n) {
+            EXPECT_EQ(labels[size_t(n)].text, std::to_string(first->getPeriod() + n));
+            EXPECT_NEAR(labels[size_t(n)].pageX + measureText(labels[size_t(n)].text.c_str(), 8) / 2, 50 + 62 + 20 * n, 1)
+                << labels[size_t(n)].text;
+        }
+        EXPECT_LT(50 + 62 + 20 * int(labels.size()), 50 + page->contentWidth) << "columns past the season's end";
+        harness::saveScreenshot(std::string("finances_overview_balance_") + world);
+        harness::installPage(nullptr, -1, true);
+    }
 }
 
 // ---- Allocate finances ---------------------------------------------------------------------
