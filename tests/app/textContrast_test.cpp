@@ -305,9 +305,9 @@ std::string rgbText(rgbColour c)
     return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
-// The measure itself, on a page of boxes and texts of its own: a text in its box's colour and a
-// translucent one that vanishes on its light box fail; a text outside the window and one under a
-// box drawn over it are not read; a text that reads passes.
+// The measure itself, on a page of boxes and texts of its own: a text in its box's colour (white on
+// white, black on black) and a translucent one that vanishes on its light box fail; a text outside
+// the window and one under a box drawn over it are not read; a text that reads passes.
 class measuredPage : public pageForm {
 public:
     void drawPage(int pass) override
@@ -320,6 +320,7 @@ public:
             box(1.0f, 100, 100);
             box(200.0f / 255.0f, 100, 200);
             box(1.0f, 100, 300);
+            box(0.0f, 100, 500);
         }
         if (pass == drawPass::colourText) {
             const auto text = [this](const char* s, float grey, float alpha, int x, int baseline) {
@@ -331,6 +332,7 @@ public:
             text("Black on white", 0.0f, 1.0f, 110, 320);
             text("Below the window", 1.0f, 1.0f, 110, height + 40);
             text("Under a box", 1.0f, 1.0f, 110, 420);
+            text("Black on black", 0.0f, 1.0f, 110, 520);
         }
         if (pass == drawPass::raisedSprites) {
             glDisable(GL_TEXTURE_2D);
@@ -349,9 +351,11 @@ TEST(textContrast, aTextInItsBackgroundsColourFailsAndAHiddenOneIsNotRead)
     measurePage(page, seen);
     std::map<std::string, measured> byText;
     for (const auto& [t, key] : page.closer) byText[t->text] = seen[key];
-    ASSERT_TRUE(byText.count("White on white"));
-    EXPECT_TRUE(byText["White on white"].shown);
-    EXPECT_LT(byText["White on white"].ratio, 1.01);
+    for (const char* unreadable : {"White on white", "Black on black"}) {
+        ASSERT_TRUE(byText.count(unreadable)) << unreadable;
+        EXPECT_TRUE(byText[unreadable].shown) << unreadable;
+        EXPECT_LT(byText[unreadable].ratio, 1.01) << unreadable;
+    }
     ASSERT_TRUE(byText.count("Faint white on grey")) << "a translucent text is looked at over its background";
     EXPECT_TRUE(byText["Faint white on grey"].shown);
     EXPECT_LT(byText["Faint white on grey"].ratio, minimumTextContrast);
