@@ -4,7 +4,8 @@
   them meanwhile must get both from before the sign-up or both from after it, never the new
   managers with the old clubs.
 - No slow work under a lock: a sign-up and a login go through while another manager's first
-  download makes its replays, and two first downloads at once make each replay once.
+  download makes its replays; two first downloads at once make each replay once, and two
+  sign-ups at once both stay in the managers and clubs files.
 - Own files only, over the wire: the second phase of an update serves a club only what the first
   may serve it, and no file header carries a name the server did not choose.
 - The deadline a client sees stays where it was when the server restarts.
@@ -117,8 +118,9 @@ class managersAndClubsUnderOneLock(unittest.TestCase):
 
 
 class slowWorkOutsideTheLocks(unittest.TestCase):
-    """A club's first download makes its replays of last week (a second or so); sign-ups, logins
-    and the other downloads go on meanwhile."""
+    """A club's first download makes its replays of last week (a second or so) and a sign-up
+    makes the managers and clubs files, each outside the locks; the other requests go on
+    meanwhile."""
 
     def setUp(self):
         self.state = _state('slow-work')
@@ -199,6 +201,31 @@ class slowWorkOutsideTheLocks(unittest.TestCase):
                 self.assertEqual(files[name], _read(self.game.folder, path), (club, name))
         shared = set(p for _, p in self.game.club_files(1)[0]) & set(p for _, p in self.game.club_files(2)[0])
         self.assertTrue(shared, 'the clubs share a match of last week')
+
+
+    def test_twoSignUpsAtOnceLeaveBothManagersInTheFiles(self):
+        # The first sign-up's files are made last: made from fewer appointments, they give way.
+        real = games.managers.appoint
+        first, making, go = threading.Lock(), threading.Event(), threading.Event()
+
+        def held_appoint(*args):
+            if first.acquire(blocking=False):
+                making.set()
+                go.wait(WAIT)
+            return real(*args)
+        signed = []
+        with mock.patch.object(games.managers, 'appoint', held_appoint):
+            earlier = threading.Thread(target=lambda: signed.append(self.accounts.add_user(
+                'Ada Early', 'ada@example.org', 'ada', 'adapass1', 55, 1, 3)))
+            earlier.start()
+            self.assertTrue(making.wait(WAIT), 'the sign-up made no managers file')
+            signed.append(self.accounts.add_user('Bo Later', 'bo@example.org', 'bo', 'bopass12', 55, 1, 4))
+            go.set()
+            earlier.join(WAIT)
+        self.assertEqual(signed, ['A', 'A'])
+        for name in ('MQVF.RFC', 'TQVF.RFC'):
+            data = _read(self.game.folder, name)
+            self.assertTrue(b'Ada Early' in data and b'Bo Later' in data, name)
 
 
 def _deadline_in(game_info):

@@ -32,6 +32,7 @@ from .accounts import Accounts
 from .channel import Faults
 
 REPO_DIR = os.path.dirname(config.TOOLS_DIR)
+SWITCH_INTERVAL = 0.0005   # seconds
 
 
 def _ports(text):
@@ -68,6 +69,10 @@ def main(argv=None):
     p.add_argument('--parent', type=int, default=0,
                    help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
+    # A club's first download makes its replays in pure Python, which holds the interpreter in
+    # slices of the switch interval (5 ms by default); a login takes the interpreter back a dozen
+    # times or so, so with a shorter slice it waits far less behind another manager's download.
+    sys.setswitchinterval(SWITCH_INTERVAL)
 
     try:
         faults = Faults(a.fault)
