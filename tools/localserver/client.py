@@ -20,6 +20,8 @@ from . import config, wire
 PROTOCOL = 1
 # A reply is read to the connection's end; none of these exchanges takes longer on loopback.
 TIMEOUT = 120
+PEER = config.peer_number().encode()
+_SUBSTITUTION = config.Substitution()
 
 
 def start(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py')):
@@ -43,39 +45,33 @@ def stop(process):
 
 
 def _header(code):
-    return wire.COMP + config.peer_number().encode() + wire.END + b'%03d%02d' % (PROTOCOL, code)
-
-
-def _text(text, width):
-    return wire.counted_text(text, width)
+    return wire.COMP + PEER + wire.END + b'%03d%02d' % (PROTOCOL, code)
 
 
 def _scrambled(text, width):
-    return _text(config.Substitution().scramble(text), width)
+    return wire.counted_text(_SUBSTITUTION.scramble(text), width)
 
 
 def _exchange(port, request, follow=None):
-    """Sends the request, then follow(reply so far) once the reply header and letter are in (its
-    bytes go out too, when any), and reads to the end; the reply after its header."""
+    """Sends the request and reads the reply to its end; the reply after its header. follow(the
+    reply letter) gives what goes out once the letter is in (None: nothing)."""
+    header = wire.reply_header(PEER)
     with socket.create_connection(('127.0.0.1', port), timeout=TIMEOUT) as sock:
         sock.sendall(request)
-        reply_head = len(wire.reply_header(config.peer_number().encode())) + 1
         data = b''
-        sent_follow = follow is None
         while True:
-            if not sent_follow and len(data) >= reply_head:
-                more = follow(data[reply_head - 1:reply_head])
+            if follow and len(data) > len(header):
+                more = follow(data[len(header):len(header) + 1])
                 if more:
                     sock.sendall(more)
-                sent_follow = True
+                follow = None
             chunk = sock.recv(65536)
             if not chunk:
                 break
             data += chunk
-    expected = wire.reply_header(config.peer_number().encode())
-    if not data.startswith(expected):
+    if not data.startswith(header):
         raise wire.ProtocolError('a reply without its header: %r' % data[:40])
-    return data[len(expected):]
+    return data[len(header):]
 
 
 def login(port, user, password):
@@ -89,12 +85,12 @@ def add_user(port, user, password, game, club, name='New Manager', email='new@ex
     return _exchange(port, request)[:1].decode('latin-1')
 
 
-def file_request(kind, names):
+def _file_request(kind, names):
     return (wire.REQUEST + b'%04d' % kind +
             b''.join(b'%02d' % len(n) + n.encode('latin-1') + wire.NAME_END for n in names) + wire.END)
 
 
-def read_files(data):
+def _read_files(data):
     """(announced count, [(name, bytes)]) of a file count and the files behind it; a file cut
     short ends the list."""
     if not data.startswith(wire.FILE_COUNT):
@@ -121,6 +117,6 @@ def read_files(data):
 def update(port, user, password, game, club, kind=1, names=()):
     request = (_header(2) + b'0' + wire.counted_int(club) + wire.counted_int(game) + _scrambled(user, 2) +
                _scrambled(password, 2))
-    body = _exchange(port, request, lambda letter: file_request(kind, names) if letter == b'A' else None)
-    count, files = read_files(body[1:])
+    body = _exchange(port, request, lambda letter: _file_request(kind, names) if letter == b'A' else None)
+    count, files = _read_files(body[1:])
     return body[:1].decode('latin-1'), count, files

@@ -96,7 +96,7 @@ class Game:
 
     def _install(self, files, wanted=lambda: True):
         """Writes {path in the folder: bytes} aside, then under the folder's lock renames them all
-        in place, unless wanted() (asked under the lock) says no; whether they were."""
+        in place, unless wanted() (asked under the lock) says no."""
         paths = {os.path.join(self.folder, name): _aside(os.path.join(self.folder, name), data)
                  for name, data in files.items()}
         with self.lock:
@@ -106,7 +106,6 @@ class Game:
                     os.replace(tmp, path)
                 else:
                     os.remove(tmp)
-        return installed
 
     def record_managers(self, appointments, stamp):
         """Writes the managers file and the clubs file (with its packed form) as the generated ones
@@ -131,19 +130,18 @@ class Game:
     def read_files(self, names):
         """[(name, bytes, or None when the folder has no such file)] of the game folder's files,
         read together under the folder's lock, so that they are of one moment: the managers file
-        and the clubs file of the same appointments, the played-match files with the replays made.
-        A name may be a (name, path in the folder) pair."""
+        and the clubs file of the same appointments, the played-match files with the replays made."""
         with self.lock:
-            return self._read_under_lock(names)
+            return self._read_under_lock([(name, name) for name in names])
 
     def read_listed(self, choose):
-        """read_files(choose(names of the folder's files)), the folder listed under the same lock."""
+        """[(name, bytes or None)] of the (name, path in the folder) pairs choose(names of the
+        folder's files) gives: the folder listed and the files read under one hold of the lock."""
         with self.lock:
             listing = [n for n in os.listdir(self.folder) if os.path.isfile(os.path.join(self.folder, n))]
             return self._read_under_lock(choose(listing))
 
-    def _read_under_lock(self, names):
-        pairs = [(n, n) if isinstance(n, str) else n for n in names]
+    def _read_under_lock(self, pairs):
         return [(name, _read_file(os.path.join(self.folder, path))) for name, path in pairs]
 
     def club_files(self, club_id):
@@ -221,7 +219,10 @@ def _read_kept(path):
         return {}
     with open(path, encoding='utf-8') as f:
         data = json.load(f)
-    return {int(number): (int(turn['deadline']), int(turn['opened'])) for number, turn in data.items()}
+    try:
+        return {int(number): (int(turn['deadline']), int(turn['opened'])) for number, turn in data.items()}
+    except (AttributeError, KeyError, TypeError, ValueError):
+        raise ValueError('%s is damaged: move it away to give the games new deadlines' % path)
 
 
 def _write_kept(path, kept):

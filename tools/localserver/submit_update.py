@@ -239,7 +239,7 @@ def standard_download(game, club, faults):
     replays of last week read together, and its opponents' last match sheets."""
     # First the replays: making one also puts its facts into its played-match file.
     replays, sheets = game.club_files(club)
-    files = game.read_listed(lambda listing: _standard_files(listing, club) + replays)
+    files = game.read_listed(lambda listing: [(name, name) for name in _standard_files(listing, club)] + replays)
     files = [(name, data) for name, data in files if data is not None]
     if faults.has('corrupt-part'):
         plain = dict(game.read_files(['QVAT.RFC'])).get('QVAT.RFC')
