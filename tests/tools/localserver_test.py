@@ -146,7 +146,8 @@ class slowWorkOutsideTheLocks(unittest.TestCase):
         self.addCleanup(self.go.set)
 
     def _download(self, club, into):
-        thread = threading.Thread(target=lambda: into.append(submit_update.standard_download(self.game, club, Faults())))
+        download = lambda: into.append(submit_update.standard_download(self.game, club, Faults()))
+        thread = threading.Thread(target=download)
         thread.start()
         return thread
 
@@ -201,7 +202,6 @@ class slowWorkOutsideTheLocks(unittest.TestCase):
                 self.assertEqual(files[name], _read(self.game.folder, path), (club, name))
         shared = set(p for _, p in self.game.club_files(1)[0]) & set(p for _, p in self.game.club_files(2)[0])
         self.assertTrue(shared, 'the clubs share a match of last week')
-
 
     def test_twoSignUpsAtOnceLeaveBothManagersInTheFiles(self):
         # The first sign-up's files are made last: made from fewer appointments, they give way.
@@ -301,6 +301,11 @@ class serverOverTheWire(unittest.TestCase):
         passed = deadline_seen(['--deadline', '-60'])
         self.assertLess(passed, time.time())
         self.assertEqual(deadline_seen(), passed)
+        # The world's market keeps its times too: they go with the start that set the deadline.
+        market = [g[1].actions for g in (games.load_games(['1:1:tiny'], state, None, now, keep=True)
+                                         for now in (int(time.time()), int(time.time()) + 600))]
+        self.assertTrue(market[0])
+        self.assertEqual(market[0], market[1])
 
 
 class servedGamesNameFullBenches(unittest.TestCase):
