@@ -235,9 +235,9 @@ def _write_kept(path, kept):
 def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
     """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one.
     now: the opening of the game's turn (seconds since 1970), where the game's clock goes; None
-    keeps the generated clock. keep: the server's own start; the deadline and the opening a game
+    keeps the generated clock. keep (the server's own start): the deadline and the opening a game
     gets are kept in STATE/deadlines.json, and with deadline None a game keeps those of its last
-    start (one without gets a game week from now). A game made anew drops what it kept. market:
+    start (one without gets a game week from now); a game made anew drops what it kept. market:
     the world's own actions open the action sync (without them a game's actions are only those its
     managers upload)."""
     games = {}
