@@ -247,6 +247,7 @@ struct pageTexts {
 
 void measurePage(pageTexts& page, std::map<std::string, measured>& seen)
 {
+    const harness::stillFrames still;
     textRecord::start();
     harness::frame();
     textRecord::stop();

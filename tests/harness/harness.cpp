@@ -179,8 +179,22 @@ std::vector<rgba> framePixels()
     return out;
 }
 
+stillFrames::stillFrames() : store(appState.store)
+{
+    if (!store) return;
+    syncWasEnabled = store->syncEnabled;
+    store->syncEnabled = false;
+    store->waitForSync();
+}
+
+stillFrames::~stillFrames()
+{
+    if (store) store->syncEnabled = syncWasEnabled;
+}
+
 int pixelsChangedByBatches()
 {
+    const stillFrames still;
     frame();
     const std::vector<rgba> batched = framePixels();
     allowTextBatches(false);

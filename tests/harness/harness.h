@@ -65,8 +65,23 @@ rgba pixel(int x, int y);
 rgba pagePixel(int x, int y);
 // Every pixel of the last frame, bottom row first.
 std::vector<rgba> framePixels();
+// Frames a test compares are drawn with nothing live between them: for the object's life the
+// background action sync starts no worker, and one already running has finished (the first frame
+// merges what it brought, as every frame does). A worker ending between two frames changes the
+// menu's update icon, and what the submit page offers, in the second only.
+class stillFrames {
+public:
+    stillFrames();
+    ~stillFrames();
+    stillFrames(const stillFrames&) = delete;
+    stillFrames& operator=(const stillFrames&) = delete;
+
+private:
+    minne* store;
+    bool syncWasEnabled = false;
+};
 // Draws a frame of what is shown with the text passes' strings batched and one with every string
-// drawn at once, and counts the pixels that differ.
+// drawn at once, and counts the pixels that differ (still frames).
 int pixelsChangedByBatches();
 // Draws a frame and saves it as build/screenshots/<name>.png; returns the path.
 std::string saveScreenshot(const std::string& name);

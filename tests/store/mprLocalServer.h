@@ -42,7 +42,8 @@ public:
         namespace fs = std::filesystem;
         state = std::string(QV_TEST_WORK_DIR) + "/gameserver/" + name;
         std::error_code ignored;
-        // The generated games are kept between runs; accounts, mail, actions and sheets start afresh.
+        // The generated games are kept between runs; accounts, mail, actions, sheets and the kept
+        // deadlines start afresh (a game's deadline a week after its server's start).
         fs::create_directories(state, ignored);
         // The folder is shared by the test processes (ctest runs many at once): a server name used
         // by two tests would have one server rewrite the games the other serves. Each server holds
@@ -56,6 +57,7 @@ public:
         fs::remove(state + "/accounts.json", ignored);
         fs::remove_all(state + "/mail", ignored);
         fs::remove(state + "/requests.log", ignored);
+        fs::remove(state + "/deadlines.json", ignored);
         fs::remove_all(state + "/sheets", ignored);
         fs::remove_all(state + "/actions", ignored);
         if (!settings.accountsJson.empty())

@@ -18,6 +18,10 @@ clubs files: a sign-up as a newcomer appointed in his week, with no games yet, i
 club's manager; an entry without "appointed" (the demo account, a hand-written one) as the club's
 own manager under his name.
 
+The list's lock is held only to read or change the list (and to write its file): passwords are
+hashed and checked outside it, and a sign-up's managers and clubs files are made outside it too,
+so no login waits on a sign-up or on a download that holds the game's files.
+
 Mail stands in for e-mail: STATE/mail/USER.txt (the user name in lower case, characters other
 than letters, digits, '_' and '-' as '_') receives the activation code at sign-up and a
 note at password recovery.
@@ -25,6 +29,7 @@ note at password recovery.
 
 import hashlib
 import hmac
+import itertools
 import json
 import os
 import re
@@ -77,6 +82,8 @@ class Accounts:
         self.mail_dir = os.path.join(state_dir, 'mail')
         self.games = games
         self.lock = threading.Lock()
+        # Orders the appointments handed to the games' record_managers (taken under the lock).
+        self._stamps = itertools.count(1)
         self.created_demo = False
         if os.path.exists(self.path):
             with open(self.path, encoding='utf-8') as f:
@@ -91,7 +98,7 @@ class Accounts:
                 user['password_hash'] = hash_password(user.pop('password'))
         self._save()
         for number in self.games:
-            self._record_managers(number)
+            self.games[number].record_managers(*self._appointments(number))
 
     # Storage ----------------------------------------------------------------------------------
     def _save(self):
@@ -103,7 +110,8 @@ class Accounts:
         with open(mail_path(self.mail_dir, user['user']), 'a', encoding='utf-8') as f:
             f.write('To: %s\n%s\n\n' % (user['email'], '\n'.join(lines)))
 
-    def _record_managers(self, game):
+    def _appointments(self, game):
+        """(the game's appointments, their stamp); the caller holds the lock."""
         appointments = []
         for user in self.users:
             for entry in user['games']:
@@ -112,7 +120,7 @@ class Accounts:
                 week, season = entry.get('appointed') or (self.games[game].world.week, self.games[game].world.season)
                 appointments.append(managers.Appointment(entry['club'], user['name'], user.get('nationality', 0),
                                                          week, season, takeover='appointed' not in entry))
-        self.games[game].record_managers(appointments)
+        return appointments, next(self._stamps)
 
     # Look-ups (callers hold the lock) ---------------------------------------------------------
     def _user(self, name):
@@ -147,9 +155,10 @@ class Accounts:
         """The user's games when name and password match, else None."""
         with self.lock:
             user = self._user(name)
-            if user is None or not password_matches(password, user['password_hash']):
+            if user is None:
                 return None
-            return user['name'], [dict(entry) for entry in user['games']]
+            stored, found = user['password_hash'], (user['name'], [dict(entry) for entry in user['games']])
+        return found if password_matches(password, stored) else None
 
     def name_taken(self, name):
         with self.lock:
@@ -171,6 +180,7 @@ class Accounts:
             return 'A'
 
     def add_user(self, name, email, user_name, password, nationality, game, club):
+        password_hash = hash_password(password)
         with self.lock:
             if self._user(user_name) is not None:
                 return 'C'
@@ -178,7 +188,7 @@ class Accounts:
                 return 'B'
             code = ''.join(secrets.choice(CODE_LETTERS) for _ in range(8))
             world = self.games[game].world
-            user = {'user': user_name, 'password_hash': hash_password(password), 'name': name,
+            user = {'user': user_name, 'password_hash': password_hash, 'name': name,
                     'email': email, 'nationality': nationality,
                     'games': [{'game': game, 'club': club, 'value': 1, 'kind': 'W', 'code': code,
                                'expires': int(time.time() + ACTIVATION_SECONDS),
@@ -186,9 +196,11 @@ class Accounts:
             self.users.append(user)
             self.reservations = [r for r in self.reservations if (r['game'], r['club']) != (game, club)]
             self._save()
-            self._record_managers(game)
-            self._mail(user, ['Subject: Your activation code', 'Activation code: %s' % code])
-            return 'A'
+            appointments = self._appointments(game)
+        # The code goes out once the club's files name its new manager.
+        self.games[game].record_managers(*appointments)
+        self._mail(user, ['Subject: Your activation code', 'Activation code: %s' % code])
+        return 'A'
 
     def activate(self, name, game, club, code):
         """('A', new account value), ('B', None) for a wrong code, ('C', None) when expired."""

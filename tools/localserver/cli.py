@@ -11,11 +11,12 @@ and serves until interrupted (Ctrl+C or SIGTERM).
 
 The state folder (default work/server under the repository) keeps the hosted games' folders and
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
-unless --no-demo is given. Every game's deadline lies --deadline seconds after the start (a game
-week unless given; a negative number puts it in the past, so that a submit is refused as late).
-The world's own market (other clubs' listings, auctions and bids, approaches, notices) opens each
-game's actions, on the clock of the start; --no-market leaves a game only the actions its managers
-upload.
+unless --no-demo is given. A game's deadline lies a game week after the first start; the state
+keeps it, so a restart leaves it where it was. --deadline SECONDS sets every game's deadline that
+far after this start (a negative number puts it in the past, so that a submit is refused as late),
+and the state keeps that one. The world's own market (other clubs' listings, auctions and bids,
+approaches, notices) opens each game's actions, on the clock of the start that set the deadline;
+--no-market leaves a game only the actions its managers upload.
 The fault switches are listed in channel.py and by --help.
 """
 
@@ -31,6 +32,7 @@ from .accounts import Accounts
 from .channel import Faults
 
 REPO_DIR = os.path.dirname(config.TOOLS_DIR)
+SWITCH_INTERVAL = 0.0005   # seconds
 
 
 def _ports(text):
@@ -59,19 +61,25 @@ def main(argv=None):
     p.add_argument('--oldest-protocol', type=int, default=1,
                    help='submit and update from an older protocol version are answered "old version"')
     p.add_argument('--updating', action='store_true', help='submit and update are answered "server updating"')
-    p.add_argument('--deadline', type=int, default=games.WEEK_SECONDS,
-                   help='seconds from the start to the games\' deadline (default a week; negative: passed)')
+    p.add_argument('--deadline', type=int,
+                   help='seconds from this start to the games\' new deadline (negative: passed); default the '
+                        'deadline kept from the last start, a week after the first')
     p.add_argument('--no-market', action='store_true',
                    help='no world market among the actions: only those the managers upload')
     p.add_argument('--parent', type=int, default=0,
                    help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
+    # A club's first download makes its replays in pure Python, which holds the interpreter in
+    # slices of the switch interval (5 ms by default); a login takes the interpreter back a dozen
+    # times or so, so with a shorter slice it waits far less behind another manager's download.
+    sys.setswitchinterval(SWITCH_INTERVAL)
 
     try:
         faults = Faults(a.fault)
         os.makedirs(a.state, exist_ok=True)
         now = int(time.time())
-        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state, now + a.deadline, now, not a.no_market)
+        hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state,
+                                  None if a.deadline is None else now + a.deadline, now, not a.no_market, keep=True)
         accounts = Accounts(a.state, hosted, demo=not a.no_demo)
         ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
                              a.timeout, a.quiet, a.oldest_protocol, a.updating)

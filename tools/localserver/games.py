@@ -1,26 +1,37 @@
 """The games the server hosts: each a world of the world generator, with its game folder written
 into the server's state folder (the files the update exchange will serve).
 
+Two locks per game. The folder's lock guards the served files: a download reads its files under
+it, all of one moment, and whatever changes them (a sign-up's managers and clubs files, a replay
+with its played-match file) is made outside it and installed under it by renames, so no request
+waits there longer than a read or an install. The world's lock guards the world in memory, whose
+season and match plans are built as they are first needed, which one thread at a time may do; it
+is held while a club's replays and its opponents' sheets are made, and by nothing else.
+
 The people who manage a game's clubs are recorded in its managers and clubs files
 (record_managers): the generated files are kept in the folder's "generated" folder and the served
 ones are made from them and the game's appointments. A club's replays of last week are made the
-first time a manager of that club downloads (replays_of) and kept in the folder's "replays" folder,
-one stream per match, so that both clubs of a match share it; a replay made so also puts its match
-facts into the played-match file, which the facts page reads. The opponents' last match sheets
-"TS" + n + ".TQV" are each club's own too (opponent_sheets), made from the matches as played at
-every download: a few milliseconds, and nothing to keep.
+first time a manager of that club downloads (club_files) and kept in the folder's "replays"
+folder, one stream per match, so that both clubs of a match share it; a replay made so also puts
+its match facts into the played-match file, which the facts page reads. The opponents' last match
+sheets "TS" + n + ".TQV" are each club's own too, made from the matches as played; the world stays
+in its week while the server runs, so a club's are made once and kept in memory.
 
-A game's deadline is not the generated one (a date in the past) but a time the server sets when
-it starts, by default a game week later; it is written into the folder's game-info file, which
-the update serves, and a submit after it is refused. The world's own market actions (its
-pending-actions file, see world_actions.py) are the game's first actions in the action sync,
-their times moved with the game's clock to the server's start.
+A game's deadline is not the generated one (a date in the past) but a time the server sets, by
+default a game week after its first start; it is written into the folder's game-info file, which
+the update serves, and a submit after it is refused. The deadline and the opening of the week's
+turn (where the game's clock stands) are kept in STATE/deadlines.json, so a restart changes
+neither. The world's own market actions (its pending-actions file, see world_actions.py) are the
+game's first actions in the action sync, their times moved with the game's clock to the opening
+of its turn.
 """
 
 import hashlib
+import json
 import os
 import shutil
 import sys
+import tempfile
 import threading
 
 _TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -35,7 +46,7 @@ from gameworld.world import SIZES, World  # noqa: E402
 from . import world_actions  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
-# A game week runs a calendar week: the default distance from the start to the deadline.
+# A game week runs a calendar week: a game's first deadline lies this long after the start.
 WEEK_SECONDS = 7 * 86400
 GENERATED = 'generated'
 REPLAYS = 'replays'
@@ -43,16 +54,22 @@ REPLAYS = 'replays'
 _MANAGER_FILES = ('MQVF.RFC', 'TQVF.RFC')
 
 
-def _write(path, data):
-    tmp = path + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, path)
-
-
 def _read(path):
     with open(path, 'rb') as f:
         return f.read()
+
+
+def _read_file(path):
+    return _read(path) if os.path.isfile(path) else None
+
+
+def _aside(path, data):
+    """Writes data beside path under a name of its own ("*.tmp", which no download serves); the
+    name, for a rename over path."""
+    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=os.path.basename(path) + '.', suffix='.tmp')
+    with os.fdopen(fd, 'wb') as f:
+        f.write(data)
+    return tmp
 
 
 class Game:
@@ -64,7 +81,12 @@ class Game:
         self.deadline = deadline   # seconds since 1970, UTC
         self.world = World(seed, size)
         self.clubs = {club.id: club for club in self.world.clubs}
-        self.lock = threading.Lock()
+        self.lock = threading.Lock()          # the folder's served files
+        self._world_lock = threading.Lock()   # the world's lazily built season and plans
+        # The stamp of the appointments the managers and clubs files hold (record_managers).
+        self._recorded = 0
+        # Club id -> its replays and its opponents' sheets, once made (club_files).
+        self._club_files = {}
         # The world's own actions on the server's clock (the action sync's first ones).
         self.actions = list(actions)
 
@@ -72,68 +94,96 @@ class Game:
     def name(self):
         return self.world.name
 
-    def record_managers(self, appointments):
-        """Writes the managers file and the clubs file (with its packed form) as the generated ones
-        with the appointments (managers.Appointment, in the order they were made). The three are
-        replaced under the game's lock, and the downloads read them under it (read_files), so a
-        download gets all of them from before a sign-up or all from after it."""
+    def _install(self, files, wanted=lambda: True):
+        """Writes {path in the folder: bytes} aside, then under the folder's lock renames them all
+        in place, unless wanted() (asked under the lock) says no."""
+        paths = {os.path.join(self.folder, name): _aside(os.path.join(self.folder, name), data)
+                 for name, data in files.items()}
         with self.lock:
-            generated = os.path.join(self.folder, GENERATED)
-            managers_data, clubs_data = managers.appoint(_read(os.path.join(generated, 'MQVF.RFC')),
-                                                         _read(os.path.join(generated, 'TQVF.RFC')), appointments)
-            _write(os.path.join(self.folder, 'MQVF.RFC'), managers_data)
-            _write(os.path.join(self.folder, 'TQVF.RFC'), clubs_data)
-            _write(os.path.join(self.folder, packing.PACKED_PARTS['TQVF.RFC']), packing.pack(clubs_data))
+            installed = wanted()
+            for path, tmp in paths.items():
+                if installed:
+                    os.replace(tmp, path)
+                else:
+                    os.remove(tmp)
+
+    def record_managers(self, appointments, stamp):
+        """Writes the managers file and the clubs file (with its packed form) as the generated ones
+        with the appointments (managers.Appointment, in the order they were made). stamp orders
+        the calls: the account list takes it with the appointments, and files of an earlier stamp
+        than those in place are dropped, so two sign-ups at once leave the later one's. The three
+        are made outside the lock and replaced together under it, and the downloads read them
+        under it (read_files), so a download gets all of them from before a sign-up or all from
+        after it."""
+        generated = os.path.join(self.folder, GENERATED)
+        managers_data, clubs_data = managers.appoint(_read(os.path.join(generated, 'MQVF.RFC')),
+                                                     _read(os.path.join(generated, 'TQVF.RFC')), appointments)
+
+        def later():
+            if stamp <= self._recorded:
+                return False
+            self._recorded = stamp
+            return True
+        self._install({'MQVF.RFC': managers_data, 'TQVF.RFC': clubs_data,
+                       packing.PACKED_PARTS['TQVF.RFC']: packing.pack(clubs_data)}, later)
 
     def read_files(self, names):
         """[(name, bytes, or None when the folder has no such file)] of the game folder's files,
-        read together under the game's lock, so that they are of one moment: the managers file and
-        the clubs file of the same appointments, the played-match files with the replays made."""
+        read together under the folder's lock, so that they are of one moment: the managers file
+        and the clubs file of the same appointments, the played-match files with the replays made."""
         with self.lock:
-            out = []
-            for name in names:
-                path = os.path.join(self.folder, name)
-                out.append((name, _read(path) if os.path.isfile(path) else None))
-            return out
+            return self._read_under_lock([(name, name) for name in names])
 
-    def replays_of(self, club_id):
-        """[(file name, bytes)] of the club's replays of last week, "MM" + n + ".TQV" with n its
-        match's place among its fixtures of that week, as the viewer opens them."""
-        club = self.clubs.get(club_id)
-        week = matches.replay_week(self.world)
-        if club is None or week < 1:
-            return []
+    def read_listed(self, choose):
+        """[(name, bytes or None)] of the (name, path in the folder) pairs choose(names of the
+        folder's files) gives: the folder listed and the files read under one hold of the lock."""
         with self.lock:
-            folder = os.path.join(self.folder, REPLAYS)
-            os.makedirs(folder, exist_ok=True)
-            out = []
-            for n, fx in enumerate(matches.own_week_fixtures(self.world, club, week), 1):
-                path = os.path.join(folder, '%s%d.TQV' % ('F' if matches.is_friendly(fx) else 'M', fx.number))
-                if not os.path.exists(path):
-                    data, file_name, before, after = matches.replay_of(self.world, fx)
-                    self._replace_record(file_name, before, after)
-                    _write(path, data)
-                out.append(('MM%d.TQV' % n, _read(path)))
-            return out
+            listing = [n for n in os.listdir(self.folder) if os.path.isfile(os.path.join(self.folder, n))]
+            return self._read_under_lock(choose(listing))
 
-    def opponent_sheets(self, club_id):
-        """[(file name, bytes)] "TS" + n + ".TQV": the last match sheet of the opponent of the
-        club's n-th match of this week, as the compare-teams page opens them."""
+    def _read_under_lock(self, pairs):
+        return [(name, _read_file(os.path.join(self.folder, path))) for name, path in pairs]
+
+    def club_files(self, club_id):
+        """([(file name, path in the folder)] of the club's replays of last week, "MM" + n +
+        ".TQV" with n its match's place among its fixtures of that week, as the viewer opens them;
+        [(file name, bytes)] of its opponents' last match sheets, "TS" + n + ".TQV", the last match
+        sheet of the opponent of its n-th match of this week, as the compare-teams page opens them).
+        Made under the world's lock the first time (a replay not made yet is made and installed
+        with its match facts) and kept; a club that is not in the game has none."""
+        made = self._club_files.get(club_id)
+        if made is None:
+            with self._world_lock:
+                made = self._club_files.get(club_id)
+                if made is None:
+                    made = self._club_files[club_id] = self._make_club_files(club_id)
+        return made
+
+    def _make_club_files(self, club_id):
         club = self.clubs.get(club_id)
         if club is None:
-            return []
-        # The match plans are cached on the world, which the replays share.
-        with self.lock:
-            return ts.opponent_sheets(self.world, club)
+            return [], []
+        week = matches.replay_week(self.world)
+        replays = []
+        if week >= 1:
+            os.makedirs(os.path.join(self.folder, REPLAYS), exist_ok=True)
+            for n, fx in enumerate(matches.own_week_fixtures(self.world, club, week), 1):
+                path = os.path.join(REPLAYS, '%s%d.TQV' % ('F' if matches.is_friendly(fx) else 'M', fx.number))
+                if not os.path.exists(os.path.join(self.folder, path)):
+                    self._install_replay(path, *matches.replay_of(self.world, fx))
+                replays.append(('MM%d.TQV' % n, path))
+        return replays, ts.opponent_sheets(self.world, club)
 
-    def _replace_record(self, file_name, before, after):
-        path = os.path.join(self.folder, file_name)
-        if not os.path.exists(path):
-            return
-        data = _read(path)
-        at = data.find(before)
+    def _install_replay(self, path, data, file_name, before, after):
+        """The replay and its played-match file with the replay's facts in place of the record
+        before. Only replays change a played-match file, all under the world's lock, so it is read
+        outside the folder's."""
+        files = {path: data}
+        record = _read_file(os.path.join(self.folder, file_name))
+        at = record.find(before) if record is not None else -1
         if at >= 0 and len(before) == len(after):
-            _write(path, data[:at] + after + data[at + len(before):])
+            files[file_name] = record[:at] + after + record[at + len(before):]
+        self._install(files)
 
 
 def parse_game(text):
@@ -163,13 +213,37 @@ def _generator_fingerprint():
     return digest.hexdigest()[:16]
 
 
-def load_games(hosted, state_dir, deadline, now=None, market=True):
+def _read_kept(path):
+    """{game number: (deadline, opening of its turn)} kept in STATE/deadlines.json."""
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding='utf-8') as f:
+        data = json.load(f)
+    try:
+        return {int(number): (int(turn['deadline']), int(turn['opened'])) for number, turn in data.items()}
+    except (AttributeError, KeyError, TypeError, ValueError):
+        raise ValueError('%s is damaged: move it away to give the games new deadlines' % path)
+
+
+def _write_kept(path, kept):
+    tmp = path + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        json.dump({str(n): {'deadline': d, 'opened': o} for n, (d, o) in sorted(kept.items())}, f, indent=1)
+    os.replace(tmp, path)
+
+
+def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
     """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one.
-    now: the server's start (seconds since 1970), where the game's clock goes; None keeps the
-    generated clock. market: the world's own actions open the action sync (without them a game's
-    actions are only those its managers upload)."""
+    now: the opening of the game's turn (seconds since 1970), where the game's clock goes; None
+    keeps the generated clock. keep (the server's own start): the deadline and the opening a game
+    gets are kept in STATE/deadlines.json, and with deadline None a game keeps those of its last
+    start (one without gets a game week from now); a game made anew drops what it kept. market:
+    the world's own actions open the action sync (without them a game's actions are only those its
+    managers upload)."""
     games = {}
     fingerprint = _generator_fingerprint()
+    kept_path = os.path.join(state_dir, 'deadlines.json')
+    kept = _read_kept(kept_path) if keep else {}
     for text in hosted:
         number, seed, size = parse_game(text)
         if number in games:
@@ -187,6 +261,7 @@ def load_games(hosted, state_dir, deadline, now=None, market=True):
             stale = os.path.join(state_dir, 'actions', 'G%d.json' % number)
             if os.path.exists(stale):
                 os.remove(stale)
+            kept.pop(number, None)
             worldgen.generate(folder, seed, size)
             with open(stamp, 'w') as f:
                 f.write(wanted)
@@ -195,9 +270,16 @@ def load_games(hosted, state_dir, deadline, now=None, market=True):
             os.makedirs(generated, exist_ok=True)
             for name in _MANAGER_FILES:
                 shutil.copyfile(os.path.join(folder, name), os.path.join(generated, name))
-        if deadline is not None:
-            qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), deadline)
-        shift = now - qvgi.clock_of(seed) if now is not None else 0
-        games[number] = Game(number, seed, size, folder, deadline,
+        game_deadline, opened = deadline, now
+        if keep:
+            if deadline is None:
+                game_deadline, opened = kept.get(number) or (now + WEEK_SECONDS, now)
+            kept[number] = (game_deadline, opened)
+        if game_deadline is not None:
+            qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
+        shift = opened - qvgi.clock_of(seed) if opened is not None else 0
+        games[number] = Game(number, seed, size, folder, game_deadline,
                              world_actions.load(folder, shift) if market else ())
+    if keep:
+        _write_kept(kept_path, kept)
     return games

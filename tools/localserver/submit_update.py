@@ -19,7 +19,12 @@ game folder's record files and packed parts (no plain form of a packed part, no 
 club's own files), the club's own replays of last week (made at its first download, see games.py)
 and its opponents' last match sheets, then the download marker. Kind 2 names files: the server announces a count of
 its own files for the phase (part 5 and the marker) and sends one file more per requested name, an
-empty one when it has none; a name "rfc.X" is the game folder's file X.
+empty one when it has none; a name "rfc.X" is the game folder's file X. A name is answered only
+when the first kind could serve it to the club (the game's shared files and the club's own), or
+when it is such a name the game has no file of; any other name (another club's own file, a file
+the server keeps, a path) refuses the whole request: it is logged and the connection closed
+before the file count, as a malformed request is. Every file header carries a name the server
+checked, never one as the client wrote it.
 
 Every request is noted in STATE/requests.log, one line each, for the tests.
 """
@@ -58,13 +63,15 @@ _NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVAVT.RFC', 'QVGO.RFC', MA
 # An update never carries them (the client refuses them), except by the client-file fault.
 CLIENT_FILES = {'identity': 'QVIUP.RFC', 'actions': 'QVACTM.RFC', 'upload': 'QVACTU.RFC', 'sheet': 'TS%d.RFC'}
 _CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU|TS\d+)\.RFC$', re.IGNORECASE)
-# Files that belong to one club; only the requesting club's are served.
-_CLUB_FILE = re.compile(r'^(TD|PT|N|R)(\d+)\.RFC$')
+# Files that belong to one club (its details, news, ratings, reserves); only the requesting club's
+# are served.
+_CLUB_FILE = re.compile(r'^(TD|PT|N|R|DR|DLRM)(\d+)\.RFC$', re.IGNORECASE)
 # The replays the generator wrote are its first club's; each club is handed its own instead.
 _REPLAY = re.compile(r'^MM\d+\.TQV$')
 # So are the opponents' last match sheets it wrote.
 _OPPONENT_SHEET = re.compile(r'^TS\d+\.TQV$')
-_PLAIN_NAME = re.compile(r'^[A-Za-z0-9._-]{1,99}$')
+# Every file the server serves is named NAME.EXT, so no other name can reach a file header.
+_FILE_NAME = re.compile(r'^[A-Za-z0-9_-]{1,90}\.[A-Za-z0-9]{1,8}$')
 
 _log_lock = threading.Lock()
 
@@ -196,46 +203,55 @@ def _file_request(reader):
             raise wire.ProtocolError('more than %d names' % NAME_LIMIT)
 
 
-def _standard_files(game, club):
-    out = []
-    for name in sorted(os.listdir(game.folder)):
-        if name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp') or _CLIENT_FILE.match(name) or \
-                _REPLAY.match(name) or _OPPONENT_SHEET.match(name) or \
-                not os.path.isfile(os.path.join(game.folder, name)):
-            continue
-        own = _CLUB_FILE.match(name)
-        if own and int(own.group(2)) != club:
-            continue
-        out.append(name)
-    return out
+def _served_to(name, club):
+    """Whether the first kind of update serves the folder's file of this name to the club."""
+    own = _CLUB_FILE.match(name)
+    return (_FILE_NAME.match(name) is not None and name not in _NOT_SERVED and name not in _PACKED and
+            not name.endswith('.tmp') and not _CLIENT_FILE.match(name) and not _REPLAY.match(name) and
+            not _OPPONENT_SHEET.match(name) and not (own and int(own.group(2)) != club))
+
+
+def _standard_files(listing, club):
+    return [name for name in sorted(listing) if _served_to(name, club)]
 
 
 def _marker():
     return struct.pack('<i', MARKER_COMPLETE)
 
 
-def _folder_files(game, names):
-    """(name, bytes) of each requested name, b'' when the game has no such file; read together."""
+class Refused(Exception):
+    """Names of a file request the club may not have."""
+
+
+def named_files(game, club, names):
+    """(name, bytes) of each requested name, b'' when the game has no such file, and then part 5
+    ("MRF.ZM"), read together; Refused when a name is none the first kind could serve the club."""
     plain = [name[4:] if name.startswith('rfc.') else name for name in names]
-    safe = [p for p in plain if _PLAIN_NAME.match(p) and p not in ('.', '..') and '..' not in p]
-    found = dict(game.read_files(safe))
-    return [(p, found.get(p) or b'') for p in plain]
+    refused = [name for name, p in zip(names, plain) if not _served_to(p, club)]
+    if refused:
+        raise Refused(refused)
+    return [(name, data or b'') for name, data in game.read_files(plain + ['MRF.ZM'])]
 
 
 def standard_download(game, club, faults):
     """The files of a standard download (request kind 1) for the club, before the fault
-    switches that add or drop files and before the marker: the folder's files read together, the
-    club's replays of last week and its opponents' last match sheets."""
+    switches that add or drop files and before the marker: the folder's files and the club's
+    replays of last week read together, and its opponents' last match sheets."""
     # First the replays: making one also puts its facts into its played-match file.
-    replays = game.replays_of(club)
-    files = game.read_files(_standard_files(game, club))
+    replays, sheets = game.club_files(club)
+    files = game.read_listed(lambda listing: [(name, name) for name in _standard_files(listing, club)] + replays)
     files = [(name, data) for name, data in files if data is not None]
     if faults.has('corrupt-part'):
         plain = dict(game.read_files(['QVAT.RFC'])).get('QVAT.RFC')
         if plain is not None:
             files = [(name, packing.pack(plain, 'corrupt') if name == 'QVAT.ZM' else data)
                      for name, data in files]
-    return files + replays + game.opponent_sheets(club)
+    return files + sheets
+
+
+def _shown(names):
+    """Names as the log shows them: what the client wrote, escaped."""
+    return ','.join(name.encode('unicode_escape').decode('ascii') for name in names)
 
 
 def answer_update(request, channel, ctx):
@@ -248,7 +264,7 @@ def answer_update(request, channel, ctx):
         return letter.decode()
     kind, names = _file_request(request['reader'])
     _note(ctx, 'update game=%d club=%d retry=%d kind=%d names=%s' % (
-        request['game'], request['club'], request['retry'], kind, ','.join(names)))
+        request['game'], request['club'], request['retry'], kind, _shown(names)))
     if kind == 1:
         files = standard_download(game, request['club'], ctx.faults)
         client_file = ctx.faults.variant('client-file')
@@ -261,13 +277,15 @@ def answer_update(request, channel, ctx):
             files = []
         channel.send_raw(wire.file_count(len(files)))
     elif kind == 2:
-        own = []
-        with open(os.path.join(game.folder, 'MRF.ZM'), 'rb') as f:
-            own.append(('MRF.ZM', f.read()))
-        own.append((MARKER_NAME, _marker()))
-        channel.send_raw(wire.file_count(len(own)))
-        # The marker goes last, so that a cut download never leaves it complete.
-        files = _folder_files(game, names) + own
+        try:
+            files = named_files(game, request['club'], names)
+        except Refused as e:
+            _note(ctx, 'update game=%d club=%d refused=%s' % (request['game'], request['club'], _shown(e.args[0])))
+            raise wire.ProtocolError('names the club may not have: %s' % _shown(e.args[0]))
+        # The count names the server's own files of the phase (part 5 and the marker); the marker
+        # goes last, so that a cut download never leaves it complete.
+        files.append((MARKER_NAME, _marker()))
+        channel.send_raw(wire.file_count(2))
     else:
         raise wire.ProtocolError('file request kind %d' % kind)
     for name, data in files:

@@ -43,6 +43,7 @@ int cellLight(int pageCode)
 {
     harness::mouseMove(5, 5);
     harness::openPageAnew(pageCode);
+    const harness::stillFrames still;
     const std::vector<harness::shownText> texts = harness::textsOfFrame();
     const std::vector<harness::rgba> away = harness::framePixels();
     for (const harness::shownText& t : texts) {
