@@ -8,7 +8,8 @@
   sign-ups at once both stay in the managers and clubs files.
 - Own files only, over the wire: the second phase of an update serves a club only what the first
   may serve it, and no file header carries a name the server did not choose.
-- The deadline a client sees stays where it was when the server restarts.
+- The deadline a client sees stays where it was when the server restarts, and one that passed while
+  the server was down moves on by whole game weeks.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -300,7 +301,9 @@ class serverOverTheWire(unittest.TestCase):
         self.assertEqual(deadline_seen(), first)
         passed = deadline_seen(['--deadline', '-60'])
         self.assertLess(passed, time.time())
-        self.assertEqual(deadline_seen(), passed)
+        # A deadline that passed while the server was down moves on by whole game weeks, as a
+        # weekly game's next one would, so the game takes submits again.
+        self.assertEqual(deadline_seen(), passed + games.WEEK_SECONDS)
         # The world's market keeps its times too: they go with the start that set the deadline.
         market = [g[1].actions for g in (games.load_games(['1:1:tiny'], state, None, now, keep=True)
                                          for now in (int(time.time()), int(time.time()) + 600))]

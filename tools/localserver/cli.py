@@ -12,9 +12,10 @@ and serves until interrupted (Ctrl+C or SIGTERM).
 The state folder (default work/server under the repository) keeps the hosted games' folders and
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
 unless --no-demo is given. A game's deadline lies a game week after the first start; the state
-keeps it, so a restart leaves it where it was. --deadline SECONDS sets every game's deadline that
-far after this start (a negative number puts it in the past, so that a submit is refused as late),
-and the state keeps that one. The world's own market (other clubs' listings, auctions and bids,
+keeps it, so a restart leaves it where it was (one that passed while the server was down moves on
+by whole game weeks). --deadline SECONDS sets every game's deadline that far after this start (a
+negative number puts it in the past, so that a submit is refused as late), and the state keeps
+that one. The world's own market (other clubs' listings, auctions and bids,
 approaches, notices) opens each game's actions, on the clock of the start that set the deadline;
 --no-market leaves a game only the actions its managers upload.
 The fault switches are listed in channel.py and by --help.

@@ -232,6 +232,15 @@ def _write_kept(path, kept):
     os.replace(tmp, path)
 
 
+def _next_deadline(kept, now):
+    """The deadline a game kept, or where a weekly game would have set its next one when that has
+    passed while the server was down: the server plays no week, so without this a game left for a
+    week would refuse every submit until started with --deadline."""
+    if kept > now:
+        return kept
+    return kept + ((now - kept) // WEEK_SECONDS + 1) * WEEK_SECONDS
+
+
 def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
     """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one.
     now: the opening of the game's turn (seconds since 1970), where the game's clock goes; None
@@ -274,6 +283,7 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
         if keep:
             if deadline is None:
                 game_deadline, opened = kept.get(number) or (now + WEEK_SECONDS, now)
+                game_deadline = _next_deadline(game_deadline, now)
             kept[number] = (game_deadline, opened)
         if game_deadline is not None:
             qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
