@@ -127,6 +127,7 @@ struct clubMatch {
 
 struct loadedWorld {
     std::string folder;                            // the game folder read, ending with '/'
+    int32_t serial = 0;                            // which load of the process (the checks' caches key on it)
     minne store;
     int32_t season = 0, week = 0, weeksPerSeason = 0;
     int32_t turn() const { return season * 100 + week; }
@@ -203,10 +204,10 @@ std::string stampText(int32_t stamp)
 
 // ---- Loading ------------------------------------------------------------------------------------
 
-loadedWorld* world = nullptr;
-
 void loadWorld(loadedWorld& w, const std::string& folder)
 {
+    static int32_t loads = 0;
+    w.serial = ++loads;
     w.folder = folder;
     w.store.loadGame(1, folder);
     const gameInfo& info = *w.store.gameInfo;
@@ -2283,11 +2284,11 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
 
 const std::vector<std::unique_ptr<playedMatchFile>>& playedMatches(const loadedWorld& w)
 {
-    static const loadedWorld* readFor = nullptr;
+    static int32_t readFor = 0;
     static std::vector<std::unique_ptr<playedMatchFile>> matches;
-    if (readFor != &w) {
+    if (readFor != w.serial) {
         matches = readPlayedMatches(w);
-        readFor = &w;
+        readFor = w.serial;
     }
     return matches;
 }
@@ -2786,10 +2787,10 @@ struct viewedReplay {
 
 const std::vector<viewedReplay>& viewedReplays(const loadedWorld& w)
 {
-    static const loadedWorld* readFor = nullptr;
+    static int32_t readFor = 0;
     static std::vector<viewedReplay> out;
-    if (readFor == &w) return out;
-    readFor = &w;
+    if (readFor == w.serial) return out;
+    readFor = w.serial;
     out.clear();
     for (int32_t n = 1; n <= 20; ++n) {
         viewedReplay v;
@@ -4484,8 +4485,6 @@ struct invariant {
     std::string (*check)(const loadedWorld&);
 };
 
-void PrintTo(const invariant& row, std::ostream* out) { *out << row.name; }
-
 const invariant invariants[] = {
     {"statisticsListsSortedFromTheLargest", listsSorted},
     {"goalAverageIsTheClubsOwn", goalAverageIsTheClubs},
@@ -4589,35 +4588,73 @@ const invariant invariants[] = {
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
 };
 
-class demoGame : public testing::TestWithParam<invariant> {
-public:
-    static void SetUpTestSuite()
-    {
-        // small-1 as the local server serves it to the demo account: its start-up rewrite of the
-        // managers and clubs files and the account's first download laid over the generated game.
-        const std::string folder = storeWorld::named("small-1-served");
-        if (folder.empty()) return;
-        world = new loadedWorld;
-        loadWorld(*world, folder);
-    }
-    static void TearDownTestSuite()
-    {
-        delete world;
-        world = nullptr;
-    }
+// One row of the table on one world: the world's folder name under the build's worlds (or a
+// folder given whole) and the invariant.
+struct tableRow {
+    std::string world;
+    invariant check;
 };
 
-TEST_P(demoGame, holds)
+void PrintTo(const tableRow& row, std::ostream* out) { *out << row.world << " " << row.check.name; }
+
+std::vector<tableRow> rowsOn(const std::string& world)
 {
-    ASSERT_TRUE(world) << "the run command's game (small-1 as served) was not made";
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants) rows.push_back({world, check});
+    return rows;
+}
+
+// The world a row reads, loaded once and kept while the rows of the same world run (a test
+// program runs one world's rows together).
+const loadedWorld* worldOf(const std::string& name)
+{
+    static std::unique_ptr<loadedWorld> loaded;
+    static std::string loadedName;
+    if (loaded && loadedName == name) return loaded.get();
+    loaded.reset();
+    loadedName = name;
+    const std::string folder = name.find('/') != std::string::npos ? name : storeWorld::named(name);
+    if (folder.empty()) return nullptr;
+    loaded = std::make_unique<loadedWorld>();
+    loadWorld(*loaded, folder.back() == '/' ? folder : folder + "/");
+    return loaded.get();
+}
+
+class seasonInvariants : public testing::TestWithParam<tableRow> {};
+
+TEST_P(seasonInvariants, holds)
+{
+    const tableRow& row = GetParam();
+    const loadedWorld* world = worldOf(row.world);
+    ASSERT_TRUE(world) << "the world " << row.world << " was not made";
     ASSERT_GT(world->clubs.size(), 1u);
     ASSERT_FALSE(world->leagues.empty());
     ASSERT_FALSE(world->players.empty());
-    const std::string offending = GetParam().check(*world);
-    EXPECT_TRUE(offending.empty()) << GetParam().name << ": " << offending;
+    const std::string offending = row.check.check(*world);
+    EXPECT_TRUE(offending.empty()) << row.world << ", " << row.check.name << ": " << offending;
 }
 
-INSTANTIATE_TEST_SUITE_P(seasonInvariants, demoGame, testing::ValuesIn(invariants),
-                         [](const testing::TestParamInfo<invariant>& info) { return std::string(info.param.name); });
+std::string rowName(const testing::TestParamInfo<tableRow>& info) { return info.param.check.name; }
+
+// Each a game as the local server serves it to an account, made by the build (tests/CMakeLists.txt):
+// the run command's game (small-1 to the demo account), other small seeds served the same way (seed
+// 7 in its second week), a world in its second season, and the server's tiny sign-up game as a
+// newcomer who signed up for its first club downloads it.
+INSTANTIATE_TEST_SUITE_P(small1, seasonInvariants, testing::ValuesIn(rowsOn("small-1-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("small-2-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny2SignUp, seasonInvariants, testing::ValuesIn(rowsOn("tiny-2-signup")), rowName);
+
+// Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept:
+//   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
+std::vector<tableRow> givenRows()
+{
+    const char* folder = std::getenv("QV_SEASON_WORLD");
+    return folder && *folder ? rowsOn(std::string(folder) + (std::string(folder).back() == '/' ? "" : "/"))
+                             : std::vector<tableRow>();
+}
+INSTANTIATE_TEST_SUITE_P(given, seasonInvariants, testing::ValuesIn(givenRows()), rowName);
 
 }  // namespace

@@ -280,18 +280,16 @@ def _player_records(world, c, club, r):
 def _funds(world, r, index, club):
     """The balance (thousands of euro) of the first six clubs of a world with edge values, and of
     every club of any other world. The edge values are the edges of the signing-fee limit (a
-    debt, none, and both sides of one and of ten million thousands). Otherwise the first club,
-    the demo club of the run command's game, has enough to bid several times a typical player's
-    value (one or two million euro as the game values the players) and pay its way; any other
-    club's funds at the start of the season (see _finances) are on the scale of its means: from
-    eight weeks of its wage bill in debt to a hundred weeks' worth in the bank, some thirty weeks'
-    for most (a typical player's value)."""
+    debt, none, and both sides of one and of ten million thousands). Otherwise a club's funds at
+    the start of the season (see _finances) are on the scale of its means: from eight weeks of its
+    wage bill in debt to a hundred weeks' worth in the bank, some thirty weeks' for most (a typical
+    player's value); the first club, the demo club of the run command's game, has forty to a
+    hundred weeks' worth, enough to bid several times a typical player's value and pay its way."""
     if world.edge_values:
         return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
-    if index == 0:
-        return 9000 + 250 * r.randrange(20)
     bill = sum(rec.wage for rec in squads(world).records_of(club))
-    return int(bill * (-8 + 108 * r.random() ** 1.5) / 1000)
+    weeks = 40 + 60 * r.random() if index == 0 else -8 + 108 * r.random() ** 1.5
+    return int(bill * weeks / 1000)
 
 
 def _derive(world, c, club, index):

@@ -389,6 +389,15 @@ def _board(world, s, club, played):
         mood, kind = 'concerned by', BOARD
     else:
         mood, kind = 'worried by', BOARD_WARNING
+    # Last season's place is the board's bearing too, whatever the club's level before it: a club
+    # standing more than a quarter of the table above it pleases the board, one as far below it on a
+    # run of three defeats or more does not.
+    last = history_of(world).row(club, world.season - 1)
+    if last is not None and 4 * (last.position - place) > size and mood in ('concerned by', 'worried by'):
+        mood, kind = 'satisfied with', BOARD
+    if last is not None and 4 * (place - last.position) > size and lost and run >= 3 and \
+            mood in ('delighted with', 'satisfied with'):
+        mood, kind = 'concerned by', BOARD
     # What the board weighed.
     if last_season:
         text += ' ' + last_season
