@@ -62,9 +62,6 @@ namespace {
 
 // No side scores more in one match; a record above it is a value no season produces.
 constexpr int32_t mostGoalsOfASide = 15;
-// Funds a club could have, in thousands of euro.
-constexpr int32_t lowestBalance = -50000;
-constexpr int32_t highestBalance = 500000;
 // No ground, a national stadium included, holds more.
 constexpr int32_t largestCrowd = 150000;
 // A club's matches in a season besides its league rounds: a national cup of at most eight rounds
@@ -131,6 +128,11 @@ struct loadedWorld {
     minne store;
     int32_t season = 0, week = 0, weeksPerSeason = 0;
     int32_t turn() const { return season * 100 + week; }
+    // The account whose download the folder is: its manager's name, and whether he signed up for
+    // his club (a newcomer appointed this week) or runs it as its own manager (the demo account).
+    std::string accountManager = "Demo Manager";
+    bool newcomer = false;
+    int32_t ownClub() const { return store.ownClub ? store.ownClub->getId() : -1; }
 
     std::vector<lag*> clubs;                       // borrowed from the store, file order
     std::map<int32_t, lag*> clubById;
@@ -140,6 +142,7 @@ struct loadedWorld {
     std::vector<std::unique_ptr<manager>> managers;
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
     std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
+    std::map<int32_t, std::vector<int32_t>> leagueWeeksOf; // club id -> weeks of its league fixtures, played or not
     std::map<int32_t, tally> leagueTally, otherTally;
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
@@ -253,6 +256,9 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         std::vector<clubMatch>& matches = w.matchesOf[c->getId()];
         for (const fixtures* f = list.getFirst(); f; f = f->next) {
             if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
+            auto competition = w.competitionById.find(f->getCompetitionId());
+            if (competition != w.competitionById.end() && !competition->second->isCup())
+                w.leagueWeeksOf[c->getId()].push_back(f->getWeek());
             if (!f->isPlayed() || f->isFriendly()) continue;
             clubMatch m;
             m.number = f->getMatchNumber();
@@ -592,18 +598,32 @@ std::string attendancesWithinCapacity(const loadedWorld& w)
     return out.text();
 }
 
-// Balances a club could have; the demo club can bid a typical player's fee.
+// Balances a club could have, on the scale of its wage bill (the players file's wages, euro a week):
+// wages take some 50-70 % of a football club's turnover, so a season's turnover is some 80 weeks of
+// its wage bill. No club is in debt by more than that and this season's transfer spending, and none
+// keeps more than two seasons' turnover in the bank besides this season's transfer income (a small
+// club that sells its best man may bank several seasons' wages at once). The account's club can
+// bid a typical player's fee.
 std::string balancesPossible(const loadedWorld& w)
 {
     offences out;
-    for (const lag* c : w.clubs)
-        if (c->getBalance() < lowestBalance || c->getBalance() > highestBalance)
-            out.add(w.clubName(c->getId()), ": balance ", c->getBalance(), " 000 euro");
+    constexpr int64_t seasonTurnoverWeeks = 80;
+    std::map<int32_t, int64_t> bills;
+    for (const auto& [id, p] : w.players)
+        if (id > 0 && w.club(p->getClubId())) bills[p->getClubId()] += p->getWage();
+    for (const lag* c : w.clubs) {
+        const int64_t bill = bills[c->getId()] / 1000, balance = c->getBalance();
+        if (balance < -seasonTurnoverWeeks * bill - c->getTransferSpending() ||
+            balance > 2 * seasonTurnoverWeeks * bill + c->getTransferIncome())
+            out.add(w.clubName(c->getId()), ": balance ", balance, " 000 euro, a wage bill of ", bill,
+                    " 000 a week, transfers this season ", c->getTransferSpending(), " 000 out and ",
+                    c->getTransferIncome(), " 000 in");
+    }
     // A typical fee: the median value of the other clubs' players, as the game values them (the
     // client's own estimate where the record gives none).
     std::vector<int32_t> fees, estimates;
     for (const auto& [id, p] : w.players)
-        if (id > 0 && p->getClubId() > 0 && p->getClubId() != 1 && w.club(p->getClubId())) {
+        if (id > 0 && p->getClubId() > 0 && p->getClubId() != w.ownClub() && w.club(p->getClubId())) {
             fees.push_back(p->getValuation() > 0 ? p->getValuation() : p->getEstimatedValue());
             estimates.push_back(p->getEstimatedValue());
         }
@@ -611,8 +631,8 @@ std::string balancesPossible(const loadedWorld& w)
     std::sort(estimates.begin(), estimates.end());
     const int32_t typical = fees.empty() ? 0 : fees[fees.size() / 2];
     if (w.store.getAvailableFunds() < typical)
-        out.add("the demo club ", w.clubName(1), " has ", w.store.getAvailableFunds(),
-                " 000 euro available (balance ", w.club(1) ? w.club(1)->getBalance() : 0,
+        out.add("the account's club ", w.clubName(w.ownClub()), " has ", w.store.getAvailableFunds(),
+                " 000 euro available (balance ", w.club(w.ownClub()) ? w.club(w.ownClub())->getBalance() : 0,
                 " 000) for a typical fee of ", typical, " 000 euro (the median estimate ",
                 estimates.empty() ? 0 : estimates[estimates.size() / 2], " 000)");
     return out.text();
@@ -2030,44 +2050,67 @@ std::string everyManagerNamed(const loadedWorld& w)
     return out.text();
 }
 
-// The game as the server serves the demo account: the demo club's manager is "Demo Manager", the
-// account's name, with his own record in the managers file (the club's, appointed no later than
-// now), and the clubs file names him.
-std::string demoClubRunByTheDemoManager(const loadedWorld& w)
+// The game as the server serves the account: its club's manager is the account's manager by name
+// ("Demo Manager" for the demo account), with his own record in the managers file (the club's,
+// appointed no later than now; a newcomer who signed up appointed this week, with no games yet),
+// and the clubs file names him.
+std::string clubRunByTheAccountsManager(const loadedWorld& w)
 {
     offences out;
-    const lag* demo = w.club(1);
-    if (!demo) return "no demo club 1";
+    const lag* own = w.club(w.ownClub());
+    if (!own) return "no club of the account (" + std::to_string(w.ownClub()) + ")";
     const manager* his = nullptr;
     for (const auto& m : w.managers)
-        if (m->getId() == demo->getManagerId()) his = m.get();
-    if (!his || his->getName() != "Demo Manager" || demo->getStoredManagerName() != "Demo Manager")
-        out.add(w.clubName(1), " names manager ", demo->getManagerId(), " \"", demo->getStoredManagerName(),
+        if (m->getId() == own->getManagerId()) his = m.get();
+    const int32_t appointed = his ? his->getAppointedSeason() * 100 + his->getAppointedWeek() : 0;
+    if (!his || his->getName() != w.accountManager || own->getStoredManagerName() != w.accountManager)
+        out.add(w.clubName(own->getId()), " names manager ", own->getManagerId(), " \"", own->getStoredManagerName(),
                 "\", his record ", his ? "\"" + his->getName() + "\"" : std::string("missing"));
-    else if (his->getClubId() != 1 || his->getAppointedSeason() * 100 + his->getAppointedWeek() > w.turn() ||
-             his->getAppointedSeason() < 1)
-        out.add("Demo Manager runs ", w.clubName(his->getClubId()), ", appointed ",
-                stampText(his->getAppointedSeason() * 100 + his->getAppointedWeek()));
+    else if (his->getClubId() != own->getId() || appointed > w.turn() || his->getAppointedSeason() < 1 ||
+             (w.newcomer && (appointed != w.turn() || his->getGames() != 0)))
+        out.add(w.accountManager, " runs ", w.clubName(his->getClubId()), ", appointed ", stampText(appointed), " with ",
+                his->getGames(), " games");
     int32_t named = 0;
-    for (const auto& m : w.managers) named += m->getName() == "Demo Manager";
-    if (named != 1) out.add(named, " managers named Demo Manager");
+    for (const auto& m : w.managers) named += m->getName() == w.accountManager;
+    if (named != 1) out.add(named, " managers named ", w.accountManager);
     return out.text();
 }
 
-// A manager's games fit his seasons: an earlier career over the seasons before this one, each of
-// them no more matches than a season holds, and this season his club's matches so far (the most
-// any club played, when he has no club); his goals within what those games allow.
+// A manager's games fit his seasons: an earlier career elsewhere over the seasons before the one
+// he came in, each no more matches than a season holds; then his club's matches since his
+// appointment: of each past season its league matches from his week on (its history row's, no
+// more than its league rounds after his week, as this season's schedule dates them: every season
+// has the same calendar) and the cup finals it played, and this season its matches from his week
+// on (the most any club played, when he has no club). His goals within what those games allow.
 std::string managerGamesWithinHisSeasons(const loadedWorld& w)
 {
     offences out;
     int32_t busiest = 0;
     for (const auto& [id, matches] : w.matchesOf) busiest = std::max(busiest, int32_t(matches.size()));
     for (const auto& m : w.managers) {
-        auto it = w.matchesOf.find(m->getClubId());
-        const int32_t thisSeason = m->getClubId() > 0 ? (it == w.matchesOf.end() ? 0 : int32_t(it->second.size())) : busiest;
-        const int32_t earlier = w.seasonMatches() * std::max(0, std::min(m->getAppointedSeason(), w.season) - 1);
-        const int32_t since = w.seasonMatches() * std::max(0, w.season - std::max(1, m->getAppointedSeason()));
-        const int32_t most = earlier + since + thisSeason;
+        const int32_t season = std::max(1, std::min(m->getAppointedSeason(), w.season)), week = m->getAppointedWeek();
+        int32_t most = w.seasonMatches() * (season - 1);
+        const lag* club = w.club(m->getClubId());
+        if (!club) {
+            most += w.seasonMatches() * (w.season - season) + busiest;
+        } else {
+            for (int32_t past = season; past < w.season; ++past) {
+                const lagstats* row = historyRow(club, past);
+                int32_t league = row ? row->getHistoryPlayed() : 0;
+                if (past == season) {
+                    int32_t after = 0;
+                    auto weeks = w.leagueWeeksOf.find(club->getId());
+                    for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
+                        after += at >= week;
+                    league = std::min(league, after);
+                }
+                most += league;
+                for (const auto& [id, t] : w.competitionById)
+                    for (const tHistory* h = t->isCup() ? t->getHistory() : nullptr; h; h = h->next)
+                        most += h->getSeason() == past && (h->getWinner() == club->getId() || h->getRunnerUp() == club->getId());
+            }
+            for (const clubMatch& played : w.matchesOf.at(club->getId())) most += season < w.season || played.week >= week;
+        }
         if (m->getGames() < 0 || m->getGames() > most || m->getGoalsFor() > mostGoalsOfASide * m->getGames() ||
             m->getGoalsAgainst() > mostGoalsOfASide * m->getGames())
             out.add("manager ", m->getName(), " (", m->getId(), ") of ", w.clubName(m->getClubId()), " appointed ",
@@ -2276,7 +2319,8 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
             out.push_back(std::move(p));
         }
     };
-    readAll(false, 1);
+    // The friendlies' file is MF1, which league 1 of a smaller world shares.
+    if (!w.competitionById.count(1)) readAll(false, 1);
     for (const auto& [id, t] : w.competitionById) readAll(false, id);
     for (const lag* c : w.clubs) readAll(true, c->getId());
     return out;
@@ -2351,9 +2395,10 @@ std::string lineUpsByPosition(const loadedWorld& w)
 {
     offences out;
     // A club's goalkeepers for a match: a goalkeeper on loan from the other club does not play it.
+    // Real players only: the players file's placeholder records (negative ids) are nobody's.
     std::map<std::pair<int32_t, int32_t>, int32_t> keepersOf;   // (club, lending club or -1) -> goalkeepers
     for (const auto& [id, p] : w.players)
-        if (p->isGoalkeeper()) ++keepersOf[{p->getClubId(), p->isOnLoan() ? p->getLoanParentClubId() : -1}];
+        if (id > 0 && p->isGoalkeeper()) ++keepersOf[{p->getClubId(), p->isOnLoan() ? p->getLoanParentClubId() : -1}];
     auto keepersFor = [&](int32_t club, int32_t other) {
         int32_t n = 0;
         for (const auto& [key, count] : keepersOf)
@@ -2422,28 +2467,41 @@ std::string noGoalkeeperScores(const loadedWorld& w)
     return out.text();
 }
 
-// The facts page of every played match in the ranges of real football: 8-20 shots a side, on target
-// at least its goals and a third to a half of them (more only where the goals need it), 2-10
-// corners, 8-18 free kicks, no more penalties than goals, possession 35-65 % and the three thirds
-// of the pitch 10-75 %, each pair of shares making 100.
+// The facts page of every played match in the ranges of real football. A side's match: 2-35 shots
+// (the extremes of a season of any top league), on target at least its goals and no more than its
+// shots, 0-20 corners, 4-30 free kicks, no more penalties than goals, possession 25-75 % and the
+// three thirds of the pitch 10-75 %, each pair of shares making 100. Over all the matches, as a
+// league's season averages run: 9-16 shots a side, 28-45 % of them on target, 3.5-6.5 corners and
+// 9-16 free kicks, and sides that differ (some under 8 shots and some over 18, possession under 40 %
+// and over 60 %, as in any season).
 std::string matchFactsInFootballRanges(const loadedWorld& w)
 {
     offences out;
+    int64_t sides = 0, shots = 0, onTarget = 0, corners = 0, freeKicks = 0;
+    int64_t fewShots = 0, manyShots = 0, littleBall = 0, muchBall = 0;
     for (const auto& m : playedMatches(w)) {
         const std::string name = matchName(w, *m);
         for (const playedSide& s : m->sides) {
-            const int32_t shots = s.shotsOn + s.shotsOff;
-            if (shots < 8 || shots > 20)
-                out.add(name, ": ", w.clubName(s.club), " ", shots, " shots");
-            if (s.shotsOn < s.goals || 3 * s.shotsOn < shots || (2 * s.shotsOn > shots && s.shotsOn > s.goals))
-                out.add(name, ": ", w.clubName(s.club), " ", s.shotsOn, " of ", shots, " shots on target with ", s.goals,
+            const int32_t taken = s.shotsOn + s.shotsOff;
+            ++sides;
+            shots += taken;
+            onTarget += s.shotsOn;
+            corners += s.corners;
+            freeKicks += s.freeKicks;
+            fewShots += taken < 8;
+            manyShots += taken > 18;
+            littleBall += s.possession < 40;
+            muchBall += s.possession > 60;
+            if (taken < 2 || taken > 35) out.add(name, ": ", w.clubName(s.club), " ", taken, " shots");
+            if (s.shotsOn < s.goals || s.shotsOff < 0)
+                out.add(name, ": ", w.clubName(s.club), " ", s.shotsOn, " of ", taken, " shots on target with ", s.goals,
                         " goals");
-            if (s.corners < 2 || s.corners > 10) out.add(name, ": ", w.clubName(s.club), " ", s.corners, " corners");
-            if (s.freeKicks < 8 || s.freeKicks > 18)
+            if (s.corners < 0 || s.corners > 20) out.add(name, ": ", w.clubName(s.club), " ", s.corners, " corners");
+            if (s.freeKicks < 4 || s.freeKicks > 30)
                 out.add(name, ": ", w.clubName(s.club), " ", s.freeKicks, " free kicks");
             if (s.penalties > s.goals)
                 out.add(name, ": ", w.clubName(s.club), " ", s.penalties, " penalties, ", s.goals, " goals");
-            if (s.possession < 35 || s.possession > 65)
+            if (s.possession < 25 || s.possession > 75)
                 out.add(name, ": ", w.clubName(s.club), " ", s.possession, " % possession");
         }
         if (m->sides[0].possession + m->sides[1].possession != 100)
@@ -2452,6 +2510,14 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
             *std::min_element(m->territory, m->territory + 3) < 10 || *std::max_element(m->territory, m->territory + 3) > 75)
             out.add(name, ": thirds ", m->territory[0], " / ", m->territory[1], " / ", m->territory[2]);
     }
+    if (sides == 0) return "no played match";
+    if (shots < 9 * sides || shots > 16 * sides || onTarget * 100 < 28 * shots || onTarget * 100 > 45 * shots ||
+        corners * 10 < 35 * sides || corners * 10 > 65 * sides || freeKicks < 9 * sides || freeKicks > 16 * sides)
+        out.add(sides, " sides take ", shots, " shots (", onTarget, " on target), ", corners, " corners and ", freeKicks,
+                " free kicks");
+    if (sides >= 100 && (fewShots == 0 || manyShots == 0 || littleBall == 0 || muchBall == 0))
+        out.add("of ", sides, " sides ", fewShots, " take under 8 shots and ", manyShots, " over 18; ", littleBall,
+                " have under 40 % of the ball and ", muchBall, " over 60 %");
     return out.text();
 }
 
@@ -2586,7 +2652,8 @@ int32_t clubOfReserveFile(const playedMatchFile& m)
 
 // A club's facts page of its last reserve match names every player in it: a senior player of the
 // players file, or one of the club's own youth players (the only ones its details file names); no
-// row or scorer reads "Player No. n".
+// row or scorer reads "Player No. n". Before the reserves' first match there is no such file, no
+// reserve fixture played and nobody with a reserve appearance.
 std::string reserveLineUpsNameTheirPlayers(const loadedWorld& w)
 {
     offences out;
@@ -2606,7 +2673,25 @@ std::string reserveLineUpsNameTheirPlayers(const loadedWorld& w)
                             ") reads \"Player No. ", e.shirt, "\" on ", w.clubName(own), "'s pages");
             }
     }
-    if (files == 0) out.add("no reserve match file");
+    if (files > 0) return out.text();
+    // Before the reserves' first round nobody has played for them: every reserve list's figures are
+    // empty, and no reserve fixture is played.
+    int32_t reserveMatches = 0;
+    readRecordsFiltered<fixtures>(
+        w.store.gameInfo->getReserveFixturesPath(), [](fixtures& f, recordReader& in) { return f.read(in, true); },
+        [&](fixtures* f) {
+            reserveMatches += f->isPlayed();
+            delete f;
+            return true;
+        });
+    if (reserveMatches > 0) out.add(reserveMatches, " reserve matches played and no reserve match file");
+    for (const lag* c : w.clubs) {
+        reserves squad;
+        squad.load(c->getId(), w.folder);
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next))
+            if (e->getStats() && e->getStats()->getAppearances() + e->getStats()->getSubAppearances() > 0)
+                out.add(w.clubName(c->getId()), " reserves: player ", e->getPlayerId(), " with appearances and no reserve match played");
+    }
     return out.text();
 }
 
@@ -3341,11 +3426,11 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
-// weeks of its wage bill in debt and 120 weeks' worth in the bank.
+// weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
+// income of a club with four home gates at least, the median over the clubs once half have them.
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
-    if (w.week <= 1) return out.text();
     std::map<int32_t, const fixtures*> byNumber;
     for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
         for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
@@ -3355,12 +3440,17 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         const incomeExpenses& season = details->getThisSeason();
         const int64_t wages = season.getPlayerWages(), upkeep = season.getMaintenanceCosts();
         const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney();
-        if (upkeep >= wages)
+        if (wages > 0 && upkeep >= wages)
             out.add(name, ": maintenance costs ", upkeep, " 000 this season, wages ", wages, " 000");
-        if (wages * 3 < regular || wages * 5 > regular * 6)
+        // A season's income comes in with its home matches: the wages are set against it once the
+        // club has had four home gates (in the season's first weeks a club that played away has none).
+        int32_t homeGates = 0;
+        for (const clubMatch& m : w.matchesOf.at(clubId)) homeGates += m.home && !m.neutral;
+        if (homeGates >= 4 && (wages * 3 < regular || wages * 5 > regular * 6))
             out.add(name, ": wages ", wages, " 000 this season against ", regular,
                     " 000 of gate, broadcast, sponsorship and commercial revenue");
-        if (incomeBeforeTransfers(season) > 0) shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
+        if (homeGates >= 4 && incomeBeforeTransfers(season) > 0)
+            shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
 
         int64_t heads = 0;
         for (const clubMatch& m : w.matchesOf.at(clubId)) {
@@ -3387,7 +3477,7 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
-    if (!shares.empty()) {
+    if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
         if (median < 0.45 || median > 0.7)
@@ -4526,7 +4616,7 @@ const invariant invariants[] = {
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
     {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},
     {"everyManagerNamed", everyManagerNamed},
-    {"demoClubRunByTheDemoManager", demoClubRunByTheDemoManager},
+    {"clubRunByTheAccountsManager", clubRunByTheAccountsManager},
     {"managerGamesWithinHisSeasons", managerGamesWithinHisSeasons},
     {"careerRowsAddUpToTheSeason", careerRowsAddUpToTheSeason},
     {"pastCareerRowsWithinTheirSeasons", pastCareerRowsWithinTheirSeasons},
@@ -4589,33 +4679,37 @@ const invariant invariants[] = {
 };
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a
-// folder given whole) and the invariant.
+// folder given whole), the account that downloaded it, and the invariant.
 struct tableRow {
     std::string world;
+    std::string manager;
+    bool newcomer;
     invariant check;
 };
 
 void PrintTo(const tableRow& row, std::ostream* out) { *out << row.world << " " << row.check.name; }
 
-std::vector<tableRow> rowsOn(const std::string& world)
+std::vector<tableRow> rowsOn(const std::string& world, const std::string& manager = "Demo Manager", bool newcomer = false)
 {
     std::vector<tableRow> rows;
-    for (const invariant& check : invariants) rows.push_back({world, check});
+    for (const invariant& check : invariants) rows.push_back({world, manager, newcomer, check});
     return rows;
 }
 
 // The world a row reads, loaded once and kept while the rows of the same world run (a test
 // program runs one world's rows together).
-const loadedWorld* worldOf(const std::string& name)
+const loadedWorld* worldOf(const tableRow& row)
 {
     static std::unique_ptr<loadedWorld> loaded;
     static std::string loadedName;
-    if (loaded && loadedName == name) return loaded.get();
+    if (loaded && loadedName == row.world) return loaded.get();
     loaded.reset();
-    loadedName = name;
-    const std::string folder = name.find('/') != std::string::npos ? name : storeWorld::named(name);
+    loadedName = row.world;
+    const std::string folder = row.world.find('/') != std::string::npos ? row.world : storeWorld::named(row.world);
     if (folder.empty()) return nullptr;
     loaded = std::make_unique<loadedWorld>();
+    loaded->accountManager = row.manager;
+    loaded->newcomer = row.newcomer;
     loadWorld(*loaded, folder.back() == '/' ? folder : folder + "/");
     return loaded.get();
 }
@@ -4625,7 +4719,7 @@ class seasonInvariants : public testing::TestWithParam<tableRow> {};
 TEST_P(seasonInvariants, holds)
 {
     const tableRow& row = GetParam();
-    const loadedWorld* world = worldOf(row.world);
+    const loadedWorld* world = worldOf(row);
     ASSERT_TRUE(world) << "the world " << row.world << " was not made";
     ASSERT_GT(world->clubs.size(), 1u);
     ASSERT_FALSE(world->leagues.empty());
@@ -4645,15 +4739,19 @@ INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("sma
 INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
-INSTANTIATE_TEST_SUITE_P(tiny2SignUp, seasonInvariants, testing::ValuesIn(rowsOn("tiny-2-signup")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny2SignUp, seasonInvariants, testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)),
+                         rowName);
 
-// Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept:
+// Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
+// demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up):
 //   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
 std::vector<tableRow> givenRows()
 {
     const char* folder = std::getenv("QV_SEASON_WORLD");
-    return folder && *folder ? rowsOn(std::string(folder) + (std::string(folder).back() == '/' ? "" : "/"))
-                             : std::vector<tableRow>();
+    const char* newcomer = std::getenv("QV_SEASON_NEWCOMER");
+    if (!folder || !*folder) return std::vector<tableRow>();
+    const std::string path = std::string(folder) + (std::string(folder).back() == '/' ? "" : "/");
+    return newcomer && *newcomer == '1' ? rowsOn(path, "New Manager", true) : rowsOn(path);
 }
 INSTANTIATE_TEST_SUITE_P(given, seasonInvariants, testing::ValuesIn(givenRows()), rowName);
 

@@ -11,6 +11,7 @@ read what is made here. Nothing here knows a byte layout.
 """
 
 from . import rng
+from .world import EUROPEAN_NATION
 
 # Goals a player of each role scores a match he plays, before his club's strength that season: a
 # side of two forwards, four midfielders and four defenders scores some 1.4 a match.
@@ -340,10 +341,14 @@ def _continental_matches(h):
     """(club id, season) -> (European cup id, the club's matches in it) of the past seasons: the
     group's matches of every entrant, and the semi-finals and final of the two finalists."""
     out = {}
+    european = [cup.id for cup in h.world.cups if cup.nation == EUROPEAN_NATION]
     for season in h.seasons:
-        for cup_id, entrants in (h.continental_entrants(season) or {}).items():
+        entered = h.continental_entrants(season)
+        for cup_id in european:
             final = h.finals.get((cup_id, season))
             finalists = (final.winner.id, final.runner_up.id) if final else ()
+            # The first season had no table to enter from: its finalists are the entrants known.
+            entrants = entered.get(cup_id, []) if entered is not None else [final.winner, final.runner_up] if final else []
             for c in entrants:
                 out[(c.id, season)] = (cup_id, _CONTINENTAL_GROUP_MATCHES +
                                        (_CONTINENTAL_FINALIST_MATCHES if c.id in finalists else 0))

@@ -817,37 +817,42 @@ class Play:
         self.won = [0, 0]           # of the tackles, those that won the ball
 
 
+# The most shots a side takes in a match (blocked ones too).
+_MOST_SHOTS = 28
+
+
 def _clamp(v, low, high):
     return max(low, min(high, v))
 
 
 def _facts(seed, plan):
-    """The match facts in the ranges of real football, from a stream of the match's own: shots
-    8-20 a side (on target a third to a half, at least the goals), corners 2-10, free kicks 8-18,
-    possession 35-65 %, the side that scored more mostly on the ball and in the other's third more;
-    cards and penalties as the plan has them. The replay plays exactly these (replaystream.py)."""
+    """The match facts in the ranges of real football, from a stream of the match's own: some 12
+    shots a side (3-28; on target a third to a half, at least the goals), about 5 corners (0-14),
+    about 12 free kicks (6-22), possession about even (28-72 %), the side that scored more mostly on
+    the ball and in the other's third more; cards and penalties as the plan has them. The replay
+    plays exactly these (replaystream.py)."""
     r = rng.make(seed, 'facts/%d' % plan.fixture.number)
     goals = [sum(1 for g in plan.goals if g.side == s) for s in (0, 1)]
     penalties = [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)]
     won_by_tackle = [sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None) for s in (0, 1)]
     lead = _clamp(0.2 * (goals[0] - goals[1]) + 0.08 + r.uniform(-0.55, 0.55), -1.0, 1.0)
-    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-3, 3))), 35, 65)
+    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-6, 6))), 28, 72)
     play = Play()
     on, off, woodwork, corners, free_kicks = [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]
     for s, edge in ((0, lead), (1, -lead)):
-        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 2.2))), 8, 20)
-        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total - 8)
-        shots = max(total - blocked, min(20, 2 * goals[s]), goals[s])
-        blocked = max(0, min(blocked, 20 - shots))
+        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 3.2))), 3, _MOST_SHOTS)
+        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total // 4)
+        shots = max(total - blocked, min(_MOST_SHOTS, 2 * goals[s]), goals[s])
+        blocked = max(0, min(blocked, _MOST_SHOTS - shots))
         on[s] = min(shots, max(goals[s], -(-shots // 3), int(shots * r.uniform(0.34, 0.5))))
         off[s] = shots - on[s]
         woodwork[s] = int(on[s] > goals[s] and r.random() < 0.18)
         play.blocked[s] = blocked
-        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 1.7))), 2, 10)
+        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 2.2))), 0, 14)
     for s in (0, 1):
         # The free kicks a side is given: the other side's fouls and offsides.
-        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 2.5))), 8, 18)
-        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 7)
+        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 3))), 6, 22)
+        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 5)
         play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
     for s in (0, 1):
         # The tackles a side loses are its fouls, the penalties it gives away and a few duels; it

@@ -270,8 +270,10 @@ def _potential(rec, level, r):
 
 def _contract(rec, r):
     """The wage of the player's band, and what he asks at the next contract: a draw of the same
-    band when it is above his wage (up to three draws), else his wage."""
-    score = best_position_score(rec)
+    band when it is above his wage (up to three draws), else his wage. The band is that of his
+    best position score taken halfway to his average rating's (24 x it): a club pays for the
+    ability the player shows, not for one strong group of skills alone."""
+    score = (best_position_score(rec) + 24 * average_rating(rec) // 1000) // 2
     rec.wage = band_wage(score, r)
     rec.wage_asked = rec.wage
     for _ in range(3):

@@ -539,25 +539,43 @@ class Season:
         if len(clubs) < 3:
             return []
         out = []
-        if week > 2:
-            out += [(clubs[0].id, week - 2), (clubs[1].id, week - 2)]
+        played = self._own_played_friendly()
+        if played:
+            out += [(clubs[0].id, played[0]), (played[1].id, played[0])]
         if week + 3 < self.world.weeks_per_season:
             out += [(clubs[0].id, week + 3), (clubs[2].id, week + 3)]
         return out
 
+    def _own_played_friendly(self):
+        """(week, opponent) of the first club's friendly played: last week when it played no league
+        or cup match then, so that its manager always has last week's match to replay (against a
+        club free that week), else two weeks ago against the second club; None in the season's
+        second week when it played last week."""
+        clubs, week = self.world.clubs, self.world.week
+        busy = {}
+        for f in self.league_fixtures + self.cup_fixtures:
+            if f.played() and self.played_week.get(f.number) == week - 1:
+                busy[f.home] = busy[f.away] = True
+        if week > 1 and clubs[0].id not in busy:
+            free = [c for c in clubs[1:] if c.id not in busy]
+            return (week - 1, free[0]) if free else None
+        return (week - 2, clubs[1]) if week > 2 else None
+
     def _arrange_own_friendlies(self):
-        """The first club's own friendlies: one played two weeks ago and one agreed three weeks
-        ahead (the week of an accepted proposal, see qvactm), when the season has those weeks. A
-        stream of their own, so the other matches stay as they were."""
+        """The first club's own friendlies: one played (last week or two weeks ago, see
+        _own_played_friendly) and one agreed three weeks ahead (the week of an accepted proposal,
+        see qvactm), when the season has those weeks. A stream of their own, so the other matches
+        stay as they were."""
         r = rng.make(self.world.seed, 'own-friendlies')
         clubs = self.world.clubs
         if len(clubs) < 3:
             return
         own, week = clubs[0], self.world.week
         number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
-        if week > 2:
-            f = Fixture(number, own.id, clubs[1].id)
-            f.week, f.season = week - 2, self.world.season
+        played = self._own_played_friendly()
+        if played:
+            f = Fixture(number, own.id, played[1].id)
+            f.week, f.season = played[0], self.world.season
             f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
             f.kind = PLAYED
             share = r.randrange(30000)

@@ -193,6 +193,10 @@ class World:
         # fit in as well, each in a week of its own (see schedule.py).
         self.weeks_per_season = rounds + rounds // 4 + 4
         self.week = 1 + r.randrange(self.weeks_per_season)
+        if self.week == 1 and not edge_values:
+            # A game stands after its season's opening week at the earliest, so that its managers
+            # have last week's matches to replay (a test world keeps the first week its tests read).
+            self.week = 2
         if size == 'medium':
             self.season, self.week = LEAGUE_WORLD['season'], LEAGUE_WORLD['week']
             self._set_league_rules()

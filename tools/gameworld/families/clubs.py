@@ -651,10 +651,10 @@ def _finances(world, club, c):
     shown = televised(world)
     details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
-    if club is not world.clubs[0]:
+    if club is not world.clubs[0] or not world.edge_values:
         # The funds drawn are the club's at the start of the season; the season's profit since
-        # (a cup run's prize money, a sale) is in its balance now. The demo club's balance is the
-        # one drawn, so that it can bid.
+        # (a cup run's prize money, a sale) is in its balance now. A test world's first club keeps
+        # the balance drawn, the edge its tests read.
         c.balance += sum(_profit(amounts) for amounts in weeks)
     operating = sum(_profit(amounts[:7] + [0, 0]) for amounts in weeks)
     _facility_work(world, club, c, details, operating)

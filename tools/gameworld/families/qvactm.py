@@ -168,7 +168,8 @@ class _Money:
     def approach(self, approach, answer, others):
         """Another club's bid for one of the own club's players and the own club's answer: a fee
         of 0.9 to 1.3 times his value with his wage demand and a signing-on fee of a few weeks of
-        it; the counter-offer a fifth to two fifths above the bid."""
+        it; the counter-offer a fifth to two fifths above the bid. False when no club can pay it:
+        nobody bids for him."""
         m, t = self.m, approach.terms
         pid = t['player']
         share = 0.9 + 0.4 * m.random()
@@ -178,18 +179,20 @@ class _Money:
         t['add_on'] = add_on_fee(t['fee'], 0.1 + 0.15 * m.random()) if t['appearances'] else 0
         bidder = next(c for c in self.world.clubs if c.id == approach.club)
         able = self.able(others, t['fee'] + t['signing'], bidder)
+        if able is None:
+            return False
         if able is not None and able is not bidder:
             approach.club = able.id
             answer.terms['other'] = able.id
             # The players offered in exchange are the bidder's.
             t['exchange'] = [(able.players[int(m.random() * len(able.players))].id if pid_ and able.players else 0)
                              for pid_ in t['exchange']]
-        if able is not None:
-            self.spend(able.id, t['fee'] + t['signing'])
+        self.spend(able.id, t['fee'] + t['signing'])
         answer.terms['counter']['fee'] = fee_near(self.value(pid), share + 0.2 + 0.2 * m.random())
         answer.terms['contracts'] = [(p, offered_wage(self.demand(p), 1.0 + 0.1 * m.random()),
                                       signing_on_fee(self.demand(p), int(m.random() * 5)), end)
                                      for p, _, _, end in answer.terms['contracts']]
+        return True
 
     def contract(self, offer, pid):
         """A contract offer to a player (the own club's, or one without a club): about his wage
@@ -208,19 +211,24 @@ class _Money:
 
     def auction(self, listed, bids, bidders):
         """A player at auction: a minimum bid of half to four fifths of his value, each bid a few
-        per cent above the one before, by a club that can pay it and its late-bid fee."""
+        per cent above the one before, by a club that can pay it and its late-bid fee. Returns the
+        bids made: one that no club can pay is not."""
         m, pid = self.m, listed.terms['player']
         value = self.value(pid)
         amount = listed.terms['minimum'] = fee_near(value, 0.5 + 0.3 * m.random())
+        made = []
         for bid in bids:
-            amount += fee_near(value, 0.03 + 0.07 * m.random())
-            bid.terms['amount'] = amount
-            cost = amount + amount * bid.terms['late_fee'] // 100
+            step = fee_near(value, 0.03 + 0.07 * m.random())
+            cost = (amount + step) * (100 + bid.terms['late_fee']) // 100
             bidder = next((c for c in bidders if c.id == bid.club), None)
             able = self.able(bidders, cost, bidder) if bidder is not None else None
             if able is not None:
+                amount += step
+                bid.terms['amount'] = amount
                 bid.club = able.id
                 self.spend(able.id, cost)
+                made.append(bid)
+        return made
 
     def asking_price(self, status):
         """A club's asking price for a player it lists: his value or up to half as much again."""
@@ -278,7 +286,7 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
                        auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
                 for _ in range(t.randrange(0, 4) if bidders else 0)]
-        money.auction(listed, bids, bidders)
+        bids = money.auction(listed, bids, bidders)
         # A bid names the club it outbids.
         for before, bid in zip(bids, bids[1:]):
             bid.terms['other'] = before.club
@@ -400,8 +408,9 @@ def _actions(world):
                      if kind != 2 else [],
                      message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
         chains.append([approach, answer])
-        if money:
-            money.approach(approach, answer, others)
+        if money and not money.approach(approach, answer, others):
+            chains.pop()
+            general[:] = [a for a in general if a is not approach and a is not answer]
     other = r.choice(others)
     target = player_of(other)
     if target is not None:
@@ -464,7 +473,9 @@ def _actions(world):
                             auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
                             late_fee=r.randrange(0, 20)))
         if money:
-            money.auction(listed, bids, bidders)
+            made = money.auction(listed, bids, bidders)
+            auction[:] = [a for a in auction if a not in bids or a in made]
+            bids = made
         end = r.choice((0, 122, 123, 124))
         closing = None
         if end == 124:
