@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -601,8 +602,8 @@ std::string attendancesWithinCapacity(const loadedWorld& w)
 // Balances a club could have, on the scale of its wage bill (the players file's wages, euro a week):
 // wages take some 50-70 % of a football club's turnover, so a season's turnover is some 80 weeks of
 // its wage bill. No club is in debt by more than that and this season's transfer spending, and none
-// keeps more than two seasons' turnover in the bank besides this season's transfer income (a small
-// club that sells its best man may bank several seasons' wages at once). The account's club can
+// keeps more than two seasons' turnover in the bank besides this season's transfer income and prize
+// money (a small club that sells its best man or has a cup run may bank seasons' wages at once). The account's club can
 // bid a typical player's fee.
 std::string balancesPossible(const loadedWorld& w)
 {
@@ -613,11 +614,13 @@ std::string balancesPossible(const loadedWorld& w)
         if (id > 0 && w.club(p->getClubId())) bills[p->getClubId()] += p->getWage();
     for (const lag* c : w.clubs) {
         const int64_t bill = bills[c->getId()] / 1000, balance = c->getBalance();
+        auto details = w.details.find(c->getId());
+        const int64_t prizes = details == w.details.end() ? 0 : details->second->getThisSeason().getPrizeMoney();
         if (balance < -seasonTurnoverWeeks * bill - c->getTransferSpending() ||
-            balance > 2 * seasonTurnoverWeeks * bill + c->getTransferIncome())
+            balance > 2 * seasonTurnoverWeeks * bill + c->getTransferIncome() + prizes)
             out.add(w.clubName(c->getId()), ": balance ", balance, " 000 euro, a wage bill of ", bill,
                     " 000 a week, transfers this season ", c->getTransferSpending(), " 000 out and ",
-                    c->getTransferIncome(), " 000 in");
+                    c->getTransferIncome(), " 000 in, prize money ", prizes, " 000");
     }
     // A typical fee: the median value of the other clubs' players, as the game values them (the
     // client's own estimate where the record gives none).
@@ -2994,7 +2997,20 @@ std::string cardsFollowFouls(const loadedWorld& w)
             if (p->getFouls() == 0)
                 out.add(tablePlayer(w, v, *p), p->isSentOff() ? ": sent off" : ": booked", " with no foul");
         }
-    if (cards == 0) out.add("no card in the replays of ", w.folder);
+    if (cards > 0) return out.text();
+    // Replays without a card (a clean match or two): then every played match's cards follow fouls
+    // as its facts page counts them, no side carded more often than it gave away free kicks, and the
+    // season has cards.
+    int32_t carded = 0;
+    for (const auto& m : playedMatches(w))
+        for (int side = 1; side <= 2; ++side) {
+            const int32_t given = m->facts.getBookings(side) + m->facts.getSendingsOff(side);
+            carded += given;
+            if (given > m->facts.getFreeKicks(3 - side))
+                out.add(matchName(w, *m), ": side ", side, " carded ", given, " times for ", m->facts.getFreeKicks(3 - side),
+                        " free kicks given away");
+        }
+    if (carded == 0) out.add("no card in the replays or the played matches of ", w.folder);
     return out.text();
 }
 
@@ -3354,6 +3370,16 @@ std::string prizeMoneyOnOneScale(const loadedWorld& w)
     }
     for (const turnering* l : w.leagues) {
         const int64_t champion = leaguePlacePrize(*l, 1);
+        // The game's place prizes are for leagues of 10-24 clubs, an even number; a smaller league
+        // pays none (a tiny world's four clubs), and its match fee is what the scale checks.
+        const int32_t teams = l->getTeamCount();
+        if (teams < 10 || teams > 24 || teams % 2 != 0) {
+            const turnering* above = l->getLevel() > 0 ? w.leagueAt(l->getNation(), l->getLevel() - 1) : nullptr;
+            if (champion != 0 || leagueMatchFee(*l) <= 0 || (above && leagueMatchFee(*above) <= leagueMatchFee(*l)))
+                out.add(l->getName(), " of ", teams, " clubs pays its champion ", champion, " 000 and ",
+                        leagueMatchFee(*l), " a live match");
+            continue;
+        }
         if (champion <= 0 || champion >= mostEuropeanWinner)
             out.add(l->getName(), " pays its champion ", champion, " 000, the richest European cup its winner ",
                     mostEuropeanWinner, " 000");
@@ -3422,7 +3448,7 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
-// it (the median club half to two thirds of its whole income), its maintenance costs less than its
+// it (the median club half to two thirds of it; prize money, a cup run's windfall, aside), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
@@ -3449,8 +3475,7 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (homeGates >= 4 && (wages * 3 < regular || wages * 5 > regular * 6))
             out.add(name, ": wages ", wages, " 000 this season against ", regular,
                     " 000 of gate, broadcast, sponsorship and commercial revenue");
-        if (homeGates >= 4 && incomeBeforeTransfers(season) > 0)
-            shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
+        if (homeGates >= 4 && regular > 0) shares.push_back({double(wages) / regular, clubId});
 
         int64_t heads = 0;
         for (const clubMatch& m : w.matchesOf.at(clubId)) {
@@ -3482,7 +3507,7 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         const auto& [median, club] = shares[shares.size() / 2];
         if (median < 0.45 || median > 0.7)
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
-                    "% of its income before transfers");
+                    "% of its gate, broadcast, sponsorship and commercial revenue");
     }
     return out.text();
 }
@@ -4063,7 +4088,8 @@ std::string boardMoodFitsTheSeason(const loadedWorld& w)
 
 // Home sides win more often than away sides, as in every real league (some 45 home wins, 27 draws
 // and 28 away wins in a hundred): over the season's league matches not on neutral ground, home wins
-// 38-55 %, away wins 20-36 % and draws 18-34 %, and the home sides score more than the away sides.
+// 38-55 %, away wins 20-36 % and draws 18-34 % (give or take a sample's spread), and the home sides
+// score more than the away sides (over a hundred matches or more; in fewer, not far less).
 std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
 {
     offences out;
@@ -4078,8 +4104,15 @@ std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
     }
     const int64_t played = homeWins + draws + awayWins;
     if (played == 0) return "no league match played";
-    auto within = [&](int64_t count, int64_t low, int64_t high) { return count * 100 >= low * played && count * 100 <= high * played; };
-    if (!within(homeWins, 38, 55) || !within(awayWins, 20, 36) || !within(draws, 18, 34) || homeGoals <= awayGoals)
+    // A season of few matches is a small sample: each share may stray from football's by twice its
+    // spread in such a sample, and the home sides' goals fall short of the away sides' by as much.
+    auto within = [&](int64_t count, double low, double high) {
+        const double mid = (low + high) / 200, spread = 2 * std::sqrt(mid * (1 - mid) / double(played));
+        return count >= (low / 100 - spread) * double(played) && count <= (high / 100 + spread) * double(played);
+    };
+    const double goalSpread = 2 * std::sqrt(double(homeGoals + awayGoals));
+    if (!within(homeWins, 38, 55) || !within(awayWins, 20, 36) || !within(draws, 18, 34) ||
+        double(homeGoals) <= double(awayGoals) - goalSpread + (played >= 100 ? goalSpread : 0))
         out.add(played, " league matches: ", homeWins, " home wins, ", draws, " draws, ", awayWins, " away wins; goals ",
                 homeGoals, " at home, ", awayGoals, " away");
     return out.text();

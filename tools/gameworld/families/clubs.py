@@ -644,7 +644,7 @@ def _finances(world, club, c):
     matches = season_of(world).club_matches(club)
     bill = sum(rec.wage for rec in squads(world).records_of(club))
     upkeep = weekly_upkeep(c.capacity, details.levels)
-    weeks = [_week_money(world, club, details, r, matches, week, bill // 1000, upkeep)
+    weeks = [_week_money(world, club, details, r, matches, week, (bill + 500) // 1000, upkeep)
              for week in range(1, world.week)]
     details.this_week = weeks[-1] if weeks else [0] * 9
     details.this_season = [sum(w[i] for w in weeks) for i in range(9)]
