@@ -3454,27 +3454,36 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
 // weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
 // income of a club with four home gates at least, the median over the clubs once half have them.
+// A season's gate comes in with its home matches, which the first weeks deal out unevenly (four
+// home matches in four weeks, or one): a club's gate is set against its wages as its gate per home
+// match over the home matches the world's clubs have played on average.
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
     std::map<int32_t, const fixtures*> byNumber;
     for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
         for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    std::map<int32_t, int32_t> homeGatesOf;
+    double averageHomeGates = 0;
+    for (const auto& [clubId, matches] : w.matchesOf) {
+        for (const clubMatch& m : matches) homeGatesOf[clubId] += m.home && !m.neutral;
+        averageHomeGates += double(homeGatesOf[clubId]) / w.matchesOf.size();
+    }
     std::vector<std::pair<double, int32_t>> shares;
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
         const std::string name = w.clubName(clubId);
         const incomeExpenses& season = details->getThisSeason();
         const int64_t wages = season.getPlayerWages(), upkeep = season.getMaintenanceCosts();
-        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney();
         if (wages > 0 && upkeep >= wages)
             out.add(name, ": maintenance costs ", upkeep, " 000 this season, wages ", wages, " 000");
-        // A season's income comes in with its home matches: the wages are set against it once the
-        // club has had four home gates (in the season's first weeks a club that played away has none).
-        int32_t homeGates = 0;
-        for (const clubMatch& m : w.matchesOf.at(clubId)) homeGates += m.home && !m.neutral;
+        // In the season's first weeks a club that played away has no home gate at all.
+        const int32_t homeGates = homeGatesOf[clubId];
+        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney() - season.getGateReceipts() +
+                                (homeGates > 0 ? int64_t(season.getGateReceipts() * averageHomeGates / homeGates) : 0);
         if (homeGates >= 4 && (wages * 3 < regular || wages * 5 > regular * 6))
             out.add(name, ": wages ", wages, " 000 this season against ", regular,
-                    " 000 of gate, broadcast, sponsorship and commercial revenue");
+                    " 000 of gate (", season.getGateReceipts(), " 000 from ", homeGates, " home matches, the clubs' average ",
+                    averageHomeGates, "), broadcast, sponsorship and commercial revenue");
         if (homeGates >= 4 && regular > 0) shares.push_back({double(wages) / regular, clubId});
 
         int64_t heads = 0;

@@ -321,13 +321,13 @@ def _pick(r, pool, fits):
 # (top division, then the others). A club pays its players about three fifths of what it takes
 # in and runs its ground and facilities on about half its wage bill (the seats cost 3 euro each a
 # week, so a ground holds about a tenth as many seats as the wage bill's euro).
-_GATE_SHARE = 0.7
+_GATE_SHARE = 0.9
 _FACILITIES_SHARE = (0.2, 0.15)
 # What a home crowd pays a head (euro), top division first; the share of the seats filled is
 # drawn between the two.
 TICKET_PRICE = (30, 22, 18, 15)
 _FILL = (0.55, 0.95)
-# Home matches a week, on average over a season with its cup weeks.
+# Home matches a week, on average over a season with its cup weeks, before any week is played.
 _HOME_MATCHES_A_WEEK = 0.4
 # The smallest ground a professional club plays at (the facility's minimum is 2 000 seats).
 _SMALLEST_GROUND = 2500
@@ -357,16 +357,29 @@ def reserve_crowd(capacity, share):
     return int(capacity * (0.03 + 0.09 * share))
 
 
+def _home_matches_a_week(season):
+    """The home matches a club of the world plays a week, on average over the weeks played: a
+    world of short leagues and many cup weeks (the tiny one, every club in a European cup) plays
+    about twice as many as one of long leagues."""
+    weeks = season.world.week - 1
+    if weeks < 1:
+        return _HOME_MATCHES_A_WEEK
+    home = sum(1 for f in season.played_fixtures() if not f.neutral)
+    return max(0.2, home / float(weeks * len(season.world.clubs)))
+
+
 def stadiums(world):
     """{club id: seats} of a world without edge values: a ground whose crowds, at the division's
-    ticket price over the home matches of a week, bring in the gate's share of the club's wage
-    bill, give or take a fifth."""
+    ticket price over the home matches the world's clubs play a week, bring in the gate's share of
+    the club's wage bill, give or take a fifth."""
+    from .season import season_of
     sq = _squads_of(world)
     r = rng.make(world.seed, 'stadium-size')
+    a_week = _home_matches_a_week(season_of(world))
     out = {}
     for club in world.clubs:
         bill = sum(rec.wage for rec in sq.records_of(club))
-        filled = _HOME_MATCHES_A_WEEK * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
+        filled = a_week * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
         seats = bill * _GATE_SHARE / filled * (0.8 + 0.45 * r.random())
         out[club.id] = max(_SMALLEST_GROUND, int(seats / 10) * 10)
     return out
@@ -451,8 +464,11 @@ def _sponsors_on_scale(world, club, d, bill):
 # The prize-money base of a world without edge values, by kind: a league's by its level (the top
 # division's pays its champion about 2.8 million and 100 000 a live match), a national cup's
 # (its winner about a million, a televised tie 80 000); the European cups' prizes are the game's
-# fixed tables, their base a tenth of their winner's prize.
+# fixed tables, their base a tenth of their winner's prize. A league's base is its money over a
+# season of _SEASON_WEEKS weeks: a club's wages are paid by the week, so a league of a shorter
+# season (fewer rounds, each shown live for a larger fee) pays less in all, as much a week.
 _LEAGUE_BASE = (370, 135, 60, 30)
+_SEASON_WEEKS = 26
 _NATIONAL_CUP_BASE = 115
 _EUROPEAN_BASE = {4: 700, 5: 350}
 # The game's European prizes (thousands) by stage code: 1 winner, 2 runner-up, 4 semi-finals,
@@ -472,7 +488,8 @@ def prize_base(world, comp):
     if comp.id not in bases:
         spread = 0.85 + 0.3 * rng.make(world.seed, 'prize-base-%d' % comp.id).random()
         if not comp.is_cup:
-            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * spread)
+            weeks = world.weeks_per_season / float(_SEASON_WEEKS)
+            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * weeks * spread)
         elif comp.cup_format in _EUROPEAN_BASE:
             bases[comp.id] = _EUROPEAN_BASE[comp.cup_format]
         else:

@@ -531,17 +531,27 @@ def _player_values(world):
 
 
 def televised(world):
-    """The fixture numbers of the league matches shown live on television: some a week in every
-    league, the top divisions' more often. A stream of its own; both clubs of a match count it."""
+    """The fixture numbers of the league matches shown live on television: about a third of a top
+    division's matches of a round, a sixth of another's, the broadcaster taking the matches of the
+    clubs it has shown least (as leagues share their live matches out, every club shown in turn).
+    A stream of its own; both clubs of a match count it."""
     if getattr(world, '_televised', None) is None:
         r = rng.make(world.seed, 'live-tv')
         s = season_of(world)
         shown = set()
         for lg in world.leagues:
             share = 0.35 if lg.level == 0 else 0.15
+            rounds = {}
             for f in s.fixtures_of(lg.id):
-                if r.random() < share:
+                rounds.setdefault(f.round, []).append(f)
+            appearances = {}
+            for rnd in sorted(rounds):
+                matches = sorted(rounds[rnd], key=lambda f: (appearances.get(f.home, 0) + appearances.get(f.away, 0),
+                                                             r.random()))
+                for f in matches[:int(share * len(matches) + r.random())]:
                     shown.add(f.number)
+                    for cid in (f.home, f.away):
+                        appearances[cid] = appearances.get(cid, 0) + 1
         world._televised = shown
     return world._televised
 
