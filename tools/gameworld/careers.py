@@ -443,8 +443,14 @@ def _share_goals(spells, club_goals, top, natural, club_id):
     budget = max(0, budget)
     total = sum(e.goals for e in others)
     if total > budget:
-        for e in others:
-            e.goals = e.goals * budget // total
+        # Scaled to the club's goals, the largest remainders taking the goals left, so that a
+        # squad of one-goal scorers does not round down to none.
+        exact = [(e.goals * budget / float(total), k) for k, e in enumerate(others)]
+        for (x, _), e in zip(exact, others):
+            e.goals = int(x)
+        left = budget - sum(e.goals for e in others)
+        for x, k in sorted(exact, key=lambda item: (int(item[0]) - item[0], item[1]))[:left]:
+            others[k].goals += 1
 
 
 def _give_starts(spells, taker, count):
