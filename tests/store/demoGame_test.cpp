@@ -2904,9 +2904,17 @@ std::string tablePlayer(const loadedWorld& w, const viewedReplay& v, const match
     return v.file + ": " + w.playerName(p.getPlayerId());
 }
 
+// The minutes a player of the replay spent on the pitch: the viewer counts every minute for the man
+// in a field slot, one sent off too, whose minutes on the pitch end with his sending-off.
+int32_t minutesOnThePitch(const matchPlayer& p)
+{
+    if (!p.isSentOff()) return p.getMinutesPlayed();
+    return std::max(0, p.getSendingOffMinute() - (p.cameOn() ? p.getOnMinute() : 0));
+}
+
 // The distance each player runs in the viewer's player table (from the replay's positions and its
 // distance events) is a footballer's: per 90 minutes 9-12.5 km for an outfield player, 4-6.5 km for
-// a goalkeeper, for everybody who played half an hour or more.
+// a goalkeeper, for everybody who was on the pitch half an hour or more.
 std::string distancesOfFootballers(const loadedWorld& w)
 {
     offences out;
@@ -2914,13 +2922,13 @@ std::string distancesOfFootballers(const loadedWorld& w)
     for (const viewedReplay& v : viewedReplays(w))
         for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
             const matchPlayer* p = v.replay->getPlayer(slot);
-            if (!p || p->getPlayerId() == 0 || p->getMinutesPlayed() < 30) continue;
+            if (!p || p->getPlayerId() == 0 || minutesOnThePitch(*p) < 30) continue;
             ++players;
             const bool keeper = p->getStartSlot() == 1;
-            const int64_t perNinety = int64_t(p->getDistanceMetres()) * 90 / p->getMinutesPlayed();
+            const int64_t perNinety = int64_t(p->getDistanceMetres()) * 90 / minutesOnThePitch(*p);
             if (keeper ? perNinety < 4000 || perNinety > 6500 : perNinety < 9000 || perNinety > 12500)
                 out.add(tablePlayer(w, v, *p), keeper ? " (goalkeeper)" : "", ": ", p->getDistanceMetres(), " m in ",
-                        p->getMinutesPlayed(), " minutes");
+                        minutesOnThePitch(*p), " minutes");
         }
     if (players == 0) out.add("no replayed player");
     return out.text();
@@ -3015,7 +3023,7 @@ std::string cardsFollowFouls(const loadedWorld& w)
 }
 
 // Each player's condition in the player table starts from the fitness his player page shows (his
-// club's details) and falls with the minutes he played: by a seventh to a third of a point a minute
+// club's details) and falls with the minutes he was on the pitch: by a seventh to a third of a point a minute
 // for an outfield player, a twentieth to a sixth for a goalkeeper; a substitute who did not come
 // on keeps his fitness.
 std::string conditionFromFitness(const loadedWorld& w)
@@ -3032,7 +3040,7 @@ std::string conditionFromFitness(const loadedWorld& w)
                 out.add(tablePlayer(w, v, *p), ": no fitness in his club's details");
                 continue;
             }
-            const int32_t minutes = p->getMinutesPlayed(), drop = fit->getFitness() - p->getCondition();
+            const int32_t minutes = minutesOnThePitch(*p), drop = fit->getFitness() - p->getCondition();
             const bool keeper = p->getStartSlot() == 1 || p->getPositionCode(true) == 1;
             const double low = minutes * (keeper ? 1.0 / 20 : 1.0 / 7) - 1, high = minutes * (keeper ? 1.0 / 6 : 0.35) + 1;
             const bool unused = p->getStartSlot() > 11 && !p->cameOn();
@@ -4113,10 +4121,12 @@ std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
     }
     const int64_t played = homeWins + draws + awayWins;
     if (played == 0) return "no league match played";
-    // A season of few matches is a small sample: each share may stray from football's by twice its
-    // spread in such a sample, and the home sides' goals fall short of the away sides' by as much.
+    // A season of few matches is a small sample: each share may stray from football's by three
+    // times its spread in such a sample (at twice it, one honest season in twenty strays past one of
+    // the three shares: a tiny world's sixteen matches with nine draws), and the home sides' goals
+    // fall short of the away sides' by twice the spread of their count.
     auto within = [&](int64_t count, double low, double high) {
-        const double mid = (low + high) / 200, spread = 2 * std::sqrt(mid * (1 - mid) / double(played));
+        const double mid = (low + high) / 200, spread = 3 * std::sqrt(mid * (1 - mid) / double(played));
         return count >= (low / 100 - spread) * double(played) && count <= (high / 100 + spread) * double(played);
     };
     const double goalSpread = 2 * std::sqrt(double(homeGoals + awayGoals));

@@ -752,7 +752,8 @@ def _rate(r, plan):
     for all, a clean sheet or the goals let in for the goalkeeper (with his saves) and the
     defenders, nothing scored for a forward, then his own goals, assists and cards. A substitute's
     share of the side's match goes by his minutes. A goal lifts a player to 6 at least (two to 7,
-    three to 8), and a goalkeeper who kept a clean sheet with saves is rated 6 at least."""
+    three to 8), a goalkeeper who kept a clean sheet with saves is rated 6 at least and one who let
+    in four or more in a defeat 5 at most, whatever his saves."""
     goals = [0, 0]
     for g in plan.goals:
         goals[g.side] += 1
@@ -791,6 +792,8 @@ def _rate(r, plan):
                 rating = max(rating, 5 + min(3, scored[pid]))
             if line == 0 and ga == 0 and saves > 0:
                 rating = max(rating, 6)
+            if line == 0 and ga >= 4 and gf < ga:
+                rating = min(rating, 5)
             plan.ratings[pid] = max(3, min(10, rating))
 
 
@@ -819,6 +822,10 @@ class Play:
 
 # The most shots a side takes in a match (blocked ones too).
 _MOST_SHOTS = 28
+# The spread of a side's shots in a match below its usual number and above it.
+_SHOTS_SPREAD = (3.0, 4.6)
+# The fewest tackles a side loses in a match, its fouls among them.
+_FEWEST_TACKLES_LOST = 7
 
 
 def _clamp(v, low, high):
@@ -840,7 +847,10 @@ def _facts(seed, plan):
     play = Play()
     on, off, woodwork, corners, free_kicks = [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]
     for s, edge in ((0, lead), (1, -lead)):
-        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 3.2))), 3, _MOST_SHOTS)
+        # Spread wider above than below: a side on top of a match may shoot twenty times and more.
+        spread = r.gauss(0, 1)
+        spread *= _SHOTS_SPREAD[spread > 0]
+        total = _clamp(int(round(12.5 + 5 * edge + spread)), 3, _MOST_SHOTS)
         blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total // 4)
         shots = max(total - blocked, min(_MOST_SHOTS, 2 * goals[s]), goals[s])
         blocked = max(0, min(blocked, _MOST_SHOTS - shots))
@@ -855,10 +865,12 @@ def _facts(seed, plan):
         play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 5)
         play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
     for s in (0, 1):
-        # The tackles a side loses are its fouls, the penalties it gives away and a few duels; it
-        # wins some 53-67 % of all it makes (a foul heavy side fewer), at most 40 in all.
+        # The tackles a side loses are its fouls, the penalties it gives away and a few duels (a
+        # side that fouls seldom loses more of them: seven at least in all); it wins some 53-67 %
+        # of all it makes (a foul heavy side fewer), at most 40 in all.
         lost = play.fouls[s] + penalties[1 - s]
         lost += _upto(r, 0, 3) if lost < 17 else 0
+        lost = max(lost, _FEWEST_TACKLES_LOST)
         share = r.uniform(0.53, 0.67)
         won = max(won_by_tackle[s], min(MOST_TACKLES - lost, int(round(lost * share / (1 - share)))))
         play.tackles[s] = lost + won

@@ -245,8 +245,8 @@ def bought_this_season(world, money, player):
 
 def _market(world, money, ident, stamp, older, auction, listing, auctions, offered):
     """The rest of the market as the game's other clubs make it: about three in ten list a player
-    (most for a fee about his value, some for loan) and a few put one up for auction, with none to
-    a few bids by clubs other than the first. No player on loan is offered, none twice; a stream
+    (most for a fee about his value, some for loan) and a few put one up for auction, with one to
+    three bids by clubs other than the first (when one can pay). No player on loan is offered, none twice; a stream
     of its own, drawn after the rest of the file, so that the other actions stay as they were."""
     t = rng.make(world.seed, 'market')
     others = world.clubs[1:]
@@ -255,9 +255,12 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         ident[0] += t.randrange(1, 4)
         return ident[0]
 
-    def offer(club):
+    def offer(club, most=None):
+        """A man the club offers; for an auction (most: what the richest bidder can pay) one whose
+        minimum bid and a step above it some club can pay."""
         free = [p for p in club.players if p.id not in offered and
-                not getattr(money.records.get(p.id), 'loan', None) and not bought_this_season(world, money, p)]
+                not getattr(money.records.get(p.id), 'loan', None) and not bought_this_season(world, money, p) and
+                (most is None or money.value(p.id) * 0.9 <= most)]
         if not free:
             return None
         chosen = free[int(t.random() * len(free))]
@@ -277,15 +280,15 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
             money.asking_price(a)
         listing.append(a)
     for seller in t.sample(others, min(max(1, len(others) // 20), len(others))):
-        p = offer(seller)
+        bidders = [c for c in others if c is not seller]
+        p = offer(seller, max([money.means.get(c.id, 0) for c in bidders] or [0]))
         if p is None:
             continue
         listed = Action(7, next_id(), seller.id, stamp=t.choice((stamp, older)), read=True, player=p.id, minimum=0,
                         days=t.randrange(2, 8), message=t.choice(_MESSAGES))
-        bidders = [c for c in others if c is not seller]
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
                        auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
-                for _ in range(t.randrange(0, 4) if bidders else 0)]
+                for _ in range(t.randrange(1, 4) if bidders else 0)]
         bids = money.auction(listed, bids, bidders)
         # A bid names the club it outbids.
         for before, bid in zip(bids, bids[1:]):
