@@ -4479,6 +4479,44 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
     return out.text();
 }
 
+// An injury keeps a player out as long as football knows it to for its kind (the player page's
+// name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
+// torn knee ligament most of a season. Long injuries are rare: no more than one injured man in five
+// is out for more than three months (two at least allowed, as a world holds few injuries).
+std::string injuriesLastAsTheirKind(const loadedWorld& w)
+{
+    struct kind {
+        const char* name;
+        int32_t shortest, longest;   // days
+    };
+    static const kind kinds[] = {
+        {"groin strain", 3, 56},     {"thigh strain", 3, 56},      {"hamstring strain", 5, 84},
+        {"calf strain", 3, 56},      {"ankle sprain", 3, 70},      {"ankle fracture", 42, 180},
+        {"foot fracture", 28, 150},  {"Achilles tendonitis", 7, 120}, {"virus", 1, 21},
+        {"knee injury", 3, 300},     {"broken leg", 60, 365},      {"fractured finger", 5, 42},
+        {"fractured thumb", 7, 56},  {"fractured hand", 14, 70},   {"dislocated shoulder", 14, 112},
+        {"shoulder injury", 5, 84},  {"back injury", 3, 84},       {"broken toe", 10, 56},
+    };
+    constexpr int32_t firstKind = 110, threeMonths = 90;
+    offences out;
+    int32_t injured = 0, long_ = 0;
+    for (const auto& [id, p] : w.players) {
+        const int32_t days = p->getInjuryDays();
+        if (id <= 0 || days <= 0) continue;
+        ++injured;
+        long_ += days > threeMonths;
+        const int32_t k = p->getInjuryKind() - firstKind;
+        if (k < 0 || k >= int32_t(std::size(kinds)))
+            out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
+        else if (days < kinds[k].shortest || days > kinds[k].longest)
+            out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
+                    " days");
+    }
+    if (long_ > std::max(2, injured / 5))
+        out.add(long_, " of the ", injured, " injured men out for more than three months");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -4587,6 +4625,7 @@ const invariant invariants[] = {
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
+    {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
