@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -4517,6 +4518,62 @@ std::string injuriesLastAsTheirKind(const loadedWorld& w)
     return out.text();
 }
 
+// Ranks from 0 of values, ties sharing their mean rank.
+std::vector<double> ranksOf(const std::vector<int32_t>& values)
+{
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> ranks(values.size());
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t last = first;
+        while (last + 1 < order.size() && values[order[last + 1]] == values[order[first]]) ++last;
+        for (std::size_t k = first; k <= last; ++k) ranks[order[k]] = (first + last) / 2.0;
+        first = last + 1;
+    }
+    return ranks;
+}
+
+// A manager plays his better men: over a league's players, a player's league and cup starts of this
+// season rank with his average rating (a rank correlation of at least 0.3), yet rotation, injuries,
+// form and the odd youngster keep it well short of a strict order (at most 0.9), and a strong
+// club's reserve may start less than a weak club's best. Men who joined their club this season, on
+// loan or not, are left out; so is a league that has played no match yet, with no starts to rank.
+std::string startsRankWithAbility(const loadedWorld& w)
+{
+    constexpr double least = 0.3, most = 0.9;
+    offences out;
+    std::map<int32_t, std::vector<const spiller*>> menOf;   // league id -> its clubs' men
+    for (const auto& [id, p] : w.players) {
+        const lag* c = w.club(p->getClubId());
+        const turnering* league = c ? w.leagueOf(*c) : nullptr;
+        if (id > 0 && league && !p->isOnLoan() && !w.movedThisSeason.count(id)) menOf[league->getId()].push_back(p.get());
+    }
+    int32_t ranked = 0;
+    for (const turnering* league : w.leagues) {
+        std::vector<int32_t> started, rating;
+        for (const spiller* p : menOf[league->getId()]) {
+            started.push_back(p->getAppearances(5));
+            rating.push_back(p->getAverageRating());
+        }
+        const std::vector<double> a = ranksOf(started), b = ranksOf(rating);
+        const double middle = (a.size() - 1) / 2.0;
+        double both = 0, starts = 0, ratings = 0;   // sums of the centred ranks' products and squares
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            both += (a[k] - middle) * (b[k] - middle);
+            starts += (a[k] - middle) * (a[k] - middle);
+            ratings += (b[k] - middle) * (b[k] - middle);
+        }
+        if (starts == 0 || ratings == 0) continue;
+        ++ranked;
+        const double correlation = both / std::sqrt(starts * ratings);
+        if (correlation < least || correlation > most)
+            out.add(league->getName(), ": starts and average ratings rank together at ", correlation);
+    }
+    if (ranked == 0 && w.week > 1) out.add("no league's starts to rank");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -4625,6 +4682,7 @@ const invariant invariants[] = {
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
+    {"startsRankWithAbility", startsRankWithAbility},
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
 };
 

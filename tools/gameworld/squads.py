@@ -668,6 +668,8 @@ def _build(world):
     # Skills, wages and the club's money on the game's scale, from streams of their own.
     from . import money
     money.fill(world, sq)
+    # The line-ups (matchplay) pick by ability, and the squads are not finished yet.
+    world._ability = {rec.id: money.average_rating(rec) for rec in records if rec.kind == 'normal'}
     if not world.edge_values:
         _development_from_prospects(world, sq, by_club)
 
@@ -909,6 +911,13 @@ def _position_graphs(world, s, sq):
 def player_competition_stats(world):
     """{(player id, competition id): Stats} of this season."""
     return squads(world).by_competition
+
+
+def ability_of(world):
+    """Player id -> the average rating (thousandths) of each club's player."""
+    if getattr(world, '_ability', None) is None:
+        squads(world)
+    return world._ability
 
 
 def squads(world):
