@@ -4518,6 +4518,34 @@ std::string injuriesLastAsTheirKind(const loadedWorld& w)
     return out.text();
 }
 
+// The pending actions the server gives are the market's and the club's own of the last weeks, so
+// the client keeps every one when it tidies its lists at the first submit (the managed club's own
+// contract offers and releases live only in the week they were made): nothing the manager sees
+// vanishes once he submits.
+std::string pendingActionsOutliveTheFirstSubmit(const loadedWorld& w)
+{
+    offences out;
+    minne fresh;
+    if (!fresh.loadGame(1, w.folder)) return "the game would not load again";
+    int32_t kept = 0;
+    for (qvAction** list : {&fresh.generalActions, &fresh.auctionActions}) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> before;   // type, stamp, id, club
+        for (const qvAction* a = *list; a; a = a->next)
+            before.emplace_back(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        *list = pruneActions(*list, w.week, w.season, w.weeksPerSeason);
+        std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> after;
+        for (const qvAction* a = *list; a; a = a->next)
+            after.emplace(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        kept += int32_t(after.size());
+        for (const auto& [type, stamp, id, club] : before)
+            if (!after.count({type, stamp, id, club}))
+                out.add("action ", id, " of type ", type, " by ", w.clubName(club), ", ", stampText(stamp),
+                        ": dropped at the first submit");
+    }
+    if (kept == 0) out.add("no pending action");
+    return out.text();
+}
+
 // Ranks from 0 of values, ties sharing their mean rank.
 std::vector<double> ranksOf(const std::vector<int32_t>& values)
 {
@@ -4684,6 +4712,7 @@ const invariant invariants[] = {
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
     {"startsRankWithAbility", startsRankWithAbility},
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
+    {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
