@@ -4622,6 +4622,128 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
     return out.text();
 }
 
+// An injury keeps a player out as long as football knows it to for its kind (the player page's
+// name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
+// torn knee ligament most of a season. Long injuries are rare: no more than one injured man in five
+// is out for more than three months (two at least allowed, as a world holds few injuries).
+std::string injuriesLastAsTheirKind(const loadedWorld& w)
+{
+    struct kind {
+        const char* name;
+        int32_t shortest, longest;   // days
+    };
+    static const kind kinds[] = {
+        {"groin strain", 3, 56},     {"thigh strain", 3, 56},      {"hamstring strain", 5, 84},
+        {"calf strain", 3, 56},      {"ankle sprain", 3, 70},      {"ankle fracture", 42, 180},
+        {"foot fracture", 28, 150},  {"Achilles tendonitis", 7, 120}, {"virus", 1, 21},
+        {"knee injury", 3, 300},     {"broken leg", 60, 365},      {"fractured finger", 5, 42},
+        {"fractured thumb", 7, 56},  {"fractured hand", 14, 70},   {"dislocated shoulder", 14, 112},
+        {"shoulder injury", 5, 84},  {"back injury", 3, 84},       {"broken toe", 10, 56},
+    };
+    constexpr int32_t firstKind = 110, threeMonths = 90;
+    offences out;
+    int32_t injured = 0, long_ = 0;
+    for (const auto& [id, p] : w.players) {
+        const int32_t days = p->getInjuryDays();
+        if (id <= 0 || days <= 0) continue;
+        ++injured;
+        long_ += days > threeMonths;
+        const int32_t k = p->getInjuryKind() - firstKind;
+        if (k < 0 || k >= int32_t(std::size(kinds)))
+            out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
+        else if (days < kinds[k].shortest || days > kinds[k].longest)
+            out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
+                    " days");
+    }
+    if (long_ > std::max(2, injured / 5))
+        out.add(long_, " of the ", injured, " injured men out for more than three months");
+    return out.text();
+}
+
+// The pending actions the server gives are the market's and the club's own of the last weeks, so
+// the client keeps every one when it tidies its lists at the first submit (the managed club's own
+// contract offers and releases live only in the week they were made): nothing the manager sees
+// vanishes once he submits.
+std::string pendingActionsOutliveTheFirstSubmit(const loadedWorld& w)
+{
+    offences out;
+    minne fresh;
+    if (!fresh.loadGame(1, w.folder)) return "the game would not load again";
+    int32_t kept = 0;
+    for (qvAction** list : {&fresh.generalActions, &fresh.auctionActions}) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> before;   // type, stamp, id, club
+        for (const qvAction* a = *list; a; a = a->next)
+            before.emplace_back(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        *list = pruneActions(*list, w.week, w.season, w.weeksPerSeason);
+        std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> after;
+        for (const qvAction* a = *list; a; a = a->next)
+            after.emplace(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        kept += int32_t(after.size());
+        for (const auto& [type, stamp, id, club] : before)
+            if (!after.count({type, stamp, id, club}))
+                out.add("action ", id, " of type ", type, " by ", w.clubName(club), ", ", stampText(stamp),
+                        ": dropped at the first submit");
+    }
+    if (kept == 0) out.add("no pending action");
+    return out.text();
+}
+
+// Ranks from 0 of values, ties sharing their mean rank.
+std::vector<double> ranksOf(const std::vector<int32_t>& values)
+{
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> ranks(values.size());
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t last = first;
+        while (last + 1 < order.size() && values[order[last + 1]] == values[order[first]]) ++last;
+        for (std::size_t k = first; k <= last; ++k) ranks[order[k]] = (first + last) / 2.0;
+        first = last + 1;
+    }
+    return ranks;
+}
+
+// A manager plays his better men: over a league's players, a player's league and cup starts of this
+// season rank with his average rating (a rank correlation of at least 0.3), yet rotation, injuries,
+// form and the odd youngster keep it well short of a strict order (at most 0.9), and a strong
+// club's reserve may start less than a weak club's best. Men who joined their club this season, on
+// loan or not, are left out; so is a league that has played no match yet, with no starts to rank.
+std::string startsRankWithAbility(const loadedWorld& w)
+{
+    constexpr double least = 0.3, most = 0.9;
+    offences out;
+    std::map<int32_t, std::vector<const spiller*>> menOf;   // league id -> its clubs' men
+    for (const auto& [id, p] : w.players) {
+        const lag* c = w.club(p->getClubId());
+        const turnering* league = c ? w.leagueOf(*c) : nullptr;
+        if (id > 0 && league && !p->isOnLoan() && !w.movedThisSeason.count(id)) menOf[league->getId()].push_back(p.get());
+    }
+    int32_t ranked = 0;
+    for (const turnering* league : w.leagues) {
+        std::vector<int32_t> started, rating;
+        for (const spiller* p : menOf[league->getId()]) {
+            started.push_back(p->getAppearances(5));
+            rating.push_back(p->getAverageRating());
+        }
+        const std::vector<double> a = ranksOf(started), b = ranksOf(rating);
+        const double middle = (a.size() - 1) / 2.0;
+        double both = 0, starts = 0, ratings = 0;   // sums of the centred ranks' products and squares
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            both += (a[k] - middle) * (b[k] - middle);
+            starts += (a[k] - middle) * (a[k] - middle);
+            ratings += (b[k] - middle) * (b[k] - middle);
+        }
+        if (starts == 0 || ratings == 0) continue;
+        ++ranked;
+        const double correlation = both / std::sqrt(starts * ratings);
+        if (correlation < least || correlation > most)
+            out.add(league->getName(), ": starts and average ratings rank together at ", correlation);
+    }
+    if (ranked == 0 && w.week > 1) out.add("no league's starts to rank");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -4728,6 +4850,9 @@ const invariant invariants[] = {
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
+    {"startsRankWithAbility", startsRankWithAbility},
+    {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
+    {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
 };
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a

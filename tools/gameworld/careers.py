@@ -233,6 +233,15 @@ def fit_past(world, sq):
         _fit_squad(fits, groups[key], shares, matches, season - world.season, first_choice)
         for (rec, e), share in zip(groups[key], shares):
             natural[id(e)] = (_rounded(r, (e.apps + e.subs * 0.4) * _GOAL_RATE[role_of(rec)] * strength), share)
+    # A goalkeeper comes on once in a season at most, however many clubs he played for in it.
+    for rec in sq.records:
+        if role_of(rec) == 'keeper':
+            came_on = set()
+            for e in rec.history:
+                if e.subs and e.season in came_on:
+                    _set_apps(e, e.apps, 0)
+                elif e.subs:
+                    came_on.add(e.season)
 
     sq.top_scorers = {}
     for lg in world.leagues:

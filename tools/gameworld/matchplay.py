@@ -10,7 +10,9 @@ asks for it. Nothing here knows a byte layout.
 
 Line-ups are by position: the goalkeeper in goal, every other place a player of its position code
 or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
-the line of the place a player fills. A player on loan does not play against the club that lent
+the line of the place a player fills. A manager picks his better men (by the average rating the
+squad list shows), with their form, the day's rotation and now and then a youngster besides, so
+the first choices of a position are its better men. A player on loan does not play against the club that lent
 him. A reserve side is the club's fringe of that week, then its youth, then as few of the first
 team's men as it needs (_reserve_order). The ratings follow the match (_rate).
 
@@ -173,13 +175,79 @@ def code_of_flags(flags):
     return 1 if line == 0 else _CODE_OF[(line, side)]
 
 
+# How a manager weighs his men, in points of the average rating (the rating pips' scale): a man
+# judged a little above or below what he is, his form over a few weeks, the day's fitness and
+# rotation, and now and then a start for a youngster. A goalkeeper's place is the steadiest: the
+# first choice plays nearly every match. A man out of his own place plays below himself.
+_JUDGED = 1.0
+_FORM_WEEKS = 4
+_FORM = 2.0
+_KEEPER_FORM = 0.5
+_ROTATION = 3.0
+_KEEPER_ROTATION = 0.6
+_YOUNGSTER_AGE = 20
+_YOUNGSTER_CHANCE = 0.12
+_YOUNGSTER_LIFT = 5.0
+_OUT_OF_PLACE = {0: 0.0, 1: 2.5, 2: 4.0}
+
+
+def regard_of(world):
+    """Player id -> what his manager makes of him: his ability (average rating, in pips) as the
+    manager judges it."""
+    if getattr(world, '_regard', None) is None:
+        from .squads import ability_of
+        ability = ability_of(world)
+        r = rng.make(world.seed, 'standing')
+        world._regard = {p.id: ability.get(p.id, 0) / 1000.0 + r.gauss(0, _JUDGED) for p in world.players}
+    return world._regard
+
+
 def standing_of(world):
-    """Player id -> how firmly he holds his place (0-1): the first choices play most matches, the
+    """Player id -> how firmly he holds his place (0-1): his place in his manager's order of the
+    men of his line at his club, the best 1, the last 0. The first choices play most matches, the
     others make up the reserves and the rotation."""
     if getattr(world, '_standing', None) is None:
-        r = rng.make(world.seed, 'standing')
-        world._standing = {p.id: r.random() for p in world.players}
+        regard = regard_of(world)
+        world._standing = {}
+        for c in world.clubs:
+            lines = {}
+            for p in c.players:
+                lines.setdefault(LINE_OF[p.position], []).append(p)
+            for men in lines.values():
+                men.sort(key=lambda p: (regard[p.id], -p.id))
+                for k, p in enumerate(men):
+                    world._standing[p.id] = k / float(len(men) - 1) if len(men) > 1 else 1.0
     return world._standing
+
+
+def _form(world, week):
+    """Player id -> his form in the weeks around the week, in rating points (a run of weeks at a
+    time: a man in form keeps his place for a while)."""
+    block = max(0, week or 0) // _FORM_WEEKS
+    cache = getattr(world, '_form_blocks', None)
+    if cache is None:
+        cache = world._form_blocks = {}
+    if block not in cache:
+        r = rng.make(world.seed, 'form/%d' % block)
+        cache[block] = {p.id: r.gauss(0, _FORM) for p in world.players}
+    return cache[block]
+
+
+def _worth_today(r, world, players, week):
+    """Player id -> what the manager makes of each man for a match of the week: his regard, his
+    form, the day's fitness and rotation, a start for the odd youngster."""
+    regard = regard_of(world)
+    form = _form(world, week)
+    rnd = r.random
+    out = {}
+    for p in players:
+        keeper = p.position == 1
+        worth = regard.get(p.id, 0.0) + form.get(p.id, 0.0) * (_KEEPER_FORM if keeper else 1.0) + \
+            (rnd() - 0.5) * 2 * (_KEEPER_ROTATION if keeper else _ROTATION)
+        if not keeper and p.age <= _YOUNGSTER_AGE and rnd() < _YOUNGSTER_CHANCE:
+            worth += _YOUNGSTER_LIFT
+        out[p.id] = worth
+    return out
 
 
 def _formations(world, club_id):
@@ -295,37 +363,119 @@ def _fills(formation, counts):
 
 
 def _best_formation(first, usual, counts):
-    """(formation, pattern) a manager puts out with a squad of counts: the formation he meant to
-    play (first), else the first of his fallbacks that fills every outfield place, else the one
-    that fills most."""
+    """The formation a manager puts out with a squad of counts: the one he meant to play (first),
+    else the first of his fallbacks that fills every outfield place, else the one that fills
+    most."""
     order = [first] + _FALLBACKS[usual]
     for formation in order:
         if _fills(formation, counts):
-            return formation, _pattern(formation, counts)
-    best = None
-    for formation in order:
-        pattern = _pattern(formation, counts)
-        if best is None or len(pattern) > len(best[1]):
-            best = (formation, pattern)
-    return best
+            return formation
+    return max(order, key=lambda formation: (len(_pattern(formation, counts)), -order.index(formation)))
+
+
+# Formation -> position code -> (outfield place index, what playing there costs a man of that code)
+# of every place he fits.
+_PLACE_COSTS = {f: {code: [(k, _OUT_OF_PLACE[_FIT[code, place]]) for k, place in enumerate(_OUTFIELD_PLACES[f])
+                           if _FIT[code, place] is not None] for code in LINE_OF} for f in LINES}
+# A reserve side's order of preference in rating points: far less than any step of fit.
+_RESERVE_STEP = 0.01
+
+
+def _place(formation, outfield, worth, fills):
+    """The formation's ten outfield places (None for a place nobody fits) to the men of outfield,
+    as a manager fills them: the man he values most in the place he is worth most in, each man's
+    worth less what playing out of his own place costs him (_OUT_OF_PLACE), then the next; a place
+    left empty that the men can fill (fills) taken by a man moved from another place, whose place
+    another takes in turn (_fill_gaps); then a second look, a man left out brought in where the side
+    gains by it (_improve)."""
+    costs = _PLACE_COSTS[formation]
+    value = []      # per man: {place index: his worth there}
+    options = []
+    for n, p in enumerate(outfield):
+        w = worth[p.id]
+        where = {k: w - cost for k, cost in costs[p.position]}
+        options += [(v, -n, k) for k, v in where.items()]
+        value.append(where)
+    options.sort(reverse=True)
+    man = [None] * (ON_FIELD - 1)   # place -> index of its man in outfield
+    at = {}                         # index of a man -> his place
+    for _, n, k in options:
+        if man[k] is None and -n not in at:
+            man[k] = -n
+            at[-n] = k
+    if fills and None in man:
+        _fill_gaps(man, at, value)
+    _improve(man, value, [n for n in range(len(outfield)) if n not in at])
+    return [outfield[n] if n is not None else None for n in man]
+
+
+def _fill_gaps(man, at, value):
+    """Gives every empty place a man (the men can fill them all): one left out who fits it, else
+    one moved there from a place another then takes (an augmenting path), the men worth most there
+    tried first."""
+    def take(k, seen):
+        for n in sorted((n for n in range(len(value)) if k in value[n] and n not in seen),
+                        key=lambda n: -value[n][k]):
+            seen.add(n)
+            if n not in at or take(at[n], seen):
+                man[k] = n
+                at[n] = k
+                return True
+        return False
+    for k in range(len(man)):
+        if man[k] is None:
+            take(k, set())
+
+
+def _improve(man, value, left_out):
+    """Brings men left out into the side while one raises its worth: in the place of a man who
+    then leaves the side, or of one who moves to another place, whose man leaves it."""
+    better = True
+    while better:
+        better = False
+        for c in left_out:
+            for i, in_i in value[c].items():
+                a = man[i]
+                if a is None:
+                    continue
+                gain, move = in_i - value[a][i], None
+                for j, a_j in value[a].items():
+                    b = man[j]
+                    if j != i and b is not None and in_i + a_j - value[a][i] - value[b][j] > gain:
+                        gain, move = in_i + a_j - value[a][i] - value[b][j], j
+                if gain > 1e-9:
+                    left_out.remove(c)
+                    man[i] = c
+                    if move is None:
+                        left_out.append(a)
+                    else:
+                        left_out.append(man[move])
+                        man[move] = a
+                    better = True
+                    break
+            if better:
+                break
 
 
 def _side(r, world, club_id, players, week=None, fixture=None):
-    """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
-    that place's position or a neighbouring one, the first choices mostly, a substitute goalkeeper
-    and cover for each line on the bench. A reserve side (week: the week of the reserve match) is
-    the club's fringe that week (_reserve_order): no player the side can do without who played a
-    first-team match that week, and nobody else on its bench."""
+    """The side a manager puts out: the goalkeeper he rates highest today in goal, the outfield
+    places to the men who fit them (a player of that place's position or a neighbouring one) and
+    whom he rates highest today, a man out of his own place worth less to him (_place); a
+    substitute goalkeeper and cover for each line on the bench. A reserve side (week: the week of
+    the reserve match) is the club's fringe of that week (_reserve_order), places filled by fit
+    first and then by that order: no player the side can do without who played a first-team match
+    that week, and nobody else on its bench."""
     s = Side(club_id)
-    standing = standing_of(world).get
     rnd = r.random
     usual, other = _formations(world, club_id)
     if week is not None:
         ranked, first = _reserve_order(r, world, fixture, club_id, players, week, usual, other)
+        # The order decides only between places filled equally well.
+        worth = {p.id: -_RESERVE_STEP * k for k, p in enumerate(ranked)}
     else:
-        # Today's order of preference: standing with some rotation.
-        ranked = [p for _, _, p in sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players),
-                                          key=_FIRST_TWO)]
+        from .season import season_of
+        worth = _worth_today(r, world, players, season_of(world).played_week.get(fixture.number))
+        ranked = sorted(players, key=lambda p: (-worth[p.id], p.id))
         first = None
     keepers, by_code = [], {}
     for p in ranked:
@@ -337,19 +487,13 @@ def _side(r, world, club_id, players, week=None, fixture=None):
 
     if first is None:
         first = usual if rnd() < USUAL_FORMATION else other
-    s.formation, pattern = _best_formation(first, usual, counts)
+    s.formation = _best_formation(first, usual, counts)
     positions = formation_positions(s.formation)
 
-    # Each position's places to its players in today's order of preference.
-    chosen = [keepers[0] if keepers else None] + [None] * (ON_FIELD - 1)
-    taken = {}
-    for place, code in pattern.items():
-        k = taken.get(code, 0)
-        chosen[place + 1] = by_code[code][k]
-        taken[code] = k + 1
-    spare = [p for code, group in by_code.items() for p in group[taken.get(code, 0):]]
-    order = {p.id: k for k, p in enumerate(ranked)}
-    spare.sort(key=lambda p: order[p.id])
+    chosen = [keepers[0] if keepers else None] + \
+        _place(s.formation, [p for p in ranked if p.position != 1], worth, _fills(s.formation, counts))
+    picked = set(id(p) for p in chosen if p is not None)
+    spare = [p for p in ranked if p.position != 1 and id(p) not in picked]
     spare_keepers = keepers[1:] if keepers else []
     # A squad too small for the formation's lines: anybody left fills the gap.
     for k in range(ON_FIELD):

@@ -170,6 +170,44 @@ def _flags_of(position, r):
     return flags
 
 
+# Injuries by kind (the players file's codes 110-127): how often each befalls a footballer
+# (muscle strains and sprains most, fractures seldom) and how many days it keeps him out, most of
+# them near the shortest. A knee injury is now and then a torn ligament, out for the best part of
+# a season.
+_INJURIES = {
+    110: (10, 5, 35),       # groin strain
+    111: (12, 5, 35),       # thigh strain
+    112: (14, 7, 49),       # hamstring strain
+    113: (9, 5, 35),        # calf strain
+    114: (12, 5, 42),       # ankle sprain
+    115: (1, 56, 120),      # ankle fracture
+    116: (2, 42, 100),      # foot fracture
+    117: (3, 10, 60),       # Achilles tendonitis
+    118: (8, 2, 10),        # virus
+    119: (8, 7, 60),        # knee injury
+    120: (1, 90, 240),      # broken leg
+    121: (2, 7, 21),        # fractured finger
+    122: (1, 14, 35),       # fractured thumb
+    123: (1, 21, 42),       # fractured hand
+    124: (2, 21, 70),       # dislocated shoulder
+    125: (3, 10, 42),       # shoulder injury
+    126: (5, 5, 35),        # back injury
+    127: (2, 14, 35),       # broken toe
+}
+_INJURY_KINDS = sorted(_INJURIES)
+_INJURY_WEIGHTS = [_INJURIES[k][0] for k in _INJURY_KINDS]
+_TORN_LIGAMENT = (0.1, 150, 270)
+
+
+def _injury(r):
+    """(kind, days) of an injury as football knows them."""
+    kind = r.choices(_INJURY_KINDS, _INJURY_WEIGHTS)[0]
+    _, shortest, longest = _INJURIES[kind]
+    if kind == 119 and r.random() < _TORN_LIGAMENT[0]:
+        shortest, longest = _TORN_LIGAMENT[1:]
+    return kind, shortest + int((longest - shortest) * r.random() ** 2 + 0.5)
+
+
 def _upto(r, n):
     """A draw 0..n (randrange is slow for the large world's hundreds of thousands of records)."""
     return int(r.random() * (n + 1))
@@ -569,8 +607,11 @@ def _build(world):
                 parent = _loan_parent(clubs, ci)
                 rec.loan = (parent, r.randrange(1, 30), _season_stats(r, 10, rec.positions[3] == 1))
             elif special == 1:
-                rec.injury_kind = r.randrange(110, 128)
-                rec.injury_days = r.randrange(1, 300)
+                # The kind and its length from a stream of their own (the draws stay, so the rest of
+                # the world comes out as before).
+                r.randrange(110, 128)
+                r.randrange(1, 300)
+                rec.injury_kind, rec.injury_days = _injury(rng.make(world.seed, 'injury/%d' % rec.id))
             elif special == 2:
                 # A test world's ban without a sending-off; in a season's world the bans follow
                 # from the sendings-off of the matches played (careers.bans).
@@ -627,6 +668,8 @@ def _build(world):
     # Skills, wages and the club's money on the game's scale, from streams of their own.
     from . import money
     money.fill(world, sq)
+    # The line-ups (matchplay) pick by ability, and the squads are not finished yet.
+    world._ability = {rec.id: money.average_rating(rec) for rec in records if rec.kind == 'normal'}
     if not world.edge_values:
         _development_from_prospects(world, sq, by_club)
 
@@ -868,6 +911,13 @@ def _position_graphs(world, s, sq):
 def player_competition_stats(world):
     """{(player id, competition id): Stats} of this season."""
     return squads(world).by_competition
+
+
+def ability_of(world):
+    """Player id -> the average rating (thousandths) of each club's player."""
+    if getattr(world, '_ability', None) is None:
+        squads(world)
+    return world._ability
 
 
 def squads(world):

@@ -31,7 +31,9 @@ The actions happened before the game's clock (qvgi.clock_of, where the local ser
 stands; the server moves them with it): the current week's in the day before it, the week
 before's in the week before that. An auction without a closing record is open until its end (its
 time + its days), half a day after the clock or later; one with a closing record ended in the last
-day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee.
+day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee. The
+first club's own contract offers, releases and reports are of the current week: the client keeps
+such an action only in the week it was made.
 
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
@@ -364,6 +366,14 @@ def _actions(world):
         block.append(a)
         return a
 
+    def own_of_this_week(code, **terms):
+        """An action of the first club's own that lives only in the week it was made (a contract
+        offer, a release, a report): the client drops it at the first submit of a later week. The
+        draw of its week stays, so the other actions stay as they were."""
+        a = add(general, code, own.id, read=True, **terms)
+        a.stamp = stamp
+        return a
+
     def player_of(club):
         return r.choice(club.players) if club.players else None
 
@@ -440,17 +450,17 @@ def _actions(world):
             notice.club = notice.terms['value']
     mine = player_of(own)
     if mine is not None:
-        offer = add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000),
-                    signing=r.randrange(0, 90), end=world.season + 3)
-        add(general, 4, own.id, read=True, value=mine.id)
+        offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
+                                 end=world.season + 3)
+        own_of_this_week(4, value=mine.id)
         if money:
             money.contract(offer, mine.id)
-    offer = add(general, 6, own.id, read=True, player=world.players[-1].id, wage=r.randrange(100, 2000),
-                signing=r.randrange(0, 50), end=world.season + 1)
+    offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000), signing=r.randrange(0, 50),
+                             end=world.season + 1)
     if money:
         money.contract(offer, money.free_agent())
-    add(general, 111, own.id, read=True, player=r.choice(world.players).id, first=r.choice(others).id,
-        second=r.choice(others).id, message=r.choice(_MESSAGES))
+    own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
+                     second=r.choice(others).id, message=r.choice(_MESSAGES))
 
     # A player is listed once: in an auction or on the transfer list.
     offered = set()
