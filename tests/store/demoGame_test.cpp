@@ -4383,12 +4383,13 @@ std::string allTimeScorersWithinCareers(const loadedWorld& w)
 
 // Every competition with seasons behind it (league, national cup and European cup alike) has an
 // all-time top scorer list that reaches back past this season: some player in it has more goals
-// than he scored in it this season. A player left out of a full list of this season's leading
-// scorers scored no more than its last one.
+// than he scored in it this season. A player scored no more in it this season than this season's
+// list gives him, than its last one when a full list leaves him out, and than his season's league
+// (or cup) goals on his player page.
 std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
 {
     offences out;
-    constexpr int32_t leading = 3, allTime = 5, fullList = 10;
+    constexpr int32_t leading = 3, allTime = 5, fullList = 10, leagueKind = 2, cupKind = 3;
     for (const auto& [cid, t] : w.competitionById) {
         if (t->getHistoryCount() == 0 || !t->getStatsList(allTime)) continue;
         std::map<int32_t, int32_t> season;
@@ -4400,7 +4401,9 @@ std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
         bool past = false;
         for (const tStats* e = t->getStatsList(allTime); e && !past; e = e->next) {
             const auto it = season.find(e->getId());
-            past = e->getValue() > (it != season.end() ? it->second : count >= fullList ? last : 0);
+            int32_t most = it != season.end() ? it->second : count >= fullList ? last : 0;
+            if (const spiller* p = w.player(e->getId())) most = std::min(most, p->getGoals(t->isCup() ? cupKind : leagueKind));
+            past = e->getValue() > most;
         }
         if (!past)
             out.add(t->getName(), ": ", t->getHistoryCount(), " past seasons, yet every all-time top scorer holds only this season's goals");

@@ -689,8 +689,9 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
             continue
         played = minutes.get(p.id, 0)
         if played >= _FIRST_TEAM_MINUTES:
-            # Those who have helped the reserves out least this season, then who played least.
-            first_team.append((helped.get(p.id, 0), played, standing(p.id, 0.5) + 0.6 * rnd(), p.id, p))
+            # Those who have helped the reserves out least this season, then who hold their place
+            # least firmly.
+            first_team.append((helped.get(p.id, 0), standing(p.id, 0.5) + 0.6 * rnd(), played, p.id, p))
         else:
             fringe.append((standing(p.id, 0.5) + 0.3 * rnd(), p.id, p))
     fringe.sort(key=_FIRST_TWO)
@@ -704,27 +705,36 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
         if keeper is not None:
             helpers.remove(keeper)
             ordered.append(keeper)
-    size = len(ordered)
-    ordered += [p for p in helpers if p.position != 1]
     first = usual if rnd() < USUAL_FORMATION else other
-    keeper = any(p.position == 1 for p in ordered[:size])
+    keeper = any(p.position == 1 for p in ordered)
     counts = {}
-    for p in ordered[:size]:
+    for p in ordered:
         if p.position != 1:
             counts[p.position] = counts.get(p.position, 0) + 1
     formations = [first] + _FALLBACKS[usual]
-    while size < len(ordered):
-        key = tuple(sorted((code, min(5, n)) for code, n in counts.items()))
-        if keeper and any(_fills(f, key) for f in formations):
-            break
-        p = ordered[size]
-        if p.position == 1:
-            keeper = True
-        else:
+
+    def key():
+        return tuple(sorted((code, min(5, n)) for code, n in counts.items() if n))
+
+    def places():
+        return max(len(_pattern(f, key())) for f in formations)
+    # Of the first team's men, each in turn the first in that order who fills a place the side
+    # could not fill without him; the others stay out of the side and off its bench.
+    spare = [p for p in helpers if p.position != 1]
+    while spare and not (keeper and any(_fills(f, key()) for f in formations)):
+        now = places()
+        chosen = spare[0]
+        for p in spare:
             counts[p.position] = counts.get(p.position, 0) + 1
-        size += 1
-    # The first team's men who are not needed stay out of the side and off its bench.
-    return ordered[:size], first
+            gains = places() > now
+            counts[p.position] -= 1
+            if gains:
+                chosen = p
+                break
+        spare.remove(chosen)
+        ordered.append(chosen)
+        counts[chosen.position] = counts.get(chosen.position, 0) + 1
+    return ordered, first
 
 
 def _FIRST_TWO(item):

@@ -212,12 +212,12 @@ class _Money:
         return self.free[int(self.m.random() * len(self.free))].id if self.free else None
 
     def auction(self, listed, bids, bidders):
-        """A player at auction: a minimum bid of half to four fifths of his value, each bid a few
-        per cent above the one before, by a club that can pay it and its late-bid fee. Returns the
-        bids made: one that no club can pay is not."""
+        """A player at auction: a minimum bid of over half to four fifths of his value (rounded as
+        fees are, never below half), each bid a few per cent above the one before, by a club that
+        can pay it and its late-bid fee. Returns the bids made: one that no club can pay is not."""
         m, pid = self.m, listed.terms['player']
         value = self.value(pid)
-        amount = listed.terms['minimum'] = fee_near(value, 0.5 + 0.3 * m.random())
+        amount = listed.terms['minimum'] = fee_near(value, 0.55 + 0.25 * m.random())
         made = []
         for bid in bids:
             step = fee_near(value, 0.03 + 0.07 * m.random())
@@ -378,8 +378,9 @@ def _actions(world):
         return r.choice(club.players) if club.players else None
 
     # A club sells the men it needs least: a world without edge values puts up for auction and
-    # lists a player of the squad's half that started fewest league and cup matches this season
-    # (drawn from a stream of its own, the draw above kept so the other actions stay as they were).
+    # lists a player who started no more league and cup matches this season than the middle man of
+    # its squad (drawn from a stream of its own, the draw above kept so the other actions stay as
+    # they were); none when every such man is spoken for.
     fringe = rng.make(world.seed, 'market-fringe')
 
     def spare(club, drawn):
@@ -388,10 +389,11 @@ def _actions(world):
         def starts(p):
             rec = money.records.get(p.id)
             return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-        squad = sorted((p for p in club.players if p.id not in offered and p.id not in approached and
-                        not on_loan(p) and not bought_this_season(world, money, p)), key=starts)
-        half = squad[:max(1, len(squad) // 2)]
-        return half[int(fringe.random() * len(half))] if half else drawn
+        squad = sorted((p for p in club.players if not on_loan(p)), key=starts)
+        middle = starts(squad[len(squad) // 2]) if squad else 0
+        men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in approached and
+               not bought_this_season(world, money, p)]
+        return men[int(fringe.random() * len(men))] if men else None
 
     def on_loan(player):
         """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
