@@ -4910,13 +4910,17 @@ TEST_P(seasonInvariants, holds)
 
 std::string rowName(const testing::TestParamInfo<tableRow>& info) { return info.param.check.name; }
 
-// Each a game as the local server serves it to the demo account, made by the build
-// (tests/CMakeLists.txt): the run command's game (small-1), other small seeds served the same way
-// (seed 7 in its second week) and a world in its second season (seed 24).
+// Each a game as the local server serves it, made by the build (tests/CMakeLists.txt): to the demo
+// account the run command's game (small-1), other small seeds served the same way (seed 7 in its
+// second week) and a world in its second season (seed 24); the server's tiny game to a newcomer
+// who signed up for its first club.
 INSTANTIATE_TEST_SUITE_P(small1, seasonInvariants, testing::ValuesIn(rowsOn("small-1-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("small-2-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
+                         testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up):
