@@ -4584,6 +4584,32 @@ std::string sidesFaceEachOther(const loadedWorld& w)
     return out.text();
 }
 
+// Every move of this season a career page shows is one the transfer list shows (it lists every week
+// of the season so far): a row at another club than the row before it, that row of this season, is
+// a listed transfer of this season of that player from the one club to the other (from no club when
+// the club before let him go). A return from a loan within the season is no such move: the list
+// shows a loan only while the player is away.
+std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> listed;   // player, seller, buyer
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            if (h->getSeason() == w.season)
+                listed.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k - 1].season == w.season && rows[k].club != rows[k - 1].club &&
+                !listed.count({id, rows[k - 1].club, rows[k].club}) && !listed.count({id, -1, rows[k].club}))
+                out.add(w.playerName(id), ": a move from ", w.clubName(rows[k - 1].club), " to ", w.clubName(rows[k].club),
+                        " in season ", w.season, " that no transfer list shows:", careerText(w, rows));
+    }
+    return out.text();
+}
+
 // Ranks from 0 of values, ties sharing their mean rank.
 std::vector<double> ranksOf(const std::vector<int32_t>& values)
 {
@@ -4752,6 +4778,7 @@ const invariant invariants[] = {
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
     {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
     {"sidesFaceEachOther", sidesFaceEachOther},
+    {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
 };
 
 class demoGame : public testing::TestWithParam<invariant> {
