@@ -4691,6 +4691,70 @@ std::string pendingActionsOutliveTheFirstSubmit(const loadedWorld& w)
     return out.text();
 }
 
+// The sides line up facing each other: at the kick-off of each replay a side's left-sided men
+// (position codes 4, 14 and 24) stand on its left as it attacks the other goal and its right-sided
+// ones (2, 12, 22) on its right, so the two sides' left-backs are on opposite touchlines. As the
+// Formations tab draws the pitch (x along it, y down the screen), a side attacking towards the
+// larger x has its left at the smaller y.
+std::string sidesFaceEachOther(const loadedWorld& w)
+{
+    offences out;
+    int32_t replays = 0;
+    for (int32_t n = 1; n <= 20; ++n) {
+        const std::string file = "MM" + std::to_string(n) + ".TQV";
+        matchReport r;
+        if (!r.openFile(w.folder + file, true) || !r.readToHeader()) continue;
+        r.loadPlayers(w.store.gameInfo->getPlayerFilePath());
+        r.readOpeningEvents();
+        ++replays;
+        for (int side = 0; side < 2; ++side) {
+            const matchPlayer* keeper = r.getPlayer(20 * side + 1);
+            const matchPlayer* other = r.getPlayer(20 * (1 - side) + 1);
+            if (!keeper || !other) continue;
+            const bool towardsLargerX = keeper->getMotion().getHomeCellX() < other->getMotion().getHomeCellX();
+            for (int32_t slot = 2; slot <= 11; ++slot) {
+                const matchPlayer* p = r.getPlayer(20 * side + slot);
+                int line = 0, place = 1;
+                if (!p || !placeOf(p->getPositionCode(true), line, place) || place == 1) continue;
+                const int32_t y = p->getMotion().getHomeCellY(), middle = r.getPitch().centreY;
+                const bool onTheSmallerY = y < middle;
+                if (y == middle || onTheSmallerY != ((place == 0) == towardsLargerX))
+                    out.add(file, ": side ", side + 1, "'s ", place == 0 ? "left" : "right", "-sided man in slot ", slot,
+                            " (position code ", p->getPositionCode(true), ") at y ", y, ", attacking towards the ",
+                            towardsLargerX ? "larger" : "smaller", " x");
+            }
+        }
+    }
+    if (replays == 0) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
+// Every move of this season a career page shows is one the transfer list shows (it lists every week
+// of the season so far): a row at another club than the row before it, that row of this season, is
+// a listed transfer of this season of that player from the one club to the other (from no club when
+// the club before let him go). A return from a loan within the season is no such move: the list
+// shows a loan only while the player is away.
+std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> listed;   // player, seller, buyer
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            if (h->getSeason() == w.season)
+                listed.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k - 1].season == w.season && rows[k].club != rows[k - 1].club &&
+                !listed.count({id, rows[k - 1].club, rows[k].club}) && !listed.count({id, -1, rows[k].club}))
+                out.add(w.playerName(id), ": a move from ", w.clubName(rows[k - 1].club), " to ", w.clubName(rows[k].club),
+                        " in season ", w.season, " that no transfer list shows:", careerText(w, rows));
+    }
+    return out.text();
+}
+
 // Ranks from 0 of values, ties sharing their mean rank.
 std::vector<double> ranksOf(const std::vector<int32_t>& values)
 {
@@ -4856,6 +4920,8 @@ const invariant invariants[] = {
     {"startsRankWithAbility", startsRankWithAbility},
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
     {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
+    {"sidesFaceEachOther", sidesFaceEachOther},
+    {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
 };
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a

@@ -495,10 +495,12 @@ def _side(r, world, club_id, players, week=None, fixture=None):
     picked = set(id(p) for p in chosen if p is not None)
     spare = [p for p in ranked if p.position != 1 and id(p) not in picked]
     spare_keepers = keepers[1:] if keepers else []
-    # A squad too small for the formation's lines: anybody left fills the gap.
+    # A squad too small for the formation's lines: an outfield man left fills a gap (in goal when
+    # the club has no goalkeeper for the match); a goalkeeper plays only in goal, so an outfield
+    # place nobody else can take stays empty.
     for k in range(ON_FIELD):
-        if chosen[k] is None and (spare or spare_keepers):
-            chosen[k] = spare.pop(0) if spare else spare_keepers.pop(0)
+        if chosen[k] is None and spare:
+            chosen[k] = spare.pop(0)
 
     bench = [None] * (SIDE_PLAYERS - ON_FIELD)
     if spare_keepers:

@@ -645,18 +645,21 @@ class _Match:
         return 0.83 if (kind == 0) == (side == 0) else 0.17
 
     def kick_off_cells(self):
-        """Home cells of this period for slots 1-11 and 21-31: each side in its own half."""
+        """Home cells of this period for slots 1-11 and 21-31: each side in its own half, facing
+        the other: a line's places run from its left to its right as it attacks (a formation's
+        slots go left to right), so a side attacking the far goal has its left at y 0 (the top of
+        the viewer's pitch) and one attacking the near goal at y 74."""
         cells = []
         for side in (0, 1):
             d, m, a = LINES[self.plan.sides[side].formation]
             xs = [3] + [18] * d + [36] * m + [50] * a
             ys = [37] + [round(WIDTH * (i + 1) / (d + 1)) for i in range(d)] + \
                  [round(WIDTH * (i + 1) / (m + 1)) for i in range(m)] + [round(WIDTH * (i + 1) / (a + 1)) for i in range(a)]
-            near = self.attacks_far(side)
+            far = self.attacks_far(side)
             for n in range(ON_FIELD):
-                x = xs[n] if near else LENGTH - xs[n]
-                self.cells[slot_of(side, n + 1)] = (x, ys[n])
-                cells += [x, ys[n]]
+                x, y = (xs[n], ys[n]) if far else (LENGTH - xs[n], WIDTH - ys[n])
+                self.cells[slot_of(side, n + 1)] = (x, y)
+                cells += [x, y]
         return cells
 
     def goal_cell(self, side):

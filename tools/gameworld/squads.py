@@ -620,9 +620,11 @@ def _build(world):
             elif special == 3 and world.edge_values:
                 rec.potential = RETIRING_POTENTIAL
             rec.history = _career(r, paths, world, rec, clubs, with_loan=special == 4)
-            if special == 5 and len(clubs) > 1:
-                # Lent out earlier this season and back at his club: this season's games count
-                # for his club's spell.
+            if special == 5 and len(clubs) > 1 and world.edge_values:
+                # A test world's player lent out earlier this season and back at his club: this
+                # season's games count for his club's spell. A season's world has none: its
+                # transfer list shows every move of the season, and a loan only while the player
+                # is away.
                 borrower = clubs[(ci + 2) % len(clubs)].id
                 if borrower == club.id:
                     borrower = clubs[(ci + 1) % len(clubs)].id

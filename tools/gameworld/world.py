@@ -18,7 +18,9 @@ SIZES = {
     # under way, at a fixed season and week (see LEAGUE_WORLD).
     'medium': (6, 2, (20, 16), 12),
 }
-PLAYED_TINY_SQUAD = 20
+# The squad of a club of a played world whose test worlds keep smaller squads (tiny, medium): a
+# goalkeeper or two and men enough of each line for a full side and bench, bans and loans besides.
+PLAYED_SQUAD = 20
 
 # The medium world's fixed point in time: the 36th week of the 6th season, when the league
 # rounds before it are played, the cups' quarter-finals are played and their semi-finals still
@@ -156,11 +158,11 @@ class World:
         self.edge_news = edge_news
         r = rng.make(seed, 'world')
         league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
-        if size == 'tiny' and not edge_values:
-            # A game played in a tiny world names a full bench, as a small one does: eleven, five
-            # substitutes and men to spare for bans and loans (a test world keeps the squads of
-            # twelve its tests count).
-            players_per_club = PLAYED_TINY_SQUAD
+        if size in ('tiny', 'medium') and not edge_values:
+            # A game played in a tiny or a medium world names a full bench, as a small one does:
+            # eleven, five substitutes and men to spare for bans and loans (a test world keeps the
+            # squads of twelve its tests count).
+            players_per_club = PLAYED_SQUAD
         self.name = 'Generated League %d' % seed
         self.season = 2 + r.randrange(5)
         self.leagues = []

@@ -93,8 +93,8 @@ def _lists(r, clubs, players, league):
 
 
 def _full_lists(r, world, clubs, players):
-    """Lists longer than the league page shows, best first, for the medium world's first league:
-    its leading scorers hold a player without a club and a retired one."""
+    """Lists longer than the league page shows, best first, for the first league of the medium
+    world with edge values: its leading scorers hold a player without a club and a retired one."""
     def ranked(pool, n, top):
         return [(x.id, top - 7 * k) for k, x in enumerate(r.sample(pool, n))]
     scorers = [p.id for p in r.sample(players, 28)]
@@ -163,7 +163,7 @@ def _make(world, r, comp, kind):
             r.randrange(world.season)
     drawn_lists = _lists(r, clubs, players, league)
     full_lists = None
-    if world.size == 'medium' and kind == 'league' and comp is world.leagues[0]:
+    if world.size == 'medium' and world.edge_values and kind == 'league' and comp is world.leagues[0]:
         full_lists = _full_lists(r, world, clubs, players)
     history = []
     if clubs:
@@ -420,7 +420,7 @@ def build(world):
     facts = {}
     records = [(lg, 'league') for lg in world.leagues] + [(cup, 'cup') for cup in world.cups] + \
               [(g, 'group') for g in s.groups]
-    if world.size == 'medium':
+    if world.size == 'medium' and world.edge_values:
         # The top division of a nation without clubs, recorded without details: the league
         # pages' area chooser leaves such a nation out.
         records.append((_Undetailed(230, 'Bare League 1', 10), 'group'))

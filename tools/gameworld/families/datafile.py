@@ -174,10 +174,10 @@ MISSING_CLUB = 9999
 
 
 def _crafted_groups(world, r):
-    """The medium world's group rows of earlier seasons of the first European cup: two seasons
-    back, three groups whose places hang on each tie-break in turn (equal points, goal difference
-    and goals scored, the file order deciding the last) with a thirteenth row after them; three
-    seasons back, 27 groups."""
+    """The group rows of earlier seasons of the first European cup of the medium world with edge
+    values: two seasons back, three groups whose places hang on each tie-break in turn (equal
+    points, goal difference and goals scored, the file order deciding the last) with a thirteenth
+    row after them; three seasons back, 27 groups."""
     code = next(c.cup_format for c in world.cups if c.nation == EUROPEAN_NATION)
     ids = [c.id for c in world.clubs]
     tied = [
@@ -268,7 +268,7 @@ def build(world):
             for c in group:
                 rows.append((c.id,) + tuple(table[c.id]))
         cups.append((world.season, code, rows, True))
-    if world.size == 'medium':
+    if world.size == 'medium' and world.edge_values:
         cups += _crafted_groups(world, r)
     for n, (season, code, rows, group) in enumerate(cups):
         f.begin()
