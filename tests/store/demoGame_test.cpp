@@ -2528,8 +2528,9 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
 // its statistics are the played-match file's facts, its player table's shots on and off target
 // add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
 // takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
-// outfield player who played the whole match at least 15 times (a goalkeeper at most 40), and each
-// side makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
+// outfield player who played the whole match at least 15 times, a forward at least 10 (a striker of
+// a side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side
+// makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
 std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
 {
     offences out;
@@ -2602,7 +2603,9 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
                 const int32_t shots = p->getShots(4);
                 if ((keeper && shots > 0) || (defender && shots > 3) || shots > 8) out.add(who, ": ", shots, " shots");
                 const bool wholeMatch = p->getStartSlot() <= 11 && !p->wentOff() && !p->isSentOff();
-                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < 15))
+                int line = 0, place = 0;
+                const bool forward = placeOf(p->getPositionCode(true), line, place) && line == 3;
+                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : 15)))
                     out.add(who, ": ", p->getPasses(), " passes");
             }
             if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
