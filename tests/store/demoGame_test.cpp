@@ -4648,12 +4648,12 @@ std::string injuriesLastAsTheirKind(const loadedWorld& w)
     };
     constexpr int32_t firstKind = 110, threeMonths = 90;
     offences out;
-    int32_t injured = 0, long_ = 0;
+    int32_t injured = 0, longOnes = 0;
     for (const auto& [id, p] : w.players) {
         const int32_t days = p->getInjuryDays();
         if (id <= 0 || days <= 0) continue;
         ++injured;
-        long_ += days > threeMonths;
+        longOnes += days > threeMonths;
         const int32_t k = p->getInjuryKind() - firstKind;
         if (k < 0 || k >= int32_t(std::size(kinds)))
             out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
@@ -4661,8 +4661,8 @@ std::string injuriesLastAsTheirKind(const loadedWorld& w)
             out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
                     " days");
     }
-    if (long_ > std::max(2, injured / 5))
-        out.add(long_, " of the ", injured, " injured men out for more than three months");
+    if (longOnes > std::max(2, injured / 5))
+        out.add(longOnes, " of the ", injured, " injured men out for more than three months");
     return out.text();
 }
 

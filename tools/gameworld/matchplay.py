@@ -12,9 +12,9 @@ Line-ups are by position: the goalkeeper in goal, every other place a player of 
 or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
 the line of the place a player fills. A manager picks his better men (by the average rating the
 squad list shows), with their form, the day's rotation and now and then a youngster besides, so
-the first choices of a position are its better men. A player on loan does not play against the club that lent
-him. A reserve side is the club's fringe of that week, then its youth, then as few of the first
-team's men as it needs (_reserve_order). The ratings follow the match (_rate).
+the first choices of a position are its better men. A player on loan does not play against the
+club that lent him. A reserve side is the club's fringe of that week, then its youth, then as few
+of the first team's men as it needs (_reserve_order). The ratings follow the match (_rate).
 
 Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
 or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie

@@ -457,8 +457,8 @@ def _actions(world):
         own_of_this_week(4, value=mine.id)
         if money:
             money.contract(offer, mine.id)
-    offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000), signing=r.randrange(0, 50),
-                             end=world.season + 1)
+    offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000),
+                             signing=r.randrange(0, 50), end=world.season + 1)
     if money:
         money.contract(offer, money.free_agent())
     own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
