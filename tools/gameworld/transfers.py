@@ -13,9 +13,6 @@ manager's transfer totals name moves the careers hold as well (career_deals, fut
 
 Career fees are on the money scale of the estimated values: a fee near what the player was worth
 in the season he moved (money.estimated_value at his age then).
-
-A world with edge values keeps the data file's own draw (families/datafile.py); only the career
-fees are rescaled there.
 """
 
 from . import careers, rng
@@ -199,10 +196,10 @@ def deal_week(world, player, season):
 
 
 def draw(world, sq, first):
-    """The listed transfer sections [(week, season, [(player, seller, buyer, fee, flags)])] of a
-    world without edge values, with the careers of the players they move: every player on loan
-    from his parent club, random players bought by the club they play for from another (some
-    from no club, on a free transfer), and the first club's one purchase and one sale."""
+    """The listed transfer sections [(week, season, [(player, seller, buyer, fee, flags)])], with
+    the careers of the players they move: every player on loan from his parent club, random
+    players bought by the club they play for from another (some from no club, on a free transfer),
+    and the first club's one purchase and one sale."""
     d = _Draw(world, sq, first)
     r = d.r
     world_clubs = world.clubs
@@ -259,17 +256,17 @@ def draw(world, sq, first):
             fee = FREE if r.random() < 0.2 else fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
             if not d.affordable(rec, fee):
                 continue
-        # Some deals are exchanges (1) or auctions (2); a world without edge values marks no
-        # exchange among these, as no player of the buyer goes the other way.
+        # Some deals are auctions (2); none of these is an exchange (1), as no player of the buyer
+        # goes the other way (the draw stays, so the moves after come out as before).
         flags = r.choice((0, 0, 1, 2)) if fee > 0 else 0
-        if flags == 1 and not world.edge_values:
+        if flags == 1:
             flags = 0
         d.list_move(index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[index][1], d, flags)
     for rec, seller, fee in probe_deals:
-        # The first club's two deals with the last: an exchange and a sale at auction (a world
-        # without edge values makes them one exchange, a man going each way in the same week).
-        flags = 1 if seller == other.id or not world.edge_values else 2
+        # The first club's two deals with the last: one exchange, a man going each way in the
+        # same week.
+        flags = 1
         d.list_move(probe_index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[probe_index][1], d, flags)
     _last_week_moves(world, d, records)

@@ -266,10 +266,9 @@ def _squad_news(world, club, records):
             continue
         if rec.injury_days > 0:
             name = _INJURIES[rec.injury_kind - 110] if 110 <= rec.injury_kind <= 127 else 'injury'
-            text = ('%s is out with a %s%s. The medical staff of %s said in week %d that the %d-year-old %s '
-                    'will miss about %s.' % (_player(p), name, '' if world.edge_values else ' picked up in training',
-                                             _club(club), world.week, p.age, _role(p.position),
-                                             _duration(rec.injury_days)))
+            text = ('%s is out with a %s picked up in training. The medical staff of %s said in week %d that '
+                    'the %d-year-old %s will miss about %s.' % (_player(p), name, _club(club), world.week, p.age,
+                                                                _role(p.position), _duration(rec.injury_days)))
             out.append(_Story(world.week, 2, INJURY, 'Injury: %s out for %s' % (p.name, _duration(rec.injury_days)),
                               text))
         if rec.ban > 0:

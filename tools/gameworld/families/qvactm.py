@@ -353,8 +353,8 @@ def _actions(world):
     older = stamp - 1 if world.week > 1 else (world.season - 1) * 100 + world.weeks_per_season
     general, auction, listing = [], [], []
     ident = [100]
-    # The money of the offers on the world's scale (a world with edge values keeps its draws).
-    money = None if world.edge_values else _Money(world)
+    # The money of the offers on the world's scale.
+    money = _Money(world)
     # Each negotiation's steps in order (a step comes in the week of the one before or later), and
     # each auction's listing, bids and closing record.
     chains, auctions = [], []
@@ -377,14 +377,14 @@ def _actions(world):
     def player_of(club):
         return r.choice(club.players) if club.players else None
 
-    # A club sells the men it needs least: a world without edge values puts up for auction and
-    # lists a player who started no more league and cup matches this season than the middle man of
-    # its squad (drawn from a stream of its own, the draw above kept so the other actions stay as
-    # they were); none when every such man is spoken for.
+    # A club sells the men it needs least: it puts up for auction and lists a player who started
+    # no more league and cup matches this season than the middle man of its squad (drawn from a
+    # stream of its own, the draw above kept so the other actions stay as they were); none when
+    # every such man is spoken for.
     fringe = rng.make(world.seed, 'market-fringe')
 
     def spare(club, drawn):
-        if money is None or drawn is None:
+        if drawn is None:
             return drawn
         def starts(p):
             rec = money.records.get(p.id)
@@ -396,8 +396,8 @@ def _actions(world):
         return men[int(fringe.random() * len(men))] if men else None
 
     def on_loan(player):
-        """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
-        return bool(money and getattr(money.records.get(player.id), 'loan', None))
+        """Whether the player is on loan at his club (not the club's to sell)."""
+        return bool(getattr(money.records.get(player.id), 'loan', None))
 
     # The own club's men other clubs bid for: none of them is also put up for auction or listed.
     approached = set()
@@ -423,7 +423,7 @@ def _actions(world):
                      if kind != 2 else [],
                      message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
         chains.append([approach, answer])
-        if money and not money.approach(approach, answer, others):
+        if not money.approach(approach, answer, others):
             chains.pop()
             general[:] = [a for a in general if a is not approach and a is not answer]
     other = r.choice(others)
@@ -446,7 +446,7 @@ def _actions(world):
     for kind in (119, 120, 121, 126):
         notice = add(general, kind, 0, read=r.random() < 0.5,
                      value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
-        if kind == 120 and money:
+        if kind == 120:
             # The club the notice bars from negotiations is the notice's own (the manager's transfer
             # restrictions name it).
             notice.club = notice.terms['value']
@@ -455,12 +455,10 @@ def _actions(world):
         offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
                                  end=world.season + 3)
         own_of_this_week(4, value=mine.id)
-        if money:
-            money.contract(offer, mine.id)
+        money.contract(offer, mine.id)
     offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000),
                              signing=r.randrange(0, 50), end=world.season + 1)
-    if money:
-        money.contract(offer, money.free_agent())
+    money.contract(offer, money.free_agent())
     own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
                      second=r.choice(others).id, message=r.choice(_MESSAGES))
 
@@ -487,10 +485,9 @@ def _actions(world):
             bids.append(add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id,
                             auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
                             late_fee=r.randrange(0, 20)))
-        if money:
-            made = money.auction(listed, bids, bidders)
-            auction[:] = [a for a in auction if a not in bids or a in made]
-            bids = made
+        made = money.auction(listed, bids, bidders)
+        auction[:] = [a for a in auction if a not in bids or a in made]
+        bids = made
         end = r.choice((0, 122, 123, 124))
         closing = None
         if end == 124:
@@ -502,27 +499,33 @@ def _actions(world):
 
     for club in [own] + r.sample(others, min(3, len(others))):
         listed = player_of(club)
-        # (A world with edge values keeps its draws, the auctioned player listed as well.)
-        for _ in range(40 if money else 0):
+        for _ in range(40):
             if listed is None or not (listed.id in offered or on_loan(listed)):
                 break
             listed = player_of(club)
         listed = spare(club, listed)
-        if listed is not None and not (money and (listed.id in offered or on_loan(listed))):
+        if listed is not None and not (listed.id in offered or on_loan(listed)):
             offered.add(listed.id)
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
-            if money:
-                money.asking_price(status)
+            money.asking_price(status)
     _own_proposals(world, general, ident, stamp)
-    if money:
-        _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
+    _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
     return own, general, auction, listing
 
 
+def actions(world):
+    """(own club, general, auction and listing actions) of the file: made once per world, so that
+    the edge values' overlay (edge.py) can have them made before it changes what they were made
+    from."""
+    if getattr(world, '_pending_actions', None) is None:
+        world._pending_actions = _actions(world)
+    return world._pending_actions
+
+
 def build(world):
-    own, general, auction, listing = _actions(world)
+    own, general, auction, listing = actions(world)
     f = RecordFile('QVACTM.RFC')
     for block in (general, auction, listing):
         f.i32(1)
