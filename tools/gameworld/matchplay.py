@@ -341,9 +341,9 @@ RESERVE_SQUAD = 8
 _FILLS = {}
 
 
-def _fills(formation, counts):
-    """Whether a squad of counts can fill every outfield place of the formation, each with a
-    player who fits it (a matching of places to players; far cheaper than _pattern's costs)."""
+def _filled(formation, counts):
+    """How many outfield places of the formation a squad of counts can fill, each with a player
+    who fits it (a largest matching of places to players; far cheaper than _pattern's costs)."""
     key = (formation, counts)
     if key not in _FILLS:
         tokens = [code for code, n in counts for _ in range(n)]
@@ -358,8 +358,14 @@ def _fills(formation, counts):
                         return True
             return False
         places = _OUTFIELD_PLACES[formation]
-        _FILLS[key] = len(tokens) >= len(places) and all(place(k, set()) for k in range(len(places)))
+        _FILLS[key] = sum(1 for k in range(len(places)) if place(k, set()))
     return _FILLS[key]
+
+
+def _fills(formation, counts):
+    """Whether a squad of counts can fill every outfield place of the formation, each with a
+    player who fits it."""
+    return _filled(formation, counts) == len(_OUTFIELD_PLACES[formation])
 
 
 def _best_formation(first, usual, counts):
@@ -718,19 +724,23 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
     def key():
         return tuple(sorted((code, min(5, n)) for code, n in counts.items() if n))
 
-    def places():
-        return max(len(_pattern(f, key())) for f in formations)
+    def gains(code, now):
+        """Whether a man of the position code lets a formation fill more places than now."""
+        counts[code] = counts.get(code, 0) + 1
+        more = any(_filled(f, key()) > now for f in formations)
+        counts[code] -= 1
+        return more
     # Of the first team's men, each in turn the first in that order who fills a place the side
     # could not fill without him; the others stay out of the side and off its bench.
     spare = [p for p in helpers if p.position != 1]
     while spare and not (keeper and any(_fills(f, key()) for f in formations)):
-        now = places()
+        now = max(_filled(f, key()) for f in formations)
+        tried = {}
         chosen = spare[0]
         for p in spare:
-            counts[p.position] = counts.get(p.position, 0) + 1
-            gains = places() > now
-            counts[p.position] -= 1
-            if gains:
+            if p.position not in tried:
+                tried[p.position] = gains(p.position, now)
+            if tried[p.position]:
                 chosen = p
                 break
         spare.remove(chosen)
