@@ -32,6 +32,8 @@
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/qvAction.h"
+#include "model/spiller.h"
+#include "screens/club/gfkTransferSummary.h"
 #include "screens/shell/gfkMeny.h"
 #include "store/actionSync.h"
 #include "store/minne.h"
@@ -68,15 +70,8 @@ const knownClick knownClicks[] = {
     {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
     {pc::answerFriendly, "Week (a number)|Home|Away", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
     {pc::scoutOverview, "(a number)", expected::quiet, "the RATING cells light but open nothing"},
-    // Lists of no row or one: a sort shows no change.
+    // Lists of no row or one: a sort shows no change (the transfer summary lists: shortList).
     {pc::scoutResultsFirst + 1, "RECOMMENDED PLAYERS|TEAM|POS|AGE|NAT|RATING|RECOMMENDATION", expected::quiet, "one row"},
-    {pc::playerListFirst, "NAME|TEAM|POS|AGE|NAT|RATING|TRANSFER FEE|LATE BID FEE", expected::quiet, "no row"},
-    {pc::playerListFirst + 4, "NAME|TEAM|POS|AGE|NAT|RATING|ADD ON FEE|AFTER APP", expected::quiet, "no row"},
-    {pc::playerListFirst + 5, "NAME|TEAM|POS|AGE|NAT|RATING|NEXT SALE PCT", expected::quiet, "no row"},
-    {pc::playerListFirst + 6, "NAME|TEAM|POS|AGE|NAT|RATING|NEXT SALE PCT", expected::quiet, "one row"},
-    {pc::playerListFirst + 7, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "one row"},
-    {pc::playerListFirst + 8, "NAME|TEAM|POS|AGE|NAT|RATING|WEEKS REMAINING", expected::quiet, "no row"},
-    {pc::playerListLast, "NAME|POS|AGE|NAT|RATING|CURRENT BID|BIDDER|TIME LEFT", expected::quiet, "one row"},
 };
 // The clicks the sweep must make, so that a world without their case cannot let them go
 // unclicked: the buttons and boxes a page draws itself, the answer to a waiting proposal and the
@@ -118,6 +113,18 @@ const knownClick* findKnown(int32_t code, const std::string& text)
         if ((k.code == 0 || k.code == code) && readsAs(k.text, text)) return &k;
     return nullptr;
 }
+
+// Whether the page shown is a transfer summary list of no row or one, whose column titles sort
+// nothing the page would show changed.
+bool shortList()
+{
+    const auto* list = dynamic_cast<const gfkPlayerList*>(appState.page);
+    return list && (!list->getPlayers() || !list->getPlayers()->next);
+}
+// The column titles of the transfer summary lists.
+const char* const summaryTitles =
+    "NAME|TEAM|POS|AGE|NAT|RATING|TRANSFER FEE|LATE BID FEE|ADD ON FEE|AFTER APP|NEXT SALE PCT|WEEKS REMAINING|"
+    "CURRENT BID|BIDDER|TIME LEFT";
 
 // ---- What a page shows -------------------------------------------------------------------------
 
@@ -381,6 +388,7 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
     tally.repeatsPastRoom += found.repeatsPastRoom;
     if (found.repeatsPastRoom > 0) tally.pagesPastRoom.push_back(code);
     if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
+    const bool quietSorts = shortList();
     bool fresh = true, ownTabSeen = false;
     for (const target& t : targets) {
         const knownClick* known = findKnown(code, t.text);
@@ -407,7 +415,7 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
         // The tab of the page shown is there already.
         const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
         ownTabSeen = ownTabSeen || ownTab;
-        if (result == outcome::nothing && !known && !ownTab) {
+        if (result == outcome::nothing && !known && !ownTab && !(quietSorts && readsAs(summaryTitles, t.text))) {
             ADD_FAILURE() << "page " << code << ": a click on \"" << t.text << "\" at (" << t.x << ", " << t.y
                           << ") shows nothing";
             harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-dead");

@@ -1,12 +1,13 @@
 // The played-match files: a record's scores, decisions, goals and line-ups as the facts page asks
 // for them; finding a match in a competition's file; the store's loading of a match by number or
-// by club; damaged files ending the reading cleanly; and the generated worlds' files read whole
-// and agreeing with the replays.
+// by club; damaged files ending the reading cleanly; and the generated worlds' files read whole,
+// agreeing with the replays, with goalkeepers in goal only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "match/matchReport.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
+#include "model/listLoaders.h"
 #include "model/smallRecords.h"
+#include "model/spiller.h"
 #include "playedMatchFiles.h"
 #include "replayStreams.h"
 #include "store/minne.h"
@@ -363,6 +366,51 @@ TEST(generatedPlayedMatches, readWholeAndAgreeWithTheReplays)
             EXPECT_FALSE(readMatch(m)) << "one record";
             EXPECT_FALSE(m.sawDamage());
         }
+    }
+}
+
+// Every club of a world of any size has men enough of each line for its matches: no goalkeeper
+// (as the players file has him) starts a first-team match in an outfield place.
+TEST(generatedPlayedMatches, goalkeepersStartOnlyInGoal)
+{
+    for (const auto& [size, seed] : std::vector<std::pair<std::string, int>>{{"tiny", 1}, {"small", 1}, {"medium", 1},
+                                                                             {"large", 5}}) {
+        const std::string folder = storeWorld::shared(size, seed);
+        ASSERT_FALSE(folder.empty());
+        SCOPED_TRACE(folder);
+        gameInfo info;
+        info.setFolder(folder, true);
+        std::set<int32_t> keepers;
+        readRecordsFiltered<spiller>(
+            info.getPlayerFilePath(), [](spiller& p, recordReader& in) { return p.read(in); },
+            [&](spiller* p) {
+                if (p->getId() > 0 && p->isGoalkeeper()) keepers.insert(p->getId());
+                return false;
+            });
+        ASSERT_FALSE(keepers.empty());
+        int32_t sides = 0, outfield = 0;
+        std::string first;
+        for (const auto& [key, value] : storeWorld::facts(folder)) {
+            const std::string suffix = ".RFC.records";
+            if (key.rfind("MF", 0) != 0 || !std::isdigit(static_cast<unsigned char>(key[2])) ||
+                key.size() <= suffix.size() || key.compare(key.size() - suffix.size(), suffix.size(), suffix) != 0)
+                continue;
+            match m;
+            m.setGameInfo(&info);
+            ASSERT_TRUE(openMatchFile(m, std::stoi(key.substr(2, key.size() - 2 - suffix.size()))));
+            while (readMatch(m))
+                for (int side = 1; side <= 2; ++side) {
+                    ++sides;
+                    for (const rfc_lineUp* e = m.getLineUp(side); e; e = static_cast<const rfc_lineUp*>(e->next))
+                        if (e->getShirtNumber() >= 2 && e->getShirtNumber() <= 11 && keepers.count(e->getPlayerId()) &&
+                            ++outfield == 1)
+                            first = "match " + std::to_string(m.getMatchNumber()) + ": goalkeeper " +
+                                    std::to_string(e->getPlayerId()) + " in place " +
+                                    std::to_string(e->getShirtNumber());
+                }
+        }
+        EXPECT_GT(sides, 0);
+        EXPECT_EQ(outfield, 0) << first;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -62,9 +63,6 @@ namespace {
 
 // No side scores more in one match; a record above it is a value no season produces.
 constexpr int32_t mostGoalsOfASide = 15;
-// Funds a club could have, in thousands of euro.
-constexpr int32_t lowestBalance = -50000;
-constexpr int32_t highestBalance = 500000;
 // No ground, a national stadium included, holds more.
 constexpr int32_t largestCrowd = 150000;
 // A club's matches in a season besides its league rounds: a national cup of at most eight rounds
@@ -127,9 +125,15 @@ struct clubMatch {
 
 struct loadedWorld {
     std::string folder;                            // the game folder read, ending with '/'
+    int32_t serial = 0;                            // which load of the process (the checks' caches key on it)
     minne store;
     int32_t season = 0, week = 0, weeksPerSeason = 0;
     int32_t turn() const { return season * 100 + week; }
+    // The account whose download the folder is: its manager's name, and whether he signed up for
+    // his club (a newcomer appointed this week) or runs it as its own manager (the demo account).
+    std::string accountManager = "Demo Manager";
+    bool newcomer = false;
+    int32_t ownClub() const { return store.ownClub ? store.ownClub->getId() : -1; }
 
     std::vector<lag*> clubs;                       // borrowed from the store, file order
     std::map<int32_t, lag*> clubById;
@@ -139,6 +143,7 @@ struct loadedWorld {
     std::vector<std::unique_ptr<manager>> managers;
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
     std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
+    std::map<int32_t, std::vector<int32_t>> leagueWeeksOf; // club id -> weeks of its league fixtures, played or not
     std::map<int32_t, tally> leagueTally, otherTally;
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
@@ -203,10 +208,10 @@ std::string stampText(int32_t stamp)
 
 // ---- Loading ------------------------------------------------------------------------------------
 
-loadedWorld* world = nullptr;
-
 void loadWorld(loadedWorld& w, const std::string& folder)
 {
+    static int32_t loads = 0;
+    w.serial = ++loads;
     w.folder = folder;
     w.store.loadGame(1, folder);
     const gameInfo& info = *w.store.gameInfo;
@@ -252,6 +257,9 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         std::vector<clubMatch>& matches = w.matchesOf[c->getId()];
         for (const fixtures* f = list.getFirst(); f; f = f->next) {
             if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
+            auto competition = w.competitionById.find(f->getCompetitionId());
+            if (competition != w.competitionById.end() && !competition->second->isCup())
+                w.leagueWeeksOf[c->getId()].push_back(f->getWeek());
             if (!f->isPlayed() || f->isFriendly()) continue;
             clubMatch m;
             m.number = f->getMatchNumber();
@@ -591,18 +599,34 @@ std::string attendancesWithinCapacity(const loadedWorld& w)
     return out.text();
 }
 
-// Balances a club could have; the demo club can bid a typical player's fee.
+// Balances a club could have, on the scale of its wage bill (the players file's wages, euro a week):
+// wages take some 50-70 % of a football club's turnover, so a season's turnover is some 80 weeks of
+// its wage bill. No club is in debt by more than that and this season's transfer spending, and none
+// keeps more than two seasons' turnover in the bank besides this season's transfer income and prize
+// money (a small club that sells its best man or has a cup run may bank seasons' wages at once). The account's club can
+// bid a typical player's fee.
 std::string balancesPossible(const loadedWorld& w)
 {
     offences out;
-    for (const lag* c : w.clubs)
-        if (c->getBalance() < lowestBalance || c->getBalance() > highestBalance)
-            out.add(w.clubName(c->getId()), ": balance ", c->getBalance(), " 000 euro");
+    constexpr int64_t seasonTurnoverWeeks = 80;
+    std::map<int32_t, int64_t> bills;
+    for (const auto& [id, p] : w.players)
+        if (id > 0 && w.club(p->getClubId())) bills[p->getClubId()] += p->getWage();
+    for (const lag* c : w.clubs) {
+        const int64_t bill = bills[c->getId()] / 1000, balance = c->getBalance();
+        auto details = w.details.find(c->getId());
+        const int64_t prizes = details == w.details.end() ? 0 : details->second->getThisSeason().getPrizeMoney();
+        if (balance < -seasonTurnoverWeeks * bill - c->getTransferSpending() ||
+            balance > 2 * seasonTurnoverWeeks * bill + c->getTransferIncome() + prizes)
+            out.add(w.clubName(c->getId()), ": balance ", balance, " 000 euro, a wage bill of ", bill,
+                    " 000 a week, transfers this season ", c->getTransferSpending(), " 000 out and ",
+                    c->getTransferIncome(), " 000 in, prize money ", prizes, " 000");
+    }
     // A typical fee: the median value of the other clubs' players, as the game values them (the
     // client's own estimate where the record gives none).
     std::vector<int32_t> fees, estimates;
     for (const auto& [id, p] : w.players)
-        if (id > 0 && p->getClubId() > 0 && p->getClubId() != 1 && w.club(p->getClubId())) {
+        if (id > 0 && p->getClubId() > 0 && p->getClubId() != w.ownClub() && w.club(p->getClubId())) {
             fees.push_back(p->getValuation() > 0 ? p->getValuation() : p->getEstimatedValue());
             estimates.push_back(p->getEstimatedValue());
         }
@@ -610,8 +634,8 @@ std::string balancesPossible(const loadedWorld& w)
     std::sort(estimates.begin(), estimates.end());
     const int32_t typical = fees.empty() ? 0 : fees[fees.size() / 2];
     if (w.store.getAvailableFunds() < typical)
-        out.add("the demo club ", w.clubName(1), " has ", w.store.getAvailableFunds(),
-                " 000 euro available (balance ", w.club(1) ? w.club(1)->getBalance() : 0,
+        out.add("the account's club ", w.clubName(w.ownClub()), " has ", w.store.getAvailableFunds(),
+                " 000 euro available (balance ", w.club(w.ownClub()) ? w.club(w.ownClub())->getBalance() : 0,
                 " 000) for a typical fee of ", typical, " 000 euro (the median estimate ",
                 estimates.empty() ? 0 : estimates[estimates.size() / 2], " 000)");
     return out.text();
@@ -2029,44 +2053,67 @@ std::string everyManagerNamed(const loadedWorld& w)
     return out.text();
 }
 
-// The game as the server serves the demo account: the demo club's manager is "Demo Manager", the
-// account's name, with his own record in the managers file (the club's, appointed no later than
-// now), and the clubs file names him.
-std::string demoClubRunByTheDemoManager(const loadedWorld& w)
+// The game as the server serves the account: its club's manager is the account's manager by name
+// ("Demo Manager" for the demo account), with his own record in the managers file (the club's,
+// appointed no later than now; a newcomer who signed up appointed this week, with no games yet),
+// and the clubs file names him.
+std::string clubRunByTheAccountsManager(const loadedWorld& w)
 {
     offences out;
-    const lag* demo = w.club(1);
-    if (!demo) return "no demo club 1";
+    const lag* own = w.club(w.ownClub());
+    if (!own) return "no club of the account (" + std::to_string(w.ownClub()) + ")";
     const manager* his = nullptr;
     for (const auto& m : w.managers)
-        if (m->getId() == demo->getManagerId()) his = m.get();
-    if (!his || his->getName() != "Demo Manager" || demo->getStoredManagerName() != "Demo Manager")
-        out.add(w.clubName(1), " names manager ", demo->getManagerId(), " \"", demo->getStoredManagerName(),
+        if (m->getId() == own->getManagerId()) his = m.get();
+    const int32_t appointed = his ? his->getAppointedSeason() * 100 + his->getAppointedWeek() : 0;
+    if (!his || his->getName() != w.accountManager || own->getStoredManagerName() != w.accountManager)
+        out.add(w.clubName(own->getId()), " names manager ", own->getManagerId(), " \"", own->getStoredManagerName(),
                 "\", his record ", his ? "\"" + his->getName() + "\"" : std::string("missing"));
-    else if (his->getClubId() != 1 || his->getAppointedSeason() * 100 + his->getAppointedWeek() > w.turn() ||
-             his->getAppointedSeason() < 1)
-        out.add("Demo Manager runs ", w.clubName(his->getClubId()), ", appointed ",
-                stampText(his->getAppointedSeason() * 100 + his->getAppointedWeek()));
+    else if (his->getClubId() != own->getId() || appointed > w.turn() || his->getAppointedSeason() < 1 ||
+             (w.newcomer && (appointed != w.turn() || his->getGames() != 0)))
+        out.add(w.accountManager, " runs ", w.clubName(his->getClubId()), ", appointed ", stampText(appointed), " with ",
+                his->getGames(), " games");
     int32_t named = 0;
-    for (const auto& m : w.managers) named += m->getName() == "Demo Manager";
-    if (named != 1) out.add(named, " managers named Demo Manager");
+    for (const auto& m : w.managers) named += m->getName() == w.accountManager;
+    if (named != 1) out.add(named, " managers named ", w.accountManager);
     return out.text();
 }
 
-// A manager's games fit his seasons: an earlier career over the seasons before this one, each of
-// them no more matches than a season holds, and this season his club's matches so far (the most
-// any club played, when he has no club); his goals within what those games allow.
+// A manager's games fit his seasons: an earlier career elsewhere over the seasons before the one
+// he came in, each no more matches than a season holds; then his club's matches since his
+// appointment: of each past season its league matches from his week on (its history row's, no
+// more than its league rounds after his week, as this season's schedule dates them: every season
+// has the same calendar) and the cup finals it played, and this season its matches from his week
+// on (the most any club played, when he has no club). His goals within what those games allow.
 std::string managerGamesWithinHisSeasons(const loadedWorld& w)
 {
     offences out;
     int32_t busiest = 0;
     for (const auto& [id, matches] : w.matchesOf) busiest = std::max(busiest, int32_t(matches.size()));
     for (const auto& m : w.managers) {
-        auto it = w.matchesOf.find(m->getClubId());
-        const int32_t thisSeason = m->getClubId() > 0 ? (it == w.matchesOf.end() ? 0 : int32_t(it->second.size())) : busiest;
-        const int32_t earlier = w.seasonMatches() * std::max(0, std::min(m->getAppointedSeason(), w.season) - 1);
-        const int32_t since = w.seasonMatches() * std::max(0, w.season - std::max(1, m->getAppointedSeason()));
-        const int32_t most = earlier + since + thisSeason;
+        const int32_t season = std::max(1, std::min(m->getAppointedSeason(), w.season)), week = m->getAppointedWeek();
+        int32_t most = w.seasonMatches() * (season - 1);
+        const lag* club = w.club(m->getClubId());
+        if (!club) {
+            most += w.seasonMatches() * (w.season - season) + busiest;
+        } else {
+            for (int32_t past = season; past < w.season; ++past) {
+                const lagstats* row = historyRow(club, past);
+                int32_t league = row ? row->getHistoryPlayed() : 0;
+                if (past == season) {
+                    int32_t after = 0;
+                    auto weeks = w.leagueWeeksOf.find(club->getId());
+                    for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
+                        after += at >= week;
+                    league = std::min(league, after);
+                }
+                most += league;
+                for (const auto& [id, t] : w.competitionById)
+                    for (const tHistory* h = t->isCup() ? t->getHistory() : nullptr; h; h = h->next)
+                        most += h->getSeason() == past && (h->getWinner() == club->getId() || h->getRunnerUp() == club->getId());
+            }
+            for (const clubMatch& played : w.matchesOf.at(club->getId())) most += season < w.season || played.week >= week;
+        }
         if (m->getGames() < 0 || m->getGames() > most || m->getGoalsFor() > mostGoalsOfASide * m->getGames() ||
             m->getGoalsAgainst() > mostGoalsOfASide * m->getGames())
             out.add("manager ", m->getName(), " (", m->getId(), ") of ", w.clubName(m->getClubId()), " appointed ",
@@ -2275,7 +2322,8 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
             out.push_back(std::move(p));
         }
     };
-    readAll(false, 1);
+    // The friendlies' file is MF1, which league 1 of a smaller world shares.
+    if (!w.competitionById.count(1)) readAll(false, 1);
     for (const auto& [id, t] : w.competitionById) readAll(false, id);
     for (const lag* c : w.clubs) readAll(true, c->getId());
     return out;
@@ -2283,11 +2331,11 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
 
 const std::vector<std::unique_ptr<playedMatchFile>>& playedMatches(const loadedWorld& w)
 {
-    static const loadedWorld* readFor = nullptr;
+    static int32_t readFor = 0;
     static std::vector<std::unique_ptr<playedMatchFile>> matches;
-    if (readFor != &w) {
+    if (readFor != w.serial) {
         matches = readPlayedMatches(w);
-        readFor = &w;
+        readFor = w.serial;
     }
     return matches;
 }
@@ -2350,9 +2398,10 @@ std::string lineUpsByPosition(const loadedWorld& w)
 {
     offences out;
     // A club's goalkeepers for a match: a goalkeeper on loan from the other club does not play it.
+    // Real players only: the players file's placeholder records (negative ids) are nobody's.
     std::map<std::pair<int32_t, int32_t>, int32_t> keepersOf;   // (club, lending club or -1) -> goalkeepers
     for (const auto& [id, p] : w.players)
-        if (p->isGoalkeeper()) ++keepersOf[{p->getClubId(), p->isOnLoan() ? p->getLoanParentClubId() : -1}];
+        if (id > 0 && p->isGoalkeeper()) ++keepersOf[{p->getClubId(), p->isOnLoan() ? p->getLoanParentClubId() : -1}];
     auto keepersFor = [&](int32_t club, int32_t other) {
         int32_t n = 0;
         for (const auto& [key, count] : keepersOf)
@@ -2421,28 +2470,41 @@ std::string noGoalkeeperScores(const loadedWorld& w)
     return out.text();
 }
 
-// The facts page of every played match in the ranges of real football: 8-20 shots a side, on target
-// at least its goals and a third to a half of them (more only where the goals need it), 2-10
-// corners, 8-18 free kicks, no more penalties than goals, possession 35-65 % and the three thirds
-// of the pitch 10-75 %, each pair of shares making 100.
+// The facts page of every played match in the ranges of real football. A side's match: 2-35 shots
+// (the extremes of a season of any top league), on target at least its goals and no more than its
+// shots, 0-20 corners, 4-30 free kicks, no more penalties than goals, possession 25-75 % and the
+// three thirds of the pitch 10-75 %, each pair of shares making 100. Over all the matches, as a
+// league's season averages run: 9-16 shots a side, 28-45 % of them on target, 3.5-6.5 corners and
+// 9-16 free kicks, and sides that differ (some under 8 shots and some over 18, possession under 40 %
+// and over 60 %, as in any season).
 std::string matchFactsInFootballRanges(const loadedWorld& w)
 {
     offences out;
+    int64_t sides = 0, shots = 0, onTarget = 0, corners = 0, freeKicks = 0;
+    int64_t fewShots = 0, manyShots = 0, littleBall = 0, muchBall = 0;
     for (const auto& m : playedMatches(w)) {
         const std::string name = matchName(w, *m);
         for (const playedSide& s : m->sides) {
-            const int32_t shots = s.shotsOn + s.shotsOff;
-            if (shots < 8 || shots > 20)
-                out.add(name, ": ", w.clubName(s.club), " ", shots, " shots");
-            if (s.shotsOn < s.goals || 3 * s.shotsOn < shots || (2 * s.shotsOn > shots && s.shotsOn > s.goals))
-                out.add(name, ": ", w.clubName(s.club), " ", s.shotsOn, " of ", shots, " shots on target with ", s.goals,
+            const int32_t taken = s.shotsOn + s.shotsOff;
+            ++sides;
+            shots += taken;
+            onTarget += s.shotsOn;
+            corners += s.corners;
+            freeKicks += s.freeKicks;
+            fewShots += taken < 8;
+            manyShots += taken > 18;
+            littleBall += s.possession < 40;
+            muchBall += s.possession > 60;
+            if (taken < 2 || taken > 35) out.add(name, ": ", w.clubName(s.club), " ", taken, " shots");
+            if (s.shotsOn < s.goals || s.shotsOff < 0)
+                out.add(name, ": ", w.clubName(s.club), " ", s.shotsOn, " of ", taken, " shots on target with ", s.goals,
                         " goals");
-            if (s.corners < 2 || s.corners > 10) out.add(name, ": ", w.clubName(s.club), " ", s.corners, " corners");
-            if (s.freeKicks < 8 || s.freeKicks > 18)
+            if (s.corners < 0 || s.corners > 20) out.add(name, ": ", w.clubName(s.club), " ", s.corners, " corners");
+            if (s.freeKicks < 4 || s.freeKicks > 30)
                 out.add(name, ": ", w.clubName(s.club), " ", s.freeKicks, " free kicks");
             if (s.penalties > s.goals)
                 out.add(name, ": ", w.clubName(s.club), " ", s.penalties, " penalties, ", s.goals, " goals");
-            if (s.possession < 35 || s.possession > 65)
+            if (s.possession < 25 || s.possession > 75)
                 out.add(name, ": ", w.clubName(s.club), " ", s.possession, " % possession");
         }
         if (m->sides[0].possession + m->sides[1].possession != 100)
@@ -2451,6 +2513,14 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
             *std::min_element(m->territory, m->territory + 3) < 10 || *std::max_element(m->territory, m->territory + 3) > 75)
             out.add(name, ": thirds ", m->territory[0], " / ", m->territory[1], " / ", m->territory[2]);
     }
+    if (sides == 0) return "no played match";
+    if (shots < 9 * sides || shots > 16 * sides || onTarget * 100 < 28 * shots || onTarget * 100 > 45 * shots ||
+        corners * 10 < 35 * sides || corners * 10 > 65 * sides || freeKicks < 9 * sides || freeKicks > 16 * sides)
+        out.add(sides, " sides take ", shots, " shots (", onTarget, " on target), ", corners, " corners and ", freeKicks,
+                " free kicks");
+    if (sides >= 100 && (fewShots == 0 || manyShots == 0 || littleBall == 0 || muchBall == 0))
+        out.add("of ", sides, " sides ", fewShots, " take under 8 shots and ", manyShots, " over 18; ", littleBall,
+                " have under 40 % of the ball and ", muchBall, " over 60 %");
     return out.text();
 }
 
@@ -2458,8 +2528,9 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
 // its statistics are the played-match file's facts, its player table's shots on and off target
 // add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
 // takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
-// outfield player who played the whole match at least 15 times (a goalkeeper at most 40), and each
-// side makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
+// outfield player who played the whole match at least 15 times, a forward at least 10 (a striker of
+// a side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side
+// makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
 std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
 {
     offences out;
@@ -2532,7 +2603,9 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
                 const int32_t shots = p->getShots(4);
                 if ((keeper && shots > 0) || (defender && shots > 3) || shots > 8) out.add(who, ": ", shots, " shots");
                 const bool wholeMatch = p->getStartSlot() <= 11 && !p->wentOff() && !p->isSentOff();
-                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < 15))
+                int line = 0, place = 0;
+                const bool forward = placeOf(p->getPositionCode(true), line, place) && line == 3;
+                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : 15)))
                     out.add(who, ": ", p->getPasses(), " passes");
             }
             if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
@@ -2585,7 +2658,8 @@ int32_t clubOfReserveFile(const playedMatchFile& m)
 
 // A club's facts page of its last reserve match names every player in it: a senior player of the
 // players file, or one of the club's own youth players (the only ones its details file names); no
-// row or scorer reads "Player No. n".
+// row or scorer reads "Player No. n". Before the reserves' first match there is no such file, no
+// reserve fixture played and nobody with a reserve appearance.
 std::string reserveLineUpsNameTheirPlayers(const loadedWorld& w)
 {
     offences out;
@@ -2605,7 +2679,25 @@ std::string reserveLineUpsNameTheirPlayers(const loadedWorld& w)
                             ") reads \"Player No. ", e.shirt, "\" on ", w.clubName(own), "'s pages");
             }
     }
-    if (files == 0) out.add("no reserve match file");
+    if (files > 0) return out.text();
+    // Before the reserves' first round nobody has played for them: every reserve list's figures are
+    // empty, and no reserve fixture is played.
+    int32_t reserveMatches = 0;
+    readRecordsFiltered<fixtures>(
+        w.store.gameInfo->getReserveFixturesPath(), [](fixtures& f, recordReader& in) { return f.read(in, true); },
+        [&](fixtures* f) {
+            reserveMatches += f->isPlayed();
+            delete f;
+            return true;
+        });
+    if (reserveMatches > 0) out.add(reserveMatches, " reserve matches played and no reserve match file");
+    for (const lag* c : w.clubs) {
+        reserves squad;
+        squad.load(c->getId(), w.folder);
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next))
+            if (e->getStats() && e->getStats()->getAppearances() + e->getStats()->getSubAppearances() > 0)
+                out.add(w.clubName(c->getId()), " reserves: player ", e->getPlayerId(), " with appearances and no reserve match played");
+    }
     return out.text();
 }
 
@@ -2786,10 +2878,10 @@ struct viewedReplay {
 
 const std::vector<viewedReplay>& viewedReplays(const loadedWorld& w)
 {
-    static const loadedWorld* readFor = nullptr;
+    static int32_t readFor = 0;
     static std::vector<viewedReplay> out;
-    if (readFor == &w) return out;
-    readFor = &w;
+    if (readFor == w.serial) return out;
+    readFor = w.serial;
     out.clear();
     for (int32_t n = 1; n <= 20; ++n) {
         viewedReplay v;
@@ -2815,9 +2907,17 @@ std::string tablePlayer(const loadedWorld& w, const viewedReplay& v, const match
     return v.file + ": " + w.playerName(p.getPlayerId());
 }
 
+// The minutes a player of the replay spent on the pitch: the viewer counts every minute for the man
+// in a field slot, one sent off too, whose minutes on the pitch end with his sending-off.
+int32_t minutesOnThePitch(const matchPlayer& p)
+{
+    if (!p.isSentOff()) return p.getMinutesPlayed();
+    return std::max(0, p.getSendingOffMinute() - (p.cameOn() ? p.getOnMinute() : 0));
+}
+
 // The distance each player runs in the viewer's player table (from the replay's positions and its
 // distance events) is a footballer's: per 90 minutes 9-12.5 km for an outfield player, 4-6.5 km for
-// a goalkeeper, for everybody who played half an hour or more.
+// a goalkeeper, for everybody who was on the pitch half an hour or more.
 std::string distancesOfFootballers(const loadedWorld& w)
 {
     offences out;
@@ -2825,13 +2925,13 @@ std::string distancesOfFootballers(const loadedWorld& w)
     for (const viewedReplay& v : viewedReplays(w))
         for (int32_t slot = 0; slot < matchReport::slotCount; ++slot) {
             const matchPlayer* p = v.replay->getPlayer(slot);
-            if (!p || p->getPlayerId() == 0 || p->getMinutesPlayed() < 30) continue;
+            if (!p || p->getPlayerId() == 0 || minutesOnThePitch(*p) < 30) continue;
             ++players;
             const bool keeper = p->getStartSlot() == 1;
-            const int64_t perNinety = int64_t(p->getDistanceMetres()) * 90 / p->getMinutesPlayed();
+            const int64_t perNinety = int64_t(p->getDistanceMetres()) * 90 / minutesOnThePitch(*p);
             if (keeper ? perNinety < 4000 || perNinety > 6500 : perNinety < 9000 || perNinety > 12500)
                 out.add(tablePlayer(w, v, *p), keeper ? " (goalkeeper)" : "", ": ", p->getDistanceMetres(), " m in ",
-                        p->getMinutesPlayed(), " minutes");
+                        minutesOnThePitch(*p), " minutes");
         }
     if (players == 0) out.add("no replayed player");
     return out.text();
@@ -2908,12 +3008,25 @@ std::string cardsFollowFouls(const loadedWorld& w)
             if (p->getFouls() == 0)
                 out.add(tablePlayer(w, v, *p), p->isSentOff() ? ": sent off" : ": booked", " with no foul");
         }
-    if (cards == 0) out.add("no card in the replays of ", w.folder);
+    if (cards > 0) return out.text();
+    // Replays without a card (a clean match or two): then every played match's cards follow fouls
+    // as its facts page counts them, no side carded more often than it gave away free kicks, and the
+    // season has cards.
+    int32_t carded = 0;
+    for (const auto& m : playedMatches(w))
+        for (int side = 1; side <= 2; ++side) {
+            const int32_t given = m->facts.getBookings(side) + m->facts.getSendingsOff(side);
+            carded += given;
+            if (given > m->facts.getFreeKicks(3 - side))
+                out.add(matchName(w, *m), ": side ", side, " carded ", given, " times for ", m->facts.getFreeKicks(3 - side),
+                        " free kicks given away");
+        }
+    if (carded == 0) out.add("no card in the replays or the played matches of ", w.folder);
     return out.text();
 }
 
 // Each player's condition in the player table starts from the fitness his player page shows (his
-// club's details) and falls with the minutes he played: by a seventh to a third of a point a minute
+// club's details) and falls with the minutes he was on the pitch: by a seventh to a third of a point a minute
 // for an outfield player, a twentieth to a sixth for a goalkeeper; a substitute who did not come
 // on keeps his fitness.
 std::string conditionFromFitness(const loadedWorld& w)
@@ -2930,7 +3043,7 @@ std::string conditionFromFitness(const loadedWorld& w)
                 out.add(tablePlayer(w, v, *p), ": no fitness in his club's details");
                 continue;
             }
-            const int32_t minutes = p->getMinutesPlayed(), drop = fit->getFitness() - p->getCondition();
+            const int32_t minutes = minutesOnThePitch(*p), drop = fit->getFitness() - p->getCondition();
             const bool keeper = p->getStartSlot() == 1 || p->getPositionCode(true) == 1;
             const double low = minutes * (keeper ? 1.0 / 20 : 1.0 / 7) - 1, high = minutes * (keeper ? 1.0 / 6 : 0.35) + 1;
             const bool unused = p->getStartSlot() > 11 && !p->cameOn();
@@ -3268,6 +3381,16 @@ std::string prizeMoneyOnOneScale(const loadedWorld& w)
     }
     for (const turnering* l : w.leagues) {
         const int64_t champion = leaguePlacePrize(*l, 1);
+        // The game's place prizes are for leagues of 10-24 clubs, an even number; a smaller league
+        // pays none (a tiny world's four clubs), and its match fee is what the scale checks.
+        const int32_t teams = l->getTeamCount();
+        if (teams < 10 || teams > 24 || teams % 2 != 0) {
+            const turnering* above = l->getLevel() > 0 ? w.leagueAt(l->getNation(), l->getLevel() - 1) : nullptr;
+            if (champion != 0 || leagueMatchFee(*l) <= 0 || (above && leagueMatchFee(*above) <= leagueMatchFee(*l)))
+                out.add(l->getName(), " of ", teams, " clubs pays its champion ", champion, " 000 and ",
+                        leagueMatchFee(*l), " a live match");
+            continue;
+        }
         if (champion <= 0 || champion >= mostEuropeanWinner)
             out.add(l->getName(), " pays its champion ", champion, " 000, the richest European cup its winner ",
                     mostEuropeanWinner, " 000");
@@ -3336,30 +3459,43 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
-// it (the median club half to two thirds of its whole income), its maintenance costs less than its
+// it (the median club half to two thirds of it; prize money, a cup run's windfall, aside), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
-// weeks of its wage bill in debt and 120 weeks' worth in the bank.
+// weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
+// income of a club with four home gates at least, the median over the clubs once half have them.
+// A season's gate comes in with its home matches, which the first weeks deal out unevenly (four
+// home matches in four weeks, or one): a club's gate is set against its wages as its gate per home
+// match over the home matches the world's clubs have played on average.
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
-    if (w.week <= 1) return out.text();
     std::map<int32_t, const fixtures*> byNumber;
     for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
         for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    std::map<int32_t, int32_t> homeGatesOf;
+    double averageHomeGates = 0;
+    for (const auto& [clubId, matches] : w.matchesOf) {
+        for (const clubMatch& m : matches) homeGatesOf[clubId] += m.home && !m.neutral;
+        averageHomeGates += double(homeGatesOf[clubId]) / w.matchesOf.size();
+    }
     std::vector<std::pair<double, int32_t>> shares;
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
         const std::string name = w.clubName(clubId);
         const incomeExpenses& season = details->getThisSeason();
         const int64_t wages = season.getPlayerWages(), upkeep = season.getMaintenanceCosts();
-        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney();
-        if (upkeep >= wages)
+        if (wages > 0 && upkeep >= wages)
             out.add(name, ": maintenance costs ", upkeep, " 000 this season, wages ", wages, " 000");
-        if (wages * 3 < regular || wages * 5 > regular * 6)
+        // In the season's first weeks a club that played away has no home gate at all.
+        const int32_t homeGates = homeGatesOf[clubId];
+        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney() - season.getGateReceipts() +
+                                (homeGates > 0 ? int64_t(season.getGateReceipts() * averageHomeGates / homeGates) : 0);
+        if (homeGates >= 4 && (wages * 3 < regular || wages * 5 > regular * 6))
             out.add(name, ": wages ", wages, " 000 this season against ", regular,
-                    " 000 of gate, broadcast, sponsorship and commercial revenue");
-        if (incomeBeforeTransfers(season) > 0) shares.push_back({double(wages) / incomeBeforeTransfers(season), clubId});
+                    " 000 of gate (", season.getGateReceipts(), " 000 from ", homeGates, " home matches, the clubs' average ",
+                    averageHomeGates, "), broadcast, sponsorship and commercial revenue");
+        if (homeGates >= 4 && regular > 0) shares.push_back({double(wages) / regular, clubId});
 
         int64_t heads = 0;
         for (const clubMatch& m : w.matchesOf.at(clubId)) {
@@ -3386,12 +3522,12 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
-    if (!shares.empty()) {
+    if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
         if (median < 0.45 || median > 0.7)
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
-                    "% of its income before transfers");
+                    "% of its gate, broadcast, sponsorship and commercial revenue");
     }
     return out.text();
 }
@@ -3972,7 +4108,8 @@ std::string boardMoodFitsTheSeason(const loadedWorld& w)
 
 // Home sides win more often than away sides, as in every real league (some 45 home wins, 27 draws
 // and 28 away wins in a hundred): over the season's league matches not on neutral ground, home wins
-// 38-55 %, away wins 20-36 % and draws 18-34 %, and the home sides score more than the away sides.
+// 38-55 %, away wins 20-36 % and draws 18-34 % (give or take a sample's spread), and the home sides
+// score more than the away sides (over a hundred matches or more; in fewer, not far less).
 std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
 {
     offences out;
@@ -3987,8 +4124,17 @@ std::string homeSidesWinMoreThanAwaySides(const loadedWorld& w)
     }
     const int64_t played = homeWins + draws + awayWins;
     if (played == 0) return "no league match played";
-    auto within = [&](int64_t count, int64_t low, int64_t high) { return count * 100 >= low * played && count * 100 <= high * played; };
-    if (!within(homeWins, 38, 55) || !within(awayWins, 20, 36) || !within(draws, 18, 34) || homeGoals <= awayGoals)
+    // A season of few matches is a small sample: each share may stray from football's by three
+    // times its spread in such a sample (at twice it, one honest season in twenty strays past one of
+    // the three shares: a tiny world's sixteen matches with nine draws), and the home sides' goals
+    // fall short of the away sides' by twice the spread of their count.
+    auto within = [&](int64_t count, double low, double high) {
+        const double mid = (low + high) / 200, spread = 3 * std::sqrt(mid * (1 - mid) / double(played));
+        return count >= (low / 100 - spread) * double(played) && count <= (high / 100 + spread) * double(played);
+    };
+    const double goalSpread = 2 * std::sqrt(double(homeGoals + awayGoals));
+    if (!within(homeWins, 38, 55) || !within(awayWins, 20, 36) || !within(draws, 18, 34) ||
+        double(homeGoals) <= double(awayGoals) - goalSpread + (played >= 100 ? goalSpread : 0))
         out.add(played, " league matches: ", homeWins, " home wins, ", draws, " draws, ", awayWins, " away wins; goals ",
                 homeGoals, " at home, ", awayGoals, " away");
     return out.text();
@@ -4240,12 +4386,13 @@ std::string allTimeScorersWithinCareers(const loadedWorld& w)
 
 // Every competition with seasons behind it (league, national cup and European cup alike) has an
 // all-time top scorer list that reaches back past this season: some player in it has more goals
-// than he scored in it this season. A player left out of a full list of this season's leading
-// scorers scored no more than its last one.
+// than he scored in it this season. A player scored no more in it this season than this season's
+// list gives him, than its last one when a full list leaves him out, and than his season's league
+// (or cup) goals on his player page.
 std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
 {
     offences out;
-    constexpr int32_t leading = 3, allTime = 5, fullList = 10;
+    constexpr int32_t leading = 3, allTime = 5, fullList = 10, leagueKind = 2, cupKind = 3;
     for (const auto& [cid, t] : w.competitionById) {
         if (t->getHistoryCount() == 0 || !t->getStatsList(allTime)) continue;
         std::map<int32_t, int32_t> season;
@@ -4257,7 +4404,9 @@ std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
         bool past = false;
         for (const tStats* e = t->getStatsList(allTime); e && !past; e = e->next) {
             const auto it = season.find(e->getId());
-            past = e->getValue() > (it != season.end() ? it->second : count >= fullList ? last : 0);
+            int32_t most = it != season.end() ? it->second : count >= fullList ? last : 0;
+            if (const spiller* p = w.player(e->getId())) most = std::min(most, p->getGoals(t->isCup() ? cupKind : leagueKind));
+            past = e->getValue() > most;
         }
         if (!past)
             out.add(t->getName(), ": ", t->getHistoryCount(), " past seasons, yet every all-time top scorer holds only this season's goals");
@@ -4479,12 +4628,196 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
     return out.text();
 }
 
+// An injury keeps a player out as long as football knows it to for its kind (the player page's
+// name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
+// torn knee ligament most of a season. Long injuries are rare: no more than one injured man in five
+// is out for more than three months (two at least allowed, as a world holds few injuries).
+std::string injuriesLastAsTheirKind(const loadedWorld& w)
+{
+    struct kind {
+        const char* name;
+        int32_t shortest, longest;   // days
+    };
+    static const kind kinds[] = {
+        {"groin strain", 3, 56},     {"thigh strain", 3, 56},      {"hamstring strain", 5, 84},
+        {"calf strain", 3, 56},      {"ankle sprain", 3, 70},      {"ankle fracture", 42, 180},
+        {"foot fracture", 28, 150},  {"Achilles tendonitis", 7, 120}, {"virus", 1, 21},
+        {"knee injury", 3, 300},     {"broken leg", 60, 365},      {"fractured finger", 5, 42},
+        {"fractured thumb", 7, 56},  {"fractured hand", 14, 70},   {"dislocated shoulder", 14, 112},
+        {"shoulder injury", 5, 84},  {"back injury", 3, 84},       {"broken toe", 10, 56},
+    };
+    constexpr int32_t firstKind = 110, threeMonths = 90;
+    offences out;
+    int32_t injured = 0, longOnes = 0;
+    for (const auto& [id, p] : w.players) {
+        const int32_t days = p->getInjuryDays();
+        if (id <= 0 || days <= 0) continue;
+        ++injured;
+        longOnes += days > threeMonths;
+        const int32_t k = p->getInjuryKind() - firstKind;
+        if (k < 0 || k >= int32_t(std::size(kinds)))
+            out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
+        else if (days < kinds[k].shortest || days > kinds[k].longest)
+            out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
+                    " days");
+    }
+    if (longOnes > std::max(2, injured / 5))
+        out.add(longOnes, " of the ", injured, " injured men out for more than three months");
+    return out.text();
+}
+
+// The pending actions the server gives are the market's and the club's own of the last weeks, so
+// the client keeps every one when it tidies its lists at the first submit (the managed club's own
+// contract offers and releases live only in the week they were made): nothing the manager sees
+// vanishes once he submits.
+std::string pendingActionsOutliveTheFirstSubmit(const loadedWorld& w)
+{
+    offences out;
+    minne fresh;
+    if (!fresh.loadGame(1, w.folder)) return "the game would not load again";
+    int32_t kept = 0;
+    for (qvAction** list : {&fresh.generalActions, &fresh.auctionActions}) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> before;   // type, stamp, id, club
+        for (const qvAction* a = *list; a; a = a->next)
+            before.emplace_back(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        *list = pruneActions(*list, w.week, w.season, w.weeksPerSeason);
+        std::set<std::tuple<int32_t, int32_t, int32_t, int32_t>> after;
+        for (const qvAction* a = *list; a; a = a->next)
+            after.emplace(a->getType(), a->getTurnStamp(), a->getId(), a->getClubId());
+        kept += int32_t(after.size());
+        for (const auto& [type, stamp, id, club] : before)
+            if (!after.count({type, stamp, id, club}))
+                out.add("action ", id, " of type ", type, " by ", w.clubName(club), ", ", stampText(stamp),
+                        ": dropped at the first submit");
+    }
+    if (kept == 0) out.add("no pending action");
+    return out.text();
+}
+
+// The sides line up facing each other: at the kick-off of each replay a side's left-sided men
+// (position codes 4, 14 and 24) stand on its left as it attacks the other goal and its right-sided
+// ones (2, 12, 22) on its right, so the two sides' left-backs are on opposite touchlines. As the
+// Formations tab draws the pitch (x along it, y down the screen), a side attacking towards the
+// larger x has its left at the smaller y.
+std::string sidesFaceEachOther(const loadedWorld& w)
+{
+    offences out;
+    int32_t replays = 0;
+    for (int32_t n = 1; n <= 20; ++n) {
+        const std::string file = "MM" + std::to_string(n) + ".TQV";
+        matchReport r;
+        if (!r.openFile(w.folder + file, true) || !r.readToHeader()) continue;
+        r.loadPlayers(w.store.gameInfo->getPlayerFilePath());
+        r.readOpeningEvents();
+        ++replays;
+        for (int side = 0; side < 2; ++side) {
+            const matchPlayer* keeper = r.getPlayer(20 * side + 1);
+            const matchPlayer* other = r.getPlayer(20 * (1 - side) + 1);
+            if (!keeper || !other) continue;
+            const bool towardsLargerX = keeper->getMotion().getHomeCellX() < other->getMotion().getHomeCellX();
+            for (int32_t slot = 2; slot <= 11; ++slot) {
+                const matchPlayer* p = r.getPlayer(20 * side + slot);
+                int line = 0, place = 1;
+                if (!p || !placeOf(p->getPositionCode(true), line, place) || place == 1) continue;
+                const int32_t y = p->getMotion().getHomeCellY(), middle = r.getPitch().centreY;
+                const bool onTheSmallerY = y < middle;
+                if (y == middle || onTheSmallerY != ((place == 0) == towardsLargerX))
+                    out.add(file, ": side ", side + 1, "'s ", place == 0 ? "left" : "right", "-sided man in slot ", slot,
+                            " (position code ", p->getPositionCode(true), ") at y ", y, ", attacking towards the ",
+                            towardsLargerX ? "larger" : "smaller", " x");
+            }
+        }
+    }
+    if (replays == 0) out.add("no replay in ", w.folder);
+    return out.text();
+}
+
+// Every move of this season a career page shows is one the transfer list shows (it lists every week
+// of the season so far): a row at another club than the row before it, that row of this season, is
+// a listed transfer of this season of that player from the one club to the other (from no club when
+// the club before let him go). A return from a loan within the season is no such move: the list
+// shows a loan only while the player is away.
+std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> listed;   // player, seller, buyer
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            if (h->getSeason() == w.season)
+                listed.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);
+        for (size_t k = 1; k < rows.size(); ++k)
+            if (rows[k - 1].season == w.season && rows[k].club != rows[k - 1].club &&
+                !listed.count({id, rows[k - 1].club, rows[k].club}) && !listed.count({id, -1, rows[k].club}))
+                out.add(w.playerName(id), ": a move from ", w.clubName(rows[k - 1].club), " to ", w.clubName(rows[k].club),
+                        " in season ", w.season, " that no transfer list shows:", careerText(w, rows));
+    }
+    return out.text();
+}
+
+// Ranks from 0 of values, ties sharing their mean rank.
+std::vector<double> ranksOf(const std::vector<int32_t>& values)
+{
+    std::vector<std::size_t> order(values.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> ranks(values.size());
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t last = first;
+        while (last + 1 < order.size() && values[order[last + 1]] == values[order[first]]) ++last;
+        for (std::size_t k = first; k <= last; ++k) ranks[order[k]] = (first + last) / 2.0;
+        first = last + 1;
+    }
+    return ranks;
+}
+
+// A manager plays his better men: over a league's players, a player's league and cup starts of this
+// season rank with his average rating (a rank correlation of at least 0.3), yet rotation, injuries,
+// form and the odd youngster keep it well short of a strict order (at most 0.9), and a strong
+// club's reserve may start less than a weak club's best. Men who joined their club this season, on
+// loan or not, are left out; so is a league that has played no match yet, with no starts to rank.
+std::string startsRankWithAbility(const loadedWorld& w)
+{
+    constexpr double least = 0.3, most = 0.9;
+    offences out;
+    std::map<int32_t, std::vector<const spiller*>> menOf;   // league id -> its clubs' men
+    for (const auto& [id, p] : w.players) {
+        const lag* c = w.club(p->getClubId());
+        const turnering* league = c ? w.leagueOf(*c) : nullptr;
+        if (id > 0 && league && !p->isOnLoan() && !w.movedThisSeason.count(id)) menOf[league->getId()].push_back(p.get());
+    }
+    int32_t ranked = 0;
+    for (const turnering* league : w.leagues) {
+        std::vector<int32_t> started, rating;
+        for (const spiller* p : menOf[league->getId()]) {
+            started.push_back(p->getAppearances(5));
+            rating.push_back(p->getAverageRating());
+        }
+        const std::vector<double> a = ranksOf(started), b = ranksOf(rating);
+        const double middle = (a.size() - 1) / 2.0;
+        double both = 0, starts = 0, ratings = 0;   // sums of the centred ranks' products and squares
+        for (std::size_t k = 0; k < a.size(); ++k) {
+            both += (a[k] - middle) * (b[k] - middle);
+            starts += (a[k] - middle) * (a[k] - middle);
+            ratings += (b[k] - middle) * (b[k] - middle);
+        }
+        if (starts == 0 || ratings == 0) continue;
+        ++ranked;
+        const double correlation = both / std::sqrt(starts * ratings);
+        if (correlation < least || correlation > most)
+            out.add(league->getName(), ": starts and average ratings rank together at ", correlation);
+    }
+    if (ranked == 0 && w.week > 1) out.add("no league's starts to rank");
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
 };
-
-void PrintTo(const invariant& row, std::ostream* out) { *out << row.name; }
 
 const invariant invariants[] = {
     {"statisticsListsSortedFromTheLargest", listsSorted},
@@ -4527,7 +4860,7 @@ const invariant invariants[] = {
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
     {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},
     {"everyManagerNamed", everyManagerNamed},
-    {"demoClubRunByTheDemoManager", demoClubRunByTheDemoManager},
+    {"clubRunByTheAccountsManager", clubRunByTheAccountsManager},
     {"managerGamesWithinHisSeasons", managerGamesWithinHisSeasons},
     {"careerRowsAddUpToTheSeason", careerRowsAddUpToTheSeason},
     {"pastCareerRowsWithinTheirSeasons", pastCareerRowsWithinTheirSeasons},
@@ -4587,37 +4920,88 @@ const invariant invariants[] = {
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
+    {"startsRankWithAbility", startsRankWithAbility},
+    {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
+    {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
+    {"sidesFaceEachOther", sidesFaceEachOther},
+    {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
 };
 
-class demoGame : public testing::TestWithParam<invariant> {
-public:
-    static void SetUpTestSuite()
-    {
-        // small-1 as the local server serves it to the demo account: its start-up rewrite of the
-        // managers and clubs files and the account's first download laid over the generated game.
-        const std::string folder = storeWorld::named("small-1-served");
-        if (folder.empty()) return;
-        world = new loadedWorld;
-        loadWorld(*world, folder);
-    }
-    static void TearDownTestSuite()
-    {
-        delete world;
-        world = nullptr;
-    }
+// One row of the table on one world: the world's folder name under the build's worlds (or a
+// folder given whole), the account that downloaded it, and the invariant.
+struct tableRow {
+    std::string world;
+    std::string manager;
+    bool newcomer;
+    invariant check;
 };
 
-TEST_P(demoGame, holds)
+void PrintTo(const tableRow& row, std::ostream* out) { *out << row.world << " " << row.check.name; }
+
+std::vector<tableRow> rowsOn(const std::string& world, const std::string& manager = "Demo Manager", bool newcomer = false)
 {
-    ASSERT_TRUE(world) << "the run command's game (small-1 as served) was not made";
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants) rows.push_back({world, manager, newcomer, check});
+    return rows;
+}
+
+// The world a row reads, loaded once and kept while the rows of the same world run (a test
+// program runs one world's rows together).
+const loadedWorld* worldOf(const tableRow& row)
+{
+    static std::unique_ptr<loadedWorld> loaded;
+    static std::string loadedName;
+    if (loaded && loadedName == row.world) return loaded.get();
+    loaded.reset();
+    loadedName = row.world;
+    const std::string folder = row.world.find('/') != std::string::npos ? row.world : storeWorld::named(row.world);
+    if (folder.empty()) return nullptr;
+    loaded = std::make_unique<loadedWorld>();
+    loaded->accountManager = row.manager;
+    loaded->newcomer = row.newcomer;
+    loadWorld(*loaded, folder.back() == '/' ? folder : folder + "/");
+    return loaded.get();
+}
+
+class seasonInvariants : public testing::TestWithParam<tableRow> {};
+
+TEST_P(seasonInvariants, holds)
+{
+    const tableRow& row = GetParam();
+    const loadedWorld* world = worldOf(row);
+    ASSERT_TRUE(world) << "the world " << row.world << " was not made";
     ASSERT_GT(world->clubs.size(), 1u);
     ASSERT_FALSE(world->leagues.empty());
     ASSERT_FALSE(world->players.empty());
-    const std::string offending = GetParam().check(*world);
-    EXPECT_TRUE(offending.empty()) << GetParam().name << ": " << offending;
+    const std::string offending = row.check.check(*world);
+    EXPECT_TRUE(offending.empty()) << row.world << ", " << row.check.name << ": " << offending;
 }
 
-INSTANTIATE_TEST_SUITE_P(seasonInvariants, demoGame, testing::ValuesIn(invariants),
-                         [](const testing::TestParamInfo<invariant>& info) { return std::string(info.param.name); });
+std::string rowName(const testing::TestParamInfo<tableRow>& info) { return info.param.check.name; }
+
+// Each a game as the local server serves it, made by the build (tests/CMakeLists.txt): to the demo
+// account the run command's game (small-1), other small seeds served the same way (seed 7 in its
+// second week) and a world in its second season (seed 24); the server's tiny game to a newcomer
+// who signed up for its first club.
+INSTANTIATE_TEST_SUITE_P(small1, seasonInvariants, testing::ValuesIn(rowsOn("small-1-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("small-2-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
+                         testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
+
+// Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
+// demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up):
+//   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
+std::vector<tableRow> givenRows()
+{
+    const char* folder = std::getenv("QV_SEASON_WORLD");
+    const char* newcomer = std::getenv("QV_SEASON_NEWCOMER");
+    if (!folder || !*folder) return std::vector<tableRow>();
+    const std::string path = std::string(folder) + (std::string(folder).back() == '/' ? "" : "/");
+    return newcomer && *newcomer == '1' ? rowsOn(path, "New Manager", true) : rowsOn(path);
+}
+INSTANTIATE_TEST_SUITE_P(given, seasonInvariants, testing::ValuesIn(givenRows()), rowName);
 
 }  // namespace

@@ -11,6 +11,7 @@ read what is made here. Nothing here knows a byte layout.
 """
 
 from . import rng
+from .world import EUROPEAN_NATION
 
 # Goals a player of each role scores a match he plays, before his club's strength that season: a
 # side of two forwards, four midfielders and four defenders scores some 1.4 a match.
@@ -232,6 +233,15 @@ def fit_past(world, sq):
         _fit_squad(fits, groups[key], shares, matches, season - world.season, first_choice)
         for (rec, e), share in zip(groups[key], shares):
             natural[id(e)] = (_rounded(r, (e.apps + e.subs * 0.4) * _GOAL_RATE[role_of(rec)] * strength), share)
+    # A goalkeeper comes on once in a season at most, however many clubs he played for in it.
+    for rec in sq.records:
+        if role_of(rec) == 'keeper':
+            came_on = set()
+            for e in rec.history:
+                if e.subs and e.season in came_on:
+                    _set_apps(e, e.apps, 0)
+                elif e.subs:
+                    came_on.add(e.season)
 
     sq.top_scorers = {}
     for lg in world.leagues:
@@ -340,10 +350,14 @@ def _continental_matches(h):
     """(club id, season) -> (European cup id, the club's matches in it) of the past seasons: the
     group's matches of every entrant, and the semi-finals and final of the two finalists."""
     out = {}
+    european = [cup.id for cup in h.world.cups if cup.nation == EUROPEAN_NATION]
     for season in h.seasons:
-        for cup_id, entrants in (h.continental_entrants(season) or {}).items():
+        entered = h.continental_entrants(season)
+        for cup_id in european:
             final = h.finals.get((cup_id, season))
             finalists = (final.winner.id, final.runner_up.id) if final else ()
+            # The first season had no table to enter from: its finalists are the entrants known.
+            entrants = entered.get(cup_id, []) if entered is not None else [final.winner, final.runner_up] if final else []
             for c in entrants:
                 out[(c.id, season)] = (cup_id, _CONTINENTAL_GROUP_MATCHES +
                                        (_CONTINENTAL_FINALIST_MATCHES if c.id in finalists else 0))
@@ -438,8 +452,14 @@ def _share_goals(spells, club_goals, top, natural, club_id):
     budget = max(0, budget)
     total = sum(e.goals for e in others)
     if total > budget:
-        for e in others:
-            e.goals = e.goals * budget // total
+        # Scaled to the club's goals, the largest remainders taking the goals left, so that a
+        # squad of one-goal scorers does not round down to none.
+        exact = [(e.goals * budget / float(total), k) for k, e in enumerate(others)]
+        for (x, _), e in zip(exact, others):
+            e.goals = int(x)
+        left = budget - sum(e.goals for e in others)
+        for x, k in sorted(exact, key=lambda item: (int(item[0]) - item[0], item[1]))[:left]:
+            others[k].goals += 1
 
 
 def _give_starts(spells, taker, count):

@@ -9,11 +9,12 @@
       DIR/damaged/manifest.txt of lines "<file> <folder> <whole records before the damage>";
       the damaged replay streams are listed apart, in DIR/damaged/replays.txt, as lines
       "<file> <folder> <offset of the event to refuse, -1 for a clean end>". --longest-names gives
-      the first league's clubs and the first club's players the longest names the records carry.
+      every club and the first club's players the longest names the records carry.
       --edge-news gives the news files their edge values: a story past a 1-byte length, malformed
       links and an empty file (see families/news.py).
-      --edge-values gives the world the values no season produces that the readers' and pages'
-      edge tests need (see World); without it every figure follows from the seasons played.
+      --edge-values lays over the world the values no season produces that the readers' and
+      pages' edge tests need (see edge.py); without it every figure follows from the seasons
+      played.
 
   worldgen.py pack --in FILE --out FILE.ZM [--variant valid|empty|truncated|corrupt] ...
       writes the ".ZM" form of a plain file (or a damaged form of it); the three options may be
@@ -25,7 +26,7 @@ import os
 import sys
 import time
 
-from . import damage, packing
+from . import damage, edge, packing
 from .families import FAMILIES
 from .world import SIZES, World
 
@@ -41,6 +42,8 @@ def generate(out, seed, size, damaged=False, week_matches=0, longest_names=False
              edge_news=False):
     os.makedirs(out, exist_ok=True)
     world = World(seed, size, week_matches, longest_names, edge_values, edge_news)
+    if world.edge_values:
+        edge.overlay(world)
     facts = []
     files = []
     for family in FAMILIES:

@@ -155,8 +155,10 @@ class History:
                 goals = results[(side[home.id], side[away.id])]
                 matches.append((rnd, home.id, away.id, goals[0], goals[1]))
         self.results[(lg.id, season)] = matches
-        # The league's top scorer: a forward-minded player of a club high in the table.
-        club = rows[min(len(rows) - 1, int(r.random() * min(4, len(rows))))].club
+        # The league's top scorer: a forward-minded player of one of the clubs that scored most
+        # (the first three of ten; of a league of four, the one that scored most).
+        scoring = sorted(rows, key=lambda row: -row.goals_for)
+        club = scoring[min(len(rows) - 1, int(r.random() * min(4, max(1, len(rows) // 3))))].club
         if club.players:
             player = club.players[int(r.random() * len(club.players))]
             rounds = lg.league_rounds()

@@ -10,9 +10,11 @@ asks for it. Nothing here knows a byte layout.
 
 Line-ups are by position: the goalkeeper in goal, every other place a player of its position code
 or a neighbouring one (fit), substitutions like for like; who scores, assists and shoots goes by
-the line of the place a player fills. A player on loan does not play against the club that lent
-him. A reserve side is the club's fringe of that week, then its youth, then as few of the first
-team's men as it needs (_reserve_order). The ratings follow the match (_rate).
+the line of the place a player fills. A manager picks his better men (by the average rating the
+squad list shows), with their form, the day's rotation and now and then a youngster besides, so
+the first choices of a position are its better men. A player on loan does not play against the
+club that lent him. A reserve side is the club's fringe of that week, then its youth, then as few
+of the first team's men as it needs (_reserve_order). The ratings follow the match (_rate).
 
 Minutes: a goal in minute m of normal time is scored while the replay clock shows m:xx, m 1-89,
 or in the second (m-1):59, whose time event moves the event minute to m; extra time's goals lie
@@ -173,13 +175,79 @@ def code_of_flags(flags):
     return 1 if line == 0 else _CODE_OF[(line, side)]
 
 
+# How a manager weighs his men, in points of the average rating (the rating pips' scale): a man
+# judged a little above or below what he is, his form over a few weeks, the day's fitness and
+# rotation, and now and then a start for a youngster. A goalkeeper's place is the steadiest: the
+# first choice plays nearly every match. A man out of his own place plays below himself.
+_JUDGED = 1.0
+_FORM_WEEKS = 4
+_FORM = 2.0
+_KEEPER_FORM = 0.5
+_ROTATION = 3.0
+_KEEPER_ROTATION = 0.6
+_YOUNGSTER_AGE = 20
+_YOUNGSTER_CHANCE = 0.12
+_YOUNGSTER_LIFT = 5.0
+_OUT_OF_PLACE = {0: 0.0, 1: 2.5, 2: 4.0}
+
+
+def regard_of(world):
+    """Player id -> what his manager makes of him: his ability (average rating, in pips) as the
+    manager judges it."""
+    if getattr(world, '_regard', None) is None:
+        from .squads import ability_of
+        ability = ability_of(world)
+        r = rng.make(world.seed, 'standing')
+        world._regard = {p.id: ability.get(p.id, 0) / 1000.0 + r.gauss(0, _JUDGED) for p in world.players}
+    return world._regard
+
+
 def standing_of(world):
-    """Player id -> how firmly he holds his place (0-1): the first choices play most matches, the
+    """Player id -> how firmly he holds his place (0-1): his place in his manager's order of the
+    men of his line at his club, the best 1, the last 0. The first choices play most matches, the
     others make up the reserves and the rotation."""
     if getattr(world, '_standing', None) is None:
-        r = rng.make(world.seed, 'standing')
-        world._standing = {p.id: r.random() for p in world.players}
+        regard = regard_of(world)
+        world._standing = {}
+        for c in world.clubs:
+            lines = {}
+            for p in c.players:
+                lines.setdefault(LINE_OF[p.position], []).append(p)
+            for men in lines.values():
+                men.sort(key=lambda p: (regard[p.id], -p.id))
+                for k, p in enumerate(men):
+                    world._standing[p.id] = k / float(len(men) - 1) if len(men) > 1 else 1.0
     return world._standing
+
+
+def _form(world, week):
+    """Player id -> his form in the weeks around the week, in rating points (a run of weeks at a
+    time: a man in form keeps his place for a while)."""
+    block = max(0, week or 0) // _FORM_WEEKS
+    cache = getattr(world, '_form_blocks', None)
+    if cache is None:
+        cache = world._form_blocks = {}
+    if block not in cache:
+        r = rng.make(world.seed, 'form/%d' % block)
+        cache[block] = {p.id: r.gauss(0, _FORM) for p in world.players}
+    return cache[block]
+
+
+def _worth_today(r, world, players, week):
+    """Player id -> what the manager makes of each man for a match of the week: his regard, his
+    form, the day's fitness and rotation, a start for the odd youngster."""
+    regard = regard_of(world)
+    form = _form(world, week)
+    rnd = r.random
+    out = {}
+    for p in players:
+        keeper = p.position == 1
+        worth = regard.get(p.id, 0.0) + form.get(p.id, 0.0) * (_KEEPER_FORM if keeper else 1.0) + \
+            (rnd() - 0.5) * 2 * (_KEEPER_ROTATION if keeper else _ROTATION)
+        if not keeper and p.age <= _YOUNGSTER_AGE and rnd() < _YOUNGSTER_CHANCE:
+            worth += _YOUNGSTER_LIFT
+        out[p.id] = worth
+    return out
 
 
 def _formations(world, club_id):
@@ -273,9 +341,9 @@ RESERVE_SQUAD = 8
 _FILLS = {}
 
 
-def _fills(formation, counts):
-    """Whether a squad of counts can fill every outfield place of the formation, each with a
-    player who fits it (a matching of places to players; far cheaper than _pattern's costs)."""
+def _filled(formation, counts):
+    """How many outfield places of the formation a squad of counts can fill, each with a player
+    who fits it (a largest matching of places to players; far cheaper than _pattern's costs)."""
     key = (formation, counts)
     if key not in _FILLS:
         tokens = [code for code, n in counts for _ in range(n)]
@@ -290,42 +358,130 @@ def _fills(formation, counts):
                         return True
             return False
         places = _OUTFIELD_PLACES[formation]
-        _FILLS[key] = len(tokens) >= len(places) and all(place(k, set()) for k in range(len(places)))
+        _FILLS[key] = sum(1 for k in range(len(places)) if place(k, set()))
     return _FILLS[key]
 
 
+def _fills(formation, counts):
+    """Whether a squad of counts can fill every outfield place of the formation, each with a
+    player who fits it."""
+    return _filled(formation, counts) == len(_OUTFIELD_PLACES[formation])
+
+
 def _best_formation(first, usual, counts):
-    """(formation, pattern) a manager puts out with a squad of counts: the formation he meant to
-    play (first), else the first of his fallbacks that fills every outfield place, else the one
-    that fills most."""
+    """The formation a manager puts out with a squad of counts: the one he meant to play (first),
+    else the first of his fallbacks that fills every outfield place, else the one that fills
+    most."""
     order = [first] + _FALLBACKS[usual]
     for formation in order:
         if _fills(formation, counts):
-            return formation, _pattern(formation, counts)
-    best = None
-    for formation in order:
-        pattern = _pattern(formation, counts)
-        if best is None or len(pattern) > len(best[1]):
-            best = (formation, pattern)
-    return best
+            return formation
+    return max(order, key=lambda formation: (len(_pattern(formation, counts)), -order.index(formation)))
+
+
+# Formation -> position code -> (outfield place index, what playing there costs a man of that code)
+# of every place he fits.
+_PLACE_COSTS = {f: {code: [(k, _OUT_OF_PLACE[_FIT[code, place]]) for k, place in enumerate(_OUTFIELD_PLACES[f])
+                           if _FIT[code, place] is not None] for code in LINE_OF} for f in LINES}
+# A reserve side's order of preference in rating points: far less than any step of fit.
+_RESERVE_STEP = 0.01
+
+
+def _place(formation, outfield, worth, fills):
+    """The formation's ten outfield places (None for a place nobody fits) to the men of outfield,
+    as a manager fills them: the man he values most in the place he is worth most in, each man's
+    worth less what playing out of his own place costs him (_OUT_OF_PLACE), then the next; a place
+    left empty that the men can fill (fills) taken by a man moved from another place, whose place
+    another takes in turn (_fill_gaps); then a second look, a man left out brought in where the side
+    gains by it (_improve)."""
+    costs = _PLACE_COSTS[formation]
+    value = []      # per man: {place index: his worth there}
+    options = []
+    for n, p in enumerate(outfield):
+        w = worth[p.id]
+        where = {k: w - cost for k, cost in costs[p.position]}
+        options += [(v, -n, k) for k, v in where.items()]
+        value.append(where)
+    options.sort(reverse=True)
+    man = [None] * (ON_FIELD - 1)   # place -> index of its man in outfield
+    at = {}                         # index of a man -> his place
+    for _, n, k in options:
+        if man[k] is None and -n not in at:
+            man[k] = -n
+            at[-n] = k
+    if fills and None in man:
+        _fill_gaps(man, at, value)
+    _improve(man, value, [n for n in range(len(outfield)) if n not in at])
+    return [outfield[n] if n is not None else None for n in man]
+
+
+def _fill_gaps(man, at, value):
+    """Gives every empty place a man (the men can fill them all): one left out who fits it, else
+    one moved there from a place another then takes (an augmenting path), the men worth most there
+    tried first."""
+    def take(k, seen):
+        for n in sorted((n for n in range(len(value)) if k in value[n] and n not in seen),
+                        key=lambda n: -value[n][k]):
+            seen.add(n)
+            if n not in at or take(at[n], seen):
+                man[k] = n
+                at[n] = k
+                return True
+        return False
+    for k in range(len(man)):
+        if man[k] is None:
+            take(k, set())
+
+
+def _improve(man, value, left_out):
+    """Brings men left out into the side while one raises its worth: in the place of a man who
+    then leaves the side, or of one who moves to another place, whose man leaves it."""
+    better = True
+    while better:
+        better = False
+        for c in left_out:
+            for i, in_i in value[c].items():
+                a = man[i]
+                if a is None:
+                    continue
+                gain, move = in_i - value[a][i], None
+                for j, a_j in value[a].items():
+                    b = man[j]
+                    if j != i and b is not None and in_i + a_j - value[a][i] - value[b][j] > gain:
+                        gain, move = in_i + a_j - value[a][i] - value[b][j], j
+                if gain > 1e-9:
+                    left_out.remove(c)
+                    man[i] = c
+                    if move is None:
+                        left_out.append(a)
+                    else:
+                        left_out.append(man[move])
+                        man[move] = a
+                    better = True
+                    break
+            if better:
+                break
 
 
 def _side(r, world, club_id, players, week=None, fixture=None):
-    """The side a manager puts out: the goalkeeper in goal, every other place filled by a player of
-    that place's position or a neighbouring one, the first choices mostly, a substitute goalkeeper
-    and cover for each line on the bench. A reserve side (week: the week of the reserve match) is
-    the club's fringe that week (_reserve_order): no player the side can do without who played a
-    first-team match that week, and nobody else on its bench."""
+    """The side a manager puts out: the goalkeeper he rates highest today in goal, the outfield
+    places to the men who fit them (a player of that place's position or a neighbouring one) and
+    whom he rates highest today, a man out of his own place worth less to him (_place); a
+    substitute goalkeeper and cover for each line on the bench. A reserve side (week: the week of
+    the reserve match) is the club's fringe of that week (_reserve_order), places filled by fit
+    first and then by that order: no player the side can do without who played a first-team match
+    that week, and nobody else on its bench."""
     s = Side(club_id)
-    standing = standing_of(world).get
     rnd = r.random
     usual, other = _formations(world, club_id)
     if week is not None:
         ranked, first = _reserve_order(r, world, fixture, club_id, players, week, usual, other)
+        # The order decides only between places filled equally well.
+        worth = {p.id: -_RESERVE_STEP * k for k, p in enumerate(ranked)}
     else:
-        # Today's order of preference: standing with some rotation.
-        ranked = [p for _, _, p in sorted(((-(standing(p.id, 0.5) + 0.45 * rnd()), p.id, p) for p in players),
-                                          key=_FIRST_TWO)]
+        from .season import season_of
+        worth = _worth_today(r, world, players, season_of(world).played_week.get(fixture.number))
+        ranked = sorted(players, key=lambda p: (-worth[p.id], p.id))
         first = None
     keepers, by_code = [], {}
     for p in ranked:
@@ -337,24 +493,20 @@ def _side(r, world, club_id, players, week=None, fixture=None):
 
     if first is None:
         first = usual if rnd() < USUAL_FORMATION else other
-    s.formation, pattern = _best_formation(first, usual, counts)
+    s.formation = _best_formation(first, usual, counts)
     positions = formation_positions(s.formation)
 
-    # Each position's places to its players in today's order of preference.
-    chosen = [keepers[0] if keepers else None] + [None] * (ON_FIELD - 1)
-    taken = {}
-    for place, code in pattern.items():
-        k = taken.get(code, 0)
-        chosen[place + 1] = by_code[code][k]
-        taken[code] = k + 1
-    spare = [p for code, group in by_code.items() for p in group[taken.get(code, 0):]]
-    order = {p.id: k for k, p in enumerate(ranked)}
-    spare.sort(key=lambda p: order[p.id])
+    chosen = [keepers[0] if keepers else None] + \
+        _place(s.formation, [p for p in ranked if p.position != 1], worth, _fills(s.formation, counts))
+    picked = set(id(p) for p in chosen if p is not None)
+    spare = [p for p in ranked if p.position != 1 and id(p) not in picked]
     spare_keepers = keepers[1:] if keepers else []
-    # A squad too small for the formation's lines: anybody left fills the gap.
+    # A squad too small for the formation's lines: an outfield man left fills a gap (in goal when
+    # the club has no goalkeeper for the match); a goalkeeper plays only in goal, so an outfield
+    # place nobody else can take stays empty.
     for k in range(ON_FIELD):
-        if chosen[k] is None and (spare or spare_keepers):
-            chosen[k] = spare.pop(0) if spare else spare_keepers.pop(0)
+        if chosen[k] is None and spare:
+            chosen[k] = spare.pop(0)
 
     bench = [None] * (SIDE_PLAYERS - ON_FIELD)
     if spare_keepers:
@@ -545,8 +697,9 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
             continue
         played = minutes.get(p.id, 0)
         if played >= _FIRST_TEAM_MINUTES:
-            # Those who have helped the reserves out least this season, then who played least.
-            first_team.append((helped.get(p.id, 0), played, standing(p.id, 0.5) + 0.6 * rnd(), p.id, p))
+            # Those who have helped the reserves out least this season, then who hold their place
+            # least firmly.
+            first_team.append((helped.get(p.id, 0), standing(p.id, 0.5) + 0.6 * rnd(), played, p.id, p))
         else:
             fringe.append((standing(p.id, 0.5) + 0.3 * rnd(), p.id, p))
     fringe.sort(key=_FIRST_TWO)
@@ -560,27 +713,40 @@ def _reserve_order(r, world, fixture, club_id, players, week, usual, other):
         if keeper is not None:
             helpers.remove(keeper)
             ordered.append(keeper)
-    size = len(ordered)
-    ordered += [p for p in helpers if p.position != 1]
     first = usual if rnd() < USUAL_FORMATION else other
-    keeper = any(p.position == 1 for p in ordered[:size])
+    keeper = any(p.position == 1 for p in ordered)
     counts = {}
-    for p in ordered[:size]:
+    for p in ordered:
         if p.position != 1:
             counts[p.position] = counts.get(p.position, 0) + 1
     formations = [first] + _FALLBACKS[usual]
-    while size < len(ordered):
-        key = tuple(sorted((code, min(5, n)) for code, n in counts.items()))
-        if keeper and any(_fills(f, key) for f in formations):
-            break
-        p = ordered[size]
-        if p.position == 1:
-            keeper = True
-        else:
-            counts[p.position] = counts.get(p.position, 0) + 1
-        size += 1
-    # The first team's men who are not needed stay out of the side and off its bench.
-    return ordered[:size], first
+
+    def key():
+        return tuple(sorted((code, min(5, n)) for code, n in counts.items() if n))
+
+    def gains(code, now):
+        """Whether a man of the position code lets a formation fill more places than now."""
+        counts[code] = counts.get(code, 0) + 1
+        more = any(_filled(f, key()) > now for f in formations)
+        counts[code] -= 1
+        return more
+    # Of the first team's men, each in turn the first in that order who fills a place the side
+    # could not fill without him; the others stay out of the side and off its bench.
+    spare = [p for p in helpers if p.position != 1]
+    while spare and not (keeper and any(_fills(f, key()) for f in formations)):
+        now = max(_filled(f, key()) for f in formations)
+        tried = {}
+        chosen = spare[0]
+        for p in spare:
+            if p.position not in tried:
+                tried[p.position] = gains(p.position, now)
+            if tried[p.position]:
+                chosen = p
+                break
+        spare.remove(chosen)
+        ordered.append(chosen)
+        counts[chosen.position] = counts.get(chosen.position, 0) + 1
+    return ordered, first
 
 
 def _FIRST_TWO(item):
@@ -752,7 +918,8 @@ def _rate(r, plan):
     for all, a clean sheet or the goals let in for the goalkeeper (with his saves) and the
     defenders, nothing scored for a forward, then his own goals, assists and cards. A substitute's
     share of the side's match goes by his minutes. A goal lifts a player to 6 at least (two to 7,
-    three to 8), and a goalkeeper who kept a clean sheet with saves is rated 6 at least."""
+    three to 8), a goalkeeper who kept a clean sheet with saves is rated 6 at least and one who let
+    in four or more in a defeat 5 at most, whatever his saves."""
     goals = [0, 0]
     for g in plan.goals:
         goals[g.side] += 1
@@ -791,6 +958,8 @@ def _rate(r, plan):
                 rating = max(rating, 5 + min(3, scored[pid]))
             if line == 0 and ga == 0 and saves > 0:
                 rating = max(rating, 6)
+            if line == 0 and ga >= 4 and gf < ga:
+                rating = min(rating, 5)
             plan.ratings[pid] = max(3, min(10, rating))
 
 
@@ -817,43 +986,57 @@ class Play:
         self.won = [0, 0]           # of the tackles, those that won the ball
 
 
+# The most shots a side takes in a match (blocked ones too).
+_MOST_SHOTS = 28
+# The spread of a side's shots in a match below its usual number and above it.
+_SHOTS_SPREAD = (3.0, 4.6)
+# The fewest tackles a side loses in a match, its fouls among them.
+_FEWEST_TACKLES_LOST = 7
+
+
 def _clamp(v, low, high):
     return max(low, min(high, v))
 
 
 def _facts(seed, plan):
-    """The match facts in the ranges of real football, from a stream of the match's own: shots
-    8-20 a side (on target a third to a half, at least the goals), corners 2-10, free kicks 8-18,
-    possession 35-65 %, the side that scored more mostly on the ball and in the other's third more;
-    cards and penalties as the plan has them. The replay plays exactly these (replaystream.py)."""
+    """The match facts in the ranges of real football, from a stream of the match's own: some 12
+    shots a side (3-28; on target a third to a half, at least the goals), about 5 corners (0-14),
+    about 12 free kicks (6-22), possession about even (28-72 %), the side that scored more mostly on
+    the ball and in the other's third more; cards and penalties as the plan has them. The replay
+    plays exactly these (replaystream.py)."""
     r = rng.make(seed, 'facts/%d' % plan.fixture.number)
     goals = [sum(1 for g in plan.goals if g.side == s) for s in (0, 1)]
     penalties = [sum(1 for g in plan.goals if g.side == s and g.penalty) for s in (0, 1)]
     won_by_tackle = [sum(1 for g in plan.goals if g.side == s and not g.penalty and g.assist is None) for s in (0, 1)]
     lead = _clamp(0.2 * (goals[0] - goals[1]) + 0.08 + r.uniform(-0.55, 0.55), -1.0, 1.0)
-    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-3, 3))), 35, 65)
+    possession = _clamp(int(round(50 + 13 * lead + r.uniform(-6, 6))), 28, 72)
     play = Play()
     on, off, woodwork, corners, free_kicks = [0, 0], [0, 0], [0, 0], [0, 0], [0, 0]
     for s, edge in ((0, lead), (1, -lead)):
-        total = _clamp(int(round(12.5 + 5 * edge + r.gauss(0, 2.2))), 8, 20)
-        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total - 8)
-        shots = max(total - blocked, min(20, 2 * goals[s]), goals[s])
-        blocked = max(0, min(blocked, 20 - shots))
+        # Spread wider above than below: a side on top of a match may shoot twenty times and more.
+        spread = r.gauss(0, 1)
+        spread *= _SHOTS_SPREAD[spread > 0]
+        total = _clamp(int(round(12.5 + 5 * edge + spread)), 3, _MOST_SHOTS)
+        blocked = min(r.choice((0, 1, 1, 2, 2, 3)), total // 4)
+        shots = max(total - blocked, min(_MOST_SHOTS, 2 * goals[s]), goals[s])
+        blocked = max(0, min(blocked, _MOST_SHOTS - shots))
         on[s] = min(shots, max(goals[s], -(-shots // 3), int(shots * r.uniform(0.34, 0.5))))
         off[s] = shots - on[s]
         woodwork[s] = int(on[s] > goals[s] and r.random() < 0.18)
         play.blocked[s] = blocked
-        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 1.7))), 2, 10)
+        corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 2.2))), 0, 14)
     for s in (0, 1):
         # The free kicks a side is given: the other side's fouls and offsides.
-        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 2.5))), 8, 18)
-        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 7)
+        free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 3))), 6, 22)
+        play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 5)
         play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
     for s in (0, 1):
-        # The tackles a side loses are its fouls, the penalties it gives away and a few duels; it
-        # wins some 53-67 % of all it makes (a foul heavy side fewer), at most 40 in all.
+        # The tackles a side loses are its fouls, the penalties it gives away and a few duels (a
+        # side that fouls seldom loses more of them: seven at least in all); it wins some 53-67 %
+        # of all it makes (a foul heavy side fewer), at most 40 in all.
         lost = play.fouls[s] + penalties[1 - s]
         lost += _upto(r, 0, 3) if lost < 17 else 0
+        lost = max(lost, _FEWEST_TACKLES_LOST)
         share = r.uniform(0.53, 0.67)
         won = max(won_by_tackle[s], min(MOST_TACKLES - lost, int(round(lost * share / (1 - share)))))
         play.tackles[s] = lost + won

@@ -270,8 +270,10 @@ def _potential(rec, level, r):
 
 def _contract(rec, r):
     """The wage of the player's band, and what he asks at the next contract: a draw of the same
-    band when it is above his wage (up to three draws), else his wage."""
-    score = best_position_score(rec)
+    band when it is above his wage (up to three draws), else his wage. The band is that of his
+    best position score taken halfway to his average rating's (24 x it): a club pays for the
+    ability the player shows, not for one strong group of skills alone."""
+    score = (best_position_score(rec) + 24 * average_rating(rec) // 1000) // 2
     rec.wage = band_wage(score, r)
     rec.wage_asked = rec.wage
     for _ in range(3):
@@ -319,13 +321,13 @@ def _pick(r, pool, fits):
 # (top division, then the others). A club pays its players about three fifths of what it takes
 # in and runs its ground and facilities on about half its wage bill (the seats cost 3 euro each a
 # week, so a ground holds about a tenth as many seats as the wage bill's euro).
-_GATE_SHARE = 0.7
+_GATE_SHARE = 0.9
 _FACILITIES_SHARE = (0.2, 0.15)
 # What a home crowd pays a head (euro), top division first; the share of the seats filled is
 # drawn between the two.
 TICKET_PRICE = (30, 22, 18, 15)
 _FILL = (0.55, 0.95)
-# Home matches a week, on average over a season with its cup weeks.
+# Home matches a week, on average over a season with its cup weeks, before any week is played.
 _HOME_MATCHES_A_WEEK = 0.4
 # The smallest ground a professional club plays at (the facility's minimum is 2 000 seats).
 _SMALLEST_GROUND = 2500
@@ -355,16 +357,29 @@ def reserve_crowd(capacity, share):
     return int(capacity * (0.03 + 0.09 * share))
 
 
+def _home_matches_a_week(season):
+    """The home matches a club of the world plays a week, on average over the weeks played: a
+    world of short leagues and many cup weeks (the tiny one, every club in a European cup) plays
+    about twice as many as one of long leagues."""
+    weeks = season.world.week - 1
+    if weeks < 1:
+        return _HOME_MATCHES_A_WEEK
+    home = sum(1 for f in season.played_fixtures() if not f.neutral)
+    return max(0.2, home / float(weeks * len(season.world.clubs)))
+
+
 def stadiums(world):
-    """{club id: seats} of a world without edge values: a ground whose crowds, at the division's
-    ticket price over the home matches of a week, bring in the gate's share of the club's wage
-    bill, give or take a fifth."""
+    """{club id: seats}: a ground whose crowds, at the division's
+    ticket price over the home matches the world's clubs play a week, bring in the gate's share of
+    the club's wage bill, give or take a fifth."""
+    from .season import season_of
     sq = _squads_of(world)
     r = rng.make(world.seed, 'stadium-size')
+    a_week = _home_matches_a_week(season_of(world))
     out = {}
     for club in world.clubs:
         bill = sum(rec.wage for rec in sq.records_of(club))
-        filled = _HOME_MATCHES_A_WEEK * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
+        filled = a_week * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
         seats = bill * _GATE_SHARE / filled * (0.8 + 0.45 * r.random())
         out[club.id] = max(_SMALLEST_GROUND, int(seats / 10) * 10)
     return out
@@ -410,8 +425,8 @@ def _scout_rating(r, centre, spread):
 
 
 def rate_scouts(world, sq):
-    """A world without edge values: the clubs' scouts rated about their division's level, the
-    first (the chief scout) not far below it (a stream of its own)."""
+    """The clubs' scouts rated about their division's level, the first (the chief scout) not far
+    below it (a stream of its own)."""
     r = rng.make(world.seed, 'scout-ratings')
     for club in world.clubs:
         d = sq.details.get(club.id)
@@ -424,8 +439,8 @@ def rate_scouts(world, sq):
 
 
 def rate_hire(world, sq):
-    """A world without edge values: the scouts for hire rated about an ordinary scout, few of them
-    better than the clubs' best (a stream of its own)."""
+    """The scouts for hire rated about an ordinary scout, few of them better than the clubs' best
+    (a stream of its own)."""
     r = rng.make(world.seed, 'hire-ratings')
     for scout in sq.hire:
         scout.rating = _scout_rating(r, *_HIRE_RATING)
@@ -446,11 +461,14 @@ def _sponsors_on_scale(world, club, d, bill):
 
 # Competition money ------------------------------------------------------------------------------
 
-# The prize-money base of a world without edge values, by kind: a league's by its level (the top
-# division's pays its champion about 2.8 million and 100 000 a live match), a national cup's
-# (its winner about a million, a televised tie 80 000); the European cups' prizes are the game's
-# fixed tables, their base a tenth of their winner's prize.
+# The prize-money base, by kind: a league's by its level (the top division's pays its champion
+# about 2.8 million and 100 000 a live match), a national cup's (its winner about a million, a
+# televised tie 80 000); the European cups' prizes are the game's fixed tables, their base a tenth
+# of their winner's prize. A league's base is its money over a
+# season of _SEASON_WEEKS weeks: a club's wages are paid by the week, so a league of a shorter
+# season (fewer rounds, each shown live for a larger fee) pays less in all, as much a week.
 _LEAGUE_BASE = (370, 135, 60, 30)
+_SEASON_WEEKS = 26
 _NATIONAL_CUP_BASE = 115
 _EUROPEAN_BASE = {4: 700, 5: 350}
 # The game's European prizes (thousands) by stage code: 1 winner, 2 runner-up, 4 semi-finals,
@@ -470,7 +488,8 @@ def prize_base(world, comp):
     if comp.id not in bases:
         spread = 0.85 + 0.3 * rng.make(world.seed, 'prize-base-%d' % comp.id).random()
         if not comp.is_cup:
-            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * spread)
+            weeks = world.weeks_per_season / float(_SEASON_WEEKS)
+            bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * weeks * spread)
         elif comp.cup_format in _EUROPEAN_BASE:
             bases[comp.id] = _EUROPEAN_BASE[comp.cup_format]
         else:
@@ -577,8 +596,7 @@ def fill(world, sq):
     """Skills, potential, wages and wage demands of the clubs' players and the free agents; youth
     players' ratings and potential; scouts' ratings and wages; add-on payments near the players'
     values, for players the club sold or bought; facility levels and sponsors' money that fit the
-    club's wage bill (a world with edge values keeps its scouts' ratings, its levels, its sponsors
-    and its payments' players)."""
+    club's wage bill."""
     from .season import season_of
     s = season_of(world)
     r = rng.make(world.seed, 'player-money')
@@ -593,33 +611,29 @@ def fill(world, sq):
             _fill_player(rec, free_level, r)
         by_id[rec.id] = rec
 
-    if not world.edge_values:
-        rate_scouts(world, sq)
+    rate_scouts(world, sq)
     staff = rng.make(world.seed, 'staff-money')
     for club in world.clubs:
         d = sq.details.get(club.id)
         if d is None:
             continue
         for scout in d.scouts:
-            # Hired at about his demand, some a little above or below it (within a few per cent
-            # where every figure follows from the season: a better scout earns more).
-            spread = 0.2 if world.edge_values else 0.06
-            scout.wage = int(scout_wage_demand(scout.rating) * (1 - spread / 2 + spread * staff.random()) / 10
-                             + 0.5) * 10
+            # Hired at about his demand, within a few per cent above or below it: a better scout
+            # earns more.
+            scout.wage = int(scout_wage_demand(scout.rating) * (0.97 + 0.06 * staff.random()) / 10 + 0.5) * 10
 
         def on_scale(payments, incoming):
             out = []
             for kind, pid, other, value, amount in payments:
-                if not world.edge_values:
-                    # Due to the club: for a player it sold, now at his new club; owed by it: for
-                    # one of its players, to the club it bought him from (the careers' moves name
-                    # them in the end: transfers.future_payments).
-                    p = _pick(staff, world.players, lambda p: p.club is not club) if incoming else \
-                        _pick(staff, club.players, lambda p: True)
-                    seller = None if incoming else _pick(staff, world.clubs, lambda c: c is not club)
-                    if p is not None:
-                        pid = p.id
-                        other = p.club.id if incoming else seller.id if seller else other
+                # Due to the club: for a player it sold, now at his new club; owed by it: for one
+                # of its players, to the club it bought him from (the careers' moves name them in
+                # the end: transfers.future_payments).
+                p = _pick(staff, world.players, lambda p: p.club is not club) if incoming else \
+                    _pick(staff, club.players, lambda p: True)
+                seller = None if incoming else _pick(staff, world.clubs, lambda c: c is not club)
+                if p is not None:
+                    pid = p.id
+                    other = p.club.id if incoming else seller.id if seller else other
                 rec = by_id.get(pid)
                 if kind == 2 and rec is not None and rec.kind in ('normal', 'free'):
                     # An add-on fee: a share of the player's value.
@@ -628,16 +642,15 @@ def fill(world, sq):
             return out
         d.incoming = on_scale(d.incoming, True)
         d.outgoing = on_scale(d.outgoing, False)
-        if not world.edge_values:
-            draws = [staff.random() for _ in range(4)]
-            bill = sum(rec.wage for rec in sq.records_of(club))
-            d.levels = _facility_levels(club, bill, draws)
-            _sponsors_on_scale(world, club, d, bill)
+        draws = [staff.random() for _ in range(4)]
+        bill = sum(rec.wage for rec in sq.records_of(club))
+        d.levels = _facility_levels(club, bill, draws)
+        _sponsors_on_scale(world, club, d, bill)
         for y in d.youth:
-            _youth_ratings(y, d.levels[2], r)
+            youth_ratings(y, d.levels[2], r)
 
 
-def _youth_ratings(y, academy, r):
+def youth_ratings(y, academy, r):
     """A youth player's current rating and potential on the senior players' scale: a few pips,
     more for an older one and from a better academy; his potential above it, at most the top."""
     rating = 12 + 1.5 * (y.age - 14) + 0.4 * max(0, academy) + 6 * r.random()

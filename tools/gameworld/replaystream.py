@@ -508,6 +508,9 @@ _CUT_OUT = 0.22
 # that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
 _PASS_FAILS = (0.16, 0.08, 0.14, 0.24)
+# The most shots a defender takes in a match, and anybody else.
+_MOST_SHOTS_OF_A_DEFENDER = 3
+_MOST_SHOTS_OF_A_MAN = 8
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
 # A foul planned for a card is due this many seconds before it at the latest (it may wait for the
@@ -642,18 +645,21 @@ class _Match:
         return 0.83 if (kind == 0) == (side == 0) else 0.17
 
     def kick_off_cells(self):
-        """Home cells of this period for slots 1-11 and 21-31: each side in its own half."""
+        """Home cells of this period for slots 1-11 and 21-31: each side in its own half, facing
+        the other: a line's places run from its left to its right as it attacks (a formation's
+        slots go left to right), so a side attacking the far goal has its left at y 0 (the top of
+        the viewer's pitch) and one attacking the near goal at y 74."""
         cells = []
         for side in (0, 1):
             d, m, a = LINES[self.plan.sides[side].formation]
             xs = [3] + [18] * d + [36] * m + [50] * a
             ys = [37] + [round(WIDTH * (i + 1) / (d + 1)) for i in range(d)] + \
                  [round(WIDTH * (i + 1) / (m + 1)) for i in range(m)] + [round(WIDTH * (i + 1) / (a + 1)) for i in range(a)]
-            near = self.attacks_far(side)
+            far = self.attacks_far(side)
             for n in range(ON_FIELD):
-                x = xs[n] if near else LENGTH - xs[n]
-                self.cells[slot_of(side, n + 1)] = (x, ys[n])
-                cells += [x, ys[n]]
+                x, y = (xs[n], ys[n]) if far else (LENGTH - xs[n], WIDTH - ys[n])
+                self.cells[slot_of(side, n + 1)] = (x, y)
+                cells += [x, y]
         return cells
 
     def goal_cell(self, side):
@@ -947,11 +953,22 @@ class _Match:
         self.runs(2)
         self.track_zone()
 
+    def shots_left(self, slot):
+        """Whether the man in the slot may shoot again: a defender (by his place or his own
+        position) three times a match, anybody eight."""
+        pid = self.w.occupant[slot]
+        natural = getattr(self.world, '_natural_lines', None)
+        if natural is None:
+            natural = self.world._natural_lines = {p.id: LINE_OF.get(p.position, 2) for p in self.world.players}
+        defender = self.line_of_slot(slot) == 1 or natural.get(pid) == 1
+        return self.shots_of.get(pid, 0) < (_MOST_SHOTS_OF_A_DEFENDER if defender else _MOST_SHOTS_OF_A_MAN)
+
     def to_shooter(self, side):
         w, r = self.w, self.r
         # By line, and less for each shot he has had.
         slots = self.outfield(side)
-        weights = [SCORING[self.line_of_slot(s)] * 0.7 ** self.shots_of.get(w.occupant[s], 0) for s in slots]
+        weights = [SCORING[self.line_of_slot(s)] * 0.7 ** self.shots_of.get(w.occupant[s], 0) * self.shots_left(s)
+                   for s in slots]
         shooter = r.choices(slots, weights)[0] if slots and sum(weights) > 0 else self.pick(side, SCORING)
         self.shots_of[w.occupant[shooter]] = self.shots_of.get(w.occupant[shooter], 0) + 1
         self.runs(2)

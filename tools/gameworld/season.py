@@ -126,8 +126,10 @@ class Season:
         self._blocks = None
         self._by_competition = None
         self.scripted = _scripted_results(world)
+        if world.edge_values:
+            from .edge import scripted_results
+            self.scripted.update(scripted_results(world))
         self._capacity = None       # club id -> seats of its stadium (see capacity)
-        self._make_stadiums()
         self._make_managers()
         self._read_schedule()
         self._play_leagues()
@@ -141,13 +143,12 @@ class Season:
     # Managers ---------------------------------------------------------------------------------
     def _make_managers(self):
         r = rng.make(self.world.seed, 'managers')
-        # Every manager of a game has a nationality (the manager list's column and his profile);
-        # a test world with edge values keeps its unknown ones. Drawn anew from a stream of their
-        # own, so the rest stays as it was.
+        # Every manager of a game has a nationality (the manager list's column and his profile),
+        # drawn anew from a stream of its own where the draw gave none, so the rest stays as it was.
         nations = rng.make(self.world.seed, 'manager-nations')
 
         def known(nation):
-            return nation if nation or self.world.edge_values else 1 + int(nations.random() * 198)
+            return nation or 1 + int(nations.random() * 198)
         next_id = 5000
         for club in self.world.clubs:
             club.manager = None
@@ -158,13 +159,12 @@ class Season:
                 club.manager = m
                 self.managers.append(m)
                 next_id += 1
-        # Managers out of work; with edge values the first has no name. His name comes from a
-        # stream of its own, so the others stay as they were.
+        # Managers out of work; the first's name comes from a stream of its own, so the others stay
+        # as they were.
         for i in range(max(2, len(self.world.clubs) // 10)):
             if i == 0:
                 named = rng.make(self.world.seed, 'managers-first-out-of-work')
-                name = '' if self.world.edge_values else \
-                    '%s %s' % (named.choice(_MANAGER_FIRST), named.choice(_MANAGER_LAST))
+                name = '%s %s' % (named.choice(_MANAGER_FIRST), named.choice(_MANAGER_LAST))
             else:
                 name = '%s %s' % (r.choice(_MANAGER_FIRST), r.choice(_MANAGER_LAST))
             self.managers.append(Manager(next_id, name, known(r.randrange(0, 199)), None))
@@ -186,34 +186,19 @@ class Season:
     def _goals(self, f):
         """The home and the away side's goals. A season of the game reads like a real one: the
         stronger club scores more (its form this season, see history.py), the home side more than
-        it would away, some 2.6 goals a match, as often drawn as real matches are; the goals come from a stream of their own, and the
-        season's stream makes the draw it always made for each side, so the rest of it stays in
-        step. The test worlds with edge values keep their free scoring, which their tests read."""
-        if self.world.edge_values:
-            return (self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7]),
-                    self.r.choice([0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 4, 5, 7]))
+        it would away, some 2.6 goals a match, as often drawn as real matches are; the goals come
+        from a stream of their own, and the season's stream makes the draw it always made for each
+        side, so the rest of it stays in step."""
         self.r.choice(_SIDE_GOALS)
         self.r.choice(_SIDE_GOALS)
         from .history import history_of, match_goals, match_means
         form = history_of(self.world).form
         return match_goals(self.goals_r.random, *match_means(form.get(f.home, 1.0), form.get(f.away, 1.0), f.neutral))
 
-    def _make_stadiums(self):
-        """Every club's stadium capacity in a world with edge values: a top division's grounds
-        hold more. A stream of its own, so the results stay as they were. Any other world's
-        grounds follow the clubs' means (see capacity)."""
-        if not self.world.edge_values:
-            return
-        r = rng.make(self.world.seed, 'stadiums')
-        self._capacity = {}
-        for club in self.world.clubs:
-            top = club.league.level == 0
-            self._capacity[club.id] = (15000 + r.randrange(60000)) if top else (5000 + r.randrange(25000))
-
     @property
     def capacity(self):
-        """{club id: seats}. Without edge values a club's ground fits its wage bill (money.py), so
-        it is known once the squads are, and the squads once the season is played: the crowds,
+        """{club id: seats}. A club's ground fits its wage bill (money.py), so it is known once the
+        squads are, and the squads once the season is played: the crowds,
         made from the draws of the matches, wait for it, and nothing the season plays may read
         them."""
         if self._capacity is None:
@@ -226,20 +211,15 @@ class Season:
 
     def _attendance(self, home, neutral=False, kind=None):
         if neutral:
-            # A national stadium's crowd for a final; the clubs' own grounds are smaller than the
-            # edge worlds' keep them.
+            # A national stadium's crowd for a final.
             drawn = self.r.randrange(40000)
-            return 40000 + drawn if self.world.edge_values else 12000 + drawn // 2
+            return 12000 + drawn // 2
         if home < 0:
             return 0
-        # The draw as it always was, turned into 40 to 100 per cent of the home club's ground;
-        # without edge values a league or cup crowd fills 55 to 95 per cent of it, a friendly
-        # (kind 'friendly') draws a fraction of that and a reserve match ('reserves') a few in a
-        # hundred.
+        # The draw as it always was: a league or cup crowd fills 55 to 95 per cent of the home
+        # club's ground, a friendly (kind 'friendly') draws a fraction of that and a reserve match
+        # ('reserves') a few in a hundred.
         share = self.r.randrange(30000)
-        if self.world.edge_values:
-            capacity = self.capacity.get(home, 32000)
-            return capacity * (40000 + 2 * share) // 100000
         from . import money
         fill = {'friendly': money.friendly_crowd, 'reserves': money.reserve_crowd}.get(kind, money.crowd)
         return lambda: fill(self.capacity.get(home, 0), share / 30000.0)
@@ -539,33 +519,48 @@ class Season:
         if len(clubs) < 3:
             return []
         out = []
-        if week > 2:
-            out += [(clubs[0].id, week - 2), (clubs[1].id, week - 2)]
+        played = self._own_played_friendly()
+        if played:
+            out += [(clubs[0].id, played[0]), (played[1].id, played[0])]
         if week + 3 < self.world.weeks_per_season:
             out += [(clubs[0].id, week + 3), (clubs[2].id, week + 3)]
         return out
 
+    def _own_played_friendly(self):
+        """(week, opponent) of the first club's friendly played: last week when it played no league
+        or cup match then, so that its manager always has last week's match to replay (against a
+        club free that week), else two weeks ago against the second club; None in the season's
+        second week when it played last week."""
+        clubs, week = self.world.clubs, self.world.week
+        busy = {}
+        for f in self.league_fixtures + self.cup_fixtures:
+            if f.played() and self.played_week.get(f.number) == week - 1:
+                busy[f.home] = busy[f.away] = True
+        if week > 1 and clubs[0].id not in busy:
+            free = [c for c in clubs[1:] if c.id not in busy]
+            return (week - 1, free[0]) if free else None
+        return (week - 2, clubs[1]) if week > 2 else None
+
     def _arrange_own_friendlies(self):
-        """The first club's own friendlies: one played two weeks ago and one agreed three weeks
-        ahead (the week of an accepted proposal, see qvactm), when the season has those weeks. A
-        stream of their own, so the other matches stay as they were."""
+        """The first club's own friendlies: one played (last week or two weeks ago, see
+        _own_played_friendly) and one agreed three weeks ahead (the week of an accepted proposal,
+        see qvactm), when the season has those weeks. A stream of their own, so the other matches
+        stay as they were."""
         r = rng.make(self.world.seed, 'own-friendlies')
         clubs = self.world.clubs
         if len(clubs) < 3:
             return
         own, week = clubs[0], self.world.week
         number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
-        if week > 2:
-            f = Fixture(number, own.id, clubs[1].id)
-            f.week, f.season = week - 2, self.world.season
+        played = self._own_played_friendly()
+        if played:
+            f = Fixture(number, own.id, played[1].id)
+            f.week, f.season = played[0], self.world.season
             f.home_goals, f.away_goals = r.randrange(5), r.randrange(5)
             f.kind = PLAYED
             share = r.randrange(30000)
-            if self.world.edge_values:
-                f.attendance = self.capacity[own.id] * (40000 + 2 * share) // 100000
-            else:
-                from .money import friendly_crowd
-                f.attendance = lambda: friendly_crowd(self.capacity[own.id], share / 30000.0)
+            from .money import friendly_crowd
+            f.attendance = lambda: friendly_crowd(self.capacity[own.id], share / 30000.0)
             self.played_week[f.number] = f.week
             self.friendlies.append(f)
             number += 1
@@ -712,9 +707,9 @@ def _rank(clubs, table):
 def _scripted_results(world):
     """The medium world's scripted results (match number -> (home goals, away goals), and how a
     drawn knockout match is decided), so that its pages show every way a tie ends: the first
-    European cup's first quarter-final tie goes through on away goals and its second on
-    penalties; two quarter-finals of the national cup of format 2 go to extra time and to
-    penalties."""
+    European cup's first quarter-final tie goes through on away goals, its second on penalties and
+    its third on aggregate; two quarter-finals of the national cup of format 2 go to extra time and
+    to penalties."""
     if world.size != 'medium':
         return {}
     european = next(c.id for c in world.cups if c.cup_format == 4)
@@ -724,6 +719,8 @@ def _scripted_results(world):
         european * 10000 + 10 * 100 + 1: ((1, 0), None),
         european * 10000 + 9 * 100 + 2: ((1, 1), None),
         european * 10000 + 10 * 100 + 2: ((1, 1), None),
+        european * 10000 + 9 * 100 + 3: ((2, 0), None),
+        european * 10000 + 10 * 100 + 3: ((1, 1), None),
         national * 10000 + 6 * 100 + 1: ((1, 1), 'extra-home'),
         national * 10000 + 6 * 100 + 2: ((2, 2), 'pens'),
     }

@@ -135,7 +135,7 @@ class Squads:
         self.bests = {}         # club id -> careers.ClubBests of this season
         self.top_scorers = {}   # (league id, past season) -> (record, club id, goals)
         self.positions = {}     # club id -> league positions this season, week by week
-        self.transfers = None   # the listed transfer sections (transfers.draw), None: the data file's draw
+        self.transfers = None   # the listed transfer sections (transfers.draw)
         self._of_club = None
 
     def records_of(self, club):
@@ -168,6 +168,44 @@ def _flags_of(position, r):
         if r.random() < 0.2:
             flags[r.choice((4, 5, 6))] = 1
     return flags
+
+
+# Injuries by kind (the players file's codes 110-127): how often each befalls a footballer
+# (muscle strains and sprains most, fractures seldom) and how many days it keeps him out, most of
+# them near the shortest. A knee injury is now and then a torn ligament, out for the best part of
+# a season.
+_INJURIES = {
+    110: (10, 5, 35),       # groin strain
+    111: (12, 5, 35),       # thigh strain
+    112: (14, 7, 49),       # hamstring strain
+    113: (9, 5, 35),        # calf strain
+    114: (12, 5, 42),       # ankle sprain
+    115: (1, 56, 120),      # ankle fracture
+    116: (2, 42, 100),      # foot fracture
+    117: (3, 10, 60),       # Achilles tendonitis
+    118: (8, 2, 10),        # virus
+    119: (8, 7, 60),        # knee injury
+    120: (1, 90, 240),      # broken leg
+    121: (2, 7, 21),        # fractured finger
+    122: (1, 14, 35),       # fractured thumb
+    123: (1, 21, 42),       # fractured hand
+    124: (2, 21, 70),       # dislocated shoulder
+    125: (3, 10, 42),       # shoulder injury
+    126: (5, 5, 35),        # back injury
+    127: (2, 14, 35),       # broken toe
+}
+_INJURY_KINDS = sorted(_INJURIES)
+_INJURY_WEIGHTS = [_INJURIES[k][0] for k in _INJURY_KINDS]
+_TORN_LIGAMENT = (0.1, 150, 270)
+
+
+def _injury(r):
+    """(kind, days) of an injury as football knows them."""
+    kind = r.choices(_INJURY_KINDS, _INJURY_WEIGHTS)[0]
+    _, shortest, longest = _INJURIES[kind]
+    if kind == 119 and r.random() < _TORN_LIGAMENT[0]:
+        shortest, longest = _TORN_LIGAMENT[1:]
+    return kind, shortest + int((longest - shortest) * r.random() ** 2 + 0.5)
 
 
 def _upto(r, n):
@@ -294,7 +332,8 @@ def _youth_keys(r, role):
     return tuple(r.sample(_KEY_SKILLS_OF_ROLE[role], count)) + (NO_KEY_SKILL,) * (3 - count)
 
 
-def _youth(r, world, yid):
+def youth_player(r, world, yid):
+    """A youth player of a club's academy (id negative), his draws from the stream r."""
     y = YouthRecord(yid, _name(r, 1), _name(r, 2))
     y.nation = r.randrange(1, 199)
     y.rating = r.randrange(20, 61)
@@ -348,8 +387,9 @@ def _training(world, club, squad, development, prospects=False):
     now and then and falls now and then; a veteran mostly declines. A skill change in some of
     those weeks, and with every third one his overall rating moves the same way (with the first,
     now and then the potential of a young player rising or a veteran falling). Only weeks already
-    trained: every change is at least a week old. prospects (a world without edge values): a
-    young player with any marks never falls, one at his peak the less often the more he has."""
+    trained: every change is at least a week old. prospects (the marks following the players'
+    prospects, _development_from_prospects): a young player with any marks never falls, one at his
+    peak the less often the more he has."""
     r = rng.make(world.seed, 'training-%d' % club.id)
     dated = []      # (weeks ago, player id, code)
     for rec in squad:
@@ -472,7 +512,7 @@ def _details(r, world, club, index, players_by_club):
 
     youth_count = 0 if index == 2 else r.randrange(1, 7)
     # Youth players have negative ids: the reserves and the match files name them so.
-    d.youth = [_youth(r, world, -(club.id * 10 + k + 1)) for k in range(youth_count)]
+    d.youth = [youth_player(r, world, -(club.id * 10 + k + 1)) for k in range(youth_count)]
 
     slots = r.sample(range(1, 6), r.randrange(0, 6) if index != 0 else 3)
     for k, slot in enumerate(slots):
@@ -569,26 +609,18 @@ def _build(world):
                 parent = _loan_parent(clubs, ci)
                 rec.loan = (parent, r.randrange(1, 30), _season_stats(r, 10, rec.positions[3] == 1))
             elif special == 1:
-                rec.injury_kind = r.randrange(110, 128)
-                rec.injury_days = r.randrange(1, 300)
+                # The kind and its length from a stream of their own (the draws stay, so the rest of
+                # the world comes out as before).
+                r.randrange(110, 128)
+                r.randrange(1, 300)
+                rec.injury_kind, rec.injury_days = _injury(rng.make(world.seed, 'injury/%d' % rec.id))
             elif special == 2:
-                # A test world's ban without a sending-off; in a season's world the bans follow
-                # from the sendings-off of the matches played (careers.bans).
-                ban = r.randrange(1, 4)
-                rec.ban = ban if world.edge_values else 0
-            elif special == 3 and world.edge_values:
-                rec.potential = RETIRING_POTENTIAL
+                # The bans follow from the sendings-off of the matches played (careers.bans); the
+                # draw that once gave one stays, so the rest of the world comes out as before.
+                r.randrange(1, 4)
             rec.history = _career(r, paths, world, rec, clubs, with_loan=special == 4)
-            if special == 5 and len(clubs) > 1:
-                # Lent out earlier this season and back at his club: this season's games count
-                # for his club's spell.
-                borrower = clubs[(ci + 2) % len(clubs)].id
-                if borrower == club.id:
-                    borrower = clubs[(ci + 1) % len(clubs)].id
-                careers.lent_out_and_back(rec, borrower, world.season)
             records.append(rec)
-        if not world.edge_values:
-            _retiring(records[-len(squad):] if squad else [])
+        _retiring(records[-len(squad):] if squad else [])
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)
             rec = PlayerRecord(next_extra, first, last, RETIRED_CLUB)
@@ -620,26 +652,20 @@ def _build(world):
             by_club.setdefault(rec.club, []).append(rec)
     for ci, club in enumerate(clubs):
         sq.details[club.id] = _details(r, world, club, ci, by_club)
-    if not world.edge_values:
-        # The players the club has loaned out: those on loan from it (the drawn ids were anyone's).
-        for club in clubs:
-            sq.details[club.id].id_list = [rec.id for rec in records if rec.loan and rec.loan[0] == club.id]
+    # The players the club has loaned out: those on loan from it (the drawn ids were anyone's).
+    for club in clubs:
+        sq.details[club.id].id_list = [rec.id for rec in records if rec.loan and rec.loan[0] == club.id]
     # Skills, wages and the club's money on the game's scale, from streams of their own.
     from . import money
     money.fill(world, sq)
-    if not world.edge_values:
-        _development_from_prospects(world, sq, by_club)
+    # The line-ups (matchplay) pick by ability, and the squads are not finished yet.
+    world._ability = {rec.id: money.average_rating(rec) for rec in records if rec.kind == 'normal'}
+    _development_from_prospects(world, sq, by_club)
 
     for k in range(max(6, len(clubs) // 3)):
         s = _scout(r, 700000 + k)
         sq.hire.append(s)
-    if world.edge_values:
-        # The wage bands' edges.
-        for k, rating in enumerate((10, 25, 96)):
-            if k < len(sq.hire):
-                sq.hire[k].rating = rating
-    else:
-        money.rate_hire(world, sq)
+    money.rate_hire(world, sq)
     _season_figures(world, sq)
     return sq
 
@@ -708,14 +734,6 @@ def _competition_stats(squad, matches, plans):
     return out
 
 
-def _sent_off_for_ban(squad, league):
-    """A test world's banned player who played in the league was sent off there: the sending-off
-    his ban stands for."""
-    for rec, st in zip(squad, league):
-        if rec.ban and st is not None and st.apps + st.subs and not st.sendoffs:
-            st.sendoffs = 1
-
-
 def _season_figures(world, sq):
     """This season's league, cup and non-competitive figures and the current sequences of every
     squad player from the plans of his club's matches (the same line-ups, goals and cards the match
@@ -748,14 +766,10 @@ def _season_figures(world, sq):
         for comp in comps:
             for rec, st in zip(squad, _competition_stats(squad, per_comp[comp], plans)):
                 sq.by_competition[(rec.id, comp)] = st
-        if world.edge_values:
-            _sent_off_for_ban(squad, [sq.by_competition.get((rec.id, club.league.id)) for rec in squad])
-        else:
-            careers.bans(world, squad, club, s.club_matches(club), plans)
+        careers.bans(world, squad, club, s.club_matches(club), plans)
         cups = [comp for comp in comps if comp != club.league.id]
         own = friendlies.get(club.id, [])
-        if not world.edge_values:
-            _hurt_in_training(world, squad, s.club_matches(club) + own, plans)
+        _hurt_in_training(world, squad, s.club_matches(club) + own, plans)
         figures = _competition_stats(squad, own, plans) if own else None
         for k, rec in enumerate(squad):
             rec.seasons[0] = sq.by_competition.get((rec.id, club.league.id)) or Stats()
@@ -766,22 +780,19 @@ def _season_figures(world, sq):
     sq.bests = {}
     for club in world.clubs:
         sq.bests[club.id] = careers.sequences(world, by_club.get(club.id, []), club, s.club_matches(club), plans)
-        if not world.edge_values:
-            _form(by_club.get(club.id, []), s.club_matches(club), plans)
+        _form(by_club.get(club.id, []), s.club_matches(club), plans)
     for rec in sq.records:
         if rec.kind == 'free':
             rec.runs = (0, 0, 0)
-            if not world.edge_values:
-                rec.form = [255] * 5
+            rec.form = [255] * 5
     _position_graphs(world, s, sq)
     # The careers' fees on the money scale; the moves of the listed weeks in the careers of the
-    # players they move (a world with edge values lists the data file's own draw).
+    # players they move.
     from . import transfers
     transfers.career_fees(world, sq)
-    if not world.edge_values:
-        sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
-        transfers.future_payments(world, sq)
-        _adaptation(world, sq)
+    sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
+    transfers.future_payments(world, sq)
+    _adaptation(world, sq)
     careers.fit_past(world, sq)
 
 
@@ -868,6 +879,13 @@ def _position_graphs(world, s, sq):
 def player_competition_stats(world):
     """{(player id, competition id): Stats} of this season."""
     return squads(world).by_competition
+
+
+def ability_of(world):
+    """Player id -> the average rating (thousandths) of each club's player."""
+    if getattr(world, '_ability', None) is None:
+        squads(world)
+    return world._ability
 
 
 def squads(world):

@@ -13,9 +13,6 @@ manager's transfer totals name moves the careers hold as well (career_deals, fut
 
 Career fees are on the money scale of the estimated values: a fee near what the player was worth
 in the season he moved (money.estimated_value at his age then).
-
-A world with edge values keeps the data file's own draw (families/datafile.py); only the career
-fees are rescaled there.
 """
 
 from . import careers, rng
@@ -26,6 +23,8 @@ NO_TRANSFER_FEE = -99
 FREE = 0
 # The week of the first appearance of a player who has not played this season.
 _NEVER = 1 << 30
+# The most weeks of its wage bill a club pays for a man it buys.
+_AFFORDABLE_WEEKS = 20
 
 
 def transfer_weeks(world):
@@ -85,6 +84,14 @@ class _Draw:
         self.moved = set()
         self.weeks = transfer_weeks(world)
         self.sections = [(week, season, []) for week, season in self.weeks]
+        self.bills = None           # club id -> wage bill (euro a week)
+
+    def affordable(self, rec, fee):
+        """Whether the club he plays for could pay the fee (thousands) for him: no more than
+        twenty weeks of its wage bill, a quarter of a season's turnover."""
+        if self.bills is None:
+            self.bills = {c.id: sum(x.wage for x in self.sq.records_of(c)) for c in self.world.clubs}
+        return fee * 1000 <= _AFFORDABLE_WEEKS * self.bills.get(rec.club, 0)
 
     def fits(self, rec, index):
         """Whether the move can fall in that section: a player who moved last season was
@@ -144,6 +151,10 @@ def end_spell(rec, club, season, fee, flags=0):
         k -= 1
     for e in h[k:]:
         e.club = club
+    if 0 < k < len(h) and h[k - 1].club == club:
+        # He came to the club he plays for from the seller (the fee of a move stands on the entry
+        # it ends): that move is this one now, and his spell with the seller runs on.
+        h[k - 1].fee, h[k - 1].markers = NO_TRANSFER_FEE, (False, False)
     if h and h[-1].club == club and h[-1].season <= season:
         # The move replaces the one the spell ended with (a loanee's loan from his parent).
         h[-1].fee, h[-1].markers = NO_TRANSFER_FEE, (False, False)
@@ -185,10 +196,10 @@ def deal_week(world, player, season):
 
 
 def draw(world, sq, first):
-    """The listed transfer sections [(week, season, [(player, seller, buyer, fee, flags)])] of a
-    world without edge values, with the careers of the players they move: every player on loan
-    from his parent club, random players bought by the club they play for from another (some
-    from no club, on a free transfer), and the first club's one purchase and one sale."""
+    """The listed transfer sections [(week, season, [(player, seller, buyer, fee, flags)])], with
+    the careers of the players they move: every player on loan from his parent club, random
+    players bought by the club they play for from another (some from no club, on a free transfer),
+    and the first club's one purchase and one sale."""
     d = _Draw(world, sq, first)
     r = d.r
     world_clubs = world.clubs
@@ -220,7 +231,8 @@ def draw(world, sq, first):
     probe_deals = []
     if count:
         for buyer, seller, share in ((probe, other, 1.1), (other, probe, 0.9)):
-            rec = d.pick(by_club.get(buyer.id, []), probe_index) if buyer is not seller else None
+            pool = [rec for rec in by_club.get(buyer.id, []) if d.affordable(rec, fee_near(estimated_value(rec), share))]
+            rec = d.pick(pool, probe_index) if buyer is not seller else None
             if rec is not None:
                 d.moved.add(rec.id)     # listed after the other deals
                 probe_deals.append((rec, seller.id, fee_near(estimated_value(rec), share)))
@@ -242,17 +254,19 @@ def draw(world, sq, first):
         else:
             seller = d.seller_for(rec)
             fee = FREE if r.random() < 0.2 else fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
-        # Some deals are exchanges (1) or auctions (2); a world without edge values marks no
-        # exchange among these, as no player of the buyer goes the other way.
+            if not d.affordable(rec, fee):
+                continue
+        # Some deals are auctions (2); none of these is an exchange (1), as no player of the buyer
+        # goes the other way (the draw stays, so the moves after come out as before).
         flags = r.choice((0, 0, 1, 2)) if fee > 0 else 0
-        if flags == 1 and not world.edge_values:
+        if flags == 1:
             flags = 0
         d.list_move(index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[index][1], d, flags)
     for rec, seller, fee in probe_deals:
-        # The first club's two deals with the last: an exchange and a sale at auction (a world
-        # without edge values makes them one exchange, a man going each way in the same week).
-        flags = 1 if seller == other.id or not world.edge_values else 2
+        # The first club's two deals with the last: one exchange, a man going each way in the
+        # same week.
+        flags = 1
         d.list_move(probe_index, rec, seller, fee, flags)
         _bought(rec, seller, fee, d.weeks[probe_index][1], d, flags)
     _last_week_moves(world, d, records)
@@ -279,6 +293,8 @@ def _last_week_moves(world, d, records):
             continue
         seller = sellers[int(r.random() * len(sellers))]
         fee = fee_near(estimated_value(rec), 0.7 + 0.6 * r.random())
+        if not d.affordable(rec, fee):
+            continue
         d.list_move(index, rec, seller, fee, 0)
         _bought(rec, seller, fee, world.season, d, 0)
         wanted -= 1

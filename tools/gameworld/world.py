@@ -10,15 +10,14 @@ EUROPEAN_NATION = 2009
 
 # (leagues, divisions per nation, clubs per league (or per division, top first), players per club)
 SIZES = {
-    'tiny': (2, 1, 4, 12),
+    'tiny': (2, 1, 4, 20),
     'small': (6, 2, 10, 20),
     'large': (48, 3, 20, 25),
     # The league pages' world: three nations with a top division of 20 clubs over one of 16, the
     # play-offs of two of them, a national cup of format 2 and the European cups' knockout ties
     # under way, at a fixed season and week (see LEAGUE_WORLD).
-    'medium': (6, 2, (20, 16), 12),
+    'medium': (6, 2, (20, 16), 20),
 }
-PLAYED_TINY_SQUAD = 20
 
 # The medium world's fixed point in time: the 36th week of the 6th season, when the league
 # rounds before it are played, the cups' quarter-finals are played and their semi-finals still
@@ -142,11 +141,9 @@ class World:
             raise ValueError('unknown size %r' % size)
         self.seed = seed
         self.size = size
-        # Values no season produces, for the tests of the readers' and pages' edges (a debt and
-        # the signing-fee limit's edges in the first clubs' funds, a club without league
-        # positions or history rows, a history row of an unknown league, a competition history
-        # naming its latest season twice); without it every figure follows from the seasons
-        # played.
+        # Whether the world carries the values no season produces that the tests of the readers'
+        # and pages' edges need, laid over it once its seasons are made (edge.py); without them
+        # every figure follows from the seasons played.
         self.edge_values = edge_values
         # At least this many matches for the first club in the current week: friendlies make up
         # what the league and the cups leave (0: the season as it falls).
@@ -156,11 +153,6 @@ class World:
         self.edge_news = edge_news
         r = rng.make(seed, 'world')
         league_count, divisions, clubs_per_league, players_per_club = SIZES[size]
-        if size == 'tiny' and not edge_values:
-            # A game played in a tiny world names a full bench, as a small one does: eleven, five
-            # substitutes and men to spare for bans and loans (a test world keeps the squads of
-            # twelve its tests count).
-            players_per_club = PLAYED_TINY_SQUAD
         self.name = 'Generated League %d' % seed
         self.season = 2 + r.randrange(5)
         self.leagues = []
@@ -193,6 +185,12 @@ class World:
         # fit in as well, each in a week of its own (see schedule.py).
         self.weeks_per_season = rounds + rounds // 4 + 4
         self.week = 1 + r.randrange(self.weeks_per_season)
+        if self.week == 1 and not edge_values:
+            # A game stands after its season's opening week at the earliest, so that its managers
+            # have last week's matches to replay. A test world may stand in it (the friendlies
+            # page's weeks of a whole season): which week it is shapes the season as it is played,
+            # so it is no value an overlay could lay over it (edge.py).
+            self.week = 2
         if size == 'medium':
             self.season, self.week = LEAGUE_WORLD['season'], LEAGUE_WORLD['week']
             self._set_league_rules()
@@ -216,9 +214,9 @@ class World:
 
     def _lengthen_names(self):
         """The longest names the records carry (a short text holds 126 characters, a player's first
-        and last name 127 each) for every club of the first league and the first club's players, so
-        that tests see every place such a name is drawn."""
-        for n, club in enumerate(self.leagues[0].clubs):
+        and last name 127 each) for every club and the first club's players, so that tests see every
+        place such a name is drawn (a club's wherever the season's moves and bids take it)."""
+        for n, club in enumerate(self.clubs):
             club.name = ('%s Wolstenholme-Kabange Athletic Football and Social Club of the Northern '
                          'Counties ' % club.name * 4)[:125].rstrip() + str(n % 10)
             club.name = club.name[:126]

@@ -5,13 +5,15 @@ played-match files they complete, and its opponents' last match sheets) laid ove
 tests read the game a player downloads from it.
 
   python3 -m localserver.served --out DIR --game NUMBER:SEED[:SIZE] [--from WORLD]
-                                [--user NAME] [--accounts FILE]
+                                [--user NAME] [--accounts FILE] [--sign-up CLUB]
 
 Run from the tools folder. --from copies a world the generator made with that seed and size and no
 options (the build's small-1 for game 1:1:small) in place of generating it again. The account is
 the demo account of a fresh state unless --accounts gives the account list (JSON, as the server
-keeps it); --user names the account (default the demo account's). The game's deadline stays the
-generated one, so the same arguments always give the same bytes. OUT holds the folder's files (also
+keeps it); --user names the account (default the demo account's); --sign-up CLUB signs a new
+account up for that club of the game as the sign-up pages do (a newcomer appointed in the game's
+week) and writes its download. The game's deadline stays the generated one, so the same arguments
+always give the same bytes. OUT holds the folder's files (also
 the ones an update serves only to their own club) with the download's files written over them.
 """
 
@@ -34,7 +36,11 @@ def _copy_world(source, folder, seed, size):
         f.write('%d %s %s\n' % (seed, size, games._generator_fingerprint()))
 
 
-def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accounts_file=None):
+SIGN_UP = {'name': 'New Manager', 'email': 'newcomer@example.org', 'user': 'newcomer', 'password': 'newcomer1',
+           'nationality': 55}
+
+
+def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accounts_file=None, sign_up=None):
     """Writes OUT; returns (game number, club) of the account's download."""
     number, seed, size = games.parse_game(game_text)
     state = out.rstrip('/') + '.state'
@@ -46,6 +52,11 @@ def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accou
         shutil.copyfile(accounts_file, os.path.join(state, 'accounts.json'))
     hosted = games.load_games([game_text], state, None)
     accounts = Accounts(state, hosted, demo=True)
+    if sign_up is not None:
+        if accounts.add_user(SIGN_UP['name'], SIGN_UP['email'], SIGN_UP['user'], SIGN_UP['password'],
+                             SIGN_UP['nationality'], number, sign_up) != 'A':
+            raise ValueError('club %d of game %d cannot be signed up for' % (sign_up, number))
+        user_name = SIGN_UP['user']
     found = [e for u in accounts.users if u['user'].lower() == user_name.lower()
              for e in u['games'] if e['game'] == number]
     if not found:
@@ -73,9 +84,10 @@ def main(argv=None):
     p.add_argument('--from', dest='source', help='a world the generator made with that seed and size')
     p.add_argument('--user', default=DEMO_USER['user'], help='the account whose download is written')
     p.add_argument('--accounts', help='the account list (JSON); default a fresh state\'s demo account')
+    p.add_argument('--sign-up', type=int, metavar='CLUB', help='a new account signs up for this club and downloads')
     a = p.parse_args(argv)
     try:
-        write_served(a.out, a.game, a.source, a.user, a.accounts)
+        write_served(a.out, a.game, a.source, a.user, a.accounts, a.sign_up)
     except (ValueError, OSError) as e:
         print('served: %s' % e, file=sys.stderr)
         return 2

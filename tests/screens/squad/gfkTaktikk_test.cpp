@@ -382,8 +382,11 @@ TEST_F(tacticsPage, aDisabledCopiedMinuteStaysDisabledAfterAVisit)
     ASSERT_TRUE(store);
     selection::chooseMatch(1);
     const int row = 1;
+    // An outfield substitute, who may replace the starter of slot 6.
     int sub = 11;
-    while (sub < 16 && !store->lineupIds[row][sub]) ++sub;
+    while (sub < 16 && !(store->lineupIds[row][sub] && store->findOwnPlayer(store->lineupIds[row][sub]) &&
+                         !store->findOwnPlayer(store->lineupIds[row][sub])->isGoalkeeper()))
+        ++sub;
     ASSERT_LT(sub, 16);
     const int i = sub - 11;
     // As the store copies the first match's plan into a new match's sheet: the minute negated.

@@ -210,15 +210,16 @@ TEST_F(teamSelectionPage, onTheSecondMatchOnlyALongerBanKeepsAPlayerOff)
             storeWorld::copyNamed("selection-ban-" + std::to_string(c.club), selection::sevenMatches);
         ASSERT_TRUE(harness::logIn(folder, c.club));
         minne* store = appState.store;
-        const squad s = survey(*store);
-        ASSERT_NE(s.banned, nullptr);
-        ASSERT_EQ(s.banned->getBanMatches(), c.ban);
+        const spiller* banned = nullptr;
+        for (const spiller* p = store->ownPlayers.get(); p && !banned; p = p->next)
+            if (p->getInjuryDays() <= 0 && p->getBanMatches() == c.ban) banned = p;
+        ASSERT_NE(banned, nullptr) << "a player banned for " << c.ban;
         selection::chooseMatch(1);
         ASSERT_TRUE(shownPage());
         ASSERT_EQ(store->selectedSheet, 1);
-        ASSERT_NE(slotOf(s.banned), 5);
-        dragListPlayer(s.banned, pitchX(5), pitchY(5));
-        EXPECT_EQ(slotOf(s.banned) == 5, c.plays);
+        ASSERT_NE(slotOf(banned), 5);
+        dragListPlayer(banned, pitchX(5), pitchY(5));
+        EXPECT_EQ(slotOf(banned) == 5, c.plays);
         harness::saveScreenshot("squad_selection_second_match_ban_" + std::to_string(c.ban));
         selection::leave();
     }

@@ -28,6 +28,7 @@
 #include "model/qvAction.h"
 #include "model/recordReader.h"
 #include "model/skade.h"
+#include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/stats.h"
 #include "screens/shell/gfkMeny.h"
@@ -104,10 +105,20 @@ protected:
         const std::vector<int32_t> found = worldPlayersWhere(test);
         return found.empty() ? 0 : found.front();
     }
+    // Whether the own club has no business with the player (no action of its own pending).
+    bool idle(int32_t playerId) const
+    {
+        rfc_liste* business = store->listPlayerActions(false, playerId, false);
+        freeRfcListe(business);
+        return !business;
+    }
+    // A free agent the own club has no business with.
     int32_t freeAgentId() const
     {
         spiller* free = store->loadPlayers(nullptr, true);
-        const int32_t id = free ? free->getId() : 0;
+        int32_t id = 0;
+        for (const spiller* p = free; p && !id; p = p->next)
+            if (idle(p->getId())) id = p->getId();
         store->freePlayers(free);
         return id;
     }
@@ -300,9 +311,11 @@ TEST_F(playerPages, theChooserOffersWhatTheManagerMayDoForEachPlayerAndState)
     harness::frame();
     harness::saveScreenshot("squad_player_chooser_open");
 
-    // An own player's list reaches over the tabs: the entry under the mouse lights, the tab
-    // beneath it does not.
-    open(ownId);
+    // An own player's list (one the club has no business with) reaches over the tabs: the entry
+    // under the mouse lights, the tab beneath it does not.
+    const spiller* idleOwn = ownWhere([&](const spiller& p) { return plainOutfield(p) && idle(p.getId()); });
+    ASSERT_NE(idleOwn, nullptr);
+    open(idleOwn->getId());
     ASSERT_TRUE(harness::clickText("Player Actions"));
     harness::frame();
     const texts shown = harness::textsOfFrame();

@@ -3,10 +3,12 @@
 // the academy without a level, the way to the facilities, and the sort kept across a visit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
 #include "model/facility.h"
@@ -63,6 +65,16 @@ protected:
         harness::click(buttonsX + (promote ? 48 : 148), page.rowTextOffset(row) - 4);
     }
     const qvAction* move(int id, bool promote) const { return store->findYouthPlayerAction(!promote, promote, id); }
+    // Whether the row of the player shows the text (another row may show its own moves).
+    bool rowShows(gfkYouthAcademy& page, int id, const std::string& text)
+    {
+        harness::frame();
+        const int row = rowOf(page, id);
+        for (const harness::shownText& t : harness::textsOfFrame())
+            if (t.text == text && row >= 0 && std::abs(t.pageY - page.rowTextOffset(row)) <= rowSlack) return true;
+        return false;
+    }
+    static constexpr int rowSlack = 8;
 
     minne* store = nullptr;
 };
@@ -85,7 +97,7 @@ TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
 
     press(*page, old->getId(), true);
     ASSERT_NE(move(old->getId(), true), nullptr);
-    EXPECT_TRUE(harness::showsText("Cancel promotion"));
+    EXPECT_TRUE(rowShows(*page, old->getId(), "Cancel promotion"));
     press(*page, old->getId(), false);
     EXPECT_EQ(move(old->getId(), true), nullptr) << "the release replaces the promotion";
     ASSERT_NE(move(old->getId(), false), nullptr);
@@ -99,7 +111,7 @@ TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
     press(*page, old->getId(), true);
     press(*page, old->getId(), true);
     EXPECT_EQ(store->findYouthPlayerAction(true, true, old->getId()), nullptr);
-    EXPECT_FALSE(harness::showsText("Cancel promotion"));
+    EXPECT_FALSE(rowShows(*page, old->getId(), "Cancel promotion"));
 
     // Queued, saved with the turn sheet, then submitted: no buttons, the result instead.
     press(*page, old->getId(), true);
@@ -111,7 +123,7 @@ TEST_F(youthAcademy, movesAreQueuedReplacedAndCancelled)
         promotions += a->getType() == actionType::promoteYouthPlayer && a->getYouthPlayerId() == old->getId();
     EXPECT_EQ(promotions, 1);
     const_cast<qvAction*>(move(old->getId(), true))->setSubmitted(true);
-    EXPECT_TRUE(harness::showsText("Promoted"));
+    EXPECT_TRUE(rowShows(*page, old->getId(), "Promoted"));
     press(*page, old->getId(), false);
     EXPECT_NE(move(old->getId(), true), nullptr);
     EXPECT_EQ(move(old->getId(), false), nullptr);

@@ -33,8 +33,8 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
-from ..money import (estimated_value, facility_increase_weeks, facility_saving, fee_near, league_match_fee, prize_base,
-                     prize_money, ticket_price, weekly_upkeep)
+from ..money import (facility_increase_weeks, facility_saving, league_match_fee, prize_base, prize_money, ticket_price,
+                     weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
 from ..transfers import career_deals, deal_week
@@ -88,10 +88,10 @@ def _make(world, r, index, club):
     c.division = club.league.level
     table = s.standings(club.league)
     c.position = table.index(club) + 1
-    # Thousands of euro, as the club record holds it: drawn in euro (-100 000 to 20 000 000) and
-    # kept in thousands. The first six get theirs in _funds, and every club of a world without
-    # edge values.
-    c.balance = None if index < 6 else r.randrange(-100000, 20000000) // 1000
+    # The draw stays, so every other value comes out as before: the funds are _funds'.
+    if index >= 6:
+        r.randrange(-100000, 20000000)
+    c.balance = None
     c.spending = r.randrange(100000)
     c.income = r.randrange(100000)
     c.runs = [r.randrange(12) * 10000 + r.randrange(10000) for _ in range(24)]
@@ -278,20 +278,14 @@ def _player_records(world, c, club, r):
 
 
 def _funds(world, r, index, club):
-    """The balance (thousands of euro) of the first six clubs of a world with edge values, and of
-    every club of any other world. The edge values are the edges of the signing-fee limit (a
-    debt, none, and both sides of one and of ten million thousands). Otherwise the first club,
-    the demo club of the run command's game, has enough to bid several times a typical player's
-    value (one or two million euro as the game values the players) and pay its way; any other
-    club's funds at the start of the season (see _finances) are on the scale of its means: from
-    eight weeks of its wage bill in debt to a hundred weeks' worth in the bank, some thirty weeks'
-    for most (a typical player's value)."""
-    if world.edge_values:
-        return [-5000, 0, 1000000, 1000001, 10000000, 10000001][index]
-    if index == 0:
-        return 9000 + 250 * r.randrange(20)
+    """A club's funds at the start of the season (thousands of euro; see _finances), on the scale
+    of its means: from eight weeks of its wage bill in debt to a hundred weeks' worth in the bank,
+    some thirty weeks' for most (a typical player's value); the first club, the demo club of the run
+    command's game, has forty to a hundred weeks' worth, enough to bid several times a typical
+    player's value and pay its way."""
     bill = sum(rec.wage for rec in squads(world).records_of(club))
-    return int(bill * (-8 + 108 * r.random() ** 1.5) / 1000)
+    weeks = 40 + 60 * r.random() if index == 0 else -8 + 108 * r.random() ** 1.5
+    return int(bill * weeks / 1000)
 
 
 def _derive(world, c, club, index):
@@ -309,8 +303,7 @@ def _derive(world, c, club, index):
     c.capacity = s.capacity[club.id]
     home = [m[0].attendance for m in league_matches if m[2] and not m[0].neutral]
     c.attendance = sum(home) // len(home) if home else c.capacity * 7 // 10
-    if c.balance is None or not world.edge_values:
-        c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index, club)
+    c.balance = _funds(world, rng.make(world.seed, 'club-funds-%d' % club.id), index, club)
 
     # Sequences: all matches, home matches, away matches.
     blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
@@ -336,20 +329,17 @@ def _derive(world, c, club, index):
         c.record_matches.append(best[1] if best else (-1, 255, 255, -1))
 
     # Record purchase and sale: the biggest fee of the transfers the game data file lists for the
-    # club, or of an earlier deal when that was bigger: one the careers hold (a world with edge
-    # values draws one, a fee above the player's value, as records are); this season's totals are
-    # the fees of this season's listed transfers.
+    # club, or of an earlier deal when that was bigger: one the careers hold; this season's totals
+    # are the fees of this season's listed transfers.
     listed = club_transfers(world).get(club.id, ([], []))
-    earlier = None if world.edge_values else career_deals(world, squads(world)).get(club.id, ([], []))
-    values = _player_values(world)
+    earlier = career_deals(world, squads(world)).get(club.id, ([], []))
     for k, (name, deals, total) in enumerate((('purchase', listed[0], 'spending'), ('sale', listed[1], 'income'))):
-        player, other, fee, _ = getattr(c, name)
-        season, week = _past_week(world, r, past) if past else (world.season, max(1, world.week - 1))
-        record = (player, other, fee_near(values.get(player, 10), 1.0 + fee / 50000.0), _stamp(season, week))
-        if earlier is not None:
-            best = max(earlier[k], key=lambda d: (d[2], d[3], d[0]), default=None)
-            record = (-1, -1, 0, 0) if best is None else \
-                (best[0], best[1], best[2], _stamp(best[3], deal_week(world, best[0], best[3])))
+        _, _, fee, _ = getattr(c, name)
+        if past:
+            _past_week(world, r, past)      # the draw stays, so the records after come out as before
+        best = max(earlier[k], key=lambda d: (d[2], d[3], d[0]), default=None)
+        record = (-1, -1, 0, 0) if best is None else \
+            (best[0], best[1], best[2], _stamp(best[3], deal_week(world, best[0], best[3])))
         biggest = max(deals, key=lambda d: d[2], default=None)
         if biggest is not None and biggest[2] >= record[2]:
             record = biggest
@@ -369,7 +359,7 @@ def _derive(world, c, club, index):
     # first league match on.
     sq = squads(world)
     positions = sq.positions.get(club.id, [])
-    if (world.edge_values and index % 11 == 3) or not positions:
+    if not positions:
         c.highest = c.lowest = 255
     else:
         c.highest, c.lowest = min(positions), max(positions)
@@ -378,14 +368,11 @@ def _derive(world, c, club, index):
 
     c.honours = h.honours_of(club)
     c.history = []
-    if world.edge_values and index % 7 == 5:
-        return
     for season in past:
         row = h.row(club, season)
         if row is None:
             continue
-        level = 255 if world.edge_values and season == world.season - 1 and index == 0 else club.league.level
-        c.history.append((season, level, row.position, row.played, row.won, row.drawn, row.goals_for,
+        c.history.append((season, club.league.level, row.position, row.played, row.won, row.drawn, row.goals_for,
                           row.goals_against))
 
 
@@ -523,27 +510,28 @@ def dump(c):
 _MERCHANDISE_PER_SEAT = 3
 
 
-def _player_values(world):
-    """{player id: estimated value (thousands)} of the players file's players, as the client
-    computes them."""
-    if getattr(world, '_player_values', None) is None:
-        world._player_values = {rec.id: estimated_value(rec) for rec in squads(world).records
-                                if rec.kind in ('normal', 'free')}
-    return world._player_values
-
-
 def televised(world):
-    """The fixture numbers of the league matches shown live on television: some a week in every
-    league, the top divisions' more often. A stream of its own; both clubs of a match count it."""
+    """The fixture numbers of the league matches shown live on television: about a third of a top
+    division's matches of a round, a sixth of another's, the broadcaster taking the matches of the
+    clubs it has shown least (as leagues share their live matches out, every club shown in turn).
+    A stream of its own; both clubs of a match count it."""
     if getattr(world, '_televised', None) is None:
         r = rng.make(world.seed, 'live-tv')
         s = season_of(world)
         shown = set()
         for lg in world.leagues:
             share = 0.35 if lg.level == 0 else 0.15
+            rounds = {}
             for f in s.fixtures_of(lg.id):
-                if r.random() < share:
+                rounds.setdefault(f.round, []).append(f)
+            appearances = {}
+            for rnd in sorted(rounds):
+                matches = sorted(rounds[rnd], key=lambda f: (appearances.get(f.home, 0) + appearances.get(f.away, 0),
+                                                             r.random()))
+                for f in matches[:int(share * len(matches) + r.random())]:
                     shown.add(f.number)
+                    for cid in (f.home, f.away):
+                        appearances[cid] = appearances.get(cid, 0) + 1
         world._televised = shown
     return world._televised
 
@@ -646,18 +634,16 @@ def _finances(world, club, c):
     matches = season_of(world).club_matches(club)
     bill = sum(rec.wage for rec in squads(world).records_of(club))
     upkeep = weekly_upkeep(c.capacity, details.levels)
-    weeks = [_week_money(world, club, details, r, matches, week, bill // 1000, upkeep)
+    weeks = [_week_money(world, club, details, r, matches, week, (bill + 500) // 1000, upkeep)
              for week in range(1, world.week)]
     details.this_week = weeks[-1] if weeks else [0] * 9
     details.this_season = [sum(w[i] for w in weeks) for i in range(9)]
     shown = televised(world)
     details.live_tv = sum(1 for m in matches if m[1] and m[5] < world.week and m[0].number in shown)
     details.kept = bill * (90 + r.randrange(20)) // 100
-    if club is not world.clubs[0]:
-        # The funds drawn are the club's at the start of the season; the season's profit since
-        # (a cup run's prize money, a sale) is in its balance now. The demo club's balance is the
-        # one drawn, so that it can bid.
-        c.balance += sum(_profit(amounts) for amounts in weeks)
+    # The funds drawn are the club's at the start of the season; the season's profit since (a cup
+    # run's prize money, a sale) is in its balance now.
+    c.balance += sum(_profit(amounts) for amounts in weeks)
     operating = sum(_profit(amounts[:7] + [0, 0]) for amounts in weeks)
     _facility_work(world, club, c, details, operating)
     balance = c.balance
@@ -669,23 +655,6 @@ def _finances(world, club, c):
     details.balances = list(enumerate(walk, 1))
 
 
-def _balance_history(world, club, balance):
-    """The team details' balance week by week (thousands of euro), a walk that ends at the club's
-    balance: weekly swings of a few per cent, larger in the weeks of a transfer."""
-    details = squads(world).details.get(club.id)
-    if details is None or not details.balances:
-        return
-    r = rng.make(world.seed, 'balance-history-%d' % club.id)
-    walk = [balance]
-    for _ in details.balances[1:]:
-        swing = max(50, abs(walk[-1]) // 25)
-        if r.random() < 0.1:
-            swing *= 4
-        walk.append(walk[-1] - r.randrange(-swing, swing + 1))
-    walk.reverse()
-    details.balances = [(period, value) for (period, _), value in zip(details.balances, walk)]
-
-
 def club_records(world):
     """The clubs' records as the clubs file holds them, in club order: made once per world, so
     that other files (the turn sheets' and pending actions' bids within a club's funds) read the
@@ -695,10 +664,7 @@ def club_records(world):
         out = []
         for index, club in enumerate(world.clubs):
             c = _make(world, r, index, club)
-            if world.edge_values:
-                _balance_history(world, club, c.balance)
-            else:
-                _finances(world, club, c)
+            _finances(world, club, c)
             out.append(c)
         world._club_records = out
     return world._club_records

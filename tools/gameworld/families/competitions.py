@@ -29,7 +29,7 @@ from ..squads import player_competition_stats, squads
 from ..world import EUROPEAN_NATION
 
 
-class _Undetailed:
+class Undetailed:
     """A league the competitions file names without details, as it names the cup groups."""
 
     def __init__(self, cid, name, nation, level=0):
@@ -92,25 +92,9 @@ def _lists(r, clubs, players, league):
     ]
 
 
-def _full_lists(r, world, clubs, players):
-    """Lists longer than the league page shows, best first, for the medium world's first league:
-    its leading scorers hold a player without a club and a retired one."""
-    def ranked(pool, n, top):
-        return [(x.id, top - 7 * k) for k, x in enumerate(r.sample(pool, n))]
-    scorers = [p.id for p in r.sample(players, 28)]
-    scorers.insert(4, next(p.id for p in squads(world).records if p.kind == 'free'))
-    scorers.insert(9, next(p.id for p in squads(world).records if p.kind == 'retired'))
-    return [
-        ranked(clubs, 12, 2900),    # highest goal average (x 1000)
-        ranked(clubs, 12, 90),      # most clean sheets
-        ranked(clubs, 20, 150),     # form table
-        [(pid, 35 - k) for k, pid in enumerate(scorers)],   # leading scorers
-        ranked(players, 12, 9000),  # highest average rating (x 1000)
-        ranked(players, 12, 300),   # all-time top scorers
-    ]
-
-
-def _make(world, r, comp, kind):
+def make(world, r, comp, kind):
+    """The competitions file's record (a dict) of a league, a cup or a group (kind), its draws from
+    the stream r."""
     s = season_of(world)
     c = {'id': comp.id, 'name': comp.name, 'nation': comp.nation, 'kind': kind}
     c['short'] = comp.name if kind == 'group' else comp.name.replace(' League ', ' L')
@@ -127,11 +111,11 @@ def _make(world, r, comp, kind):
     c['cup'] = 1 if kind == 'cup' else 0
     c['format'] = r.randrange(4)
     c['teams'] = len(clubs)
-    c['base'] = 0 if kind == 'group' else 500 + r.randrange(4500)
-    if kind != 'group' and not world.edge_values:
-        # The prize money on the world's scale (money.prize_base); the draw stays, so every
-        # other value comes out as before.
-        c['base'] = prize_base(world, comp)
+    # The prize money on the world's scale (money.prize_base); the draw that once gave it stays,
+    # so every other value comes out as before.
+    c['base'] = 0 if kind == 'group' else prize_base(world, comp)
+    if kind != 'group':
+        r.randrange(4500)
     c['format2'] = r.randrange(4)
     c['cup_format'] = comp.cup_format if kind == 'cup' else 255
     c['legs'] = 2
@@ -161,10 +145,7 @@ def _make(world, r, comp, kind):
                 r.choice(clubs)
             r.randrange(120)
             r.randrange(world.season)
-    drawn_lists = _lists(r, clubs, players, league)
-    full_lists = None
-    if world.size == 'medium' and kind == 'league' and comp is world.leagues[0]:
-        full_lists = _full_lists(r, world, clubs, players)
+    _lists(r, clubs, players, league)
     history = []
     if clubs:
         for season in range(1, world.season):
@@ -179,12 +160,6 @@ def _make(world, r, comp, kind):
                 r.randrange(5)
                 r.randrange(5)
     _derive(world, c, comp, kind, clubs)
-    if world.edge_values:
-        # The lists as long as they were drawn: the pages' tests meet lists shorter than their
-        # panels.
-        c['lists'] = [derived[:len(drawn)] for derived, drawn in zip(c['lists'], drawn_lists)]
-    if full_lists is not None:
-        c['lists'] = full_lists
     return c
 
 
@@ -322,10 +297,6 @@ def _derive(world, c, comp, kind, clubs):
                 continue
             coded = {'normal': 0, 'extra': 99}.get(final.decided, final.shootout[0] * 100 + final.shootout[1])
             history.append((season, final.winner.id, final.runner_up.id, coded, final.goals[0], final.goals[1]))
-    if world.edge_values and len(history) > 2:
-        # Two entries of the latest season: the first counts as its winner.
-        last = history[-1]
-        history.insert(1, (last[0],) + history[1][1:])
     c['history'] = history
 
 
@@ -413,20 +384,23 @@ def dump(c):
     return '|'.join(str(p) for p in parts)
 
 
+def records(world):
+    """The competitions file's records in file order (see make): made once per world, so that the
+    edge values' overlay (edge.py) can change them before they are written."""
+    if getattr(world, '_competition_records', None) is None:
+        r = rng.make(world.seed, 'competitions')
+        s = season_of(world)
+        kinds = [(lg, 'league') for lg in world.leagues] + [(cup, 'cup') for cup in world.cups] + \
+                [(g, 'group') for g in s.groups]
+        world._competition_records = [make(world, r, comp, kind) for comp, kind in kinds]
+    return world._competition_records
+
+
 def build(world):
-    r = rng.make(world.seed, 'competitions')
-    s = season_of(world)
     f = RecordFile('LQVF.RFC')
     facts = {}
-    records = [(lg, 'league') for lg in world.leagues] + [(cup, 'cup') for cup in world.cups] + \
-              [(g, 'group') for g in s.groups]
-    if world.size == 'medium':
-        # The top division of a nation without clubs, recorded without details: the league
-        # pages' area chooser leaves such a nation out.
-        records.append((_Undetailed(230, 'Bare League 1', 10), 'group'))
-    for index, (comp, kind) in enumerate(records):
-        c = _make(world, r, comp, kind)
+    for index, c in enumerate(records(world)):
         _write(f, c)
         facts['competition.%d' % index] = dump(c)
-    facts['records'] = len(records)
+    facts['records'] = len(records(world))
     return [(f, facts)]

@@ -9,11 +9,11 @@ uint8 won) each.
 A game server records the people it hands clubs to with appoint() (below).
 
 A manager's figures follow from the seasons played (see _record); a world made with edge values
-draws them freely instead, among them the profile manager's honours.
+has its own among them (edge.py).
 
 Facts: "manager.<n>" is the n-th manager (0-based) as one line; see dump(); "profile_manager",
-the manager of the first club that has one, who (with edge values) won his league twice and lost a
-cup final.
+the manager of the first club that has one (with edge values he won his league twice and lost a
+cup final).
 """
 
 import struct
@@ -26,19 +26,6 @@ from ..squads import squads
 from ..transfers import career_deals, deal_week
 
 
-def _career(r, index):
-    # A manager without games, and one with 29 wins in 100 games (29 %, which a division in
-    # floating point gets wrong), among the others.
-    if index == 0:
-        return 0, 0, 0, 0, 0
-    if index == 1:
-        return 100, 29, 31, 150, 120
-    games = r.randrange(1, 400)
-    wins = r.randrange(games + 1)
-    draws = r.randrange(games - wins + 1)
-    return games, wins, draws, r.randrange(3 * games), r.randrange(3 * games)
-
-
 def dump(m):
     games, wins, draws, gf, ga = m['career']
     per = (lambda v, scale: v * scale // games) if games else (lambda v, scale: 0)
@@ -46,39 +33,6 @@ def dump(m):
              games, wins, draws, gf, ga, games - wins - draws, per(gf, 1000), per(ga, 1000), per(wins, 100),
              per(draws, 100), ';'.join('%d:%d:%d' % h for h in m['honours'])]
     return '|'.join(str(p) for p in parts)
-
-
-def _profile_manager(world, s):
-    for club in world.clubs:
-        for manager in s.managers:
-            if manager.club is club:
-                return manager
-    return None
-
-
-def _profile_honours(world, manager, profile, m):
-    """Two wins of the same league and a lost cup final, for the profile's honours list. Takes
-    nothing from the random stream."""
-    if manager is not profile:
-        return
-    league = manager.club.league.id
-    cup = world.cups[0].id if world.cups else league
-    m['honours'] = [(1, league, 1), (1, cup, 0), (max(1, world.season - 1), league, 1)]
-
-
-def _edge_record(world, r, index, manager, comps):
-    """The test worlds' record: figures drawn freely, among them a manager without games and one
-    with 29 wins in 100 games (see _career)."""
-    return {
-        'week': 1 + r.randrange(world.weeks_per_season),
-        'season': 1 + r.randrange(world.season),
-        'spending': r.randrange(200000),
-        'income': r.randrange(200000),
-        'kept': r.randrange(1000),
-        'career': _career(r, index),
-        'honours': [(1 + r.randrange(world.season), r.choice(comps), r.randrange(2))
-                    for _ in range(r.randrange(4))],
-    }
 
 
 def _earlier_career(r, seasons, rounds):
@@ -171,26 +125,31 @@ def _deals_since(world, club, stamp):
     return spending, income
 
 
+def records(world):
+    """The managers file's records (dicts) in file order: made once per world, so that the edge
+    values' overlay (edge.py) can change them before they are written."""
+    if getattr(world, '_manager_records', None) is None:
+        r = rng.make(world.seed, 'managers-file')
+        s = season_of(world)
+        h = history_of(world)
+        out = []
+        for manager in s.managers:
+            m = {
+                'id': manager.id,
+                'name': manager.name,
+                'nation': manager.nation,
+                'club': manager.club.id if manager.club else -1,
+            }
+            m.update(_record(world, r, manager, s, h))
+            out.append(m)
+        world._manager_records = out
+    return world._manager_records
+
+
 def build(world):
-    r = rng.make(world.seed, 'managers-file')
-    s = season_of(world)
-    h = history_of(world)
-    comps = [lg.id for lg in world.leagues] + [cup.id for cup in world.cups]
     f = RecordFile('MQVF.RFC')
     facts = {}
-    profile = _profile_manager(world, s)
-    for index, manager in enumerate(s.managers):
-        m = {
-            'id': manager.id,
-            'name': manager.name,
-            'nation': manager.nation,
-            'club': manager.club.id if manager.club else -1,
-        }
-        if world.edge_values:
-            m.update(_edge_record(world, r, index, manager, comps))
-            _profile_honours(world, manager, profile, m)
-        else:
-            m.update(_record(world, r, manager, s, h))
+    for index, m in enumerate(records(world)):
         name = m['name'].encode('latin-1')
         f.begin()
         f.i32(m['id'])
@@ -211,9 +170,17 @@ def build(world):
                 f.u8(v)
         f.end()
         facts['manager.%d' % index] = dump(m)
-    facts['records'] = len(s.managers)
-    facts['profile_manager'] = profile.id if profile else -1
+    facts['records'] = len(records(world))
+    facts['profile_manager'] = profile_manager(world)
     return [(f, facts)]
+
+
+def profile_manager(world):
+    """The manager of the first club that has one (the profile page's tests read him), -1 when none."""
+    for club in world.clubs:
+        if club.manager is not None:
+            return club.manager.id
+    return -1
 
 
 # Managers a game server appoints after the world was made ----------------------------------------

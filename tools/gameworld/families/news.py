@@ -266,10 +266,9 @@ def _squad_news(world, club, records):
             continue
         if rec.injury_days > 0:
             name = _INJURIES[rec.injury_kind - 110] if 110 <= rec.injury_kind <= 127 else 'injury'
-            text = ('%s is out with a %s%s. The medical staff of %s said in week %d that the %d-year-old %s '
-                    'will miss about %s.' % (_player(p), name, '' if world.edge_values else ' picked up in training',
-                                             _club(club), world.week, p.age, _role(p.position),
-                                             _duration(rec.injury_days)))
+            text = ('%s is out with a %s picked up in training. The medical staff of %s said in week %d that '
+                    'the %d-year-old %s will miss about %s.' % (_player(p), name, _club(club), world.week, p.age,
+                                                                _role(p.position), _duration(rec.injury_days)))
             out.append(_Story(world.week, 2, INJURY, 'Injury: %s out for %s' % (p.name, _duration(rec.injury_days)),
                               text))
         if rec.ban > 0:
@@ -389,6 +388,15 @@ def _board(world, s, club, played):
         mood, kind = 'concerned by', BOARD
     else:
         mood, kind = 'worried by', BOARD_WARNING
+    # Last season's place is the board's bearing too, whatever the club's level before it: a club
+    # standing more than a quarter of the table above it pleases the board, one as far below it on a
+    # run of three defeats or more does not.
+    last = history_of(world).row(club, world.season - 1)
+    if last is not None and 4 * (last.position - place) > size and mood in ('concerned by', 'worried by'):
+        mood, kind = 'satisfied with', BOARD
+    if last is not None and 4 * (place - last.position) > size and lost and run >= 3 and \
+            mood in ('delighted with', 'satisfied with'):
+        mood, kind = 'concerned by', BOARD
     # What the board weighed.
     if last_season:
         text += ' ' + last_season

@@ -31,7 +31,9 @@ The actions happened before the game's clock (qvgi.clock_of, where the local ser
 stands; the server moves them with it): the current week's in the day before it, the week
 before's in the week before that. An auction without a closing record is open until its end (its
 time + its days), half a day after the clock or later; one with a closing record ended in the last
-day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee.
+day. Every bid was made a day or more before its auction's end, so none pays a late-bid fee. The
+first club's own contract offers, releases and reports are of the current week: the client keeps
+such an action only in the week it was made.
 
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
@@ -168,7 +170,8 @@ class _Money:
     def approach(self, approach, answer, others):
         """Another club's bid for one of the own club's players and the own club's answer: a fee
         of 0.9 to 1.3 times his value with his wage demand and a signing-on fee of a few weeks of
-        it; the counter-offer a fifth to two fifths above the bid."""
+        it; the counter-offer a fifth to two fifths above the bid. False when no club can pay it:
+        nobody bids for him."""
         m, t = self.m, approach.terms
         pid = t['player']
         share = 0.9 + 0.4 * m.random()
@@ -178,18 +181,20 @@ class _Money:
         t['add_on'] = add_on_fee(t['fee'], 0.1 + 0.15 * m.random()) if t['appearances'] else 0
         bidder = next(c for c in self.world.clubs if c.id == approach.club)
         able = self.able(others, t['fee'] + t['signing'], bidder)
+        if able is None:
+            return False
         if able is not None and able is not bidder:
             approach.club = able.id
             answer.terms['other'] = able.id
             # The players offered in exchange are the bidder's.
             t['exchange'] = [(able.players[int(m.random() * len(able.players))].id if pid_ and able.players else 0)
                              for pid_ in t['exchange']]
-        if able is not None:
-            self.spend(able.id, t['fee'] + t['signing'])
+        self.spend(able.id, t['fee'] + t['signing'])
         answer.terms['counter']['fee'] = fee_near(self.value(pid), share + 0.2 + 0.2 * m.random())
         answer.terms['contracts'] = [(p, offered_wage(self.demand(p), 1.0 + 0.1 * m.random()),
                                       signing_on_fee(self.demand(p), int(m.random() * 5)), end)
                                      for p, _, _, end in answer.terms['contracts']]
+        return True
 
     def contract(self, offer, pid):
         """A contract offer to a player (the own club's, or one without a club): about his wage
@@ -207,20 +212,25 @@ class _Money:
         return self.free[int(self.m.random() * len(self.free))].id if self.free else None
 
     def auction(self, listed, bids, bidders):
-        """A player at auction: a minimum bid of half to four fifths of his value, each bid a few
-        per cent above the one before, by a club that can pay it and its late-bid fee."""
+        """A player at auction: a minimum bid of over half to four fifths of his value (rounded as
+        fees are, never below half), each bid a few per cent above the one before, by a club that
+        can pay it and its late-bid fee. Returns the bids made: one that no club can pay is not."""
         m, pid = self.m, listed.terms['player']
         value = self.value(pid)
-        amount = listed.terms['minimum'] = fee_near(value, 0.5 + 0.3 * m.random())
+        amount = listed.terms['minimum'] = fee_near(value, 0.55 + 0.25 * m.random())
+        made = []
         for bid in bids:
-            amount += fee_near(value, 0.03 + 0.07 * m.random())
-            bid.terms['amount'] = amount
-            cost = amount + amount * bid.terms['late_fee'] // 100
+            step = fee_near(value, 0.03 + 0.07 * m.random())
+            cost = (amount + step) * (100 + bid.terms['late_fee']) // 100
             bidder = next((c for c in bidders if c.id == bid.club), None)
             able = self.able(bidders, cost, bidder) if bidder is not None else None
             if able is not None:
+                amount += step
+                bid.terms['amount'] = amount
                 bid.club = able.id
                 self.spend(able.id, cost)
+                made.append(bid)
+        return made
 
     def asking_price(self, status):
         """A club's asking price for a player it lists: his value or up to half as much again."""
@@ -237,8 +247,8 @@ def bought_this_season(world, money, player):
 
 def _market(world, money, ident, stamp, older, auction, listing, auctions, offered):
     """The rest of the market as the game's other clubs make it: about three in ten list a player
-    (most for a fee about his value, some for loan) and a few put one up for auction, with none to
-    a few bids by clubs other than the first. No player on loan is offered, none twice; a stream
+    (most for a fee about his value, some for loan) and a few put one up for auction, with one to
+    three bids by clubs other than the first (when one can pay). No player on loan is offered, none twice; a stream
     of its own, drawn after the rest of the file, so that the other actions stay as they were."""
     t = rng.make(world.seed, 'market')
     others = world.clubs[1:]
@@ -247,9 +257,12 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         ident[0] += t.randrange(1, 4)
         return ident[0]
 
-    def offer(club):
+    def offer(club, most=None):
+        """A man the club offers; for an auction (most: what the richest bidder can pay) one whose
+        minimum bid and a step above it some club can pay."""
         free = [p for p in club.players if p.id not in offered and
-                not getattr(money.records.get(p.id), 'loan', None) and not bought_this_season(world, money, p)]
+                not getattr(money.records.get(p.id), 'loan', None) and not bought_this_season(world, money, p) and
+                (most is None or money.value(p.id) * 0.9 <= most)]
         if not free:
             return None
         chosen = free[int(t.random() * len(free))]
@@ -269,16 +282,16 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
             money.asking_price(a)
         listing.append(a)
     for seller in t.sample(others, min(max(1, len(others) // 20), len(others))):
-        p = offer(seller)
+        bidders = [c for c in others if c is not seller]
+        p = offer(seller, max([money.means.get(c.id, 0) for c in bidders] or [0]))
         if p is None:
             continue
         listed = Action(7, next_id(), seller.id, stamp=t.choice((stamp, older)), read=True, player=p.id, minimum=0,
                         days=t.randrange(2, 8), message=t.choice(_MESSAGES))
-        bidders = [c for c in others if c is not seller]
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
                        auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
-                for _ in range(t.randrange(0, 4) if bidders else 0)]
-        money.auction(listed, bids, bidders)
+                for _ in range(t.randrange(1, 4) if bidders else 0)]
+        bids = money.auction(listed, bids, bidders)
         # A bid names the club it outbids.
         for before, bid in zip(bids, bids[1:]):
             bid.terms['other'] = before.club
@@ -340,8 +353,8 @@ def _actions(world):
     older = stamp - 1 if world.week > 1 else (world.season - 1) * 100 + world.weeks_per_season
     general, auction, listing = [], [], []
     ident = [100]
-    # The money of the offers on the world's scale (a world with edge values keeps its draws).
-    money = None if world.edge_values else _Money(world)
+    # The money of the offers on the world's scale.
+    money = _Money(world)
     # Each negotiation's steps in order (a step comes in the week of the one before or later), and
     # each auction's listing, bids and closing record.
     chains, auctions = [], []
@@ -353,28 +366,38 @@ def _actions(world):
         block.append(a)
         return a
 
+    def own_of_this_week(code, **terms):
+        """An action of the first club's own that lives only in the week it was made (a contract
+        offer, a release, a report): the client drops it at the first submit of a later week. The
+        draw of its week stays, so the other actions stay as they were."""
+        a = add(general, code, own.id, read=True, **terms)
+        a.stamp = stamp
+        return a
+
     def player_of(club):
         return r.choice(club.players) if club.players else None
 
-    # A club sells the men it needs least: a world without edge values puts up for auction and
-    # lists a player of the squad's half that started fewest league and cup matches this season
-    # (drawn from a stream of its own, the draw above kept so the other actions stay as they were).
+    # A club sells the men it needs least: it puts up for auction and lists a player who started
+    # no more league and cup matches this season than the middle man of its squad (drawn from a
+    # stream of its own, the draw above kept so the other actions stay as they were); none when
+    # every such man is spoken for.
     fringe = rng.make(world.seed, 'market-fringe')
 
     def spare(club, drawn):
-        if money is None or drawn is None:
+        if drawn is None:
             return drawn
         def starts(p):
             rec = money.records.get(p.id)
             return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-        squad = sorted((p for p in club.players if p.id not in offered and p.id not in approached and
-                        not on_loan(p) and not bought_this_season(world, money, p)), key=starts)
-        half = squad[:max(1, len(squad) // 2)]
-        return half[int(fringe.random() * len(half))] if half else drawn
+        squad = sorted((p for p in club.players if not on_loan(p)), key=starts)
+        middle = starts(squad[len(squad) // 2]) if squad else 0
+        men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in approached and
+               not bought_this_season(world, money, p)]
+        return men[int(fringe.random() * len(men))] if men else None
 
     def on_loan(player):
-        """Whether the player is on loan at his club (not the club's to sell; known without edge values)."""
-        return bool(money and getattr(money.records.get(player.id), 'loan', None))
+        """Whether the player is on loan at his club (not the club's to sell)."""
+        return bool(getattr(money.records.get(player.id), 'loan', None))
 
     # The own club's men other clubs bid for: none of them is also put up for auction or listed.
     approached = set()
@@ -400,8 +423,9 @@ def _actions(world):
                      if kind != 2 else [],
                      message=r.choice(_MESSAGES), player=target.id, player_club=own.id, counter=counter)
         chains.append([approach, answer])
-        if money:
-            money.approach(approach, answer, others)
+        if not money.approach(approach, answer, others):
+            chains.pop()
+            general[:] = [a for a in general if a is not approach and a is not answer]
     other = r.choice(others)
     target = player_of(other)
     if target is not None:
@@ -422,23 +446,21 @@ def _actions(world):
     for kind in (119, 120, 121, 126):
         notice = add(general, kind, 0, read=r.random() < 0.5,
                      value=r.choice(others).id if kind in (119, 120) else r.choice(world.players).id)
-        if kind == 120 and money:
+        if kind == 120:
             # The club the notice bars from negotiations is the notice's own (the manager's transfer
             # restrictions name it).
             notice.club = notice.terms['value']
     mine = player_of(own)
     if mine is not None:
-        offer = add(general, 5, own.id, read=True, player=mine.id, wage=r.randrange(100, 5000),
-                    signing=r.randrange(0, 90), end=world.season + 3)
-        add(general, 4, own.id, read=True, value=mine.id)
-        if money:
-            money.contract(offer, mine.id)
-    offer = add(general, 6, own.id, read=True, player=world.players[-1].id, wage=r.randrange(100, 2000),
-                signing=r.randrange(0, 50), end=world.season + 1)
-    if money:
-        money.contract(offer, money.free_agent())
-    add(general, 111, own.id, read=True, player=r.choice(world.players).id, first=r.choice(others).id,
-        second=r.choice(others).id, message=r.choice(_MESSAGES))
+        offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
+                                 end=world.season + 3)
+        own_of_this_week(4, value=mine.id)
+        money.contract(offer, mine.id)
+    offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000),
+                             signing=r.randrange(0, 50), end=world.season + 1)
+    money.contract(offer, money.free_agent())
+    own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
+                     second=r.choice(others).id, message=r.choice(_MESSAGES))
 
     # A player is listed once: in an auction or on the transfer list.
     offered = set()
@@ -463,8 +485,9 @@ def _actions(world):
             bids.append(add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id,
                             auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
                             late_fee=r.randrange(0, 20)))
-        if money:
-            money.auction(listed, bids, bidders)
+        made = money.auction(listed, bids, bidders)
+        auction[:] = [a for a in auction if a not in bids or a in made]
+        bids = made
         end = r.choice((0, 122, 123, 124))
         closing = None
         if end == 124:
@@ -476,27 +499,33 @@ def _actions(world):
 
     for club in [own] + r.sample(others, min(3, len(others))):
         listed = player_of(club)
-        # (A world with edge values keeps its draws, the auctioned player listed as well.)
-        for _ in range(40 if money else 0):
+        for _ in range(40):
             if listed is None or not (listed.id in offered or on_loan(listed)):
                 break
             listed = player_of(club)
         listed = spare(club, listed)
-        if listed is not None and not (money and (listed.id in offered or on_loan(listed))):
+        if listed is not None and not (listed.id in offered or on_loan(listed)):
             offered.add(listed.id)
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
-            if money:
-                money.asking_price(status)
+            money.asking_price(status)
     _own_proposals(world, general, ident, stamp)
-    if money:
-        _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
+    _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
     return own, general, auction, listing
 
 
+def actions(world):
+    """(own club, general, auction and listing actions) of the file: made once per world, so that
+    the edge values' overlay (edge.py) can have them made before it changes what they were made
+    from."""
+    if getattr(world, '_pending_actions', None) is None:
+        world._pending_actions = _actions(world)
+    return world._pending_actions
+
+
 def build(world):
-    own, general, auction, listing = _actions(world)
+    own, general, auction, listing = actions(world)
     f = RecordFile('QVACTM.RFC')
     for block in (general, auction, listing):
         f.i32(1)

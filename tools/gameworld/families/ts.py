@@ -145,7 +145,7 @@ def _assignment(r):
                   r.randrange(0, 256), r.randrange(0, 256), r.randrange(0, 16)])
 
 
-def _actions(r, world, club, details, hire, money=None):
+def _actions(r, world, club, details, hire, money):
     out = []
 
     def add(kind, club_id, **terms):
@@ -185,8 +185,7 @@ def _actions(r, world, club, details, hire, money=None):
             exchange=exchange, appearances=r.randrange(0, 30), add_on=r.randrange(0, 500),
             wage=r.randrange(100, 3000), signing=r.randrange(0, 100), end=world.season + r.randrange(1, 5),
             message=r.choice(_MESSAGES))
-    if money is not None:
-        out = money.scale(club, details, out, others)
+    out = money.scale(club, details, out, others)
     return out
 
 
@@ -398,14 +397,26 @@ def _facts(sheet):
     }
 
 
+def sheets(world):
+    """The turn sheets of the clubs and the opponents' last match sheets, in file order: made once
+    per world, so that the edge values' overlay (edge.py) can have them made before it changes
+    what they were made from."""
+    if getattr(world, '_turn_sheets', None) is None:
+        world._turn_sheets = _sheets(world)
+    return world._turn_sheets
+
+
 def build(world):
+    return [(_write(sheet), _facts(sheet)) for sheet in sheets(world)]
+
+
+def _sheets(world):
     r = rng.make(world.seed, 'turnsheets')
     sq = squads(world)
     fixtures = _week_fixtures(world)
     # The injured and the banned, whom a manager leaves out where he can.
     unavailable = frozenset(rec.id for rec in sq.records if rec.kind == 'normal' and (rec.injury_days > 0 or rec.ban > 0))
-    # A world with edge values keeps the sheets' money as drawn.
-    money = None if world.edge_values else _SheetMoney(world, sq.hire)
+    money = _SheetMoney(world, sq.hire)
     out = []
     for index, club in enumerate(world.clubs):
         # Some managers have not saved a sheet this week.
@@ -417,7 +428,7 @@ def build(world):
         if index % 2 == 0:
             sheet.schedule = _schedule(r)
         sheet.actions = _actions(r, world, club, sq.details[club.id], sq.hire, money)
-        out.append((_write(sheet), _facts(sheet)))
+        out.append(sheet)
 
     # The opponents of the first club's matches of the week, else its league mates.
     first = world.clubs[0]
@@ -430,7 +441,7 @@ def build(world):
         sheet = Sheet('TS%d.TQV' % n, short, opponent.id, world.week - 1, world.season)
         sheet.matches.append(_match(r, 10000 + n, opponent, first.id, unavailable))
         sheet.unknown_tags = 1 if short else 0
-        out.append((_write(sheet), _facts(sheet)))
+        out.append(sheet)
     return out
 
 
