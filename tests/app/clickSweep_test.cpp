@@ -70,7 +70,7 @@ const knownClick knownClicks[] = {
     {pc::arrangeFriendly, "Any available opponent", expected::quiet, "the opponent is any available club already"},
     {pc::answerFriendly, "Week (a number)|Home|Away", expected::quiet, "an answer takes the proposal's week and venue: both choosers are shut"},
     {pc::scoutOverview, "(a number)", expected::quiet, "the RATING cells light but open nothing"},
-    // Lists of no row or one: a sort shows no change (the transfer summary lists: shortList).
+    // Lists of no row or one: a sort shows no change (the transfer summary lists: summaryOrder).
     {pc::scoutResultsFirst + 1, "RECOMMENDED PLAYERS|TEAM|POS|AGE|NAT|RATING|RECOMMENDATION", expected::quiet, "one row"},
 };
 // The clicks the sweep must make, so that a world without their case cannot let them go
@@ -114,12 +114,15 @@ const knownClick* findKnown(int32_t code, const std::string& text)
     return nullptr;
 }
 
-// Whether the page shown is a transfer summary list of no row or one, whose column titles sort
+// The players of the transfer summary list shown, in its order (none on another page): a column
+// title that moves none of them (a list of no row or one, or rows alike in that column) sorts
 // nothing the page would show changed.
-bool shortList()
+std::vector<int32_t> summaryOrder()
 {
-    const auto* list = dynamic_cast<const gfkPlayerList*>(appState.page);
-    return list && (!list->getPlayers() || !list->getPlayers()->next);
+    std::vector<int32_t> ids;
+    if (const auto* list = dynamic_cast<const gfkPlayerList*>(appState.page))
+        for (const spiller* p = list->getPlayers(); p; p = p->next) ids.push_back(p->getId());
+    return ids;
 }
 // The column titles of the transfer summary lists.
 const char* const summaryTitles =
@@ -373,6 +376,25 @@ struct sweepTally {
     int linksOpened = 0;
 };
 
+// The target as the page opened anew draws it: a click before may have reordered its rows (a sort
+// orders the store's lists, and the order stays), so its text where the page draws it now, nearest
+// to where it was (else where it was).
+target redrawn(const target& t)
+{
+    harness::mouseMove(-100, 0);
+    const pageTargets now = targetsOf(recordFrame());
+    const target* nearest = nullptr;
+    long least = 0;
+    for (const target& n : now.targets) {
+        const long distance = long(n.x - t.x) * (n.x - t.x) + long(n.y - t.y) * (n.y - t.y);
+        if (n.text == t.text && (!nearest || distance < least)) {
+            nearest = &n;
+            least = distance;
+        }
+    }
+    return nearest ? *nearest : t;
+}
+
 // Every target of the page of the code clicked once, on the page opened anew for each.
 void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
 {
@@ -388,7 +410,7 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
     tally.repeatsPastRoom += found.repeatsPastRoom;
     if (found.repeatsPastRoom > 0) tally.pagesPastRoom.push_back(code);
     if (targets.empty()) harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-nothingToClick");
-    const bool quietSorts = shortList();
+    const bool summary = dynamic_cast<const gfkPlayerList*>(appState.page) != nullptr;
     bool fresh = true, ownTabSeen = false;
     for (const target& t : targets) {
         const knownClick* known = findKnown(code, t.text);
@@ -401,13 +423,17 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
         std::vector<int> xs{t.x};
         if (t.chooser) xs = {t.area.x + t.area.width - 10, t.area.x + 10};
         outcome result = outcome::nothing;
+        bool unmoved = false;
         for (const int x : xs) {
             if (!fresh && !everyPage::openFresh(world, code)) {
                 ADD_FAILURE() << "page " << code << " did not open again";
                 break;
             }
+            const target at = fresh ? t : redrawn(t);
             fresh = false;
-            result = clickAndSee(code, x, t.y, t.area, tally.linksOpened);
+            const std::vector<int32_t> order = summaryOrder();
+            result = clickAndSee(code, x + at.x - t.x, at.y, at.area, tally.linksOpened);
+            unmoved = summary && summaryOrder() == order;
             if (result != outcome::nothing) break;
         }
         ++tally.counted[int(result)];
@@ -415,7 +441,7 @@ void sweepPage(const everyPage::world& world, int32_t code, sweepTally& tally)
         // The tab of the page shown is there already.
         const bool ownTab = t.tab && !ownTabSeen && result == outcome::nothing;
         ownTabSeen = ownTabSeen || ownTab;
-        if (result == outcome::nothing && !known && !ownTab && !(quietSorts && readsAs(summaryTitles, t.text))) {
+        if (result == outcome::nothing && !known && !ownTab && !(unmoved && readsAs(summaryTitles, t.text))) {
             ADD_FAILURE() << "page " << code << ": a click on \"" << t.text << "\" at (" << t.x << ", " << t.y
                           << ") shows nothing";
             harness::saveScreenshot("clickSweep-" + std::to_string(code) + "-dead");

@@ -481,6 +481,10 @@ def fitness_of(world):
     return sq._fitness
 
 
+# The youth players of a club's academy at least (their ids leave room for nine).
+_LEAST_ACADEMY = 6
+
+
 def _details(r, world, club, index, players_by_club):
     d = ClubDetails(club)
     d.tactics = [r.randrange(0, 16) for _ in range(13)]
@@ -513,6 +517,12 @@ def _details(r, world, club, index, players_by_club):
     youth_count = 0 if index == 2 else r.randrange(1, 7)
     # Youth players have negative ids: the reserves and the match files name them so.
     d.youth = [youth_player(r, world, -(club.id * 10 + k + 1)) for k in range(youth_count)]
+    # The reserve side is the first team's fringe and the academy: an academy holds the youth
+    # players (from a stream of its own) who make up a side with the fringe of a week, so that
+    # the first team's regulars seldom have to.
+    academy = rng.make(world.seed, 'academy/%d' % club.id)
+    while len(d.youth) < _LEAST_ACADEMY:
+        d.youth.append(youth_player(academy, world, -(club.id * 10 + len(d.youth) + 1)))
 
     slots = r.sample(range(1, 6), r.randrange(0, 6) if index != 0 else 3)
     for k, slot in enumerate(slots):
