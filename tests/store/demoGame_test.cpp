@@ -4542,6 +4542,32 @@ std::string goalkeepersRarelyComeOn(const loadedWorld& w)
     return out.text();
 }
 
+// A past club-season as the careers' rows hold it: the players' starts, its goalkeepers' among
+// them, and how many players and goalkeepers have rows there.
+struct pastClubSeason {
+    int32_t keeperStarts = 0, starts = 0, players = 0, keepers = 0;
+};
+
+// (club, season) -> its past club-season, of every club-season before this one.
+std::map<std::pair<int32_t, int32_t>, pastClubSeason> pastClubSeasons(const loadedWorld& w)
+{
+    std::map<std::pair<int32_t, int32_t>, pastClubSeason> seasons;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || p->isRetired()) continue;
+        std::set<std::pair<int32_t, int32_t>> counted;
+        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+            if (r.season >= w.season || r.club <= 0) continue;
+            pastClubSeason& c = seasons[{r.club, r.season}];
+            (p->isGoalkeeper() ? c.keeperStarts : c.starts) += r.apps;
+            if (counted.insert({r.club, r.season}).second) {
+                ++c.players;
+                c.keepers += p->isGoalkeeper();
+            }
+        }
+    }
+    return seasons;
+}
+
 // A past season's starts at a club as a squad makes them: the goalkeepers' starts in their career
 // rows there together no more than the club's matches that season (one in goal a match), and all
 // its players' starts no more than eleven a match; a club-season whose rows hold a squad (sixteen
@@ -4550,22 +4576,8 @@ std::string goalkeepersRarelyComeOn(const loadedWorld& w)
 std::string pastSquadsStartElevenAMatch(const loadedWorld& w)
 {
     constexpr int32_t pastCupMatches = 4 + 6 + 3;
-    struct clubSeason {
-        int32_t keeperStarts = 0, starts = 0, players = 0;
-    };
-    std::map<std::pair<int32_t, int32_t>, clubSeason> seasons;  // (club, season)
-    for (const auto& [id, p] : w.players) {
-        if (id <= 0 || p->isRetired()) continue;
-        std::set<std::pair<int32_t, int32_t>> counted;
-        for (const careerRow& r : careerRowsOf(*p, w.season)) {
-            if (r.season >= w.season || r.club <= 0) continue;
-            clubSeason& c = seasons[{r.club, r.season}];
-            (p->isGoalkeeper() ? c.keeperStarts : c.starts) += r.apps;
-            c.players += counted.insert({r.club, r.season}).second;
-        }
-    }
     offences out;
-    for (const auto& [key, c] : seasons) {
+    for (const auto& [key, c] : pastClubSeasons(w)) {
         const lagstats* row = historyRow(w.club(key.first), key.second);
         if (!row) continue;
         const int32_t rounds = row->getHistoryPlayed(), matches = rounds + pastCupMatches;
@@ -4574,6 +4586,18 @@ std::string pastSquadsStartElevenAMatch(const loadedWorld& w)
             out.add(w.clubName(key.first), " season ", key.second, ": ", c.players, " players start ", starts,
                     " times, its goalkeepers ", c.keeperStarts, ", in ", rounds, " league rounds and a cup run");
     }
+    return out.text();
+}
+
+// A club has two or three goalkeepers in a season, another out on loan now and then, and one more
+// when one comes or goes within it: no past club-season's career rows hold more than five.
+std::string pastSquadsHoldFewGoalkeepers(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [key, c] : pastClubSeasons(w))
+        if (c.keepers > 5)
+            out.add(w.clubName(key.first), " season ", key.second, ": ", c.keepers, " goalkeepers of ", c.players,
+                    " players");
     return out.text();
 }
 
@@ -4912,6 +4936,7 @@ const invariant invariants[] = {
     {"managerTransfersAreHisClubsDeals", managerTransfersAreHisClubsDeals},
     {"goalkeepersRarelyComeOn", goalkeepersRarelyComeOn},
     {"pastSquadsStartElevenAMatch", pastSquadsStartElevenAMatch},
+    {"pastSquadsHoldFewGoalkeepers", pastSquadsHoldFewGoalkeepers},
     {"formFromTheLastMatches", formFromTheLastMatches},
     {"ownClubOffersItsFringe", ownClubOffersItsFringe},
     {"noneBothOfferedAndSought", noneBothOfferedAndSought},

@@ -160,6 +160,67 @@ def career_path(r, world, rec, home, clubs, with_loan=False, one_club=False):
     return history
 
 
+# The goalkeepers a club has in a season at most: its two or three, one lent out, and one that
+# came or went within it.
+MOST_KEEPERS_A_SEASON = 5
+
+
+def is_career_keeper(rec):
+    return rec.kind in ('normal', 'free') and rec.history and role_of(rec) == 'keeper'
+
+
+def keeper_seasons(records, held=None, step=1):
+    """(club id, season) -> the goalkeepers of records whose careers hold a spell there that
+    season; with held, those of records added to it (step 1) or taken from it (step -1)."""
+    held = {} if held is None else held
+    for rec in records:
+        if is_career_keeper(rec):
+            for key in set((e.club, e.season) for e in rec.history):
+                held[key] = held.get(key, 0) + step
+    return held
+
+
+def spread_keepers(world, records):
+    """No club-season of the careers holds more goalkeepers than a club has in a season: a keeper's
+    spell at a club that has its goalkeepers in a season of the spell goes to a club with room for
+    him in all its seasons, none of the clubs of the spells next to it (a stream of its own;
+    careers chose their clubs blind to who else played there). Spells at the clubs that hold him
+    now stay (his club, the club that lent him), and so does the seller's of a move the transfer
+    list names (transfers.end_spell); a free agent's club that released him is any club."""
+    r = rng.make(world.seed, 'career-keepers')
+    keepers = [rec for rec in records if is_career_keeper(rec)]
+    held = keeper_seasons(keepers)
+    for rec in keepers:
+        h = rec.history
+        fixed = {rec.club} | ({rec.loan[0]} if rec.loan else set())
+        if h[-1].season >= world.season or getattr(h[-1], 'listed_move', False):
+            fixed.add(h[-1].club)
+        runs = []       # [first index, last index] of each run of entries at one club
+        for k, e in enumerate(h):
+            if runs and h[runs[-1][1]].club == e.club:
+                runs[-1][1] = k
+            else:
+                runs.append([k, k])
+        for n, (first, last) in enumerate(runs):
+            club = h[first].club
+            seasons = set(e.season for e in h[first:last + 1])
+            if club in fixed or all(held[(club, season)] <= MOST_KEEPERS_A_SEASON for season in seasons):
+                continue
+            near = {h[runs[m][0]].club for m in (n - 1, n + 1) if 0 <= m < len(runs)} | {club} | fixed
+            for _ in range(50):
+                other = world.clubs[int(r.random() * len(world.clubs))].id
+                if other not in near and all(held.get((other, season), 0) < MOST_KEEPERS_A_SEASON
+                                             for season in seasons):
+                    break
+            else:
+                continue
+            for e in h[first:last + 1]:
+                e.club = other
+            for season in seasons:
+                held[(club, season)] -= 1
+                held[(other, season)] = held.get((other, season), 0) + 1
+
+
 def lent_out_and_back(rec, borrower, season):
     """The entries of a loan out this season from which he is back at his club: his club's entry of
     the season carries the loan, the borrower's none (back for nothing), and the one of his return
@@ -316,12 +377,13 @@ def _fit_squad(r, spells, shares, matches, back, first_choice):
         most = min(shares[k], left)
         apps[k] = int(most * ((0.8 + 0.2 * r.random()) if n == 0 else (0.3 + 0.6 * r.random())))
         left -= apps[k]
-    # Outfield starts scaled to ten a match: down at once, up in a few passes past the spells
-    # that reach their matches; then whole starts, the largest fractions rounded up.
+    # Outfield starts scaled to ten a match: down at once, up in passes past the spells that reach
+    # their matches (each pass meets the budget or fills one spell more, so they end); then whole
+    # starts, the largest fractions rounded up.
     budget = (_STARTERS - 1) * matches
     want = {k: float(apps[k]) for k in outfield}
     room = [k for k in outfield if apps[k]]
-    for _ in range(4):
+    for _ in range(len(outfield) + 1):
         total, free = sum(want.values()), sum(want[k] for k in room)
         if abs(total - budget) < 0.5 or not free:
             break

@@ -801,6 +801,7 @@ def _season_figures(world, sq):
     from . import transfers
     transfers.career_fees(world, sq)
     sq.transfers = transfers.draw(world, sq, transfers.first_appearances(world, s, plans))
+    careers.spread_keepers(world, sq.records)
     transfers.future_payments(world, sq)
     _adaptation(world, sq)
     careers.fit_past(world, sq)

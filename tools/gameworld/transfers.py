@@ -85,6 +85,8 @@ class _Draw:
         self.weeks = transfer_weeks(world)
         self.sections = [(week, season, []) for week, season in self.weeks]
         self.bills = None           # club id -> wage bill (euro a week)
+        # (club id, season) -> the goalkeepers the careers hold there (careers.keeper_seasons).
+        self.keepers = careers.keeper_seasons(sq.records)
 
     def affordable(self, rec, fee):
         """Whether the club he plays for could pay the fee (thousands) for him: no more than
@@ -118,14 +120,31 @@ class _Draw:
         return None
 
     def seller_for(self, rec):
-        """A club other than his own and other than the one he came to it from."""
+        """A club other than his own and other than the one he came to it from (one with room for
+        a goalkeeper in the seasons of his spell, for one: keeper_room)."""
         clubs = self.world.clubs
         before = _club_before_spell(rec)
         for _ in range(20):
             c = clubs[int(self.r.random() * len(clubs))]
-            if c.id != rec.club and c.id != before:
+            if c.id != rec.club and c.id != before and self.keeper_room(rec, c.id):
                 return c.id
-        return next((c.id for c in clubs if c.id != rec.club), -1)
+        return next((c.id for c in clubs if c.id != rec.club and self.keeper_room(rec, c.id)),
+                    next((c.id for c in clubs if c.id != rec.club), -1))
+
+    def keeper_room(self, rec, club):
+        """Whether the club, selling him, holds no more goalkeepers than a club has in a season
+        (careers.MOST_KEEPERS_A_SEASON) in the seasons of his spell at his club, which become
+        his spell there (end_spell); any club has room for an outfield player."""
+        if not careers.is_career_keeper(rec):
+            return True
+        seasons = set(e.season for e in rec.history if e.club == rec.club) or {self.world.season - 1, self.world.season}
+        return all(self.keepers.get((club, season), 0) < careers.MOST_KEEPERS_A_SEASON for season in seasons)
+
+    def rewrite(self, rec, change):
+        """change() rewrites his career; the goalkeepers held by club and season follow it."""
+        careers.keeper_seasons([rec], self.keepers, -1)
+        change()
+        careers.keeper_seasons([rec], self.keepers, 1)
 
     def list_move(self, index, rec, seller, fee, flags):
         self.moved.add(rec.id)
@@ -222,7 +241,7 @@ def draw(world, sq, first):
             season = d.weeks[index][1]
         else:
             season = world.season
-        _loan_from(rec, parent, season)
+        d.rewrite(rec, lambda: _loan_from(rec, parent, season))
 
     # The first club's deals in this season's first week (else the first section listed), so
     # that its season's totals hold them: a player bought from the last club and one sold to it.
@@ -288,7 +307,7 @@ def _last_week_moves(world, d, records):
     while wanted > 0 and pool:
         rec = pool.pop(int(r.random() * len(pool)))
         before = _club_before_spell(rec)
-        sellers = [c.id for c in clubs if c.id not in (rec.club, before)]
+        sellers = [c.id for c in clubs if c.id not in (rec.club, before) and d.keeper_room(rec, c.id)]
         if not sellers:
             continue
         seller = sellers[int(r.random() * len(sellers))]
@@ -307,8 +326,8 @@ def _bought(rec, seller, fee, season, d, flags):
     if seller < 0:
         # The club his career ends at, unless that is the club he plays for now (or he has none).
         last = rec.history[-1].club if rec.history else -1
-        club = last if last > 0 and last != rec.club else d.seller_for(rec)
-    end_spell(rec, club, season, fee, flags)
+        club = last if last > 0 and last != rec.club and d.keeper_room(rec, last) else d.seller_for(rec)
+    d.rewrite(rec, lambda: end_spell(rec, club, season, fee, flags))
 
 
 def _loan_from(rec, parent, season):
