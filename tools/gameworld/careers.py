@@ -358,6 +358,37 @@ def fit_past(world, sq):
         for rec, e in groups[key]:
             e.continental_cup = cup
             e.continental_goals = sum(1 for _ in range(e.cup_goals) if split.random() < continental_share[key])
+    _continental_top_scorers(world, h, groups, tops)
+
+
+# A past European cup's top scorer: goals of his on the scale of a finalist's nine matches there.
+_CONTINENTAL_HAUL = (4, 7)
+
+
+def _continental_top_scorers(world, h, groups, tops):
+    """Each past season of a European cup has a top scorer as football's have: of the finalists'
+    forwards and midfielders that season, the one with most goals (not a league's top scorer,
+    whose goals were the league's) scored four to seven of them in it, as many as he has (a stream
+    of its own). The split of cup goals leaves each man a few at most, so the cup's all-time list
+    would hold none of a past season's above this season's scorers."""
+    r = rng.make(world.seed, 'career-continental-top-scorers')
+    for cup in world.cups:
+        if cup.nation != EUROPEAN_NATION:
+            continue
+        for season in h.seasons:
+            final = h.finals.get((cup.id, season))
+            if final is None:
+                continue
+            haul = _CONTINENTAL_HAUL[0] + int(r.random() * (_CONTINENTAL_HAUL[1] - _CONTINENTAL_HAUL[0] + 1))
+            spells = [(rec, e) for club in (final.winner, final.runner_up)
+                      for rec, e in groups.get((club.id, season), ())
+                      if e.continental_cup == cup.id and role_of(rec) in ('forward', 'midfielder') and
+                      (rec.id, club.id, season) not in tops]
+            if not spells:
+                continue
+            rec, e = max(spells, key=lambda item: (item[1].goals, -item[0].id))
+            e.continental_goals = max(e.continental_goals, min(e.goals, haul))
+            e.cup_goals = max(e.cup_goals, e.continental_goals)
 
 
 def _fit_squad(r, spells, shares, matches, back, first_choice):
