@@ -174,10 +174,11 @@ def weekly_upkeep(capacity, levels):
 
 def fee_near(value, share):
     """A fee (thousands) of share x the value, rounded as clubs quote fees: to 50 000 above a
-    million, to 10 000 below; at least 10 000."""
+    million, to 10 000 above 100 000, to 1 000 below (a step of a twentieth of the fee at most
+    from 100 000 on, so a share of a small man's value stays that share); at least 1 000."""
     fee = value * share
-    step = 50 if fee >= 1000 else 10
-    return max(10, int(fee / step + 0.5) * step)
+    step = 50 if fee >= 1000 else 10 if fee >= 100 else 1
+    return max(1, int(fee / step + 0.5) * step)
 
 
 def add_on_fee(fee, share):
@@ -335,6 +336,12 @@ _SMALLEST_GROUND = 2500
 # the facilities' upkeep each takes, and the lowest level a club keeps.
 _FACILITY_WEIGHTS = (0.3, 0.35, 0.2, 0.15)
 _FACILITY_FLOOR = (1, 1, 0, 1)
+# A club's wages are its largest cost: its players earn a quarter more at least than the smallest
+# ground and the least facilities cost a week (euro), however weak the squad its table place and
+# its draws give it.
+_LEAST_UPKEEP = facility_maintenance(1, _SMALLEST_GROUND) + sum(
+    facility_maintenance(kind, floor) for kind, floor in zip((2, 3, 4, 5), _FACILITY_FLOOR))
+LEAST_WAGE_BILL = 1.25 * _LEAST_UPKEEP
 
 
 def ticket_price(level):
@@ -438,12 +445,20 @@ def rate_scouts(world, sq):
                 scout.rating = max(scout.rating, centre - _SCOUT_SPREAD)
 
 
+# A scout out of work is rated this much above the best a top-division club employs at most: a
+# better one would be in work there.
+_HIRE_ABOVE_THE_TOP = 5
+
+
 def rate_hire(world, sq):
     """The scouts for hire rated about an ordinary scout, few of them better than the clubs' best
-    (a stream of its own)."""
+    and none by much (a stream of its own; after the clubs' scouts are rated)."""
     r = rng.make(world.seed, 'hire-ratings')
+    top = [scout.rating for club in world.clubs if club.league.level == 0
+           for scout in (sq.details[club.id].scouts if club.id in sq.details else ())]
+    most = max(top) + _HIRE_ABOVE_THE_TOP if top else _SCOUT_RANGE[1]
     for scout in sq.hire:
-        scout.rating = _scout_rating(r, *_HIRE_RATING)
+        scout.rating = min(most, _scout_rating(r, *_HIRE_RATING))
 
 
 def _sponsors_on_scale(world, club, d, bill):
@@ -605,6 +620,14 @@ def fill(world, sq):
         centre = _club_rating(s, club, r)
         for rec in sq.records_of(club):
             _fill_player(rec, centre, r)
+        # A squad too weak to be paid more than its ground costs is no professional club's: drawn
+        # again a rating point better (from streams of their own) until it is.
+        lift = 0
+        while sum(rec.wage for rec in sq.records_of(club)) < LEAST_WAGE_BILL and lift < 20:
+            lift += 1
+            again = rng.make(world.seed, 'player-money/%d/%d' % (club.id, lift))
+            for rec in sq.records_of(club):
+                _fill_player(rec, centre + lift, again)
     free_level = _division_rating(1)
     for rec in sq.records:
         if rec.kind == 'free':
