@@ -146,6 +146,19 @@ USUAL_FORMATION = 0.8
 # goalkeepers never in open play.
 SCORING = (0.0, 0.18, 0.6, 1.6)
 ASSISTING = (0.0, 0.35, 1.0, 0.8)
+# The most shots (his goals among them) a defender takes in a match, and anybody else.
+_MOST_SHOTS_OF_A_DEFENDER = 3
+_MOST_SHOTS_OF_A_MAN = 8
+
+
+def most_shots(world, pid, code):
+    """The most shots the player takes in a match in the place of the position code: a defender
+    (by the place or his own position) three, anybody else eight."""
+    natural = getattr(world, '_natural_lines', None)
+    if natural is None:
+        natural = world._natural_lines = {p.id: LINE_OF.get(p.position, 2) for p in world.players}
+    defender = LINE_OF.get(code) == 1 or natural.get(pid) == 1
+    return _MOST_SHOTS_OF_A_DEFENDER if defender else _MOST_SHOTS_OF_A_MAN
 
 
 def fit(player_code, slot_code):
@@ -886,11 +899,16 @@ def plan_of(world, fixture, clubs):
 
     sides_normal = [side for side, extra in kinds if not extra]
     sides_extra = [side for side, extra in kinds if extra]
+    scored = {}
     for side, minute in list(zip(sides_normal, normal_minutes)) + list(zip(sides_extra, extra_minutes)):
         s = plan.sides[side]
         players = on_field_at(side, minute) or \
             [(pid, code) for pid, code in zip(s.ids[1:ON_FIELD], s.positions[1:ON_FIELD]) if pid != 0]
+        # A goal is a shot: nobody scores past the shots a man of his place takes in a match.
+        players = [(pid, code) for pid, code in players
+                   if scored.get(pid, 0) < most_shots(world, pid, code)] or players
         scorer = weighted(r, players, SCORING)
+        scored[scorer] = scored.get(scorer, 0) + 1
         mates = [(pid, code) for pid, code in players if pid != scorer]
         penalty = r.random() < 0.1
         assist = weighted(r, mates, ASSISTING) if mates and not penalty and r.random() < 0.7 else None

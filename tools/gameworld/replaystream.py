@@ -28,7 +28,7 @@ Coordinates are pitch units: x 0-112 goal line to goal line, y 0-74 across; the 
 import struct
 
 from . import rng
-from .matchplay import ON_FIELD, SIDE_PLAYERS, LINES, SCORING
+from .matchplay import ON_FIELD, SIDE_PLAYERS, LINES, SCORING, most_shots
 from .world import LINE_OF
 
 LENGTH, WIDTH = 112, 74
@@ -152,6 +152,7 @@ class _Writer:
         self.goal_just_scored = False
         self.in_play = False        # a period is being played (the shoot-out and after are not)
         self.minute_work = None     # called at every minute's end while in play
+        self.on_pass = None         # called with the passer's slot and whether it found his side
 
     # Bytes ----------------------------------------------------------------------------------
     def ev(self, op, *operands):
@@ -207,9 +208,12 @@ class _Writer:
         if self.last_passer != -1 and not restart:
             counts = self.acc.player(self.occupant.get(self.last_passer, 0))
             counts.passes += 1
-            if side_of(self.last_passer) == side_of(slot):
+            completed = side_of(self.last_passer) == side_of(slot)
+            if completed:
                 counts.completed += 1
                 self.assist = self.last_passer
+            if self.on_pass:
+                self.on_pass(self.last_passer, completed)
         self.last_passer = -1
 
     def _count_shot(self, kind):
@@ -501,16 +505,26 @@ _HEADING = (0.0, 0.8, 0.7, 1.3)
 # possession, and how much each second above (or below) that share adds (or takes).
 _LOSE = 0.03
 _LOSE_PER_SECOND = 0.005
-# Of the passes that go to the other side, the share a player of it cuts out: a side makes some
-# 10-15 interceptions a match.
+# Of the passes that go to the other side, the share a player of it cuts out. A side cuts out
+# some 5-25 passes a match: a number for each side drawn about 12 and kept to 8-20, which its
+# interceptions follow within two or three (every pass to it is cut out while it is more than two
+# behind that pace over the minutes played, none while it is more than two ahead); a man cuts out
+# seven at most.
 _CUT_OUT = 0.22
+_INTERCEPTIONS = (12.0, 3.5, 8, 20)
+_INTERCEPTIONS_LEEWAY = 2
+_MOST_INTERCEPTIONS = 7
 # The chance per move that the man on the ball passes it (else he carries it on), and the chance
 # that a pass of open play goes astray to the other side, by the passer's line.
 _PASS = 0.27
 _PASS_FAILS = (0.16, 0.08, 0.14, 0.24)
-# The most shots a defender takes in a match, and anybody else.
-_MOST_SHOTS_OF_A_DEFENDER = 3
-_MOST_SHOTS_OF_A_MAN = 8
+# The share of its passes each line completes over a match, by the passer's line (goalkeeper,
+# defence, midfield, attack; a goalkeeper's long balls go as the chance has them): a pass of open
+# play goes astray, or finds its man, whenever the other would take the line's passes more than
+# two away from that share, so a side's forwards complete fewer of theirs than its defenders in
+# every match.
+_COMPLETED = (None, 0.86, 0.8, 0.7)
+_COMPLETED_LEEWAY = 2
 # A planned moment waits at most this long for its side to have the ball.
 _WAIT_FOR_THE_BALL = 90
 # A foul planned for a card is due this many seconds before it at the latest (it may wait for the
@@ -533,7 +547,14 @@ class _Match:
         # Which passes to the other side a player cuts out (the viewer counts those), apart from
         # the match's other draws.
         self.cut_out = rng.make(world.seed, 'interceptions/%d' % plan.fixture.number)
+        mean, spread, low, high = _INTERCEPTIONS
+        self.cut_target = [max(low, min(high, self.cut_out.gauss(mean, spread))) for _ in (0, 1)]
+        self.cuts = [0, 0]
+        self.length = EXTRA_END if plan.extra_time else FULL_TIME
+        # Per side, per line of the passer's place: [passes completed, passes].
+        self.line_passes = [[[0, 0] for _ in range(4)] for _ in (0, 1)]
         self.w = _Writer(plan)
+        self.w.on_pass = self.count_pass
         self.clubs = clubs
         self.period = 1
         self.progress = 0.5         # of the side on the ball towards the goal it attacks, 0-1
@@ -550,7 +571,9 @@ class _Match:
         self.share = [facts['possession'][0] / 100.0, facts['possession'][1] / 100.0]
         # Over extra time a player's passes stay what a match's are.
         self.pass_rate = _PASS * (0.8 if plan.extra_time else 1.0)
-        self.shots_of = {}          # player id -> shots taken
+        self.shots_of = {}          # player id -> shots taken, his goals among them
+        for g in plan.goals:
+            self.shots_of[g.scorer] = self.shots_of.get(g.scorer, 0) + 1
         self._outfield = None       # per side the outfield slots on the field (outfield)
         self.world = world
         self.run_rate = {}          # player id -> pitch units a second his distance run comes to
@@ -729,11 +752,28 @@ class _Match:
                 x = out if self.attacks_far(side) else LENGTH - out
                 self.w.run(keeper, x, WIDTH // 2 + r.randrange(-7, 8))
 
+    def pass_line(self, slot):
+        return 0 if slot % 20 == 1 else self.line_of_slot(slot)
+
+    def count_pass(self, slot, completed):
+        tally = self.line_passes[side_of(slot)][self.pass_line(slot)]
+        tally[0] += completed
+        tally[1] += 1
+
     def pass_fails(self, slot, progress):
-        """The chance that the pass of the slot's player goes to the other side: more for a
-        forward (or a goalkeeper's long ball) than for a defender, more in the attacking third."""
-        line = 0 if slot % 20 == 1 else self.line_of_slot(slot)
-        return _PASS_FAILS[line] + (0.06 if progress > 2 / 3 else -0.03 if progress < 1 / 3 else 0.0)
+        """Whether the pass of open play of the slot's player goes to the other side: by a chance
+        more for a forward (or a goalkeeper's long ball) than for a defender, more in the attacking
+        third; for certain, or never, where the other would take his line's passes past its share
+        (_COMPLETED)."""
+        line = self.pass_line(slot)
+        share = _COMPLETED[line]
+        if share is not None:
+            done, passes = self.line_passes[side_of(slot)][line]
+            if done + 1 - share * (passes + 1) > _COMPLETED_LEEWAY:
+                return True
+            if done - share * (passes + 1) < -_COMPLETED_LEEWAY:
+                return False
+        return self.r.random() < _PASS_FAILS[line] + (0.06 if progress > 2 / 3 else -0.03 if progress < 1 / 3 else 0.0)
 
     def pass_cell(self):
         return self.ball_x(), self.r.randrange(4, WIDTH - 4)
@@ -745,12 +785,19 @@ class _Match:
 
     def intercept(self, slot):
         """The holder's pass goes to slot, a player of the other side: now and then one he cuts
-        out (an interception), else a pass that was his to collect."""
+        out (an interception), else a pass that was his to collect. The side's interceptions keep
+        to its pace (_INTERCEPTIONS); a man who has cut out his most makes no more."""
         x, y = self.pass_cell()
         self.w.kick(8, x, y)
-        if self.cut_out.random() < _CUT_OUT:
+        side = side_of(slot)
+        counts = self.w.acc.player(self.w.occupant.get(slot, 0))
+        pace = self.cut_target[side] * min(1.0, self.w.t / float(self.length))
+        chance = 1.0 if self.cuts[side] < pace - _INTERCEPTIONS_LEEWAY else \
+            0.0 if self.cuts[side] > pace + _INTERCEPTIONS_LEEWAY else _CUT_OUT
+        if self.cut_out.random() < chance and counts.interceptions < _MOST_INTERCEPTIONS:
             self.w.ev(62, slot)
-            self.w.acc.player(self.w.occupant.get(slot, 0)).interceptions += 1
+            counts.interceptions += 1
+            self.cuts[side] += 1
         self.w.receive(slot)
         self.progress = 1 - self.progress
 
@@ -830,7 +877,7 @@ class _Match:
         elif roll < lose + self.pass_rate:
             self.progress = self.next_progress(side, 0.2)
             mate = self.pick(side, _RECEIVING, exclude=(w.holder,), keeper=self.progress < 0.3)
-            if r.random() < self.pass_fails(w.holder, a):
+            if self.pass_fails(w.holder, a):
                 self.intercept(self.pick(other, _WINNING_BACK, keeper=self.progress > 0.8))
             else:
                 self.pass_to(mate, fast=r.random() < 0.3)
@@ -954,22 +1001,23 @@ class _Match:
         self.track_zone()
 
     def shots_left(self, slot):
-        """Whether the man in the slot may shoot again: a defender (by his place or his own
-        position) three times a match, anybody eight."""
+        """Whether the man in the slot may shoot again: his goals and shots so far short of the
+        most a man of his place takes in a match (matchplay.most_shots)."""
         pid = self.w.occupant[slot]
-        natural = getattr(self.world, '_natural_lines', None)
-        if natural is None:
-            natural = self.world._natural_lines = {p.id: LINE_OF.get(p.position, 2) for p in self.world.players}
-        defender = self.line_of_slot(slot) == 1 or natural.get(pid) == 1
-        return self.shots_of.get(pid, 0) < (_MOST_SHOTS_OF_A_DEFENDER if defender else _MOST_SHOTS_OF_A_MAN)
+        side = self.plan.sides[side_of(slot)]
+        return self.shots_of.get(pid, 0) < most_shots(self.world, pid, side.positions[slot % 20 - 1])
 
     def to_shooter(self, side):
         w, r = self.w, self.r
-        # By line, and less for each shot he has had.
+        # By line, and less for each shot he has had; a man who has had his shots has no more
+        # (any who has some left when no line weighs).
         slots = self.outfield(side)
         weights = [SCORING[self.line_of_slot(s)] * 0.7 ** self.shots_of.get(w.occupant[s], 0) * self.shots_left(s)
                    for s in slots]
-        shooter = r.choices(slots, weights)[0] if slots and sum(weights) > 0 else self.pick(side, SCORING)
+        if slots and sum(weights) > 0:
+            shooter = r.choices(slots, weights)[0]
+        else:
+            shooter = r.choice([s for s in slots if self.shots_left(s)] or slots or [self.pick(side, SCORING)])
         self.shots_of[w.occupant[shooter]] = self.shots_of.get(w.occupant[shooter], 0) + 1
         self.runs(2)
         if w.holder != shooter:
@@ -1148,7 +1196,8 @@ class _Match:
                 continue
             counts = w.acc.player(pid)
             w.settle(slot, w.clock)
-            wanted = self.run_rate[pid] * (w.t + 1 - self.on_since.get(pid, 0))
+            # The viewer counts a substitute's minutes from the whole minute he came on in.
+            wanted = self.run_rate[pid] * (w.t + 1 - self.on_since.get(pid, 0) // 60 * 60)
             while counts.distance + (counts.bonus + 0.5) * DISTANCE_BONUS <= wanted:
                 w.ev(54, slot)
                 counts.bonus += 1
