@@ -97,6 +97,17 @@ private:
     std::vector<std::string> lines;
 };
 
+// Whether the mean of n values (sum: their sum) lies in football's range for a season's mean,
+// give or take four standard errors of a sample of n (spread: one value's standard deviation in
+// football): a few weeks' matches are a small sample whose mean strays from any season's, a
+// season's hundreds of matches are not; four errors, as the table runs over many worlds.
+bool meanInRange(double sum, int64_t n, double low, double high, double spread)
+{
+    if (n <= 0) return true;
+    const double mean = sum / double(n), slack = 4 * spread / std::sqrt(double(n));
+    return mean >= low - slack && mean <= high + slack;
+}
+
 // A club's season as its fixtures give it, in one kind of match.
 struct tally {
     int32_t played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
@@ -1891,8 +1902,9 @@ std::string financesAddUp(const loadedWorld& w)
     return out.text();
 }
 
-// Scores a real season has: some one to four goals a league match on average, and no club's own
-// record of goals in a match above its league's record.
+// Scores a real season has: some one and a half to four goals a league match on average (give or
+// take a sample's spread: a match's goals vary by some 1.7), and no club's own record of goals in a
+// match above its league's record.
 std::string scoresOfARealSeason(const loadedWorld& w)
 {
     offences out;
@@ -1904,7 +1916,7 @@ std::string scoresOfARealSeason(const loadedWorld& w)
                 ++matches;
             }
     // Each match is counted from both sides.
-    if (matches > 0 && (goals * 1000 / matches * 2 < 1500 || goals * 1000 / matches * 2 > 4000))
+    if (!meanInRange(double(goals), matches / 2, 1.5, 4, 1.7))
         out.add(goals, " goals in ", matches / 2, " league matches");
     for (const turnering* l : w.leagues)
         for (const lag* c : w.clubsOf(*l))
@@ -2475,8 +2487,9 @@ std::string noGoalkeeperScores(const loadedWorld& w)
 // shots, 0-20 corners, 4-30 free kicks, no more penalties than goals, possession 25-75 % and the
 // three thirds of the pitch 10-75 %, each pair of shares making 100. Over all the matches, as a
 // league's season averages run: 9-16 shots a side, 28-45 % of them on target, 3.5-6.5 corners and
-// 9-16 free kicks, and sides that differ (some under 8 shots and some over 18, possession under 40 %
-// and over 60 %, as in any season).
+// 9-16 free kicks (give or take a sample's spread: a side's shots vary by some 5 a match, its
+// corners by 3, its free kicks by 3.5), and sides that differ (some under 8 shots and some over 18,
+// possession under 40 % and over 60 %, as in any season).
 std::string matchFactsInFootballRanges(const loadedWorld& w)
 {
     offences out;
@@ -2514,8 +2527,8 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
             out.add(name, ": thirds ", m->territory[0], " / ", m->territory[1], " / ", m->territory[2]);
     }
     if (sides == 0) return "no played match";
-    if (shots < 9 * sides || shots > 16 * sides || onTarget * 100 < 28 * shots || onTarget * 100 > 45 * shots ||
-        corners * 10 < 35 * sides || corners * 10 > 65 * sides || freeKicks < 9 * sides || freeKicks > 16 * sides)
+    if (!meanInRange(shots, sides, 9, 16, 5) || !meanInRange(onTarget, shots, 0.28, 0.45, 0.5) ||
+        !meanInRange(corners, sides, 3.5, 6.5, 3) || !meanInRange(freeKicks, sides, 9, 16, 3.5))
         out.add(sides, " sides take ", shots, " shots (", onTarget, " on target), ", corners, " corners and ", freeKicks,
                 " free kicks");
     if (sides >= 100 && (fewShots == 0 || manyShots == 0 || littleBall == 0 || muchBall == 0))
@@ -4654,8 +4667,10 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
 
 // An injury keeps a player out as long as football knows it to for its kind (the player page's
 // name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
-// torn knee ligament most of a season. Long injuries are rare: no more than one injured man in five
-// is out for more than three months (two at least allowed, as a world holds few injuries).
+// torn knee ligament most of a season. Long injuries are rare: of the injured men, no more than one
+// in five is out for more than three months (a club's injury list holds about that share at any
+// time, more than the injuries that befall men do, as a long one stays on the list longer), give
+// or take a sample's spread: a tiny world's eight injured men are a small sample.
 std::string injuriesLastAsTheirKind(const loadedWorld& w)
 {
     struct kind {
@@ -4685,7 +4700,7 @@ std::string injuriesLastAsTheirKind(const loadedWorld& w)
             out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
                     " days");
     }
-    if (longOnes > std::max(2, injured / 5))
+    if (!meanInRange(longOnes, injured, 0, 0.2, 0.4))
         out.add(longOnes, " of the ", injured, " injured men out for more than three months");
     return out.text();
 }
