@@ -1044,10 +1044,13 @@ def _facts(seed, plan):
         play.blocked[s] = blocked
         corners[s] = _clamp(int(round(5 + 2.2 * edge + r.gauss(0, 2.2))), 0, 14)
     for s in (0, 1):
-        # The free kicks a side is given: the other side's fouls and offsides.
+        # The free kicks a side is given: the other side's fouls and offsides. A side's fouls and
+        # the penalties it gives away are tackles it lost, half of its most at most: it wins half
+        # its tackles at least.
         free_kicks[s] = _clamp(int(round(12 + r.gauss(0, 3))), 6, 22)
         play.offsides[1 - s] = min(r.choice((0, 1, 1, 2, 2, 3, 4)), free_kicks[s] - 5)
-        play.fouls[1 - s] = free_kicks[s] - play.offsides[1 - s]
+        play.fouls[1 - s] = min(free_kicks[s] - play.offsides[1 - s], MOST_TACKLES // 2 - penalties[s])
+        free_kicks[s] = play.fouls[1 - s] + play.offsides[1 - s]
     for s in (0, 1):
         # The tackles a side loses are its fouls, the penalties it gives away and a few duels (a
         # side that fouls seldom loses more of them: seven at least in all); it wins some 53-67 %
