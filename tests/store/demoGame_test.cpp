@@ -3891,7 +3891,8 @@ int32_t competitionAggregate(const turnering& t)
 // highest aggregate of the club's history page lies within the biggest win (the highest aggregate)
 // of the competition it was played in, as that competition's statistics page shows them over its
 // seasons: a past season's in the club's league, this season's in the league or cup of that week's
-// match with that score.
+// match with that score (for the highest aggregate, a match on neutral ground too: it is no home or
+// away match, yet its goals count).
 std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
 {
     static const char* const labels[] = {"", "biggest home win", "heaviest home defeat", "biggest away win",
@@ -3909,8 +3910,8 @@ std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
             } else {
                 for (const clubMatch& m : w.matchesOf.at(c->getId())) {
                     auto it = w.competitionById.find(m.competition);
-                    if (m.week == stamp % 100 && m.goalsFor == own && m.goalsAgainst == theirs && !m.neutral &&
-                        it != w.competitionById.end())
+                    if (m.week == stamp % 100 && m.goalsFor == own && m.goalsAgainst == theirs &&
+                        (!m.neutral || kind == lag::highestAggregate) && it != w.competitionById.end())
                         where.push_back(it->second);
                 }
             }

@@ -309,14 +309,16 @@ def _derive(world, c, club, index):
     blocks = [matches, [m for m in matches if m[2]], [m for m in matches if not m[2]]]
     c.runs = [_runs(block, test)[0] * 10000 for block in blocks for test in _RUN_TESTS]
     # Sequence records and record matches: the league matches of the seasons before, round by
-    # round in the weeks the league plays its rounds, then this season's matches.
+    # round in the weeks the league plays its rounds, then this season's matches. A match on
+    # neutral ground is neither side's home or away match, yet its goals count for the highest
+    # aggregate.
     played = _matches_played(world, s, h, club)
     c.run_records = _record_runs(played)
     c.record_matches = []
     for kind in _RECORD_KINDS:
         best = None
         for opponent, at_home, neutral, gf, ga, stamp in played:
-            if neutral:
+            if neutral and kind is not None:
                 continue
             if kind is None:
                 key = (gf + ga, gf - ga)
