@@ -28,7 +28,7 @@ void exercise(const turnering& t)
     }
     if (const ratingGradients* g = t.getRatingGradients())
         for (int32_t n = 0; n < ratingGradients::entries; ++n)
-            fuzz::use(g->getFirst(n) + g->getSecond(n));
+            fuzz::use(int64_t(g->getFirst(n)) + g->getSecond(n));
 }
 
 }  // namespace

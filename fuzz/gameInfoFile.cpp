@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     fuzz::use(gameWeeksBetween(info.getWeek(), info.getSeason(), 1, 1, info));
     fuzz::use(weeksUntilSeasonEnd(info.getSeason(), 1, info.getWeek(), info.getWeeksPerSeason()));
     for (int32_t n = 0; n < ratingGradients::entries; ++n)
-        fuzz::use(info.getGradientFirst(n) + info.getGradientSecond(n));
+        fuzz::use(int64_t(info.getGradientFirst(n)) + info.getGradientSecond(n));
     return 0;
 }

@@ -18,15 +18,16 @@ void useMatch(const match& m)
         for (int32_t kind = 1; kind <= 6; ++kind) fuzz::use(m.getScore(side, kind));
         fuzz::use(m.getClubId(side));
         for (const rfc_lineUp* e = m.getLineUp(side); e; e = static_cast<const rfc_lineUp*>(e->next))
-            fuzz::use(e->getPlayerId() + e->getPosition() + e->getRating() + e->getMinuteOn() + e->getMinuteOff());
+            fuzz::use(int64_t(e->getPlayerId()) + e->getPosition() + e->getRating() + e->getMinuteOn() +
+                      e->getMinuteOff());
     }
     fuzz::use(m.getWinner());
-    fuzz::use(m.wonOnAwayGoals() + m.wentToExtraTime() + m.wentToPenalties() + m.hasAggregate());
+    fuzz::use(int64_t(m.wonOnAwayGoals()) + m.wentToExtraTime() + m.wentToPenalties() + m.hasAggregate());
     for (const rfc_maal* g = m.getGoals(); g; g = g->nextGoal())
-        fuzz::use(m.getShirtNumber(g->getScorerId()) + g->getSide() + g->getMinute());
+        fuzz::use(int64_t(m.getShirtNumber(g->getScorerId())) + g->getSide() + g->getMinute());
     if (const kampFakta* f = m.getFacts())
         for (int32_t side = 1; side <= 2; ++side)
-            fuzz::use(f->getShotsOnTarget(side) + f->getPossession(side) + f->getTerritory(side));
+            fuzz::use(int64_t(f->getShotsOnTarget(side)) + f->getPossession(side) + f->getTerritory(side));
 }
 
 }  // namespace

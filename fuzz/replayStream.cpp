@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             if (subStep >= 25) subStep = 0;
             replay.getGoalFlash(true);
         }
-        fuzz::use(replay.getGoals(0, true) + replay.getGoals(1, true));
+        fuzz::use(int64_t(replay.getGoals(0, true)) + replay.getGoals(1, true));
         fuzz::use(replay.getMatchFacts().getPossession(1));
         for (const rfc_liste* line = replay.getGoalLines(); line; line = line->next) fuzz::use(line->getFirstText());
         for (int32_t slot = 0; slot < matchReport::slotCount; ++slot)
