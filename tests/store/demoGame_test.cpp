@@ -4799,7 +4799,7 @@ std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
 }
 
 // Ranks from 0 of values, ties sharing their mean rank.
-std::vector<double> ranksOf(const std::vector<int32_t>& values)
+std::vector<double> ranksOf(const std::vector<double>& values)
 {
     std::vector<std::size_t> order(values.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -4814,11 +4814,15 @@ std::vector<double> ranksOf(const std::vector<int32_t>& values)
     return ranks;
 }
 
-// A manager plays his better men: over a league's players, a player's league and cup starts of this
-// season rank with his average rating (a rank correlation of at least 0.3), yet rotation, injuries,
-// form and the odd youngster keep it well short of a strict order (at most 0.9), and a strong
-// club's reserve may start less than a weak club's best. Men who joined their club this season, on
-// loan or not, are left out; so is a league that has played no match yet, with no starts to rank.
+// A manager plays his better men: over a league's players, the share of his club's league and cup
+// matches of this season a player started ranks with how far his average rating stands above or
+// below his club's (a rank correlation of at least 0.3), yet rotation, injuries, form and the odd
+// youngster keep it well short of a strict order (at most 0.9). A man is measured against his own
+// club, since a manager picks from his own squad: a strong club's reserve starts less than a weak
+// club's best, which in a league of four clubs would say more about how the four differ than about
+// whom their managers pick; and against his club's matches, since in the first weeks one club has
+// played two where another has played three. Men who joined their club this season, on loan or
+// not, are left out; so is a league that has played no match yet, with no starts to rank.
 std::string startsRankWithAbility(const loadedWorld& w)
 {
     constexpr double least = 0.3, most = 0.9;
@@ -4831,10 +4835,19 @@ std::string startsRankWithAbility(const loadedWorld& w)
     }
     int32_t ranked = 0;
     for (const turnering* league : w.leagues) {
-        std::vector<int32_t> started, rating;
+        std::map<int32_t, std::pair<double, int32_t>> clubRating;   // club id -> its men's ratings' sum and count
         for (const spiller* p : menOf[league->getId()]) {
-            started.push_back(p->getAppearances(5));
-            rating.push_back(p->getAverageRating());
+            auto& [sum, count] = clubRating[p->getClubId()];
+            sum += p->getAverageRating();
+            ++count;
+        }
+        std::vector<double> started, rating;
+        for (const spiller* p : menOf[league->getId()]) {
+            const auto matches = w.matchesOf.find(p->getClubId());
+            const std::size_t played = matches == w.matchesOf.end() ? 0 : matches->second.size();
+            const auto& [sum, count] = clubRating[p->getClubId()];
+            started.push_back(played ? double(p->getAppearances(5)) / double(played) : 0.0);
+            rating.push_back(p->getAverageRating() - sum / count);
         }
         const std::vector<double> a = ranksOf(started), b = ranksOf(rating);
         const double middle = (a.size() - 1) / 2.0;
@@ -4848,7 +4861,7 @@ std::string startsRankWithAbility(const loadedWorld& w)
         ++ranked;
         const double correlation = both / std::sqrt(starts * ratings);
         if (correlation < least || correlation > most)
-            out.add(league->getName(), ": starts and average ratings rank together at ", correlation);
+            out.add(league->getName(), ": shares of starts and ratings against the club's rank together at ", correlation);
     }
     if (ranked == 0 && w.week > 1) out.add("no league's starts to rank");
     return out.text();
