@@ -108,6 +108,14 @@ bool meanInRange(double sum, int64_t n, double low, double high, double spread)
     return mean >= low - slack && mean <= high + slack;
 }
 
+// Whether the median of n values lies in football's range, the same way: the median of a sample
+// strays about a quarter more than its mean would (a standard error of sqrt(pi / 2) times the
+// mean's for values spread normally).
+bool medianInRange(double median, int64_t n, double low, double high, double spread)
+{
+    return meanInRange(median * double(n), n, low, high, spread * 1.2533);
+}
+
 // A club's season as its fixtures give it, in one kind of match.
 struct tally {
     int32_t played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
@@ -3472,7 +3480,8 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
-// it (the median club half to two thirds of it; prize money, a cup run's windfall, aside), its maintenance costs less than its
+// it (the median club half to two thirds of it, give or take the spread of a median of that many
+// clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
@@ -3535,10 +3544,13 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
+    // A league's clubs' wage shares spread widely, some ten points of revenue either way of the
+    // middle: the median of a tiny world's four or five clubs strays from a league's.
+    constexpr double wageShareSpread = 0.1;
     if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
-        if (median < 0.45 || median > 0.7)
+        if (!medianInRange(median, int64_t(shares.size()), 0.45, 0.7, wageShareSpread))
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
                     "% of its gate, broadcast, sponsorship and commercial revenue");
     }
