@@ -108,6 +108,14 @@ bool meanInRange(double sum, int64_t n, double low, double high, double spread)
     return mean >= low - slack && mean <= high + slack;
 }
 
+// Whether the median of n values lies in football's range, the same way: the median of a sample
+// strays about a quarter more than its mean would (a standard error of sqrt(pi / 2) times the
+// mean's for values spread normally).
+bool medianInRange(double median, int64_t n, double low, double high, double spread)
+{
+    return meanInRange(median * double(n), n, low, high, spread * 1.2533);
+}
+
 // A club's season as its fixtures give it, in one kind of match.
 struct tally {
     int32_t played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
@@ -3472,7 +3480,8 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
-// it (the median club half to two thirds of it; prize money, a cup run's windfall, aside), its maintenance costs less than its
+// it (the median club half to two thirds of it, give or take the spread of a median of that many
+// clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
@@ -3535,10 +3544,13 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
+    // A league's clubs' wage shares spread widely, some ten points of revenue either way of the
+    // middle: the median of a tiny world's four or five clubs strays from a league's.
+    constexpr double wageShareSpread = 0.1;
     if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
-        if (median < 0.45 || median > 0.7)
+        if (!medianInRange(median, int64_t(shares.size()), 0.45, 0.7, wageShareSpread))
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
                     "% of its gate, broadcast, sponsorship and commercial revenue");
     }
@@ -4799,7 +4811,7 @@ std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
 }
 
 // Ranks from 0 of values, ties sharing their mean rank.
-std::vector<double> ranksOf(const std::vector<int32_t>& values)
+std::vector<double> ranksOf(const std::vector<double>& values)
 {
     std::vector<std::size_t> order(values.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -4814,11 +4826,15 @@ std::vector<double> ranksOf(const std::vector<int32_t>& values)
     return ranks;
 }
 
-// A manager plays his better men: over a league's players, a player's league and cup starts of this
-// season rank with his average rating (a rank correlation of at least 0.3), yet rotation, injuries,
-// form and the odd youngster keep it well short of a strict order (at most 0.9), and a strong
-// club's reserve may start less than a weak club's best. Men who joined their club this season, on
-// loan or not, are left out; so is a league that has played no match yet, with no starts to rank.
+// A manager plays his better men: over a league's players, the share of his club's league and cup
+// matches of this season a player started ranks with how far his average rating stands above or
+// below his club's (a rank correlation of at least 0.3), yet rotation, injuries, form and the odd
+// youngster keep it well short of a strict order (at most 0.9). A man is measured against his own
+// club, since a manager picks from his own squad: a strong club's reserve starts less than a weak
+// club's best, which in a league of four clubs would say more about how the four differ than about
+// whom their managers pick; and against his club's matches, since in the first weeks one club has
+// played two where another has played three. Men who joined their club this season, on loan or
+// not, are left out; so is a league that has played no match yet, with no starts to rank.
 std::string startsRankWithAbility(const loadedWorld& w)
 {
     constexpr double least = 0.3, most = 0.9;
@@ -4831,10 +4847,19 @@ std::string startsRankWithAbility(const loadedWorld& w)
     }
     int32_t ranked = 0;
     for (const turnering* league : w.leagues) {
-        std::vector<int32_t> started, rating;
+        std::map<int32_t, std::pair<double, int32_t>> clubRating;   // club id -> its men's ratings' sum and count
         for (const spiller* p : menOf[league->getId()]) {
-            started.push_back(p->getAppearances(5));
-            rating.push_back(p->getAverageRating());
+            auto& [sum, count] = clubRating[p->getClubId()];
+            sum += p->getAverageRating();
+            ++count;
+        }
+        std::vector<double> started, rating;
+        for (const spiller* p : menOf[league->getId()]) {
+            const auto matches = w.matchesOf.find(p->getClubId());
+            const std::size_t played = matches == w.matchesOf.end() ? 0 : matches->second.size();
+            const auto& [sum, count] = clubRating[p->getClubId()];
+            started.push_back(played ? double(p->getAppearances(5)) / double(played) : 0.0);
+            rating.push_back(p->getAverageRating() - sum / count);
         }
         const std::vector<double> a = ranksOf(started), b = ranksOf(rating);
         const double middle = (a.size() - 1) / 2.0;
@@ -4848,7 +4873,7 @@ std::string startsRankWithAbility(const loadedWorld& w)
         ++ranked;
         const double correlation = both / std::sqrt(starts * ratings);
         if (correlation < least || correlation > most)
-            out.add(league->getName(), ": starts and average ratings rank together at ", correlation);
+            out.add(league->getName(), ": shares of starts and ratings against the club's rank together at ", correlation);
     }
     if (ranked == 0 && w.week > 1) out.add("no league's starts to rank");
     return out.text();
