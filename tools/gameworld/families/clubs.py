@@ -515,8 +515,10 @@ _MERCHANDISE_PER_SEAT = 3
 def televised(world):
     """The fixture numbers of the league matches shown live on television: about a third of a top
     division's matches of a round, a sixth of another's, the broadcaster taking the matches of the
-    clubs it has shown least (as leagues share their live matches out, every club shown in turn).
-    A stream of its own; both clubs of a match count it."""
+    clubs it has shown least for their following (every club shown in turn, a big one more often:
+    a small club's few supporters bring the broadcaster few viewers, and its live fees, the same
+    a match for every club of the league, would dwarf its wage bill). A stream of its own; both
+    clubs of a match count it."""
     if getattr(world, '_televised', None) is None:
         r = rng.make(world.seed, 'live-tv')
         s = season_of(world)
@@ -527,15 +529,25 @@ def televised(world):
             for f in s.fixtures_of(lg.id):
                 rounds.setdefault(f.round, []).append(f)
             appearances = {}
+            # A play-off place's club, not yet known, counts as the league's average club.
+            following = _following(world, lg)
             for rnd in sorted(rounds):
-                matches = sorted(rounds[rnd], key=lambda f: (appearances.get(f.home, 0) + appearances.get(f.away, 0),
-                                                             r.random()))
+                matches = sorted(rounds[rnd], key=lambda f: (sum(appearances.get(c, 0) / following.get(c, 1.0)
+                                                                 for c in (f.home, f.away)), r.random()))
                 for f in matches[:int(share * len(matches) + r.random())]:
                     shown.add(f.number)
                     for cid in (f.home, f.away):
                         appearances[cid] = appearances.get(cid, 0) + 1
         world._televised = shown
     return world._televised
+
+
+def _following(world, league):
+    """{club id: its stadium's capacity against the league's average club's}, the audience a
+    broadcaster reckons a club brings."""
+    capacity = season_of(world).capacity
+    mean = sum(capacity[c.id] for c in league.clubs) / float(len(league.clubs) or 1)
+    return {c.id: max(capacity[c.id] / mean, 0.1) for c in league.clubs}
 
 
 def match_fee(world, club):
