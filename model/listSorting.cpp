@@ -27,12 +27,6 @@ const char* nationCode(int32_t nation)
     return nationText(nation, 2);
 }
 
-// Truncated thousandths of a rating total per rated match, as the pages show it.
-int64_t thousandths(float average)
-{
-    return static_cast<int64_t>(average * 1000.0f);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- text order
@@ -247,7 +241,7 @@ T* sortByText(T* head, int32_t code, Text text)
 
 lsSpiller::lsSpiller(const spiller& player)
     : playerId(player.getId()), goals(player.getGoals(1)), appearances(player.getAppearances(1)),
-      averageMatchRating(static_cast<int32_t>(thousandths(player.getAverageMatchRating(1)))),
+      averageMatchRating(static_cast<int32_t>(player.getAverageMatchThousandths(1))),
       firstName(player.getFirstName()), lastName(player.getLastName())
 {
 }
@@ -349,7 +343,7 @@ int64_t playerKey(const spiller& p, int32_t column)
     case 106: return p.getManOfTheMatch(1);
     case 107: return p.getBookings(1);
     case 108: return p.getSendingsOff(1);
-    case 109: return thousandths(p.getAverageMatchRating(1));
+    case 109: return p.getAverageMatchThousandths(1);
     case 112: return p.getTransferStatus() == 2 ? -100 : p.getValuation();
     case 120: return p.getClubId();
     case 121: return p.listValues[0];
@@ -577,7 +571,7 @@ qvReservesPlayer* sortPlayerStats(qvReservesPlayer* head, int32_t code)
         case 106: return s->getManOfTheMatch();
         case 107: return s->getBookings();
         case 108: return s->getSendingsOff();
-        case 109: return thousandths(s->getAverageRating());
+        case 109: return s->getAverageThousandths();
         default: return 0;
         }
     });

@@ -471,6 +471,16 @@ float spiller::getAverageMatchRating(int32_t kind) const
     return static_cast<float>(total) / static_cast<float>(rated);
 }
 
+int64_t spiller::getAverageMatchThousandths(int32_t kind) const
+{
+    if (kind != 5) {
+        const stats* s = statsOfKind(kind);
+        return s ? s->getAverageThousandths() : 0;
+    }
+    return averageThousandths(sumOfKind(5, [](const stats& s) { return s.getRatingTotal(); }),
+                              sumOfKind(5, [](const stats& s) { return s.getRatedMatches(); }));
+}
+
 int32_t spiller::getClubAppearances(bool latestSpellOnly) const
 {
     int32_t fromHistory = 0;

@@ -3,6 +3,11 @@
 
 // ---------------------------------------------------------------- stats
 
+int64_t averageThousandths(int64_t total, int64_t matches)
+{
+    return matches > 0 ? total * 1000 / matches : 0;
+}
+
 bool stats::read(recordReader& in)
 {
     appearances = in.u8();

@@ -7,6 +7,11 @@
 
 #include "model/qvBaseObject.h"
 
+// A rating total per rated match in thousandths, cut to the thousandth below: the pages round it
+// half up to two decimals (formatThousandths), which from the exact fraction gives 163 / 40 as 4.08,
+// where a float's quotient can fall a thousandth short; 0 when no match is rated.
+int64_t averageThousandths(int64_t total, int64_t matches);
+
 class stats {
 public:
     stats() = default;
@@ -42,6 +47,8 @@ public:
 
     // Rating total per rated match (pages show it x 1000); 0 when no match is rated.
     float getAverageRating() const;
+    // The same in thousandths, as the pages show it (averageThousandths).
+    int64_t getAverageThousandths() const { return averageThousandths(ratingTotal, ratedMatches); }
     // Adds the nine counters of other, each wrapping in its own width; wins and draws stay.
     void add(const stats& other);
     void clearCounters();
@@ -88,6 +95,7 @@ public:
     memoryStats() = default;
     void add(const stats& record);
     float getAverageRating() const;
+    int64_t getAverageThousandths() const { return averageThousandths(ratingTotal, ratedMatches); }
 
     int32_t appearances = 0;
     int32_t subAppearances = 0;

@@ -393,7 +393,7 @@ void gfkSearch::drawRows(int pass)
             drawText(nationText(p->getNationality(), 2), colX("NAT"), y, 3);
             drawCountPair(colX("GLS") - 10, y, p->getAppearances(1), p->getSubAppearances(1), 3, false, -1);
             drawNumberRight(p->getGoals(1), colX("AVG") - 12, y, 3, false);
-            drawDecimal(int64_t(p->getAverageMatchRating(1) * 1000.0f), colX("CLUB") - 14, y, 3, false, true, 0);
+            drawDecimal(p->getAverageMatchThousandths(1), colX("CLUB") - 14, y, 3, false, true, 0);
             drawText(p->listClubName.empty() ? "No Club" : p->listClubName.c_str(), colX("CLUB"), y, 3);
         }
     } else {

@@ -525,7 +525,7 @@ void framePlayerList::drawStatsCells(const spiller& p, int textY) const
     const int32_t counts[5] = {p.getGoals(1), p.getAssists(1), p.getManOfTheMatch(1), p.getBookings(1),
                                p.getSendingsOff(1)};
     for (int k = 0; k < 5; ++k) drawNumberRight(counts[k], right[9 + k] - 7, textY, rowFont, false);
-    drawDecimal(int64_t(p.getAverageMatchRating(1) * 1000.0f), right[14] - 14, textY, rowFont, false, true, 0);
+    drawDecimal(p.getAverageMatchThousandths(1), right[14] - 14, textY, rowFont, false, true, 0);
 }
 
 void framePlayerList::drawSkillCells(int view, const spiller& p, int textY) const

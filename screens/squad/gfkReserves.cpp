@@ -1,7 +1,6 @@
 // Sections: the area; the reserve squad's statistics (710).
 #include "screens/squad/gfkReserves.h"
 
-#include <cstdio>
 #include <string>
 
 #include "gfx/drawPass.h"
@@ -168,9 +167,7 @@ void gfkReservesPlStats::drawArea(int pass)
         drawCountPair(header->getTitleTextX("Apps"), y, s->getAppearances(), s->getSubAppearances(), 3, false, 0);
         const int counts[] = {s->getGoals(), s->getAssists(), s->getManOfTheMatch(), s->getBookings(), s->getSendingsOff()};
         for (int c = 0; c < 5; ++c) drawNumberRight(counts[c], header->getColumnX(7 + c, false, 7), y, 3, false);
-        char average[16];
-        std::snprintf(average, sizeof average, "%.2f", double(s->getAverageRating()));
-        drawTextRight(average, header->getColumnX(12, false, 14), y, 3);
+        drawDecimal(s->getAverageThousandths(), header->getColumnX(12, false, 14), y, 3, false, true, 0);
     }
 }
 

@@ -47,8 +47,6 @@ constexpr int rowTextDrop = 1;       // a row's baseline below the grid's text l
 constexpr int firstLinedColumn = 2;  // the vertical lines stand at the left edges of columns 2-9
 constexpr int lastLinedColumn = 9;
 
-int64_t thousandthsOf(float average) { return int64_t(average * 1000.0f); }
-
 // Counters of a season slot or a history entry into a row.
 void takeCounters(gfkSpCareer::careerRow& row, const stats& s)
 {
@@ -59,7 +57,7 @@ void takeCounters(gfkSpCareer::careerRow& row, const stats& s)
     row.manOfTheMatch = s.getManOfTheMatch();
     row.bookings = s.getBookings();
     row.sendingsOff = s.getSendingsOff();
-    row.average = thousandthsOf(s.getAverageRating());
+    row.average = s.getAverageThousandths();
 }
 
 // This season's league and cup games (statistics kind 5).
@@ -72,7 +70,7 @@ void takeSeasonCounters(gfkSpCareer::careerRow& row, const spiller& p)
     row.manOfTheMatch = p.getManOfTheMatch(5);
     row.bookings = p.getBookings(5);
     row.sendingsOff = p.getSendingsOff(5);
-    row.average = thousandthsOf(p.getAverageMatchRating(5));
+    row.average = p.getAverageMatchThousandths(5);
 }
 
 }  // namespace
@@ -187,7 +185,7 @@ void gfkSpCareer::drawContent(int pass)
     const int totalsY = H - (totalsTop + 14);
     if (pass == drawPass::text) drawText("Career Totals", seasonTextX, totalsY, rowFont);
     drawRow(pass, totalsY, nullptr, totals.appearances, totals.subAppearances, counts,
-            thousandthsOf(totals.getAverageRating()), stats::noTransferFee, false, false);
+            totals.getAverageThousandths(), stats::noTransferFee, false, false);
 }
 
 void gfkSpCareer::drawRow(int pass, int y, const careerRow* row, int32_t apps, int32_t subs, const int32_t counts[5],

@@ -157,7 +157,6 @@ resultPercents resultPercentsOf(const spiller& p, int32_t kind)
     return out;
 }
 
-int64_t thousandthsOf(float average) { return int64_t(average * 1000.0f); }
 
 }  // namespace
 
@@ -273,7 +272,7 @@ void gfkSpView::drawBothPages(int pass) const
     drawCountPair(appsLeft, y, apps, player->getSubAppearances(1), valueFont, true, appsWidth);
     const int32_t counts[3] = {player->getGoals(1), player->getAssists(1), player->getManOfTheMatch(1)};
     for (int k = 0; k < 3; ++k) drawNumberCentered(counts[k], countWidth, y, valueFont, countsLeft[k]);
-    drawDecimal(thousandthsOf(player->getAverageMatchRating(1)), averageLeft, y, valueFont, false, false, decimalWidth);
+    drawDecimal(player->getAverageMatchThousandths(1), averageLeft, y, valueFont, false, false, decimalWidth);
     drawNumberCentered(resultPercentsOf(*player, 1).win, decimalWidth, y, valueFont, winLeft);
     drawNumber(player->getBookings(1), bookingsX, y, valueFont, false);
     drawNumber(player->getSendingsOff(1), sendingsOffX, y, valueFont, false);
@@ -394,7 +393,7 @@ void gfkSpView::drawClubStatistics(int pass) const
         const resultPercents results = resultPercentsOf(*player, r.kind);
         const int32_t percents[3] = {results.win, results.draw, results.loss};
         for (int k = 0; k < 3; ++k) drawNumberRight(percents[k], clubPercentRight[k], y, textFont, false);
-        drawDecimal(thousandthsOf(player->getAverageMatchRating(r.kind)), clubAverageRight, y, textFont, false, true, 0);
+        drawDecimal(player->getAverageMatchThousandths(r.kind), clubAverageRight, y, textFont, false, true, 0);
     }
 }
 

@@ -436,8 +436,7 @@ void gfkTeamSelection::buildRowTexts()
             case cell::bookings: endingAt(formatNumber(p.getBookings(1), false), right - countInset); break;
             case cell::sendingsOff: endingAt(formatNumber(p.getSendingsOff(1), false), right - countInset); break;
             case cell::matchAverage:
-                endingAt(formatThousandths(std::lround(double(p.getAverageMatchRating(1)) * 1000.0), false),
-                         right - countInset);
+                endingAt(formatThousandths(p.getAverageMatchThousandths(1), false), right - countInset);
                 break;
             case cell::pmRating: rating(p.getPhysicalMentalRating(), false); break;
             case cell::defensiveRating: rating(p.getDefensiveRating(), true); break;

@@ -264,10 +264,12 @@ TEST(spiller, statisticsByKindAndCareerTotals)
     struct row {
         int kind, apps, goals, wins, draws;
         float average;
+        int64_t thousandths;
     };
-    const row rows[] = {{1, 27, 0, 0, 0, 0.0f}, {2, 20, 7, 11, 0, 7.0f}, {3, 4, 2, 0, 3, 7.75f},
-                        {4, 3, 0, 0, 0, 0.0f},  {5, 24, 9, 11, 3, 171.0f / 24.0f}, {6, 0, 0, 0, 0, 0.0f},
-                        {0, 0, 0, 0, 0, 0.0f}};
+    const row rows[] = {{1, 27, 0, 0, 0, 0.0f, 0},        {2, 20, 7, 11, 0, 7.0f, 7000},
+                        {3, 4, 2, 0, 3, 7.75f, 7750},     {4, 3, 0, 0, 0, 0.0f, 0},
+                        {5, 24, 9, 11, 3, 171.0f / 24.0f, 7125}, {6, 0, 0, 0, 0, 0.0f, 0},
+                        {0, 0, 0, 0, 0, 0.0f, 0}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.kind);
         EXPECT_EQ(s->getAppearances(r.kind), r.apps);
@@ -275,6 +277,7 @@ TEST(spiller, statisticsByKindAndCareerTotals)
         EXPECT_EQ(s->getWins(r.kind), r.wins);
         EXPECT_EQ(s->getDraws(r.kind), r.draws);
         EXPECT_FLOAT_EQ(s->getAverageMatchRating(r.kind), r.average);
+        EXPECT_EQ(s->getAverageMatchThousandths(r.kind), r.thousandths);
     }
     EXPECT_EQ(s->getSelectionPercent(36), 66);
     EXPECT_EQ(s->getSelectionPercent(0), 0);
@@ -290,6 +293,16 @@ TEST(spiller, statisticsByKindAndCareerTotals)
     EXPECT_EQ(career.goals, 9);
     EXPECT_FLOAT_EQ(career.getAverageRating(), 371.0f / 52.0f);
     EXPECT_FLOAT_EQ(memoryStats().getAverageRating(), 0.0f);
+    EXPECT_EQ(career.getAverageThousandths(), 7134);
+    EXPECT_EQ(memoryStats().getAverageThousandths(), 0);
+
+    // The pages' thousandths are the exact fraction cut to the thousandth, which they round half
+    // up: 163 / 40 is 4.075, where a float quotient times 1000 falls to 4074 and shows 4.07.
+    const struct {
+        int64_t points, matches, thousandths;
+    } fractions[] = {{163, 40, 4075}, {321, 40, 8025}, {49, 8, 6125}, {2, 3, 666}, {20, 3, 6666}, {5, 0, 0}};
+    for (const auto& f : fractions)
+        EXPECT_EQ(averageThousandths(f.points, f.matches), f.thousandths) << f.points << " / " << f.matches;
 
     // Counters keep their widths when added.
     playerBytes big;

@@ -237,10 +237,12 @@ TEST_F(longestNames, theTransferStatisticsAndFriendlyPagesCutNamesShortOfTheNext
         for (const std::string& past : harness::textsPastRight(texts, 50, float(50 + appState.page->panelWidth)))
             ADD_FAILURE() << p.name << ": " << past;
         // A header title naming the own club (x 60) ends 10 short of the bar's right end.
-        for (const harness::shownText& t : texts)
-            if (t.font == 4 && t.pageX == 60 && t.pageY < 100)
+        for (const harness::shownText& t : texts) {
+            if (t.font == 4 && t.pageX == 60 && t.pageY < 100) {
                 EXPECT_LE(t.pageX + measureText(t.text.c_str(), t.font), float(50 + appState.page->panelWidth - 10))
                     << p.name << ": " << t.text;
+            }
+        }
         if ((p.code >= pc::playerListFirst && p.code < pc::playerListFirst + 10) || p.code == pc::latestTransfers) {
             // The summary lists' and the latest transfers' column titles' band (its titles' baseline
             // 14 down) starts below the header bar, which ends 21 + 64 below the window top.

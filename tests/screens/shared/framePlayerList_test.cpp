@@ -257,7 +257,7 @@ TEST_F(playerList, theOwnSquadOffersItsViewsAndShowsEachPlayersFiguresAndIcons)
             std::to_string(p->getManOfTheMatch(1)),
             std::to_string(p->getBookings(1)),
             std::to_string(p->getSendingsOff(1)),
-            formatThousandths(int64_t(p->getAverageMatchRating(1) * 1000.0f), false),
+            formatThousandths(p->getAverageMatchThousandths(1), false),
         };
         EXPECT_EQ(cells, expected) << p->getFullName();
     }

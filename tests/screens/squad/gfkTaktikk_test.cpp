@@ -1,8 +1,8 @@
 // The tactics page (502) and the substitutions page (503) as a manager uses them: the status box
 // follows the validation's order while he edits; the penalty ranks swap by dragging a disc; the
 // substitution minutes 24, 25, 90 and 91 and the conditions, written into the turn sheet as
-// triggers; the message line, which names the players in full and is cut only at the panel's
-// edge; a copied, disabled minute survives a visit; and each way out of the page stores the widgets
+// triggers; the message line, which names the players in full (a substitute keeper's the keeper),
+// follows every condition picked and is cut only at the panel's edge; a copied, disabled minute survives a visit; and each way out of the page stores the widgets
 // (tab, menu, back, a header link) while a visit that changes nothing leaves the week unchanged.
 #include <gtest/gtest.h>
 
@@ -374,6 +374,63 @@ TEST_F(tacticsPage, theMessageLineNamesThePlayersInFullAndIsCutAtThePanelsEdge)
                    c.injuriesCut);
         ASSERT_TRUE(harness::clickText("Team Selection"));
     }
+}
+
+// A substitute goalkeeper's line names the keeper he is to come on for (the starter in goal, the
+// one player his chooser offers), and each condition picked rewrites the line, also one as long as
+// the one before ("if we are winning by 1 goal", then "if we are losing by 2 goals").
+TEST_F(tacticsPage, aSubstituteKeepersLineNamesTheKeeperAndFollowsEachCondition)
+{
+    minne* store = selection::load("keeper-line");
+    ASSERT_TRUE(store);
+    selection::chooseMatch(0);
+    const int row = store->selectedSheet;
+    const spiller* keeper = store->findOwnPlayer(store->lineupIds[row][0]);
+    ASSERT_TRUE(keeper && keeper->isGoalkeeper()) << "the selection starts a keeper in goal";
+    // The bench's keeper, else another keeper of the squad put on the bench's first place.
+    const auto selected = [&](int32_t id) {
+        for (int s = 0; s < 16; ++s)
+            if (store->lineupIds[row][s] == id) return true;
+        return false;
+    };
+    int sub = -1;
+    for (int s = 11; s < 16 && sub < 0; ++s)
+        if (const spiller* p = store->findOwnPlayer(store->lineupIds[row][s]))
+            if (p->isGoalkeeper()) sub = s;
+    if (sub < 0) {
+        for (const spiller* p = store->ownPlayers.get(); p && sub < 0; p = p->next)
+            if (p->isGoalkeeper() && !selected(p->getId())) {
+                sub = 11;
+                store->lineupIds[row][sub] = p->getId();
+            }
+    }
+    ASSERT_GE(sub, 11) << "the squad holds a second keeper";
+    const spiller* substitute = store->findOwnPlayer(store->lineupIds[row][sub]);
+    store->subReplaced[row][sub - 11] = 99;
+    int a = 0;
+    for (int s = 11; s < sub; ++s) a += store->findOwnPlayer(store->lineupIds[row][s]) != nullptr;
+    const int top = rowTop + 80 * a;
+
+    ASSERT_TRUE(harness::clickText("Substitutes"));
+    ASSERT_TRUE(shownPage());
+    ASSERT_TRUE(pick(76, 141, top + 30, keeper->getFullName()));
+    harness::click(343, top + 40);
+    for (int k = 0; k < 4; ++k) harness::key(platform::vkBackspace);
+    harness::type("70");
+    harness::click(700, 600);
+    const auto line = [&]() {
+        for (const harness::shownText& t : harness::textsOfFrame())
+            if (t.pageX == 79 && t.pageY == top + 67) return t.text;
+        return std::string();
+    };
+    const std::string plan = substitute->getShortLastName() + " will come on for " + keeper->getFullName() +
+                             " in the 70th minute ";
+    for (const char* condition : {"if we are winning by 1 goal", "if we are losing by 2 goals", "if we are drawing"}) {
+        SCOPED_TRACE(condition);
+        ASSERT_TRUE(pick(391, 220, top + 30, condition));
+        EXPECT_EQ(line(), plan + "or later " + condition);
+    }
+    harness::saveScreenshot("squad_substitutes_keeper");
 }
 
 TEST_F(tacticsPage, aDisabledCopiedMinuteStaysDisabledAfterAVisit)

@@ -114,7 +114,9 @@ void expectShirtsOf(int32_t formation)
             for (int own = 0; own < 11; ++own)
                 covered = covered || (gfkTeamSelection::slotY(formation, own) == y &&
                                       std::abs(gfkTeamSelection::slotX(formation, own) - x) < 2 * shirtHalfWidth);
-            if (!covered) EXPECT_FALSE(shirtAt(x, y - bodyRise)) << "a shirt over slot " << slot << " of formation " << other;
+            if (!covered) {
+                EXPECT_FALSE(shirtAt(x, y - bodyRise)) << "a shirt over slot " << slot << " of formation " << other;
+            }
         }
 }
 

@@ -77,9 +77,11 @@ TEST(squadLongestNames, noTextOfTheSquadPagesRunsIntoItsNeighbour)
             if (title.font != 4 || title.pageX != 60 || title.pageY != 55) continue;
             const float end = title.pageX + measureText(title.text.c_str(), title.font);
             EXPECT_LE(end, float(50 + appState.page->contentWidth - 10)) << p.name << ": " << title.text;
-            for (const harness::shownText& t : texts)
-                if (t.pageX > title.pageX && t.pageY > 30 && t.pageY < 70 && &t != &title)
+            for (const harness::shownText& t : texts) {
+                if (t.pageX > title.pageX && t.pageY > 30 && t.pageY < 70 && &t != &title) {
                     EXPECT_LE(end + neighbourGap, float(t.pageX)) << p.name << ": " << title.text << " | " << t.text;
+                }
+            }
         }
         // A reserve side's name is cut before its " Reserves", which stays whole: the area's
         // title and the reserve sides in the fixtures and the table.

@@ -3,11 +3,16 @@
 // the page is left and opened again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/mainLoop.h"
+#include "harness/drawnText.h"
 #include "harness/harness.h"
+#include "gfx/formatting.h"
+#include "model/recordReader.h"
 #include "harness/storeWorld.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
@@ -87,6 +92,51 @@ TEST_F(reservePages, aYouthPlayerOpensTheAcademyAndTheSortIsKept)
         ASSERT_TRUE(harness::clickText(senior->getPlayer()->getFullName()));
         EXPECT_EQ(appState.pageCode, pc::playerRatings);
     }
+}
+
+// Every row's average reads as the other pages round one: two decimals, half up from the points
+// and matches themselves. A youth player with 49 points over 8 matches (6.125) shows 6.13; a
+// printf-style rounding shows 6.12.
+TEST_F(reservePages, theAverageIsRoundedHalfUpLikeEveryOtherPage)
+{
+    gfkReservesPlStats* page = open();
+    ASSERT_NE(page, nullptr);
+    const qvReservesPlayer* youth = nullptr;
+    for (const qvReservesPlayer* r : page->getRows())
+        if (!youth && r->getPlayerId() < 0 && r->getPlayer() && r->getStats()) youth = r;
+    ASSERT_NE(youth, nullptr) << "the world puts a youth player in the reserves";
+    // Eight appearances, one goal, 49 rating points over 8 rated matches, a season slot.
+    const uint8_t record[] = {8, 0, 1, 0, 0, 0, 0, 0, 0, 0, 49, 0, 8, 0, 3, 2};
+    recordReader in(record, sizeof record);
+    ASSERT_TRUE(const_cast<stats*>(youth->getStats())->read(in));
+    page = open();
+    ASSERT_NE(page, nullptr);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    harness::saveScreenshot("reserves_playerStats_averages");
+    int checked = 0;
+    for (const qvReservesPlayer* r : page->getRows()) {
+        const stats* s = r->getStats();
+        if (!s || !r->getPlayer()) continue;
+        const harness::shownText* name = harness::findText(texts, r->getPlayer()->getFullName());
+        if (!name) continue;  // scrolled out of the table
+        const int64_t points = s->getRatingTotal(), matches = s->getRatedMatches();
+        // Hundredths, half up, from the fraction: 2 * 100 * points / matches, plus one, halved.
+        const int64_t hundredths = matches ? (200 * points / matches + 1) / 2 : 0;
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%lld.%02lld", (long long)(hundredths / 100),
+                      (long long)(hundredths % 100));
+        bool shown = false;
+        for (const harness::shownText& t : texts) shown = shown || (t.pageY == name->pageY && t.text == expected);
+        EXPECT_TRUE(shown) << r->getPlayer()->getFullName() << ": " << points << " points over " << matches
+                           << " matches, not shown as " << expected;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+    const harness::shownText* youthName = harness::findText(texts, youth->getPlayer()->getFullName());
+    ASSERT_NE(youthName, nullptr);
+    bool rounded = false;
+    for (const harness::shownText& t : texts) rounded = rounded || (t.pageY == youthName->pageY && t.text == "6.13");
+    EXPECT_TRUE(rounded);
 }
 
 TEST_F(reservePages, fixturesShowResultsOfPlayedMatchesOnlyAndOpenTheOpponent)
