@@ -3,7 +3,8 @@
 // own under the build folder (the test's, whichever process runs it: see the lock below), the
 // chosen faults and (optionally) a prepared account list. The client's connections are redirected
 // to it for the server's lifetime; the process is stopped by its id when the test ends, and every
-// wait for it is bounded.
+// wait for it is bounded. A game whose world the build made (readyWorld) is copied from it when
+// its folder is made, so that no test waits for a world to be generated.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -19,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "store/dataTransfer.h"
@@ -26,6 +28,19 @@
 extern char** environ;
 
 namespace mprTest {
+
+// The build's world, made without options (tests/CMakeLists.txt), of a game "NUMBER:SEED:SIZE"'s
+// seed and size; "" when the build makes none.
+inline std::string readyWorld(const std::string& game)
+{
+    static const std::pair<const char*, const char*> worlds[] = {
+        {"1:small", "small-1"}, {"2:tiny", "tiny-2"}, {"3:large", "large-3"}};
+    const std::string::size_type colon = game.find(':');
+    for (const auto& w : worlds)
+        if (colon != std::string::npos && game.compare(colon + 1, std::string::npos, w.first) == 0)
+            return std::string(QV_WORLD_DIR) + "/" + w.second;
+    return "";
+}
 
 struct serverSettings {
     std::vector<std::string> faults;
@@ -70,6 +85,11 @@ public:
         for (const std::string& g : settings.games) {
             args.push_back("--game");
             args.push_back(g);
+            const std::string world = readyWorld(g);
+            if (!world.empty()) {
+                args.push_back("--world-from");
+                args.push_back(g.substr(0, g.find(':')) + ":" + world);
+            }
         }
         for (const std::string& f : settings.faults) {
             args.push_back("--fault");
@@ -162,7 +182,7 @@ private:
     void readPorts()
     {
         std::string line;
-        // A server that generates a large game first takes a while on a loaded machine.
+        // A server that generates a game of no ready world first takes a while on a loaded machine.
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) {
             pollfd p{output, POLLIN, 0};

@@ -4,12 +4,17 @@
   them meanwhile must get both from before the sign-up or both from after it, never the new
   managers with the old clubs.
 - No slow work under a lock: a sign-up and a login go through while another manager's first
-  download makes its replays; two first downloads at once make each replay once, and two
-  sign-ups at once both stay in the managers and clubs files.
-- Own files only, over the wire: the second phase of an update serves a club only what the first
-  may serve it, and no file header carries a name the server did not choose.
+  download makes its replays, a login while a sign-up writes the managers and clubs files; two
+  first downloads at once make each replay once, and two sign-ups at once both stay in the
+  managers and clubs files.
+- Own files only, over the wire: an update serves a club (one numbered apart from its game) none of
+  another club's or league's files in either phase, the second serves it only what the first may,
+  and no file header carries a name the server did not choose; every numbered file a world holds
+  is of a family whose owner the server knows.
 - The deadline a client sees stays where it was when the server restarts, and one that passed while
-  the server was down moves on by whole game weeks.
+  the server was down, however long before, moves on by whole game weeks to the coming one.
+- A game made from a ready world is the one generated; a damaged state file stops the start or is
+  set anew, with one line naming it, and nothing is lost.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -17,9 +22,12 @@ the build's test work folder between runs, as the C++ tests keep their servers' 
 
 import builtins
 import collections
+import json
 import os
+import re
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import threading
@@ -30,6 +38,8 @@ from unittest import mock
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools')
 sys.path.insert(0, os.path.abspath(TOOLS))
 
+from gameworld import numbered  # noqa: E402
+from gameworld.world import World  # noqa: E402
 from localserver import client, games, submit_update  # noqa: E402
 from localserver.accounts import Accounts  # noqa: E402
 from localserver.channel import Faults  # noqa: E402
@@ -44,6 +54,18 @@ SIGN_UP_CHANCE = 0.5
 # replays: far more than either needs, far less than WAIT.
 HELD = 10
 DEMO = ('manager', 'manager1')
+# A manager whose club's number is neither its game's nor its league's, so that a file of another
+# club numbered as the game, or of the game's number, cannot pass for his own.
+VISITOR = {'user': 'visitor', 'password': 'visitor1', 'game': 2, 'seed': 2, 'club': 5}
+VISITOR['accounts'] = {'users': [{
+    'user': VISITOR['user'], 'password': VISITOR['password'], 'name': 'Vic Visitor', 'email': 'vic@example.org',
+    'nationality': 84, 'games': [{'game': 2, 'club': 5, 'value': 3, 'kind': 'P', 'code': '', 'expires': 0}]}],
+    'reservations': []}
+# Whose the numbered files the client reads are: a club's own (its details, ratings, news, reserve
+# squad and last reserve match, and the two it asks for with its club id), or its league's (the
+# reserve tables it reads for its own league, and the one it asks for with its league's id).
+CLUB_FAMILIES = ('TD', 'PT', 'N', 'R', 'LRM', 'DR', 'DLRM')
+LEAGUE_FAMILIES = ('RL', 'DRL')
 
 
 def _state(name):
@@ -120,8 +142,8 @@ class managersAndClubsUnderOneLock(unittest.TestCase):
 
 class slowWorkOutsideTheLocks(unittest.TestCase):
     """A club's first download makes its replays of last week (a second or so) and a sign-up
-    makes the managers and clubs files, each outside the locks; the other requests go on
-    meanwhile."""
+    makes and writes the managers and clubs files, each outside the locks; the other requests go
+    on meanwhile."""
 
     def setUp(self):
         self.state = _state('slow-work')
@@ -180,6 +202,33 @@ class slowWorkOutsideTheLocks(unittest.TestCase):
         self.assertNotEqual(after[0], before)
         files = dict(served[0])
         self.assertEqual((files['MQVF.RFC'], files['TQVF.ZM']), after)
+
+    def test_aLoginGoesThroughWhileASignUpWritesTheManagersAndClubsFiles(self):
+        real, writing, go = games.state.write_aside, threading.Event(), threading.Event()
+
+        def held_write_aside(path, *args):
+            # The sign-up's writing of the game's files waits for the test's word.
+            if threading.current_thread() is signer and path.startswith(self.game.folder + os.sep):
+                writing.set()
+                go.wait(WAIT)
+            return real(path, *args)
+        signed, logged = [], []
+        signer = threading.Thread(target=lambda: signed.append(self.accounts.add_user(
+            'Nia New-Comer', 'nia@example.org', 'nia', 'newpass1', 84, 1, 3)))
+        login = threading.Thread(target=lambda: logged.append(self.accounts.login(*DEMO)))
+        with mock.patch.object(games.state, 'write_aside', held_write_aside):
+            signer.start()
+            self.assertTrue(writing.wait(WAIT), 'the sign-up wrote no managers or clubs file')
+            login.start()
+            login.join(HELD)
+            while_held = list(logged)
+            go.set()
+            signer.join(WAIT)
+            login.join(WAIT)
+        self.assertEqual(len(while_held), 1, 'the login went through while the sign-up wrote its files')
+        self.assertIsNotNone(while_held[0])
+        self.assertEqual(signed, ['A'])
+        self.assertIn(b'Nia New-Comer', _read(self.game.folder, 'MQVF.RFC'))
 
     def test_firstDownloadsAtOnceMakeEachReplayOnce(self):
         # Clubs 1 and 2 played each other last week; club 1 downloads twice.
@@ -244,71 +293,276 @@ class serverOverTheWire(unittest.TestCase):
         self.addCleanup(client.stop, process)
         return process, ports[3492]
 
-    def test_theSecondPhaseServesAClubOnlyWhatTheFirstMayServeIt(self):
+    def test_anUpdateServesAClubOnlyItsOwnItsLeaguesAndTheSharedFiles(self):
         state = _state('own-files')
-        _, port = self._start(state)
-        folder = os.path.join(state, 'games', 'G1')
-        own = ['rfc.TD1.RFC', 'N1.RFC', 'rfc.PT1.RFC', 'rfc.R1.RFC']
-        # The second phase of the demo club's own update in its week, and files it has no use for.
-        asked = ['MF1.RFC', 'rfc.MM10402.RFC', 'rfc.MFM9.RFC', 'rfc.ITS2.RFC', 'rfc.DR1.RFC', 'rfc.DLRM1.RFC',
-                 'rfc.DRL9870005.RFC', 'rfc.RSQVF.RFC', 'rfc.RMRF.ZM', 'QVGI.RFC', 'rfc.LQVF.RFC']
-        letter, count, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, asked + own)
+        game, club = VISITOR['game'], VISITOR['club']
+        with open(os.path.join(state, 'accounts.json'), 'w', encoding='utf-8') as f:
+            json.dump(VISITOR['accounts'], f)
+        _, port = self._start(state, ['--game', '%d:%d:tiny' % (game, VISITOR['seed'])])
+        login = (VISITOR['user'], VISITOR['password'], game, club)
+        folder = os.path.join(state, 'games', 'G%d' % game)
+        leagues = {c.id: c.league.nation for c in World(VISITOR['seed'], 'tiny').clubs}
+        mine = {'club': club, 'league': leagues[club]}
+        # Another club of the same league, and one numbered as the game; another league.
+        others = {'club': [game, min(c for c in leagues if c != club and leagues[c] == mine['league'])],
+                  'league': [min(n for n in leagues.values() if n != mine['league'])]}
+        self.assertTrue(game != club and game in leagues and game not in leagues.values())
+        # The client's own list, and any family the list of numbered files gives a club or a league.
+        families = {(prefix, 'RFC'): 'club' for prefix in CLUB_FAMILIES}
+        families.update({(prefix, 'RFC'): 'league' for prefix in LEAGUE_FAMILIES})
+        families.update({key: whose for key, whose in numbered.FAMILIES.items()
+                         if whose in (numbered.CLUB, numbered.LEAGUE)})
+
+        def owner(name):
+            """('club' or 'league', its number) of a club's or a league's file."""
+            found = re.match(r'^([A-Za-z]+)([0-9]+)\.([A-Za-z]+)$', name)
+            whose = found and families.get((found.group(1).upper(), found.group(3).upper()))
+            return (whose, int(found.group(2))) if whose else None
+
+        # The first phase: of another club's or league's files, none; its own, all.
+        letter, _, files = client.update(port, *login, 1)
+        self.assertEqual(letter, 'A')
+        names = [name for name, _ in files]
+        strays = [name for name in names if owner(name) and owner(name)[1] != mine[owner(name)[0]]]
+        self.assertEqual(strays, [], 'the first phase carried other clubs\' or leagues\' files')
+        self.assertTrue({'TD%d.RFC' % club, 'LRM%d.RFC' % club, 'R%d.RFC' % club, 'RL%d.RFC' % mine['league'],
+                         'MF1.RFC'} <= set(names), names)
+
+        # The second phase of the club's own update in its week, and files it has no use for.
+        asked = ['MF1.RFC', 'rfc.MM10402.RFC', 'rfc.MFM9.RFC', 'rfc.ITS%d.RFC' % others['club'][1],
+                 'rfc.DR%d.RFC' % club, 'rfc.DLRM%d.RFC' % club, 'rfc.DRL%d.RFC' % mine['league'], 'rfc.RSQVF.RFC',
+                 'rfc.RMRF.ZM', 'QVGI.RFC', 'rfc.LQVF.RFC']
+        own = ['rfc.TD%d.RFC' % club, 'N%d.RFC' % club, 'rfc.PT%d.RFC' % club, 'rfc.R%d.RFC' % club,
+               'rfc.LRM%d.RFC' % club, 'RL%d.RFC' % mine['league']]
+        letter, count, files = client.update(port, *login, 2, asked + own)
         self.assertEqual((letter, count), ('A', 2))
         plain = [n[4:] if n.startswith('rfc.') else n for n in asked + own]
         self.assertEqual([name for name, _ in files], plain + ['MRF.ZM', submit_update.MARKER_NAME])
         for name, data in files[:-1]:
             path = os.path.join(folder, name)
             self.assertEqual(data, _read(folder, name) if os.path.isfile(path) else b'', name)
-        self.assertTrue(all(data for name, data in files if name in ('TD1.RFC', 'N1.RFC', 'QVGI.RFC', 'MRF.ZM')))
+        served = dict(files)
+        self.assertTrue(all(served[name] for name in plain[len(asked):] + ['QVGI.RFC', 'MRF.ZM']))
 
-        # Each refused whole, logged, with no file count and so no file header.
-        alone = [
-            ('another club\'s own files', ['TD2.RFC', 'rfc.TD2.RFC', 'N2.RFC', 'rfc.PT2.RFC', 'R2.RFC', 'rfc.DR2.RFC',
-                                           'td2.rfc']),
-            ('another club\'s sheet of the week', ['TS2.RFC', 'rfc.TS2.RFC']),
-            ('files the server keeps', ['hosted.txt', 'expect.txt', 'QVACTM.RFC', 'TQVF.RFC', 'MM1.TQV', 'QVAVT.RFC',
-                                        submit_update.MARKER_NAME]),
+        # Each refused whole and logged, with no file count and so no file header.
+        rows = [('another %s\'s %s' % (whose, prefix), [form + numbered.name(prefix, number, extension)])
+                for (prefix, extension), whose in sorted(families.items()) for number in others[whose]
+                for form in ('', 'rfc.')]
+        rows += [
+            ('another club\'s, in small letters', ['td%d.rfc' % game, 'rfc.lrm%d.rfc' % game]),
+            ('another club\'s sheet of the week', ['TS%d.RFC' % game, 'rfc.TS%d.RFC' % game]),
+            ('the server\'s own', ['hosted.txt', 'expect.txt', 'QVACTM.RFC', 'TQVF.RFC', 'MM1.TQV', 'TS1.TQV',
+                                   'QVAVT.RFC', submit_update.MARKER_NAME]),
+            ('a number of no family, or not as written', ['XY%d.RFC' % club, 'TD0%d.RFC' % club, 'TD%d.TQV' % club]),
             ('paths', ['../accounts.json', 'rfc.../accounts.json', '/etc/passwd', 'generated/MQVF.RFC', '..',
                        'replays', 'a\nb.RFC', 'caf\xe9.RFC']),
         ]
-        rows = [(case, [name], [name]) for case, names in alone for name in names]
-        rows.append(('one among the club\'s own', ['MF1.RFC', 'rfc.TD1.RFC', 'rfc.TD2.RFC', 'rfc.RMRF.ZM'],
-                     ['rfc.TD2.RFC']))
+        rows = [(case, [name], [name]) for case, names in rows for name in names]
+        rows.append(('one among the club\'s own', ['MF1.RFC', own[0], 'rfc.LRM%d.RFC' % game, 'rfc.RMRF.ZM'],
+                     ['rfc.LRM%d.RFC' % game]))
         for case, request, refused in rows:
             with self.subTest(case, request=request):
-                self.assertEqual(client.update(port, DEMO[0], DEMO[1], 1, 1, 2, request), ('A', None, []))
+                self.assertEqual(client.update(port, *login, 2, request), ('A', None, []))
                 with open(os.path.join(state, 'requests.log'), encoding='ascii') as f:
                     last = f.read().splitlines()[-1]
                 shown = ','.join(name.encode('unicode_escape').decode('ascii') for name in refused)
-                self.assertEqual(last, 'update game=1 club=1 refused=%s' % shown)
+                self.assertEqual(last, 'update game=%d club=%d refused=%s' % (game, club, shown))
 
     def test_aRestartKeepsTheDeadlineAClientSees(self):
         state = _state('deadline-kept')
+        world = World(1, 'tiny')
 
-        def deadline_seen(options=()):
+        def seen(options=()):
+            """(the deadline the demo manager's update shows, whether his turn sheet of the week was
+            taken) after a start."""
             process, port = self._start(state, options)
             started = int(time.time())
-            letter, count, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
+            _, _, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
+            sheet = _read(os.path.join(state, 'games', 'G1'), 'TS1.RFC')
+            letter, rest = client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
             client.stop(process)
             self.assertEqual(files[0][0], 'QVGI.RFC')
             # The next start is in a later second, where a deadline set at the start would move.
             while int(time.time()) <= started:
                 time.sleep(0.05)
-            return _deadline_in(files[0][1])
+            taken = letter in ('A', 'R') and rest.endswith(submit_update.CONFIRMATION)
+            self.assertTrue(taken or letter == 'D', (letter, rest))
+            return _deadline_in(files[0][1]), taken
 
-        first = deadline_seen()
-        self.assertGreater(first, time.time() + games.WEEK_SECONDS - 3600)
-        self.assertEqual(deadline_seen(), first)
-        passed = deadline_seen(['--deadline', '-60'])
-        self.assertLess(passed, time.time())
-        # A deadline that passed while the server was down moves on by whole game weeks, as a
-        # weekly game's next one would, so the game takes submits again.
-        self.assertEqual(deadline_seen(), passed + games.WEEK_SECONDS)
+        first = seen()
+        self.assertGreater(first[0], time.time() + games.WEEK_SECONDS - 3600)
+        self.assertTrue(first[1])
+        self.assertEqual(seen(), first)
+        # A deadline that passed while the server was down, a minute or weeks before, moves on by
+        # whole game weeks to the coming one, as a weekly game's next one would, so the game takes
+        # submits again.
+        for distance in (-60, -3 * games.WEEK_SECONDS - 3600):
+            with self.subTest(passed_seconds_ago=-distance):
+                passed, taken = seen(['--deadline', str(distance)])
+                self.assertLess(passed, time.time())
+                self.assertFalse(taken)
+                moved, taken = seen()
+                self.assertTrue(time.time() < moved <= time.time() + games.WEEK_SECONDS, moved - time.time())
+                self.assertEqual((moved - passed) % games.WEEK_SECONDS, 0)
+                self.assertTrue(taken, 'a submit after the restart was refused')
         # The world's market keeps its times too: they go with the start that set the deadline.
         market = [g[1].actions for g in (games.load_games(['1:1:tiny'], state, None, now, keep=True)
                                          for now in (int(time.time()), int(time.time()) + 600))]
         self.assertTrue(market[0])
         self.assertEqual(market[0], market[1])
+
+
+class numberedFilesOfListedFamilies(unittest.TestCase):
+    """Every numbered file a game folder holds is of a family gameworld/numbered.py lists, so the
+    server knows whose it is: a family added later must be listed, or its world cannot be made."""
+
+    def test_everyNumberedFileOfTheBuildsWorldsIsOfAListedFamily(self):
+        # The build's worlds, of every size and option, and those written as the server serves
+        # them; run by hand, a tiny world made here.
+        root = os.environ.get('QV_WORLD_DIR')
+        if not root:
+            root = tempfile.mkdtemp(prefix='numbered-')
+            self.addCleanup(shutil.rmtree, root)
+            games.worldgen.generate(os.path.join(root, 'tiny-2'), 2, 'tiny')
+        folders = [os.path.join(root, name) for name in sorted(os.listdir(root))]
+        seen, unlisted = set(), []
+        for folder in folders:
+            for name in os.listdir(folder):
+                found = numbered.whose(name)
+                if found is not None and os.path.isfile(os.path.join(folder, name)):
+                    seen.add(found[0])
+                    if found[0] == numbered.UNLISTED:
+                        unlisted.append(os.path.join(os.path.basename(folder), name))
+        self.assertEqual(unlisted[:10], [], '%d files of no listed family' % len(unlisted))
+        self.assertEqual(seen, {numbered.CLUB, numbered.LEAGUE, numbered.SHARED, numbered.DOWNLOAD, numbered.CLIENT})
+
+
+class gamesFromReadyWorlds(unittest.TestCase):
+    """A game made from a world the build made (--world-from) is the game the server would
+    generate, made without the generator's minutes; a world of another seed is refused."""
+
+    def test_aGameCopiesItsReadyWorldAndRefusesAnother(self):
+        root = os.environ.get('QV_WORLD_DIR')
+        if not root or not os.path.isdir(os.path.join(root, 'tiny-2')):
+            root = tempfile.mkdtemp(prefix='ready-')
+            self.addCleanup(shutil.rmtree, root)
+            games.worldgen.generate(os.path.join(root, 'tiny-2'), 2, 'tiny')
+        ready = os.path.join(root, 'tiny-2')
+        state = tempfile.mkdtemp(prefix='ready-state-')
+        self.addCleanup(shutil.rmtree, state)
+        with mock.patch.object(games.worldgen, 'generate', side_effect=AssertionError('generated')):
+            game = games.load_games(['2:2:tiny'], state, None, ready={2: ready})[2]
+            made = sorted(n for n in os.listdir(ready) if n != '.stamp')
+            self.assertEqual(sorted(n for n in os.listdir(game.folder) if n not in ('hosted.txt', games.GENERATED)),
+                             made)
+            self.assertEqual([n for n in made if _read(ready, n) != _read(game.folder, n)], [])
+            with self.assertRaisesRegex(ValueError, 'no world the generator made with seed 3'):
+                games.load_games(['3:3:tiny'], state, None, ready={3: ready})
+        self.assertFalse(os.path.exists(os.path.join(state, 'games', 'G3')))
+
+
+class damagedStateFiles(unittest.TestCase):
+    """The server started on a state folder one of whose files is damaged: one line names the file
+    and what is wrong, and nothing is lost. The account list and the managers' actions are never
+    written over from a file that could not be read (the start is refused); a damaged deadline is
+    set anew, a game week from the start, and the file is kept beside."""
+
+    GOOD = b'"7": {"deadline": 1800000000, "opened": 1799395200}'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.state = _state('damaged-state')
+        # A clean start first: a game made anew drops the actions kept for the world before.
+        process, _ = client.start(cls.state, ['--game', '1:1:tiny'])
+        client.stop(process)
+
+    def _start(self, name, data):
+        """Starts the server with the state file name holding data; (its first line of output, its
+        exit code (None while it listens), its error lines, the deadline an update shows or None)."""
+        for entry in ('accounts.json', 'deadlines.json', 'deadlines.json.damaged', 'actions'):
+            path = os.path.join(self.state, entry)
+            shutil.rmtree(path) if os.path.isdir(path) else os.path.exists(path) and os.remove(path)
+        os.makedirs(os.path.dirname(os.path.join(self.state, name)), exist_ok=True)
+        with open(os.path.join(self.state, name), 'wb') as f:
+            f.write(data)
+        process = subprocess.Popen([sys.executable, os.path.join(TOOLS, 'gameserver.py'), '--state', self.state,
+                                    '--ports', '0', '--quiet', '--game', '1:1:tiny', '--parent', str(os.getpid())],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        first = process.stdout.readline()
+        deadline = code = None
+        if ' ports ' in first:
+            port = int(first.split('3492=')[1].split()[0])
+            _, _, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
+            deadline = _deadline_in(files[0][1]) if files else None
+            process.terminate()
+        else:
+            code = process.wait(WAIT)
+        _, errors = process.communicate(timeout=WAIT)
+        return first, code, errors.splitlines(), deadline
+
+    def test_aDamagedDeadlineIsSetAnewAndTheFileKeptBeside(self):
+        cases = [
+            ('empty', b'', False),
+            ('cut', b'{"1": {"deadline": 18000', False),
+            ('not UTF-8', b'{"1": "\xff"}', False),
+            ('not an object', b'[1800000000, 1799395200]', False),
+            ('Infinity', b'{"1": {"deadline": Infinity, "opened": 1799395200}, %s}' % self.GOOD, False),
+            ('past 2038', b'{"1": {"deadline": 2300000000, "opened": 1799395200}, %s}' % self.GOOD, True),
+            ('past what a float holds', b'{"1": {"deadline": 1e400, "opened": 1799395200}, %s}' % self.GOOD, True),
+            ('before 2000', b'{"1": {"deadline": -5, "opened": 1799395200}, %s}' % self.GOOD, True),
+            ('a fraction', b'{"1": {"deadline": 1800000000.5, "opened": 1799395200}, %s}' % self.GOOD, True),
+            ('a text', b'{"1": {"deadline": "1800000000", "opened": 1799395200}, %s}' % self.GOOD, True),
+            ('no opening', b'{"1": {"deadline": 1800000000}, %s}' % self.GOOD, True),
+            ('a game that is no object', b'{"1": 1800000000, %s}' % self.GOOD, True),
+        ]
+        path = os.path.join(self.state, 'deadlines.json')
+        for case, data, good_kept in cases:
+            with self.subTest(case):
+                started = time.time()
+                first, code, errors, deadline = self._start('deadlines.json', data)
+                self.assertIn(' ports ', first)
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(path + ' is damaged: ', errors[0])
+                self.assertIn(path + '.damaged', errors[0])
+                self.assertEqual(_read(self.state, 'deadlines.json.damaged'), data)
+                self.assertTrue(started + games.WEEK_SECONDS - 5 <= deadline <= time.time() + games.WEEK_SECONDS)
+                with open(path, encoding='utf-8') as f:
+                    kept = json.load(f)
+                self.assertEqual('7' in kept, good_kept, 'the undamaged deadline of game 7 was kept')
+
+    def test_aDamagedAccountListOrActionsFileRefusesTheStartAndStaysAsItWas(self):
+        user = {'user': 'solo', 'password': 'solopass1', 'name': 'Sam Solo', 'email': 'solo@example.org',
+                'nationality': 55, 'games': [{'game': 1, 'club': 3, 'value': 11, 'kind': 'P', 'code': '',
+                                              'expires': 0}]}
+
+        def accounts(**changes):
+            changed = dict(user, **{k: v for k, v in changes.items() if k != 'entry'})
+            changed['games'] = [dict(user['games'][0], **changes.get('entry', {}))]
+            return json.dumps({'users': [changed], 'reservations': []}).encode()
+        cases = [
+            ('accounts.json', 'empty', b''),
+            ('accounts.json', 'cut', accounts()[:-20]),
+            ('accounts.json', 'NaN', accounts().replace(b'55', b'NaN')),
+            ('accounts.json', 'not an object', b'[]'),
+            ('accounts.json', 'users not a list', b'{"users": {}}'),
+            ('accounts.json', 'a user without a password', accounts().replace(b'"password"', b'"passwd"')),
+            ('accounts.json', 'a user without a name', accounts(name=None)),
+            ('accounts.json', 'a game of no known kind', accounts(entry={'kind': 'X'})),
+            ('accounts.json', 'a club below 0', accounts(entry={'club': -1})),
+            ('accounts.json', 'an account value that is no number', accounts(entry={'value': '11'})),
+            (os.path.join('actions', 'G1.json'), 'empty', b''),
+            (os.path.join('actions', 'G1.json'), 'not a list', b'{}'),
+            (os.path.join('actions', 'G1.json'), 'an action no download can send',
+             b'[{"type": 999, "id": 1, "club": 1, "stamp": 1, "time": 1}]'),
+        ]
+        for name, case, data in cases:
+            with self.subTest(name=name, case=case):
+                first, code, errors, _ = self._start(name, data)
+                self.assertEqual(first, '')
+                self.assertNotEqual(code, 0)
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(os.path.join(self.state, name) + ' is damaged: ', errors[0])
+                self.assertEqual(_read(self.state, name), data)
 
 
 class servedGamesNameFullBenches(unittest.TestCase):

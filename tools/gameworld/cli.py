@@ -26,7 +26,7 @@ import os
 import sys
 import time
 
-from . import damage, edge, packing
+from . import damage, edge, numbered, packing
 from .families import FAMILIES
 from .world import SIZES, World
 
@@ -48,6 +48,8 @@ def generate(out, seed, size, damaged=False, week_matches=0, longest_names=False
     files = []
     for family in FAMILIES:
         for rf, family_facts in family.build(world):
+            if (numbered.whose(rf.name) or (None,))[0] == numbered.UNLISTED:
+                raise ValueError('%s: a numbered file of no family listed in gameworld/numbered.py' % rf.name)
             if getattr(rf, 'facts_only', False):
                 facts += ['%s.%s %s' % (rf.name, k, v) for k, v in family_facts.items()]
                 continue

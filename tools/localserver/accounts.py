@@ -11,7 +11,9 @@ Kept in STATE/accounts.json, written through a temporary name and readable by it
 kind is 'W' (awaiting activation until "expires", seconds since 1970) or 'P' (active). A hand-
 written file may give "password" in place of "password_hash"; it is hashed when loaded.
 Passwords are stored only as salted hashes, so no mail or log can show one. A sign-up's entry also
-keeps "appointed": [week, season], the game's week when he took the club.
+keeps "appointed": [week, season], the game's week when he took the club. A file that cannot be
+read, or holds a field of another form, stops the start with a line that says so, and is never
+written over: the accounts in it are not to be lost.
 
 Whoever holds a team (active or awaiting activation) is its manager in the game's managers and
 clubs files: a sign-up as a newcomer appointed in his week, with no games yet, in place of the
@@ -30,7 +32,6 @@ note at password recovery.
 import hashlib
 import hmac
 import itertools
-import json
 import os
 import re
 import secrets
@@ -38,6 +39,8 @@ import threading
 import time
 
 from gameworld.families import managers
+
+from . import state
 
 HASH_ROUNDS = 20000
 RESERVATION_SECONDS = 30 * 60
@@ -68,12 +71,53 @@ def mail_path(mail_dir, user_name):
     return os.path.join(mail_dir, '%s.txt' % re.sub(r'[^a-z0-9_-]', '_', user_name.lower()))
 
 
-def _write_private(path, text):
-    tmp = path + '.tmp'
-    fd = os.open(tmp, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
-    with os.fdopen(fd, 'w', encoding='utf-8') as f:
-        f.write(text)
-    os.replace(tmp, path)
+def _is_count(value, limit=2 ** 31):
+    return isinstance(value, int) and not isinstance(value, bool) and 0 <= value < limit
+
+
+def _entry_fault(entry):
+    """What is wrong with one of a user's games, or None."""
+    if not isinstance(entry, dict):
+        return 'is not an object'
+    for field in ('game', 'club', 'value'):
+        if not _is_count(entry.get(field)):
+            return 'has %s %.30r, not a whole number from 0' % (field, entry.get(field))
+    if entry.get('kind') not in ('W', 'P'):
+        return 'has kind %.30r, not "W" or "P"' % (entry.get('kind'),)
+    if not isinstance(entry.get('code', ''), str) or not _is_count(entry.get('expires', 0), 2 ** 63):
+        return 'has no code or expiry of their forms'
+    appointed = entry.get('appointed', [0, 0])
+    if not (isinstance(appointed, list) and len(appointed) == 2 and all(map(_is_count, appointed))):
+        return 'has "appointed" %.30r, not [week, season]' % (appointed,)
+    return None
+
+
+def _check(data, path):
+    """Raises state.Damaged naming the first field of the account list that is not of its form."""
+    if not isinstance(data, dict):
+        raise state.Damaged(path, 'it holds %s, not an object of users' % type(data).__name__)
+    users, reservations = data.get('users', []), data.get('reservations', [])
+    if not isinstance(users, list) or not isinstance(reservations, list):
+        raise state.Damaged(path, '"users" or "reservations" is not a list')
+    for n, user in enumerate(users, 1):
+        if not isinstance(user, dict) or not isinstance(user.get('user'), str) or not user['user']:
+            raise state.Damaged(path, 'user %d has no user name' % n)
+        who = 'user %d (%.40r)' % (n, user['user'])
+        for field in ('name', 'email'):
+            if not isinstance(user.get(field), str):
+                raise state.Damaged(path, '%s has no %s' % (who, field))
+        if not isinstance(user.get('password_hash', user.get('password')), str):
+            raise state.Damaged(path, '%s has no password' % who)
+        if not _is_count(user.get('nationality', 0)) or not isinstance(user.get('games'), list):
+            raise state.Damaged(path, '%s has no nationality or no list of games of their forms' % who)
+        for g, entry in enumerate(user['games'], 1):
+            fault = _entry_fault(entry)
+            if fault:
+                raise state.Damaged(path, 'game %d of %s %s' % (g, who, fault))
+    for n, reservation in enumerate(reservations, 1):
+        if not isinstance(reservation, dict) or not all(_is_count(reservation.get(f), 2 ** 63)
+                                                        for f in ('game', 'club', 'until')):
+            raise state.Damaged(path, 'reservation %d is not a game, a club and a time' % n)
 
 
 class Accounts:
@@ -85,9 +129,9 @@ class Accounts:
         # Orders the appointments handed to the games' record_managers (taken under the lock).
         self._stamps = itertools.count(1)
         self.created_demo = False
-        if os.path.exists(self.path):
-            with open(self.path, encoding='utf-8') as f:
-                data = json.load(f)
+        data = state.read_json(self.path)
+        if data is not None:
+            _check(data, self.path)
         else:
             data = {'users': [dict(DEMO_USER)] if demo and 1 in games else [], 'reservations': []}
             self.created_demo = bool(data['users'])
@@ -102,8 +146,7 @@ class Accounts:
 
     # Storage ----------------------------------------------------------------------------------
     def _save(self):
-        _write_private(self.path, json.dumps({'users': self.users, 'reservations': self.reservations},
-                                             indent=1, sort_keys=True))
+        state.write_json(self.path, {'users': self.users, 'reservations': self.reservations}, 0o600)
 
     def _mail(self, user, lines):
         os.makedirs(self.mail_dir, exist_ok=True)

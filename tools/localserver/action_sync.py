@@ -4,15 +4,15 @@ manager's new actions, which the server registers in the current week with its o
 
 A game's actions begin with the world's own (games.Game.actions, the market the world was made
 with); the ones managers upload follow, kept in the state folder as actions/G<number>.json in the
-order they were registered, with ids after the world's.
+order they were registered, with ids after the world's. A kept file that cannot be read, or holds
+an action no download could send, stops the server's start with a line that says so (check).
 """
 
-import json
 import os
 import threading
 import time
 
-from . import actions, wire
+from . import actions, state, wire
 
 STATUS_GO_ON = b'A'
 STATUS_UNKNOWN = b'E'     # no such game, or the club is not in it
@@ -33,19 +33,32 @@ class ActionStore:
 
     def _load(self, game):
         if game not in self._games:
-            listed = []
-            if os.path.exists(self._path(game)):
-                with open(self._path(game), encoding='utf-8') as f:
-                    listed = json.load(f)
+            path = self._path(game)
+            listed = state.read_json(path)
+            if listed is None:
+                listed = []
+            elif not isinstance(listed, list):
+                raise state.Damaged(path, 'it holds %s, not a list of actions' % type(listed).__name__)
+            for n, action in enumerate(listed, 1):
+                try:
+                    actions.encode(action, True)
+                    stamp = action['stamp']
+                except (KeyError, TypeError, ValueError, AttributeError) as e:
+                    raise state.Damaged(path, 'action %d cannot be sent (%s)' % (n, e))
+                if isinstance(stamp, bool) or not isinstance(stamp, int) or stamp < 0:
+                    raise state.Damaged(path, 'action %d has stamp %.30r' % (n, stamp))
             self._games[game] = listed
         return self._games[game]
 
+    def check(self, games):
+        """Reads the kept actions of the games now: state.Damaged for a file that cannot be taken."""
+        with self.lock:
+            for game in games:
+                self._load(game)
+
     def _save(self, game):
         os.makedirs(self.folder, exist_ok=True)
-        tmp = self._path(game) + '.tmp'
-        with open(tmp, 'w', encoding='utf-8') as f:
-            json.dump(self._games[game], f, indent=1, sort_keys=True)
-        os.replace(tmp, self._path(game))
+        state.write_json(self._path(game), self._games[game])
 
     def register(self, game, club, stamp, new_actions):
         """Gives each action the next id of the game, the club, the stamp and the time; stores them."""
@@ -86,7 +99,8 @@ def _checksum(listed):
 _stores_lock = threading.Lock()
 
 
-def _store(ctx):
+def store_of(ctx):
+    """The context's action store, made at its first use."""
     with _stores_lock:
         if not hasattr(ctx, 'action_store'):
             ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path),
@@ -122,7 +136,7 @@ def answer_download(request, channel, ctx):
     if status != STATUS_GO_ON:
         channel.reply(status)
         return status.decode()
-    newer, checksum = _store(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
+    newer, checksum = store_of(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
     texts = []
     stamp = None
     spoiled = ctx.faults.has('undecodable-action')
@@ -173,7 +187,7 @@ def answer_upload(request, channel, ctx):
         reader.take(end)
         received.append(action)
     stamp = request['season'] * 100 + request['week']
-    _store(ctx).register(request['game'], request['club'], stamp, received)
+    store_of(ctx).register(request['game'], request['club'], stamp, received)
     return 'A (%d actions)' % len(received)
 
 

@@ -3,6 +3,7 @@
   gameserver.py [--state DIR] [--game NUMBER:SEED[:SIZE]]... [--ports SUBMIT,ACCOUNT,SYNC | --ports 0]
                 [--fault NAME[:VARIANT]]... [--timeout SECONDS] [--no-demo] [--quiet]
                 [--oldest-protocol N] [--updating] [--deadline SECONDS] [--no-market] [--parent PID]
+                [--world-from NUMBER:FOLDER]...
 
 Listens on 127.0.0.1, by default on 3492 (submit and update), 3493 (accounts) and 3494 (action
 sync); --ports 0 picks three free ports. Once listening it prints one line
@@ -11,13 +12,18 @@ and serves until interrupted (Ctrl+C or SIGTERM).
 
 The state folder (default work/server under the repository) keeps the hosted games' folders and
 the account list. A fresh state gets the demo account "manager" / "manager1" with club 1 of game 1
-unless --no-demo is given. A game's deadline lies a game week after the first start; the state
-keeps it, so a restart leaves it where it was (one that passed while the server was down moves on
-by whole game weeks). --deadline SECONDS sets every game's deadline that far after this start (a
-negative number puts it in the past, so that a submit is refused as late), and the state keeps
-that one. The world's own market (other clubs' listings, auctions and bids,
+unless --no-demo is given. A game's folder is made at its first start, by generating its world or,
+with --world-from, by copying a world the generator made with the game's seed and size and no
+options (a large world takes minutes to generate). A game's deadline lies a game week after the
+first start; the state keeps it, so a restart leaves it where it was (one that passed while the
+server was down moves on by whole game weeks). --deadline SECONDS sets every game's deadline that
+far after this start (a negative number puts it in the past, so that a submit is refused as late),
+and the state keeps that one. The world's own market (other clubs' listings, auctions and bids,
 approaches, notices) opens each game's actions, on the clock of the start that set the deadline;
 --no-market leaves a game only the actions its managers upload.
+A state file the server cannot read stops its start with a line naming the file and what is
+wrong (the accounts and the managers' actions are never written over); the kept deadlines are the
+exception: a damaged one is set anew, and the file is kept beside as deadlines.json.damaged.
 The fault switches are listed in channel.py and by --help.
 """
 
@@ -28,7 +34,7 @@ import sys
 import threading
 import time
 
-from . import channel, config, games, server
+from . import action_sync, channel, config, games, server
 from .accounts import Accounts
 from .channel import Faults
 
@@ -43,6 +49,13 @@ def _ports(text):
     if len(parts) != 3 or not all(p.isdigit() and int(p) < 65536 for p in parts):
         raise argparse.ArgumentTypeError('three ports SUBMIT,ACCOUNT,SYNC, or 0')
     return tuple(int(p) for p in parts)
+
+
+def _world_from(text):
+    number, _, folder = text.partition(':')
+    if not number.isdigit() or not os.path.isdir(folder):
+        raise argparse.ArgumentTypeError('NUMBER:FOLDER with a world\'s folder, not %r' % text)
+    return int(number), folder
 
 
 def main(argv=None):
@@ -67,6 +80,9 @@ def main(argv=None):
                         'deadline kept from the last start, a week after the first')
     p.add_argument('--no-market', action='store_true',
                    help='no world market among the actions: only those the managers upload')
+    p.add_argument('--world-from', type=_world_from, action='append', default=[], metavar='NUMBER:FOLDER',
+                   help='game NUMBER, when its folder is made anew, copies the world in FOLDER, which the '
+                        'generator made with the game\'s seed and size and no options')
     p.add_argument('--parent', type=int, default=0,
                    help='stop when the process PID (the one that started the server) is gone')
     a = p.parse_args(argv)
@@ -79,11 +95,16 @@ def main(argv=None):
         faults = Faults(a.fault)
         os.makedirs(a.state, exist_ok=True)
         now = int(time.time())
+        if a.deadline is not None and not games.is_game_time(now + a.deadline):
+            raise ValueError('--deadline %d puts the deadline outside 2000 to January 2038, which a game-info '
+                             'file holds' % a.deadline)
         hosted = games.load_games(a.game or games.DEFAULT_GAMES, a.state,
-                                  None if a.deadline is None else now + a.deadline, now, not a.no_market, keep=True)
+                                  None if a.deadline is None else now + a.deadline, now, not a.no_market, keep=True,
+                                  ready=dict(a.world_from))
         accounts = Accounts(a.state, hosted, demo=not a.no_demo)
         ctx = server.Context(hosted, accounts, config.Substitution(), config.peer_number().encode(), faults,
                              a.timeout, a.quiet, a.oldest_protocol, a.updating)
+        action_sync.store_of(ctx).check(hosted)
     except (ValueError, OSError) as e:
         print('gameserver: %s' % e, file=sys.stderr)
         return 2

@@ -8,6 +8,8 @@ server closes after it.
   add_user(port, user, password, game, club)    -> the reply letter
   update(port, user, password, game, club, kind, names)
                                                 -> (letter, announced count or None, [(name, bytes)])
+  submit(port, user, password, game, club, week, season, sheet)
+                                                -> (letter, what followed it)
 """
 
 import os
@@ -24,10 +26,12 @@ PEER = config.peer_number().encode()
 _SUBSTITUTION = config.Substitution()
 
 
-def start(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py')):
-    """The server started on free ports with the state folder (stop it with stop)."""
+def start(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py'), stderr=None):
+    """The server started on free ports with the state folder (stop it with stop); stderr as
+    subprocess takes it."""
     process = subprocess.Popen([sys.executable, server, '--state', state, '--ports', '0', '--quiet',
-                                '--parent', str(os.getpid())] + list(options), stdout=subprocess.PIPE, text=True)
+                                '--parent', str(os.getpid())] + list(options), stdout=subprocess.PIPE,
+                               stderr=stderr, text=True)
     line = process.stdout.readline()
     try:
         ports = {int(k): int(v) for k, v in (part.split('=') for part in line.split(' ports ', 1)[1].split())}
@@ -120,3 +124,14 @@ def update(port, user, password, game, club, kind=1, names=()):
     body = _exchange(port, request, lambda letter: _file_request(kind, names) if letter == b'A' else None)
     count, files = _read_files(body[1:])
     return body[:1].decode('latin-1'), count, files
+
+
+def submit(port, user, password, game, club, week, season, sheet):
+    """Submits the turn sheet (bytes) of the club's week, sent as the client names it once the
+    server lets it go on ('A', or 'R' after the sheet it kept)."""
+    request = (_header(1) + b'0' + wire.counted_int(club) + wire.counted_int(game) + _scrambled(user, 2) +
+               _scrambled(password, 2) + b'%03d%03d' % (week, season))
+    name = b'TS%d.RFC' % club
+    body = _exchange(port, request, lambda letter: wire.file_header(name, b'%d' % len(sheet)) + sheet
+                     if letter in (b'A', b'R') else None)
+    return body[:1].decode('latin-1'), body[1:]

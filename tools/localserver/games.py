@@ -21,17 +21,17 @@ A game's deadline is not the generated one (a date in the past) but a time the s
 default a game week after its first start; it is written into the folder's game-info file, which
 the update serves, and a submit after it is refused. The deadline and the opening of the week's
 turn (where the game's clock stands) are kept in STATE/deadlines.json, so a restart changes
-neither. The world's own market actions (its pending-actions file, see world_actions.py) are the
-game's first actions in the action sync, their times moved with the game's clock to the opening
-of its turn.
+neither; a kept time the server cannot take (unreadable, not a whole number, outside the times a
+game-info file holds) is set anew as at a first start, and the file that held it is kept beside as
+deadlines.json.damaged. The world's own market actions (its pending-actions file, see
+world_actions.py) are the game's first actions in the action sync, their times moved with the
+game's clock to the opening of its turn.
 """
 
 import hashlib
-import json
 import os
 import shutil
 import sys
-import tempfile
 import threading
 
 _TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -39,11 +39,11 @@ if _TOOLS not in sys.path:
     sys.path.insert(0, _TOOLS)
 
 from gameworld import cli as worldgen  # noqa: E402
-from gameworld import packing  # noqa: E402
+from gameworld import numbered, packing  # noqa: E402
 from gameworld.families import managers, matches, qvgi, ts  # noqa: E402
 from gameworld.world import SIZES, World  # noqa: E402
 
-from . import world_actions  # noqa: E402
+from . import state, world_actions  # noqa: E402
 
 DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
 # A game week runs a calendar week: a game's first deadline lies this long after the start.
@@ -54,6 +54,12 @@ REPLAYS = 'replays'
 _MANAGER_FILES = ('MQVF.RFC', 'TQVF.RFC')
 
 
+# The times a deadline or a turn's opening may be: a game-info file holds a time as a signed 32-bit
+# count of seconds since 1970 (none past January 2038), and no game of this server began before 2000.
+EARLIEST_TIME = 946684800
+LATEST_TIME = 2 ** 31 - 1
+
+
 def _read(path):
     with open(path, 'rb') as f:
         return f.read()
@@ -61,15 +67,6 @@ def _read(path):
 
 def _read_file(path):
     return _read(path) if os.path.isfile(path) else None
-
-
-def _aside(path, data):
-    """Writes data beside path under a name of its own ("*.tmp", which no download serves); the
-    name, for a rename over path."""
-    fd, tmp = tempfile.mkstemp(dir=os.path.dirname(path), prefix=os.path.basename(path) + '.', suffix='.tmp')
-    with os.fdopen(fd, 'wb') as f:
-        f.write(data)
-    return tmp
 
 
 class Game:
@@ -97,7 +94,8 @@ class Game:
     def _install(self, files, wanted=lambda: True):
         """Writes {path in the folder: bytes} aside, then under the folder's lock renames them all
         in place, unless wanted() (asked under the lock) says no."""
-        paths = {os.path.join(self.folder, name): _aside(os.path.join(self.folder, name), data)
+        # "*.tmp", the names the files are written under, no download serves.
+        paths = {os.path.join(self.folder, name): state.write_aside(os.path.join(self.folder, name), data)
                  for name, data in files.items()}
         with self.lock:
             installed = wanted()
@@ -171,7 +169,7 @@ class Game:
                 path = os.path.join(REPLAYS, '%s%d.TQV' % ('F' if matches.is_friendly(fx) else 'M', fx.number))
                 if not os.path.exists(os.path.join(self.folder, path)):
                     self._install_replay(path, *matches.replay_of(self.world, fx))
-                replays.append(('MM%d.TQV' % n, path))
+                replays.append((numbered.name('MM', n, 'TQV'), path))
         return replays, ts.opponent_sheets(self.world, club)
 
     def _install_replay(self, path, data, file_name, before, after):
@@ -213,23 +211,35 @@ def _generator_fingerprint():
     return digest.hexdigest()[:16]
 
 
+def is_game_time(value):
+    """Whether a value read or asked for is a time a deadline or a turn's opening may be."""
+    return isinstance(value, int) and not isinstance(value, bool) and EARLIEST_TIME <= value <= LATEST_TIME
+
+
 def _read_kept(path):
-    """{game number: (deadline, opening of its turn)} kept in STATE/deadlines.json."""
-    if not os.path.exists(path):
-        return {}
-    with open(path, encoding='utf-8') as f:
-        data = json.load(f)
+    """({game number: (deadline, opening of its turn)} kept in STATE/deadlines.json, the line that
+    says what is damaged in it or None). A file that cannot be read keeps nothing; a damaged game
+    is left out, the others kept."""
     try:
-        return {int(number): (int(turn['deadline']), int(turn['opened'])) for number, turn in data.items()}
-    except (AttributeError, KeyError, TypeError, ValueError):
-        raise ValueError('%s is damaged: move it away to give the games new deadlines' % path)
+        data = state.read_json(path)
+    except state.Damaged as e:
+        return {}, str(e)
+    if data is None:
+        return {}, None
+    if not isinstance(data, dict):
+        return {}, str(state.Damaged(path, 'it holds %s, not an object of games' % type(data).__name__))
+    kept, bad = {}, []
+    for number, turn in data.items():
+        times = (turn.get('deadline'), turn.get('opened')) if isinstance(turn, dict) else (None, None)
+        if not (number.isascii() and number.isdigit() and len(number) <= 5) or not all(map(is_game_time, times)):
+            bad.append('game %.20r holds %.60r' % (number, turn))
+        else:
+            kept[int(number)] = times
+    return kept, str(state.Damaged(path, ', '.join(bad) + ', not two times from 2000 to 2038')) if bad else None
 
 
 def _write_kept(path, kept):
-    tmp = path + '.tmp'
-    with open(tmp, 'w', encoding='utf-8') as f:
-        json.dump({str(n): {'deadline': d, 'opened': o} for n, (d, o) in sorted(kept.items())}, f, indent=1)
-    os.replace(tmp, path)
+    state.write_json(path, {str(n): {'deadline': d, 'opened': o} for n, (d, o) in sorted(kept.items())})
 
 
 def _next_deadline(kept, now):
@@ -241,18 +251,38 @@ def _next_deadline(kept, now):
     return kept + ((now - kept) // WEEK_SECONDS + 1) * WEEK_SECONDS
 
 
-def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
+def _warn(line):
+    print('gameserver: %s' % line, file=sys.stderr, flush=True)
+
+
+def _copy_world(source, folder):
+    shutil.copytree(source, folder, ignore=shutil.ignore_patterns('.stamp', '*.tmp*'))
+
+
+def _check_copy(game, source):
+    """Raises ValueError when the world a game's folder was copied from is not of its seed and size
+    (its game-info file is not the one the game's world writes)."""
+    (info, _), = qvgi.build(game.world)
+    if _read_file(os.path.join(source, 'QVGI.RFC')) != info.bytes():
+        shutil.rmtree(game.folder, ignore_errors=True)
+        raise ValueError('%s is no world the generator made with seed %d and size %s and no options' % (
+            source, game.seed, game.size))
+
+
+def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, warn=_warn, ready=None):
     """deadline: seconds since 1970 (UTC) of every game's deadline; None keeps the generated one.
     now: the opening of the game's turn (seconds since 1970), where the game's clock goes; None
     keeps the generated clock. keep (the server's own start): the deadline and the opening a game
     gets are kept in STATE/deadlines.json, and with deadline None a game keeps those of its last
-    start (one without gets a game week from now); a game made anew drops what it kept. market:
+    start (one without, or with a kept time that is damaged, gets a game week from now; warn(the
+    line) says so, and the damaged file is kept beside); a game made anew drops what it kept. market:
     the world's own actions open the action sync (without them a game's actions are only those its
-    managers upload)."""
+    managers upload). ready: {game number: the folder of a world the generator made with the game's
+    seed and size and no options}, which a game made anew copies in place of generating its world."""
     games = {}
     fingerprint = _generator_fingerprint()
     kept_path = os.path.join(state_dir, 'deadlines.json')
-    kept = _read_kept(kept_path) if keep else {}
+    kept, damaged = _read_kept(kept_path) if keep else ({}, None)
     for text in hosted:
         number, seed, size = parse_game(text)
         if number in games:
@@ -260,7 +290,7 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
         folder = os.path.join(state_dir, 'games', 'G%d' % number)
         stamp = os.path.join(folder, 'hosted.txt')
         wanted = '%d %s %s\n' % (seed, size, fingerprint)
-        current = None
+        current = source = None
         if os.path.exists(stamp):
             with open(stamp) as f:
                 current = f.read()
@@ -271,9 +301,12 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
             if os.path.exists(stale):
                 os.remove(stale)
             kept.pop(number, None)
-            worldgen.generate(folder, seed, size)
-            with open(stamp, 'w') as f:
-                f.write(wanted)
+            source = (ready or {}).get(number)
+            if source:
+                _copy_world(source, folder)
+            else:
+                worldgen.generate(folder, seed, size)
+            state.write(stamp, wanted.encode())
         generated = os.path.join(folder, GENERATED)
         if not all(os.path.exists(os.path.join(generated, name)) for name in _MANAGER_FILES):
             os.makedirs(generated, exist_ok=True)
@@ -290,6 +323,11 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False):
         shift = opened - qvgi.clock_of(seed) if opened is not None else 0
         games[number] = Game(number, seed, size, folder, game_deadline,
                              world_actions.load(folder, shift) if market else ())
+        if source:
+            _check_copy(games[number], source)
     if keep:
+        if damaged:
+            warn('%s; the games without a kept deadline get one a game week from now, the file is kept as %s' % (
+                damaged, state.put_aside(kept_path)))
         _write_kept(kept_path, kept)
     return games

@@ -13,8 +13,8 @@ the demo account of a fresh state unless --accounts gives the account list (JSON
 keeps it); --user names the account (default the demo account's); --sign-up CLUB signs a new
 account up for that club of the game as the sign-up pages do (a newcomer appointed in the game's
 week) and writes its download. The game's deadline stays the generated one, so the same arguments
-always give the same bytes. OUT holds the folder's files (also
-the ones an update serves only to their own club) with the download's files written over them.
+always give the same bytes. OUT holds the folder's files (also the ones an update serves only to
+their own club or league) with the download's files written over them.
 """
 
 import argparse
@@ -28,29 +28,19 @@ from .channel import Faults
 from .submit_update import standard_download
 
 
-def _copy_world(source, folder, seed, size):
-    shutil.rmtree(folder, ignore_errors=True)
-    shutil.copytree(source, folder, ignore=shutil.ignore_patterns('.stamp', '*.tmp*'))
-    # The stamp the server leaves beside a game it made: it takes the copy as its own.
-    with open(os.path.join(folder, 'hosted.txt'), 'w') as f:
-        f.write('%d %s %s\n' % (seed, size, games._generator_fingerprint()))
-
-
 SIGN_UP = {'name': 'New Manager', 'email': 'newcomer@example.org', 'user': 'newcomer', 'password': 'newcomer1',
            'nationality': 55}
 
 
 def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accounts_file=None, sign_up=None):
     """Writes OUT; returns (game number, club) of the account's download."""
-    number, seed, size = games.parse_game(game_text)
+    number, _, _ = games.parse_game(game_text)
     state = out.rstrip('/') + '.state'
     shutil.rmtree(state, ignore_errors=True)
     os.makedirs(state)
-    if source:
-        _copy_world(source, os.path.join(state, 'games', 'G%d' % number), seed, size)
     if accounts_file:
         shutil.copyfile(accounts_file, os.path.join(state, 'accounts.json'))
-    hosted = games.load_games([game_text], state, None)
+    hosted = games.load_games([game_text], state, None, ready={number: source} if source else None)
     accounts = Accounts(state, hosted, demo=True)
     if sign_up is not None:
         if accounts.add_user(SIGN_UP['name'], SIGN_UP['email'], SIGN_UP['user'], SIGN_UP['password'],

@@ -15,16 +15,17 @@ Submit, after 'A' or 'R': the client sends its turn sheet as a file; the server 
 turn_sheet.read, keeps it as the club's sheet of the week, and confirms with "AAAA".
 
 Update, after 'A': the client sends a file request. Kind 1 asks for the game's standard files: the
-game folder's record files and packed parts (no plain form of a packed part, no part 5, no other
-club's own files), the club's own replays of last week (made at its first download, see games.py)
-and its opponents' last match sheets, then the download marker. Kind 2 names files: the server announces a count of
-its own files for the phase (part 5 and the marker) and sends one file more per requested name, an
-empty one when it has none; a name "rfc.X" is the game folder's file X. A name is answered only
-when the first kind could serve it to the club (the game's shared files and the club's own), or
-when it is such a name the game has no file of; any other name (another club's own file, a file
-the server keeps, a path) refuses the whole request: it is logged and the connection closed
-before the file count, as a malformed request is. Every file header carries a name the server
-checked, never one as the client wrote it.
+game folder's record files and packed parts (no plain form of a packed part, no part 5, and of the
+numbered files only the club's own, its league's and the shared ones: gameworld/numbered.py says
+whose each family is), the club's own replays of last week (made at its first download, see
+games.py) and its opponents' last match sheets, then the download marker. Kind 2 names files: the
+server announces a count of its own files for the phase (part 5 and the marker) and sends one file
+more per requested name, an empty one when it has none; a name "rfc.X" is the game folder's file X.
+A name is answered only when the first kind could serve it to the club, or when it is such a name
+the game has no file of, or one of the files for a club's opponents, which no game holds; any other
+name (another club's or league's file, a file the server keeps, a path) refuses the whole request:
+it is logged and the connection closed before the file count, as a malformed request is. Every
+file header carries a name the server checked, never one as the client wrote it.
 
 Every request is noted in STATE/requests.log, one line each, for the tests.
 """
@@ -35,9 +36,9 @@ import struct
 import threading
 import time
 
-from gameworld import packing
+from gameworld import numbered, packing
 
-from . import turn_sheet, wire
+from . import state, turn_sheet, wire
 
 GO_ON = b'A'
 RETURNED = b'R'
@@ -62,14 +63,8 @@ _NOT_SERVED = {'expect.txt', 'hosted.txt', 'MRF.ZM', 'QVAVT.RFC', 'QVGO.RFC', MA
 # Files only the client writes: its identity, its pending and unsent actions and its turn sheets.
 # An update never carries them (the client refuses them), except by the client-file fault.
 CLIENT_FILES = {'identity': 'QVIUP.RFC', 'actions': 'QVACTM.RFC', 'upload': 'QVACTU.RFC', 'sheet': 'TS%d.RFC'}
-_CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU|TS\d+)\.RFC$', re.IGNORECASE)
-# Files that belong to one club (its details, news, ratings, reserves); only the requesting club's
-# are served.
-_CLUB_FILE = re.compile(r'^(TD|PT|N|R|DR|DLRM)(\d+)\.RFC$', re.IGNORECASE)
-# The replays the generator wrote are its first club's; each club is handed its own instead.
-_REPLAY = re.compile(r'^MM\d+\.TQV$')
-# So are the opponents' last match sheets it wrote.
-_OPPONENT_SHEET = re.compile(r'^TS\d+\.TQV$')
+# The client's numbered files, its turn sheets, are numbered.CLIENT's.
+_CLIENT_FILE = re.compile(r'^(QVIUP|QVACTM|QVACTU)\.RFC$', re.IGNORECASE)
 # Every file the server serves is named NAME.EXT, so no other name can reach a file header.
 _FILE_NAME = re.compile(r'^[A-Za-z0-9_-]{1,90}\.[A-Za-z0-9]{1,8}$')
 
@@ -168,10 +163,7 @@ def answer_submit(request, channel, ctx):
         channel.send_raw(REFUSED_SHEET)
         return '%s, sheet of club %d refused' % (letter.decode(), sheet['club'])
     os.makedirs(os.path.dirname(stored), exist_ok=True)
-    tmp = stored + '.tmp'
-    with open(tmp, 'wb') as f:
-        f.write(data)
-    os.replace(tmp, stored)
+    state.write(stored, data)
     _note(ctx, 'sheet game=%d club=%d matches=%d actions=%s' % (
         request['game'], request['club'], len(sheet['matches']),
         ','.join(str(a['type']) for a in sheet['actions'])))
@@ -203,16 +195,34 @@ def _file_request(reader):
             raise wire.ProtocolError('more than %d names' % NAME_LIMIT)
 
 
-def _served_to(name, club):
-    """Whether the first kind of update serves the folder's file of this name to the club."""
-    own = _CLUB_FILE.match(name)
-    return (_FILE_NAME.match(name) is not None and name not in _NOT_SERVED and name not in _PACKED and
-            not name.endswith('.tmp') and not _CLIENT_FILE.match(name) and not _REPLAY.match(name) and
-            not _OPPONENT_SHEET.match(name) and not (own and int(own.group(2)) != club))
+def _league_of(game, club):
+    """The league id a club's league files are numbered by (none for a club not in the game)."""
+    known = game.clubs.get(club)
+    return known.league.nation if known is not None else None
 
 
-def _standard_files(listing, club):
-    return [name for name in sorted(listing) if _served_to(name, club)]
+def _served_to(name, club, league):
+    """Whether the first kind of update serves the folder's file of this name to the club of this
+    league. Of the numbered files only the shared ones, the club's own and its league's are: none
+    of another family (the files for a club's opponents, the ones a server makes per club, the
+    client's), nor of one gameworld/numbered.py does not list."""
+    if (_FILE_NAME.match(name) is None or name in _NOT_SERVED or name in _PACKED or name.endswith('.tmp') or
+            _CLIENT_FILE.match(name)):
+        return False
+    found = numbered.whose(name)
+    if found is None:
+        return True
+    whose, number = found
+    return (whose == numbered.SHARED or (whose == numbered.CLUB and number == club) or
+            (whose == numbered.LEAGUE and number == league))
+
+
+def _for_opponents(name):
+    return _FILE_NAME.match(name) is not None and (numbered.whose(name) or (None,))[0] == numbered.OPPONENT
+
+
+def _standard_files(listing, club, league):
+    return [name for name in sorted(listing) if _served_to(name, club, league)]
 
 
 def _marker():
@@ -227,10 +237,13 @@ def named_files(game, club, names):
     """(name, bytes) of each requested name, b'' when the game has no such file, and then part 5
     ("MRF.ZM"), read together; Refused when a name is none the first kind could serve the club."""
     plain = [name[4:] if name.startswith('rfc.') else name for name in names]
-    refused = [name for name, p in zip(names, plain) if not _served_to(p, club)]
+    league = _league_of(game, club)
+    refused = [name for name, p in zip(names, plain) if not _for_opponents(p) and not _served_to(p, club, league)]
     if refused:
         raise Refused(refused)
-    return [(name, data or b'') for name, data in game.read_files(plain + ['MRF.ZM'])]
+    # A file for a club's opponents is none a game holds: asked for, it is answered with nothing.
+    read = dict(game.read_files([p for p in plain if not _for_opponents(p)] + ['MRF.ZM']))
+    return [(p, read.get(p) or b'') for p in plain + ['MRF.ZM']]
 
 
 def standard_download(game, club, faults):
@@ -239,7 +252,9 @@ def standard_download(game, club, faults):
     replays of last week read together, and its opponents' last match sheets."""
     # First the replays: making one also puts its facts into its played-match file.
     replays, sheets = game.club_files(club)
-    files = game.read_listed(lambda listing: [(name, name) for name in _standard_files(listing, club)] + replays)
+    league = _league_of(game, club)
+    files = game.read_listed(lambda listing: [(name, name) for name in _standard_files(listing, club, league)] +
+                             replays)
     files = [(name, data) for name, data in files if data is not None]
     if faults.has('corrupt-part'):
         plain = dict(game.read_files(['QVAT.RFC'])).get('QVAT.RFC')

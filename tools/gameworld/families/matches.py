@@ -31,7 +31,7 @@ offset of the event a reader must refuse, -1 where the stream ends cleanly.
 
 import struct
 
-from .. import matchplay, replaystream
+from .. import matchplay, numbered, replaystream
 from ..encoding import RecordFile
 from ..season import FRIENDLY_COMPETITION, PENALTIES, EXTRA_TIME, season_of
 from ..schedule import schedule
@@ -72,7 +72,7 @@ def club_streams(world, club):
     out = []
     for n, fx in enumerate(own_week_fixtures(world, club, week), 1):
         data, acc, events = replaystream.stream_of(world, matchplay.plan_of(world, fx, clubs), clubs)
-        out.append(('MM%d.TQV' % n, data, fx, acc, events))
+        out.append((numbered.name('MM', n, 'TQV'), data, fx, acc, events))
     return out
 
 
@@ -82,7 +82,7 @@ def is_friendly(fx):
 
 def match_file_name(fx):
     """The played-match file that holds the fixture's record."""
-    return 'MF%d.RFC' % (FRIENDLY_COMPETITION if is_friendly(fx) else fx.competition)
+    return numbered.name('MF', FRIENDLY_COMPETITION if is_friendly(fx) else fx.competition)
 
 
 def replay_of(world, fx):
@@ -224,7 +224,7 @@ def build(world):
         if fx.played():
             by_competition.setdefault(FRIENDLY_COMPETITION, []).append(fx)
     for competition in sorted(by_competition):
-        f = RecordFile('MF%d.RFC' % competition)
+        f = RecordFile(numbered.name('MF', competition))
         for fx in by_competition[competition]:
             plan = matchplay.plan_of(world, fx, clubs)
             f.raw(match_record(plan, plan.facts))
@@ -238,7 +238,7 @@ def build(world):
     for cid in sorted(last_reserve):
         fx = last_reserve[cid]
         plan = matchplay.plan_of(world, fx, clubs)
-        f = RecordFile('LRM%d.RFC' % cid)
+        f = RecordFile(numbered.name('LRM', cid))
         f.raw(match_record(plan, plan.facts))
         out.append((f, {'match': fx.number}))
 

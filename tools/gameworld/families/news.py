@@ -22,7 +22,7 @@ Facts: "items", "unread", "first" (id|kind|headline of the first item) and "chec
 position-weighted sum of id, kind, second code, headline and story lengths and flag.
 """
 
-from .. import rng
+from .. import numbered, rng
 from ..encoding import RecordFile
 from ..history import history_of
 from ..schedule import CUP_FINAL_ROUND
@@ -499,7 +499,7 @@ def build(world):
     ctx = _Context(world)
     out = []
     for index, club in enumerate(world.clubs):
-        f = RecordFile('N%d.RFC' % club.id)
+        f = RecordFile(numbered.name('N', club.id))
         items = _items(r, world, club, index, ctx)
         checksum = 0
         for n, (nid, kind, second, headline, story, unread) in enumerate(items, 1):

@@ -24,7 +24,7 @@ Facts of "RL": "tables", "clubs" (sum of the club ids), "first_group" (the clubs
 table in row order), "rows" (position|home won|away goals against of every row of the first table).
 """
 
-from .. import matchplay
+from .. import matchplay, numbered
 from ..encoding import RecordFile
 from ..season import RESERVE_GROUP_SIZE, season_of
 from ..squads import _competition_stats, squads
@@ -68,7 +68,7 @@ def _squad_file(world, club, index, players, youth, others):
     if index == 0 and others:
         entries.insert(1, others[0].id)
         left = 1
-    f = RecordFile('R%d.RFC' % club.id)
+    f = RecordFile(numbered.name('R', club.id))
     f.begin()
     f.count(2, len(entries))
     checksum = 0
@@ -117,7 +117,7 @@ def _group_tables(world):
 
 
 def _league_file(world, league_id, tables):
-    f = RecordFile('RL%d.RFC' % league_id)
+    f = RecordFile(numbered.name('RL', league_id))
     f.begin()
     f.i32(league_id)
     f.count(1, len(tables), unsigned=True)

@@ -21,6 +21,7 @@ sections:
  13 uint16 count of int32; 14, 15 uint16 count of uint8 (signed values)
 """
 
+from .. import numbered
 from ..encoding import RecordFile
 from ..squads import squads
 from .sqvf import write_short_staff
@@ -149,7 +150,7 @@ def build(world):
     out = []
     for club in world.clubs:
         d = sq.details[club.id]
-        f = RecordFile('TD%d.RFC' % club.id)
+        f = RecordFile(numbered.name('TD', club.id))
         f.begin()
         _write(f, d)
         f.end()

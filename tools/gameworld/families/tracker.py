@@ -5,7 +5,7 @@ The third club's file is empty and the fourth club has none (nobody tracked eith
 Facts: "players" and "sum" of the tracked ids.
 """
 
-from .. import rng
+from .. import numbered, rng
 from ..encoding import RecordFile
 
 
@@ -21,7 +21,7 @@ def build(world):
             p = r.choice(world.players)
             if p.club is not club and p.id not in ids:
                 ids.append(p.id)
-        f = RecordFile('PT%d.RFC' % club.id)
+        f = RecordFile(numbered.name('PT', club.id))
         for pid in ids:
             f.begin()
             f.i32(pid)

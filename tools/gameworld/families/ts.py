@@ -26,7 +26,7 @@ what a server hands each club.
  front of its section, which readers skip.
 """
 
-from .. import matchplay, rng
+from .. import matchplay, numbered, rng
 from ..actions import Action, write_action
 from ..encoding import RecordFile
 from ..money import (add_on_fee, estimated_value, facility_increase_cost, fee_near, offered_wage,
@@ -422,7 +422,7 @@ def _sheets(world):
         # Some managers have not saved a sheet this week.
         if index % 5 == 4:
             continue
-        sheet = Sheet('TS%d.RFC' % club.id, index == 3, club.id, world.week, world.season)
+        sheet = Sheet(numbered.name('TS', club.id), index == 3, club.id, world.week, world.season)
         for f in fixtures.get(club.id, []):
             sheet.matches.append(_match(r, f.number, club, f.away if f.home == club.id else f.home, unavailable))
         if index % 2 == 0:
@@ -438,7 +438,7 @@ def _sheets(world):
     opponents += [c for c in first.league.clubs if c is not first]
     for n, short in ((1, False), (2, True)):
         opponent = opponents[(n - 1) % len(opponents)] if opponents else first
-        sheet = Sheet('TS%d.TQV' % n, short, opponent.id, world.week - 1, world.season)
+        sheet = Sheet(numbered.name('TS', n, 'TQV'), short, opponent.id, world.week - 1, world.season)
         sheet.matches.append(_match(r, 10000 + n, opponent, first.id, unavailable))
         sheet.unknown_tags = 1 if short else 0
         out.append(sheet)
@@ -514,5 +514,5 @@ def opponent_sheets(world, club):
         opponent = clubs.get(fx.away if fx.home == club.id else fx.home)
         if opponent is None:
             continue
-        out.append(('TS%d.TQV' % n, _write(_played_sheet(world, opponent, clubs)).bytes()))
+        out.append((numbered.name('TS', n, 'TQV'), _write(_played_sheet(world, opponent, clubs)).bytes()))
     return out
