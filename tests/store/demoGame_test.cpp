@@ -37,6 +37,7 @@
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
 #include "model/gameText.h"
+#include "model/kampOppsett.h"
 #include "model/lag.h"
 #include "model/lagstats.h"
 #include "model/listLoaders.h"
@@ -2278,6 +2279,50 @@ std::string fixtureListsInCalendarOrder(const loadedWorld& w)
                     break;
                 }
         }
+    return out.text();
+}
+
+// A league's results and fixtures pages list, round by round, its own matches and those of another
+// competition's round that a schedule entry names the league beside (a promotion/relegation
+// play-off, in which the lower division's promotion place plays): every match listed has a side of
+// the league, a club of it or a place of its table still to be decided. Read as the pages read
+// them: the league fixtures of the league, then for each entry naming the league as its second
+// competition those of that round of the entry's competition.
+std::string leagueRoundsListTheirOwnClubs(const loadedWorld& w)
+{
+    offences out;
+    std::map<std::pair<int32_t, int32_t>, std::vector<const fixtures*>> rounds;   // (competition, round)
+    for (const auto& f : w.leagueFixtures) rounds[{f->getCompetitionId(), f->getRound()}].push_back(f.get());
+    for (const turnering* league : w.leagues) {
+        // A side not yet known stands for a place of a table of the match's nation (level x 100 +
+        // place, negated) or for the winner of a semi-final of the match's own competition.
+        auto ofLeague = [&](const fixtures& f, int32_t side) {
+            if (side >= 0) {
+                const lag* c = w.club(side);
+                return c && isClubInLeague(c, league);
+            }
+            const int32_t level = -side / 100;
+            if (level > 9) return f.getCompetitionId() == league->getId();
+            auto competition = w.competitionById.find(f.getCompetitionId());
+            return competition != w.competitionById.end() && level == league->getLevel() &&
+                   competition->second->getNation() == league->getNation();
+        };
+        auto check = [&](const std::vector<const fixtures*>& listed) {
+            for (const fixtures* f : listed)
+                if (!ofLeague(*f, f->getHomeClubId()) && !ofLeague(*f, f->getAwayClubId()))
+                    out.add(league->getName(), " round ", f->getRound(), ": ", w.clubName(f->getHomeClubId()), " v ",
+                            w.clubName(f->getAwayClubId()), " of ", competitionText(w, f->getCompetitionId()));
+        };
+        for (const auto& [key, listed] : rounds)
+            if (key.first == league->getId()) check(listed);
+        for (const qvBaseObject* o = w.store.schedule.get(); o; o = o->next) {
+            const kampOppsett& entry = *static_cast<const kampOppsett*>(o);
+            auto hosted = rounds.find({entry.getCompetitionId(), entry.getRound()});
+            if (entry.getCompetitionId() != league->getId() && entry.getSecondCompetitionId() == league->getId() &&
+                hosted != rounds.end())
+                check(hosted->second);
+        }
+    }
     return out.text();
 }
 
@@ -4917,6 +4962,7 @@ const invariant invariants[] = {
     {"neverMoreThanThreeInARowAtOneVenue", noLongRunAtOneVenue},
     {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
     {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
+    {"leagueRoundsListTheirOwnClubs", leagueRoundsListTheirOwnClubs},
     {"lineUpsByPosition", lineUpsByPosition},
     {"noGoalkeeperScores", noGoalkeeperScores},
     {"matchFactsInFootballRanges", matchFactsInFootballRanges},
