@@ -2326,6 +2326,25 @@ std::string leagueRoundsListTheirOwnClubs(const loadedWorld& w)
     return out.text();
 }
 
+// A club's friendly (its fixture list's, as the club pages show it) is against a club it does not
+// meet in the league or a cup that week.
+std::string friendliesAgainstClubsNotMetThatWeek(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs) {
+        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), true, false);
+        std::set<std::tuple<int32_t, int32_t>> met;   // (week, opponent)
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (!f->isFriendly())
+                met.insert({f->getWeek(), f->getHomeClubId() == c->getId() ? f->getAwayClubId() : f->getHomeClubId()});
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (f->isFriendly() && f->getHomeClubId() == c->getId() && met.count({f->getWeek(), f->getAwayClubId()}))
+                out.add(w.clubName(c->getId()), " plays ", w.clubName(f->getAwayClubId()), " in a friendly of week ",
+                        f->getWeek(), " and in the league or a cup that week");
+    }
+    return out.text();
+}
+
 // ---- Played matches -------------------------------------------------------------------------------
 
 // One played match as its played-match file holds it: every match of the competitions' files and the
@@ -4999,6 +5018,7 @@ const invariant invariants[] = {
     {"incomeAndCostsOnOneScale", incomeAndCostsOnOneScale},
     {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
+    {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},
