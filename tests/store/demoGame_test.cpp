@@ -3546,7 +3546,7 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
 // it (the median club half to two thirds of it, give or take the spread of a median of that many
 // clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
-// wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
+// wages, its gate receipts are its home crowds (friendlies' too, half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
 // weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
@@ -3588,6 +3588,8 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
             auto f = byNumber.find(m.number);
             if (f != byNumber.end() && (m.home || m.neutral)) heads += f->second->getAttendance() / (m.neutral ? 2 : 1);
         }
+        for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+            if (f->isPlayed() && f->getHomeClubId() == clubId && f->getSeason() == w.season) heads += f->getAttendance();
         const int64_t gate = int64_t(season.getGateReceipts()) * 1000;
         if (gate < heads * 10 || gate > heads * 60)
             out.add(name, ": gate receipts ", gate / 1000, " 000 this season from home crowds of ", heads, " in all");
@@ -3686,6 +3688,40 @@ std::string friendlyGatesBelowLeagueCrowds(const loadedWorld& w)
             delete f;
             return true;
         });
+    return out.text();
+}
+
+// The home crowds of a club's matches of last week, a friendly's as any other's (half a neutral
+// ground's), pay at the gate: this week's gate receipts, the last week played, are those crowds at
+// a ticket price of 10-60 euro (the receipts in whole thousands, the rest dropped).
+std::string homeFriendliesPayAtTheGate(const loadedWorld& w)
+{
+    offences out;
+    const int32_t last = w.week - 1;
+    std::map<int32_t, int64_t> crowds;     // club id -> last week's home crowds
+    std::map<int32_t, std::string> seen;   // club id -> what they were
+    auto count = [&](int32_t club, int64_t heads, const std::string& what) {
+        crowds[club] += heads;
+        seen[club] += (seen[club].empty() ? "" : ", ") + what + " " + std::to_string(heads);
+    };
+    std::map<int32_t, const fixtures*> byNumber;
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    for (const auto& [clubId, matches] : w.matchesOf)
+        for (const clubMatch& m : matches) {
+            auto f = byNumber.find(m.number);
+            if (m.week == last && (m.home || m.neutral) && f != byNumber.end())
+                count(clubId, f->second->getAttendance() / (m.neutral ? 2 : 1), m.neutral ? "a final's half" : "a match");
+        }
+    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+        if (f->isPlayed() && f->getWeek() == last && f->getSeason() == w.season)
+            count(f->getHomeClubId(), f->getAttendance(), "a friendly");
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const int64_t heads = crowds[clubId], gate = details->getThisWeek().getGateReceipts();
+        if ((gate + 1) * 1000 <= heads * 10 || gate * 1000 > heads * 60)
+            out.add(w.clubName(clubId), ": gate receipts ", gate, " 000 in week ", last, " from home crowds of ", heads,
+                    seen[clubId].empty() ? std::string() : " (" + seen[clubId] + ")");
+    }
     return out.text();
 }
 
@@ -5018,6 +5054,7 @@ const invariant invariants[] = {
     {"incomeAndCostsOnOneScale", incomeAndCostsOnOneScale},
     {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
+    {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},
     {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
