@@ -37,6 +37,7 @@
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
 #include "model/gameText.h"
+#include "model/kampOppsett.h"
 #include "model/lag.h"
 #include "model/lagstats.h"
 #include "model/listLoaders.h"
@@ -2281,6 +2282,69 @@ std::string fixtureListsInCalendarOrder(const loadedWorld& w)
     return out.text();
 }
 
+// A league's results and fixtures pages list, round by round, its own matches and those of another
+// competition's round that a schedule entry names the league beside (a promotion/relegation
+// play-off, in which the lower division's promotion place plays): every match listed has a side of
+// the league, a club of it or a place of its table still to be decided. Read as the pages read
+// them: the league fixtures of the league, then for each entry naming the league as its second
+// competition those of that round of the entry's competition.
+std::string leagueRoundsListTheirOwnClubs(const loadedWorld& w)
+{
+    offences out;
+    std::map<std::pair<int32_t, int32_t>, std::vector<const fixtures*>> rounds;   // (competition, round)
+    for (const auto& f : w.leagueFixtures) rounds[{f->getCompetitionId(), f->getRound()}].push_back(f.get());
+    for (const turnering* league : w.leagues) {
+        // A side not yet known stands for a place of a table of the match's nation (level x 100 +
+        // place, negated) or for the winner of a semi-final of the match's own competition.
+        auto ofLeague = [&](const fixtures& f, int32_t side) {
+            if (side >= 0) {
+                const lag* c = w.club(side);
+                return c && isClubInLeague(c, league);
+            }
+            const int32_t level = -side / 100;
+            if (level > 9) return f.getCompetitionId() == league->getId();
+            auto competition = w.competitionById.find(f.getCompetitionId());
+            return competition != w.competitionById.end() && level == league->getLevel() &&
+                   competition->second->getNation() == league->getNation();
+        };
+        auto check = [&](const std::vector<const fixtures*>& listed) {
+            for (const fixtures* f : listed)
+                if (!ofLeague(*f, f->getHomeClubId()) && !ofLeague(*f, f->getAwayClubId()))
+                    out.add(league->getName(), " round ", f->getRound(), ": ", w.clubName(f->getHomeClubId()), " v ",
+                            w.clubName(f->getAwayClubId()), " of ", competitionText(w, f->getCompetitionId()));
+        };
+        for (const auto& [key, listed] : rounds)
+            if (key.first == league->getId()) check(listed);
+        for (const qvBaseObject* o = w.store.schedule.get(); o; o = o->next) {
+            const kampOppsett& entry = *static_cast<const kampOppsett*>(o);
+            auto hosted = rounds.find({entry.getCompetitionId(), entry.getRound()});
+            if (entry.getCompetitionId() != league->getId() && entry.getSecondCompetitionId() == league->getId() &&
+                hosted != rounds.end())
+                check(hosted->second);
+        }
+    }
+    return out.text();
+}
+
+// A club's friendly (its fixture list's, as the club pages show it) is against a club it does not
+// meet in the league or a cup that week.
+std::string friendliesAgainstClubsNotMetThatWeek(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs) {
+        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), true, false);
+        std::set<std::tuple<int32_t, int32_t>> met;   // (week, opponent)
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (!f->isFriendly())
+                met.insert({f->getWeek(), f->getHomeClubId() == c->getId() ? f->getAwayClubId() : f->getHomeClubId()});
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (f->isFriendly() && f->getHomeClubId() == c->getId() && met.count({f->getWeek(), f->getAwayClubId()}))
+                out.add(w.clubName(c->getId()), " plays ", w.clubName(f->getAwayClubId()), " in a friendly of week ",
+                        f->getWeek(), " and in the league or a cup that week");
+    }
+    return out.text();
+}
+
 // ---- Played matches -------------------------------------------------------------------------------
 
 // One played match as its played-match file holds it: every match of the competitions' files and the
@@ -3482,7 +3546,7 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
 // it (the median club half to two thirds of it, give or take the spread of a median of that many
 // clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
-// wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
+// wages, its gate receipts are its home crowds (friendlies' too, half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
 // weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
@@ -3524,6 +3588,8 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
             auto f = byNumber.find(m.number);
             if (f != byNumber.end() && (m.home || m.neutral)) heads += f->second->getAttendance() / (m.neutral ? 2 : 1);
         }
+        for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+            if (f->isPlayed() && f->getHomeClubId() == clubId && f->getSeason() == w.season) heads += f->getAttendance();
         const int64_t gate = int64_t(season.getGateReceipts()) * 1000;
         if (gate < heads * 10 || gate > heads * 60)
             out.add(name, ": gate receipts ", gate / 1000, " 000 this season from home crowds of ", heads, " in all");
@@ -3622,6 +3688,40 @@ std::string friendlyGatesBelowLeagueCrowds(const loadedWorld& w)
             delete f;
             return true;
         });
+    return out.text();
+}
+
+// The home crowds of a club's matches of last week, a friendly's as any other's (half a neutral
+// ground's), pay at the gate: this week's gate receipts, the last week played, are those crowds at
+// a ticket price of 10-60 euro (the receipts in whole thousands, the rest dropped).
+std::string homeFriendliesPayAtTheGate(const loadedWorld& w)
+{
+    offences out;
+    const int32_t last = w.week - 1;
+    std::map<int32_t, int64_t> crowds;     // club id -> last week's home crowds
+    std::map<int32_t, std::string> seen;   // club id -> what they were
+    auto count = [&](int32_t club, int64_t heads, const std::string& what) {
+        crowds[club] += heads;
+        seen[club] += (seen[club].empty() ? "" : ", ") + what + " " + std::to_string(heads);
+    };
+    std::map<int32_t, const fixtures*> byNumber;
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    for (const auto& [clubId, matches] : w.matchesOf)
+        for (const clubMatch& m : matches) {
+            auto f = byNumber.find(m.number);
+            if (m.week == last && (m.home || m.neutral) && f != byNumber.end())
+                count(clubId, f->second->getAttendance() / (m.neutral ? 2 : 1), m.neutral ? "a final's half" : "a match");
+        }
+    for (const fixtures* f = w.store.friendlies ? w.store.friendlies->getList() : nullptr; f; f = f->next)
+        if (f->isPlayed() && f->getWeek() == last && f->getSeason() == w.season)
+            count(f->getHomeClubId(), f->getAttendance(), "a friendly");
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const int64_t heads = crowds[clubId], gate = details->getThisWeek().getGateReceipts();
+        if ((gate + 1) * 1000 <= heads * 10 || gate * 1000 > heads * 60)
+            out.add(w.clubName(clubId), ": gate receipts ", gate, " 000 in week ", last, " from home crowds of ", heads,
+                    seen[clubId].empty() ? std::string() : " (" + seen[clubId] + ")");
+    }
     return out.text();
 }
 
@@ -4917,6 +5017,7 @@ const invariant invariants[] = {
     {"neverMoreThanThreeInARowAtOneVenue", noLongRunAtOneVenue},
     {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
     {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
+    {"leagueRoundsListTheirOwnClubs", leagueRoundsListTheirOwnClubs},
     {"lineUpsByPosition", lineUpsByPosition},
     {"noGoalkeeperScores", noGoalkeeperScores},
     {"matchFactsInFootballRanges", matchFactsInFootballRanges},
@@ -4953,6 +5054,8 @@ const invariant invariants[] = {
     {"incomeAndCostsOnOneScale", incomeAndCostsOnOneScale},
     {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
+    {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},
+    {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},

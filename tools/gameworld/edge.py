@@ -107,16 +107,17 @@ def overlay(world):
 
 def _season(world):
     """The first club's friendly of last week, when it played no league or cup match then, is two
-    weeks back, against the second club (none in the season's second week): the welcome page and
-    the viewer meet a week without a match."""
+    weeks back, against the first club from the second on that it does not meet then (none in the
+    season's second week): the welcome page and the viewer meet a week without a match."""
     from .season import season_of
     s = season_of(world)
     clubs, last = world.clubs, world.week - 1
     for f in list(s.friendlies):
         if f.home != clubs[0].id or f.week != last or not f.played():
             continue
-        if last > 1 and len(clubs) > 1:
-            f.week, f.away = last - 1, clubs[1].id
+        opponent = s.free_opponent(clubs[0], last - 1, clubs[1:]) if last > 1 else None
+        if opponent:
+            f.week, f.away = last - 1, opponent.id
             s.played_week[f.number] = f.week
         else:
             s.friendlies.remove(f)

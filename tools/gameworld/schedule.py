@@ -10,7 +10,6 @@ start at the round their number of clubs needs). The match schedule file and the
 are both made from it, so they agree.
 """
 
-from . import rng
 from .world import EUROPEAN_NATION, RESERVES_LEAGUE_ID
 
 # Final round per cup format (the round numbers of the match numbers).
@@ -181,28 +180,21 @@ def schedule(world):
 
 
 def _make(world):
-    r = rng.make(world.seed, 'msch')
     entries = []  # (week, competition, round, all clubs, second competition or None)
     cup_weeks = set(_cup_weeks(world))
-    # The leagues of a world with play-offs (see World.playoff) name each entry's own league only.
-    sharing = not any(lg.playoff for lg in world.leagues)
     for lg in world.leagues:
         week = 1
+        # A league round names no second competition: a league's pages list the matches of every
+        # round an entry names it in, so a division named beside the one above would list the
+        # other's matches as its own.
         for rnd in range(1, lg.league_rounds() + 1):
             while week in cup_weeks:
                 week += 1
-            second = None
-            # Lower divisions sometimes share an entry with the division above.
-            if sharing and lg.level > 0 and r.random() < 0.3:
-                second, comp = lg.id, lg.id - 1
-            else:
-                comp = lg.id
-            entries.append((week, comp, rnd, 0, second))
-            if second is not None:
-                entries.append((week, lg.id, rnd, 0, None))
+            entries.append((week, lg.id, rnd, 0, None))
             week += 1
         # Play-off rounds (91 on) follow the league's last round; the lower division of a
-        # promotion/relegation play-off hosts its rounds as well.
+        # promotion/relegation play-off, whose promotion place plays in every round of it, hosts
+        # its rounds as well.
         for rnd in PLAYOFF_ROUNDS.get(lg.playoff, ()):
             while week in cup_weeks:
                 week += 1

@@ -125,6 +125,7 @@ class Season:
         self._standings = {}
         self._blocks = None
         self._by_competition = None
+        self._meetings = None       # (club id, club id, week) of the league and cup matches
         self.scripted = _scripted_results(world)
         if world.edge_values:
             from .edge import scripted_results
@@ -467,17 +468,25 @@ class Season:
         r = rng.make(self.world.seed, 'friendlies')
         clubs = self.world.clubs
         weeks = self.world.weeks_per_season
-        # A club plays one friendly a week: a week either club already has one in (its own
-        # friendlies, see _arrange_own_friendlies, among them) is drawn again.
+        # A club plays one friendly a week, and none against a club it meets in the league or a
+        # cup that week: a week either club already has one in (its own friendlies, see
+        # _arrange_own_friendlies, among them) or in which they meet is drawn again, and when the
+        # draws find none, the first week that is free.
         taken = set(self._own_friendly_weeks())
         for k in range(max(3, len(clubs) // 4)):
             home, away = r.sample(clubs, 2)
             f = Fixture(FRIENDLY_COMPETITION * 10000 + k + 1, home.id, away.id)
+
+            def free(week):
+                return ((home.id, week) not in taken and (away.id, week) not in taken and
+                        not self.meet(home.id, away.id, week))
             f.week = 1 + r.randrange(weeks)
             for _ in range(weeks):
-                if (home.id, f.week) not in taken and (away.id, f.week) not in taken:
+                if free(f.week):
                     break
                 f.week = 1 + r.randrange(weeks)
+            else:
+                f.week = next((week for week in range(1, weeks + 1) if free(week)), f.week)
             taken.update(((home.id, f.week), (away.id, f.week)))
             f.season = self.world.season
             if f.week < self.world.week:
@@ -522,15 +531,16 @@ class Season:
         played = self._own_played_friendly()
         if played:
             out += [(clubs[0].id, played[0]), (played[1].id, played[0])]
-        if week + 3 < self.world.weeks_per_season:
-            out += [(clubs[0].id, week + 3), (clubs[2].id, week + 3)]
+        agreed = self.agreed_friendly()
+        if agreed:
+            out += [(clubs[0].id, agreed[0]), (agreed[1].id, agreed[0])]
         return out
 
     def _own_played_friendly(self):
         """(week, opponent) of the first club's friendly played: last week when it played no league
         or cup match then, so that its manager always has last week's match to replay (against a
-        club free that week), else two weeks ago against the second club; None in the season's
-        second week when it played last week."""
+        club free that week), else two weeks ago against the first club from the second on that
+        it does not meet then; None in the season's second week when it played last week."""
         clubs, week = self.world.clubs, self.world.week
         busy = {}
         for f in self.league_fixtures + self.cup_fixtures:
@@ -539,7 +549,32 @@ class Season:
         if week > 1 and clubs[0].id not in busy:
             free = [c for c in clubs[1:] if c.id not in busy]
             return (week - 1, free[0]) if free else None
-        return (week - 2, clubs[1]) if week > 2 else None
+        opponent = self.free_opponent(clubs[0], week - 2, clubs[1:]) if week > 2 else None
+        return (week - 2, opponent) if opponent else None
+
+    def agreed_friendly(self):
+        """(week, opponent) of the first club's friendly agreed three weeks ahead, when the season
+        has that week: against the first club from the third on (the second last) that it does
+        not meet then."""
+        clubs, week = self.world.clubs, self.world.week + 3
+        if len(clubs) < 3 or week >= self.world.weeks_per_season:
+            return None
+        opponent = self.free_opponent(clubs[0], week, clubs[2:] + clubs[1:2])
+        return (week, opponent) if opponent else None
+
+    def meet(self, one, other, week):
+        """Whether the two clubs (ids) play each other in the league or a cup in that week."""
+        if self._meetings is None:
+            self._meetings = set()
+            for f in self.league_fixtures + self.cup_fixtures:
+                played = self.week_of.get((f.competition, f.round))
+                if played is not None:
+                    self._meetings.add((min(f.home, f.away), max(f.home, f.away), played))
+        return (min(one, other), max(one, other), week) in self._meetings
+
+    def free_opponent(self, club, week, candidates):
+        """The first of the candidate clubs that the club does not meet in that week, or None."""
+        return next((c for c in candidates if not self.meet(club.id, c.id, week)), None)
 
     def _arrange_own_friendlies(self):
         """The first club's own friendlies: one played (last week or two weeks ago, see
@@ -564,9 +599,10 @@ class Season:
             self.played_week[f.number] = f.week
             self.friendlies.append(f)
             number += 1
-        if week + 3 < self.world.weeks_per_season:
-            f = Fixture(number, clubs[2].id, own.id)
-            f.week, f.season = week + 3, self.world.season
+        agreed = self.agreed_friendly()
+        if agreed:
+            f = Fixture(number, agreed[1].id, own.id)
+            f.week, f.season = agreed[0], self.world.season
             self.friendlies.append(f)
 
     # What follows from the results ------------------------------------------------------------

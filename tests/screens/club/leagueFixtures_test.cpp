@@ -3,10 +3,12 @@
 // and "Next"; play-off rounds after a league's last round under their play-off names, also those
 // a lower division hosts; the European group rounds' headings; two-legged ties' aggregates with
 // the away-goals mark; the extra-time and penalty icons beside the winner; names and scores
-// leading to the club and match-facts pages; the round kept in the page history.
+// leading to the club and match-facts pages; the round kept in the page history. On the demo game,
+// a second division's round lists its own matches only.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -273,6 +275,38 @@ TEST_F(leagueFixtures, theHistoryKeepsTheRoundShown)
     EXPECT_EQ(appState.pageCode, pc::leagueResults);
     EXPECT_EQ(page()->getShownRound(), round);
     EXPECT_TRUE(pageShows("Round " + std::to_string(round)));
+}
+
+// The run command's game (its second divisions share no round with the division above): a second
+// division's results of round 11 list its own five matches, every name on them one of its clubs,
+// none of the first division's.
+TEST(demoGameResults, aSecondDivisionsRoundListsItsOwnMatchesOnly)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::copy("league-pages-demo-game", "small", 1)));
+    int divisions = 0;
+    for (const turnering* t = store().competitions; t; t = t->next) {
+        if (t->isCup() || t->getLevel() != 1) continue;
+        // The European cups' groups stand in the list as leagues without clubs.
+        std::set<std::string> own;
+        for (const lag* c = store().clubs; c; c = c->next)
+            if (isClubInLeague(c, t)) own.insert(c->getName());
+        if (own.empty()) continue;
+        SCOPED_TRACE(t->getName());
+        ++divisions;
+        open(t, pc::leagueResults);
+        while (page()->getShownRound() > 11 && step("Previous")) {
+        }
+        ASSERT_EQ(page()->getShownRound(), 11);
+        if (divisions == 1) shot("league_results_second_division");
+        EXPECT_EQ(page()->getRowCount(), int(own.size() / 2));
+        for (int row = 0; row < page()->getRowCount(); ++row) {
+            const std::vector<std::string> texts = rowTexts(row);
+            ASSERT_GE(texts.size(), 3u);
+            EXPECT_TRUE(own.count(texts[0]) && own.count(texts[2])) << texts[0] << " v " << texts[2];
+        }
+    }
+    EXPECT_EQ(divisions, 3);
+    harness::logOut();
 }
 
 }  // namespace

@@ -556,19 +556,31 @@ def match_fee(world, club):
     return league_match_fee(prize_base(world, club.league), club.league.league_rounds())
 
 
-def _gate(club, played):
-    """Gate receipts (thousands): the home crowds at the division's ticket price; a final at a
-    neutral ground shares its gate between the two clubs."""
+def _gate(club, played, friendlies):
+    """Gate receipts (thousands): the home crowds, a friendly's as any other's, at the division's
+    ticket price; a final at a neutral ground shares its gate between the two clubs."""
     price = ticket_price(club.league.level)
-    return sum(m[0].attendance * price // (2 if m[0].neutral else 1) for m in played if m[2] or m[0].neutral) // 1000
+    home = [m[0] for m in played if m[2] or m[0].neutral] + friendlies
+    return sum(f.attendance * price // (2 if f.neutral else 1) for f in home) // 1000
+
+
+def _home_friendlies(world):
+    """{(club id, week): the friendlies played at its ground that week}."""
+    if getattr(world, '_home_friendlies', None) is None:
+        out = {}
+        for f in season_of(world).friendlies:
+            if f.played():
+                out.setdefault((f.home, f.week), []).append(f)
+        world._home_friendlies = out
+    return world._home_friendlies
 
 
 def _week_money(world, club, details, r, matches, week, wages, upkeep):
-    """The nine amounts of one week (thousands of euro): gate receipts of its home matches, the
-    league's match fee for each league match shown live on television, the sponsor's payment and
-    league bonuses, merchandise, the cups' prize money of the week (the league's comes when the season
-    ends), the squad's wages, the facilities' upkeep, and the transfers the game data file dates
-    in that week."""
+    """The nine amounts of one week (thousands of euro): gate receipts of its home matches
+    (friendlies too), the league's match fee for each league match shown live on television, the
+    sponsor's payment and league bonuses, merchandise, the cups' prize money of the week (the
+    league's comes when the season ends), the squad's wages, the facilities' upkeep, and the
+    transfers the game data file dates in that week."""
     played = [m for m in matches if m[5] == week]
     shown = televised(world)
     broadcast = match_fee(world, club) * sum(1 for m in played if m[1] and m[0].number in shown)
@@ -583,7 +595,8 @@ def _week_money(world, club, details, r, matches, week, wages, upkeep):
     stamp = _stamp(world.season, week)
     out = sum(d[2] for d in deals[0] if d[3] == stamp)
     into = sum(d[2] for d in deals[1] if d[3] == stamp)
-    return [_gate(club, played), broadcast, sponsorship, commercial, prizes, wages, upkeep, out, into]
+    gate = _gate(club, played, _home_friendlies(world).get((club.id, week), []))
+    return [gate, broadcast, sponsorship, commercial, prizes, wages, upkeep, out, into]
 
 
 def _profit(amounts):

@@ -3,7 +3,8 @@
 
 Entry: int8 week, int32 competition, int8 round, uint8 all clubs, uint8 has second competition,
 then int32 second competition only when that byte is non-zero: the host league, whose pages show
-the competition's matches of that round as well (a promotion/relegation play-off).
+the competition's matches of that round as well (a promotion/relegation play-off, in which the
+host's promotion place plays; no round its clubs do not play in).
 """
 
 from ..encoding import RecordFile

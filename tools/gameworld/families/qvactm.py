@@ -46,6 +46,7 @@ from .. import rng
 from ..actions import Action, read_action, write_action
 from ..encoding import RecordFile
 from ..money import add_on_fee, estimated_value, fee_near, offered_wage, signing_on_fee
+from ..season import season_of
 from ..squads import squads
 from .clubs import balances
 from .qvgi import clock_of
@@ -127,7 +128,9 @@ def _own_proposals(world, general, ident, stamp):
             add(12, other, False, approach_stamp=p.stamp, approach_id=p.id, other=club.id, kind=answer_kind,
                 message=r.choice(_MESSAGES))
 
-    propose(3, own, world.clubs[2].id, 1)
+    # Accepted: the agreed friendly of the fixture list (see Season.agreed_friendly).
+    agreed = season_of(world).agreed_friendly()
+    propose(3, own, (agreed[1] if agreed else world.clubs[2]).id, 1)
     propose(4, own, others[2].id, 1)
     propose(5, own, others[1].id, 2)
     propose(6, own, others[2].id, 0)
