@@ -3376,10 +3376,29 @@ int64_t incomeBeforeTransfers(const incomeExpenses& m)
            m.getCommercialRevenue() + m.getPrizeMoney();
 }
 
+// The weekly wage bill (thousands, as last week's wages give it) of the middle club of a nation's
+// top division; 0 when none is known.
+int64_t middleTopDivisionBill(const loadedWorld& w, int32_t nation)
+{
+    const turnering* top = w.leagueAt(nation, 0);
+    std::vector<int64_t> bills;
+    for (const lag* c : top ? w.clubsOf(*top) : std::vector<const lag*>()) {
+        auto it = w.details.find(c->getId());
+        if (it != w.details.end() && it->second->getThisWeek().getPlayerWages() > 0)
+            bills.push_back(it->second->getThisWeek().getPlayerWages());
+    }
+    if (bills.empty()) return 0;
+    std::nth_element(bills.begin(), bills.begin() + bills.size() / 2, bills.end());
+    return bills[bills.size() / 2];
+}
+
 // The prize-money pages on one scale: a national cup pays its winner less than any European cup
 // pays its own and a televised tie less than a European television bonus; a league pays its
 // champion less than the richest European cup pays its winner, a top division more than its
-// nation's cup does and more than the division below it, whose match fee is smaller too.
+// nation's cup does and more than the division below it, whose match fee is smaller too. A
+// national cup's run is a windfall on its clubs' scale: football's cups pay their winner one to
+// five weeks of the wages of a middle top-division club in a year of 52, so no more than a tenth
+// of such a club's wage bill over the season.
 std::string prizeMoneyOnOneScale(const loadedWorld& w)
 {
     offences out;
@@ -3399,6 +3418,10 @@ std::string prizeMoneyOnOneScale(const loadedWorld& w)
             out.add(t->getName(), " pays its winner ", winner, " 000, a European cup's winner ", leastEuropeanWinner, " 000");
         if (cupTvFee(*t) <= 0 || cupTvFee(*t) >= leastEuropeanTv)
             out.add(t->getName(), " pays ", cupTvFee(*t), " for a televised tie, a European cup ", leastEuropeanTv);
+        const int64_t seasonBill = middleTopDivisionBill(w, t->getNation()) * w.weeksPerSeason;
+        if (winner * 10 > seasonBill && seasonBill > 0)
+            out.add(t->getName(), " pays its winner ", winner, " 000, its nation's middle top-division club pays its players ",
+                    seasonBill, " 000 over the season");
     }
     for (const turnering* l : w.leagues) {
         const int64_t champion = leaguePlacePrize(*l, 1);
