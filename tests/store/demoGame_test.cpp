@@ -97,15 +97,17 @@ private:
     std::vector<std::string> lines;
 };
 
-// Whether the mean of n values (sum: their sum) lies in football's range for a season's mean,
-// give or take four standard errors of a sample of n (spread: one value's standard deviation in
-// football): a few weeks' matches are a small sample whose mean strays from any season's, a
-// season's hundreds of matches are not; four errors, as the table runs over many worlds.
+// Whether the mean of n values (sum: their sum) is football's: within football's range of a
+// season's mean, or, for a sample too small to pin its mean that closely, within three and a half
+// standard errors of the range's middle (spread: one value's standard deviation in football). A
+// season's hundreds of matches keep to the range itself; a few weeks' matches stray from any
+// season's mean, but around football's figure, not beyond the edges of its range.
 bool meanInRange(double sum, int64_t n, double low, double high, double spread)
 {
     if (n <= 0) return true;
-    const double mean = sum / double(n), slack = 4 * spread / std::sqrt(double(n));
-    return mean >= low - slack && mean <= high + slack;
+    const double mean = sum / double(n), middle = (low + high) / 2;
+    const double reach = std::max((high - low) / 2, 3.5 * spread / std::sqrt(double(n)));
+    return std::abs(mean - middle) <= reach;
 }
 
 // Whether the median of n values lies in football's range, the same way: the median of a sample
@@ -1910,9 +1912,9 @@ std::string financesAddUp(const loadedWorld& w)
     return out.text();
 }
 
-// Scores a real season has: some one and a half to four goals a league match on average (give or
-// take a sample's spread: a match's goals vary by some 1.7), and no club's own record of goals in a
-// match above its league's record.
+// Scores a real season has: 2.3 to 3.2 goals a league match on average, as football's leagues
+// score (give or take a sample's spread: a match's goals vary by some 1.7), and no club's own
+// record of goals in a match above its league's record.
 std::string scoresOfARealSeason(const loadedWorld& w)
 {
     offences out;
@@ -1924,7 +1926,7 @@ std::string scoresOfARealSeason(const loadedWorld& w)
                 ++matches;
             }
     // Each match is counted from both sides.
-    if (!meanInRange(double(goals), matches / 2, 1.5, 4, 1.7))
+    if (!meanInRange(double(goals), matches / 2, 2.3, 3.2, 1.7))
         out.add(goals, " goals in ", matches / 2, " league matches");
     for (const turnering* l : w.leagues)
         for (const lag* c : w.clubsOf(*l))
@@ -3504,7 +3506,8 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
 // it (the median club half to two thirds of it, give or take the spread of a median of that many
-// clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
+// clubs; prize money aside: the European cups pay the game's fixed prizes, most of the income of a
+// modest club in them, and the tiny world's clubs all play in one), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
@@ -3567,13 +3570,14 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
-    // A league's clubs' wage shares spread widely, some ten points of revenue either way of the
-    // middle: the median of a tiny world's four or five clubs strays from a league's.
-    constexpr double wageShareSpread = 0.1;
+    // A league's clubs' wage shares spread widely, some twenty points of revenue either way of the
+    // middle (a club between shirt sponsors pays its players a larger share): the median of a tiny
+    // world's four or five clubs strays far from a league's.
+    constexpr double wageShareSpread = 0.2;
     if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
-        if (!medianInRange(median, int64_t(shares.size()), 0.45, 0.7, wageShareSpread))
+        if (!medianInRange(median, int64_t(shares.size()), 0.5, 0.67, wageShareSpread))
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
                     "% of its gate, broadcast, sponsorship and commercial revenue");
     }
@@ -4703,40 +4707,50 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
 
 // An injury keeps a player out as long as football knows it to for its kind (the player page's
 // name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
-// torn knee ligament most of a season. Long injuries are rare: of the injured men, no more than one
-// in five is out for more than three months (a club's injury list holds about that share at any
-// time, more than the injuries that befall men do, as a long one stays on the list longer), give
-// or take a sample's spread: a tiny world's eight injured men are a small sample.
+// torn knee ligament most of a season. A club's injured man is this week's injury (the news tells
+// of it), so the world's injured men are a sample of the injuries that befall footballers: about
+// half of them are out longer than football's usual lay-off of their kind (its median: a strain
+// two weeks, a virus five days) and half no longer, and long injuries are rare, no more than six
+// in a hundred out for more than three months; each give or take a sample's spread.
 std::string injuriesLastAsTheirKind(const loadedWorld& w)
 {
     struct kind {
         const char* name;
-        int32_t shortest, longest;   // days
+        int32_t shortest, usual, longest;   // days
     };
     static const kind kinds[] = {
-        {"groin strain", 3, 56},     {"thigh strain", 3, 56},      {"hamstring strain", 5, 84},
-        {"calf strain", 3, 56},      {"ankle sprain", 3, 70},      {"ankle fracture", 42, 180},
-        {"foot fracture", 28, 150},  {"Achilles tendonitis", 7, 120}, {"virus", 1, 21},
-        {"knee injury", 3, 300},     {"broken leg", 60, 365},      {"fractured finger", 5, 42},
-        {"fractured thumb", 7, 56},  {"fractured hand", 14, 70},   {"dislocated shoulder", 14, 112},
-        {"shoulder injury", 5, 84},  {"back injury", 3, 84},       {"broken toe", 10, 56},
+        {"groin strain", 3, 14, 56},       {"thigh strain", 3, 14, 56},      {"hamstring strain", 5, 17, 84},
+        {"calf strain", 3, 14, 56},        {"ankle sprain", 3, 14, 70},      {"ankle fracture", 42, 77, 180},
+        {"foot fracture", 28, 63, 150},    {"Achilles tendonitis", 7, 21, 120}, {"virus", 1, 5, 21},
+        {"knee injury", 3, 21, 300},       {"broken leg", 60, 150, 365},     {"fractured finger", 5, 14, 42},
+        {"fractured thumb", 7, 21, 56},    {"fractured hand", 14, 28, 70},   {"dislocated shoulder", 14, 49, 112},
+        {"shoulder injury", 5, 14, 84},    {"back injury", 3, 10, 84},       {"broken toe", 10, 21, 56},
     };
     constexpr int32_t firstKind = 110, threeMonths = 90;
+    // Eight injured men (a tiny world's) hold no long injury or one at a few in a hundred: too few
+    // to tell such a share.
+    constexpr int32_t fewestForTheLongShare = 20;
     offences out;
-    int32_t injured = 0, longOnes = 0;
+    int32_t injured = 0, longOnes = 0, pastTheUsual = 0;
     for (const auto& [id, p] : w.players) {
         const int32_t days = p->getInjuryDays();
         if (id <= 0 || days <= 0) continue;
         ++injured;
         longOnes += days > threeMonths;
         const int32_t k = p->getInjuryKind() - firstKind;
-        if (k < 0 || k >= int32_t(std::size(kinds)))
+        if (k < 0 || k >= int32_t(std::size(kinds))) {
             out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
-        else if (days < kinds[k].shortest || days > kinds[k].longest)
+            continue;
+        }
+        pastTheUsual += days > kinds[k].usual;
+        if (days < kinds[k].shortest || days > kinds[k].longest)
             out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
                     " days");
     }
-    if (!meanInRange(longOnes, injured, 0, 0.2, 0.4))
+    // A share's spread: sqrt(p (1 - p)), half for a share near a half, a quarter for six in a hundred.
+    if (!meanInRange(pastTheUsual, injured, 0.25, 0.75, 0.5))
+        out.add(pastTheUsual, " of the ", injured, " injured men out longer than football's usual lay-off of their injury");
+    if (injured >= fewestForTheLongShare && !meanInRange(longOnes, injured, 0, 0.06, 0.24))
         out.add(longOnes, " of the ", injured, " injured men out for more than three months");
     return out.text();
 }
