@@ -2463,6 +2463,55 @@ std::string lineUpsByPosition(const loadedWorld& w)
     return out.text();
 }
 
+// A man plays his own place: a manager moves a man out of his line into a place whose own man (of
+// its line and side, as the squad list shows them) sits on the bench only now and then, in one
+// place of ten at most of the outfield places of the first teams' matches, give or take a sample's
+// spread.
+std::string naturalsKeepTheirPlaces(const loadedWorld& w)
+{
+    auto ownPlace = [](const spiller& p, int32_t code) {
+        int line = 0, side = 0;
+        if (!placeOf(code, line, side) || line == 0) return false;
+        const bool lines[4] = {false, p.isDefender(), p.isMidfielder(), p.isAttacker()};
+        const bool sides[3] = {p.isLeftSided(), p.isCentral(), p.isRightSided()};
+        return lines[line] && sides[side];
+    };
+    auto ofTheLine = [](const spiller& p, int32_t code) {
+        int line = 0, side = 0;
+        const bool lines[4] = {p.isGoalkeeper(), p.isDefender(), p.isMidfielder(), p.isAttacker()};
+        return placeOf(code, line, side) && lines[line];
+    };
+    offences out;
+    std::vector<std::string> examples;
+    int64_t places = 0, passedOver = 0;
+    for (const auto& m : playedMatches(w)) {
+        if (m->reserve) continue;
+        for (const playedSide& s : m->sides)
+            for (const lineUpEntry& e : s.lineUp) {
+                const spiller* p = e.shirt >= 2 && e.shirt <= 11 && e.player > 0 ? w.player(e.player) : nullptr;
+                if (!p) continue;
+                ++places;
+                if (ofTheLine(*p, e.position)) continue;
+                for (const lineUpEntry& b : s.lineUp) {
+                    const spiller* own = b.shirt > 11 && b.player > 0 ? w.player(b.player) : nullptr;
+                    if (own && ownPlace(*own, e.position)) {
+                        if (++passedOver <= 5)
+                            examples.push_back(matchName(w, *m) + ": " + w.playerName(p->getId()) + " (" +
+                                               positionText(*p) + ") in place of position code " +
+                                               std::to_string(e.position) + ", " + w.playerName(own->getId()) + " (" +
+                                               positionText(*own) + ") on the bench");
+                        break;
+                    }
+                }
+            }
+    }
+    // A share's spread: sqrt(p (1 - p)), some three tenths for a share near a tenth.
+    if (meanInRange(passedOver, places, 0, 0.1, 0.3)) return std::string();
+    out.add(passedOver, " of ", places, " outfield places taken by a man of another line with the place's own man on the bench");
+    for (const std::string& line : examples) out.add(line);
+    return out.text();
+}
+
 // Goalkeepers do not score: no goal of a played match is a goalkeeper's, nor does a goalkeeper
 // hold goals in this season's league, cup or other matches, or in a reserve squad's figures.
 std::string noGoalkeeperScores(const loadedWorld& w)
@@ -4955,6 +5004,7 @@ const invariant invariants[] = {
     {"oneMatchOfACompetitionAWeek", oneMatchOfACompetitionAWeek},
     {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
     {"lineUpsByPosition", lineUpsByPosition},
+    {"naturalsKeepTheirPlaces", naturalsKeepTheirPlaces},
     {"noGoalkeeperScores", noGoalkeeperScores},
     {"matchFactsInFootballRanges", matchFactsInFootballRanges},
     {"replaysAgreeWithTheFactsPage", replaysAgreeWithTheFactsPage},
