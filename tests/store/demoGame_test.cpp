@@ -2828,7 +2828,9 @@ std::string reserveListsCountEveryReservePlayer(const loadedWorld& w)
 // for the first team (45 minutes or more of a league or cup match) in at most a third of the club's
 // reserve matches. The weeks are counted as the files allow: his reserve appearances less the
 // club's reserve weeks in which he did not play so for the first team. (A club without a second
-// goalkeeper lends its reserves the first team's.)
+// goalkeeper lends its reserves the first team's.) A reserve side is where a club's academy plays,
+// as football's are mostly their academy's: over four reserve matches or more, the youth players of
+// the reserves' list make one appearance a match at least.
 std::string reservesFromTheFringe(const loadedWorld& w)
 {
     offences out;
@@ -2859,6 +2861,14 @@ std::string reservesFromTheFringe(const loadedWorld& w)
             if (f->isPlayed()) reserveWeeks.push_back(f->getWeek());
         reserves squad;
         squad.load(c->getId(), w.folder);
+        int32_t youthAppearances = 0;
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next))
+            if (e->getPlayerId() < 0 && e->getStats())
+                youthAppearances += e->getStats()->getAppearances() + e->getStats()->getSubAppearances();
+        const int32_t reserveMatches = int32_t(reserveWeeks.size());
+        if (reserveMatches >= 4 && youthAppearances < reserveMatches)
+            out.add(w.clubName(c->getId()), " reserves: the youth players made ", youthAppearances, " appearances in ",
+                    reserveMatches, " matches");
         for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
             const int32_t pid = e->getPlayerId();
             const spiller* p = w.player(pid);
