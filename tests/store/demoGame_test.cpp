@@ -3055,8 +3055,8 @@ std::string tacklesAndPassesOfFootball(const loadedWorld& w)
     return out.text();
 }
 
-// The player table's interceptions are football's: a side cuts out 5-25 passes a match, no player
-// more than 7.
+// The player table's interceptions are football's: a side cuts out 5-25 passes a match, nobody more
+// than a dozen (football's most of a man in a match).
 std::string interceptionsOfFootball(const loadedWorld& w)
 {
     offences out;
@@ -3067,7 +3067,7 @@ std::string interceptionsOfFootball(const loadedWorld& w)
                 const matchPlayer* p = v.replay->getPlayer(20 * side + n);
                 if (!p || p->getPlayerId() == 0) continue;
                 total += p->getInterceptions();
-                if (p->getInterceptions() > 7)
+                if (p->getInterceptions() > 12)
                     out.add(tablePlayer(w, v, *p), ": ", p->getInterceptions(), " interceptions");
             }
             if (total < 5 || total > 25) out.add(v.file, ": side ", side + 1, " made ", total, " interceptions");
