@@ -98,15 +98,17 @@ private:
     std::vector<std::string> lines;
 };
 
-// Whether the mean of n values (sum: their sum) lies in football's range for a season's mean,
-// give or take four standard errors of a sample of n (spread: one value's standard deviation in
-// football): a few weeks' matches are a small sample whose mean strays from any season's, a
-// season's hundreds of matches are not; four errors, as the table runs over many worlds.
+// Whether the mean of n values (sum: their sum) is football's: within football's range of a
+// season's mean, or, for a sample too small to pin its mean that closely, within three and a half
+// standard errors of the range's middle (spread: one value's standard deviation in football). A
+// season's hundreds of matches keep to the range itself; a few weeks' matches stray from any
+// season's mean, but around football's figure, not beyond the edges of its range.
 bool meanInRange(double sum, int64_t n, double low, double high, double spread)
 {
     if (n <= 0) return true;
-    const double mean = sum / double(n), slack = 4 * spread / std::sqrt(double(n));
-    return mean >= low - slack && mean <= high + slack;
+    const double mean = sum / double(n), middle = (low + high) / 2;
+    const double reach = std::max((high - low) / 2, 3.5 * spread / std::sqrt(double(n)));
+    return std::abs(mean - middle) <= reach;
 }
 
 // Whether the median of n values lies in football's range, the same way: the median of a sample
@@ -1911,9 +1913,9 @@ std::string financesAddUp(const loadedWorld& w)
     return out.text();
 }
 
-// Scores a real season has: some one and a half to four goals a league match on average (give or
-// take a sample's spread: a match's goals vary by some 1.7), and no club's own record of goals in a
-// match above its league's record.
+// Scores a real season has: 2.3 to 3.2 goals a league match on average, as football's leagues
+// score (give or take a sample's spread: a match's goals vary by some 1.7), and no club's own
+// record of goals in a match above its league's record.
 std::string scoresOfARealSeason(const loadedWorld& w)
 {
     offences out;
@@ -1925,7 +1927,7 @@ std::string scoresOfARealSeason(const loadedWorld& w)
                 ++matches;
             }
     // Each match is counted from both sides.
-    if (!meanInRange(double(goals), matches / 2, 1.5, 4, 1.7))
+    if (!meanInRange(double(goals), matches / 2, 2.3, 3.2, 1.7))
         out.add(goals, " goals in ", matches / 2, " league matches");
     for (const turnering* l : w.leagues)
         for (const lag* c : w.clubsOf(*l))
@@ -2525,6 +2527,55 @@ std::string lineUpsByPosition(const loadedWorld& w)
     return out.text();
 }
 
+// A man plays his own place: a manager moves a man out of his line into a place whose own man (of
+// its line and side, as the squad list shows them) sits on the bench only now and then, in one
+// place of ten at most of the outfield places of the first teams' matches, give or take a sample's
+// spread.
+std::string naturalsKeepTheirPlaces(const loadedWorld& w)
+{
+    auto ownPlace = [](const spiller& p, int32_t code) {
+        int line = 0, side = 0;
+        if (!placeOf(code, line, side) || line == 0) return false;
+        const bool lines[4] = {false, p.isDefender(), p.isMidfielder(), p.isAttacker()};
+        const bool sides[3] = {p.isLeftSided(), p.isCentral(), p.isRightSided()};
+        return lines[line] && sides[side];
+    };
+    auto ofTheLine = [](const spiller& p, int32_t code) {
+        int line = 0, side = 0;
+        const bool lines[4] = {p.isGoalkeeper(), p.isDefender(), p.isMidfielder(), p.isAttacker()};
+        return placeOf(code, line, side) && lines[line];
+    };
+    offences out;
+    std::vector<std::string> examples;
+    int64_t places = 0, passedOver = 0;
+    for (const auto& m : playedMatches(w)) {
+        if (m->reserve) continue;
+        for (const playedSide& s : m->sides)
+            for (const lineUpEntry& e : s.lineUp) {
+                const spiller* p = e.shirt >= 2 && e.shirt <= 11 && e.player > 0 ? w.player(e.player) : nullptr;
+                if (!p) continue;
+                ++places;
+                if (ofTheLine(*p, e.position)) continue;
+                for (const lineUpEntry& b : s.lineUp) {
+                    const spiller* own = b.shirt > 11 && b.player > 0 ? w.player(b.player) : nullptr;
+                    if (own && ownPlace(*own, e.position)) {
+                        if (++passedOver <= 5)
+                            examples.push_back(matchName(w, *m) + ": " + w.playerName(p->getId()) + " (" +
+                                               positionText(*p) + ") in place of position code " +
+                                               std::to_string(e.position) + ", " + w.playerName(own->getId()) + " (" +
+                                               positionText(*own) + ") on the bench");
+                        break;
+                    }
+                }
+            }
+    }
+    // A share's spread: sqrt(p (1 - p)), some three tenths for a share near a tenth.
+    if (meanInRange(passedOver, places, 0, 0.1, 0.3)) return std::string();
+    out.add(passedOver, " of ", places, " outfield places taken by a man of another line with the place's own man on the bench");
+    for (const std::string& line : examples) out.add(line);
+    return out.text();
+}
+
 // Goalkeepers do not score: no goal of a played match is a goalkeeper's, nor does a goalkeeper
 // hold goals in this season's league, cup or other matches, or in a reserve squad's figures.
 std::string noGoalkeeperScores(const loadedWorld& w)
@@ -2841,7 +2892,9 @@ std::string reserveListsCountEveryReservePlayer(const loadedWorld& w)
 // for the first team (45 minutes or more of a league or cup match) in at most a third of the club's
 // reserve matches. The weeks are counted as the files allow: his reserve appearances less the
 // club's reserve weeks in which he did not play so for the first team. (A club without a second
-// goalkeeper lends its reserves the first team's.)
+// goalkeeper lends its reserves the first team's.) A reserve side is where a club's academy plays,
+// as football's are mostly their academy's: over four reserve matches or more, the youth players of
+// the reserves' list make one appearance a match at least.
 std::string reservesFromTheFringe(const loadedWorld& w)
 {
     offences out;
@@ -2872,6 +2925,14 @@ std::string reservesFromTheFringe(const loadedWorld& w)
             if (f->isPlayed()) reserveWeeks.push_back(f->getWeek());
         reserves squad;
         squad.load(c->getId(), w.folder);
+        int32_t youthAppearances = 0;
+        for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next))
+            if (e->getPlayerId() < 0 && e->getStats())
+                youthAppearances += e->getStats()->getAppearances() + e->getStats()->getSubAppearances();
+        const int32_t reserveMatches = int32_t(reserveWeeks.size());
+        if (reserveMatches >= 4 && youthAppearances < reserveMatches)
+            out.add(w.clubName(c->getId()), " reserves: the youth players made ", youthAppearances, " appearances in ",
+                    reserveMatches, " matches");
         for (const qvReservesPlayer* e = squad.getPlayers(); e; e = static_cast<const qvReservesPlayer*>(e->next)) {
             const int32_t pid = e->getPlayerId();
             const spiller* p = w.player(pid);
@@ -3058,8 +3119,8 @@ std::string tacklesAndPassesOfFootball(const loadedWorld& w)
     return out.text();
 }
 
-// The player table's interceptions are football's: a side cuts out 5-25 passes a match, no player
-// more than 7.
+// The player table's interceptions are football's: a side cuts out 5-25 passes a match, nobody more
+// than a dozen (football's most of a man in a match).
 std::string interceptionsOfFootball(const loadedWorld& w)
 {
     offences out;
@@ -3070,7 +3131,7 @@ std::string interceptionsOfFootball(const loadedWorld& w)
                 const matchPlayer* p = v.replay->getPlayer(20 * side + n);
                 if (!p || p->getPlayerId() == 0) continue;
                 total += p->getInterceptions();
-                if (p->getInterceptions() > 7)
+                if (p->getInterceptions() > 12)
                     out.add(tablePlayer(w, v, *p), ": ", p->getInterceptions(), " interceptions");
             }
             if (total < 5 || total > 25) out.add(v.file, ": side ", side + 1, " made ", total, " interceptions");
@@ -3440,10 +3501,29 @@ int64_t incomeBeforeTransfers(const incomeExpenses& m)
            m.getCommercialRevenue() + m.getPrizeMoney();
 }
 
+// The weekly wage bill (thousands, as last week's wages give it) of the middle club of a nation's
+// top division; 0 when none is known.
+int64_t middleTopDivisionBill(const loadedWorld& w, int32_t nation)
+{
+    const turnering* top = w.leagueAt(nation, 0);
+    std::vector<int64_t> bills;
+    for (const lag* c : top ? w.clubsOf(*top) : std::vector<const lag*>()) {
+        auto it = w.details.find(c->getId());
+        if (it != w.details.end() && it->second->getThisWeek().getPlayerWages() > 0)
+            bills.push_back(it->second->getThisWeek().getPlayerWages());
+    }
+    if (bills.empty()) return 0;
+    std::nth_element(bills.begin(), bills.begin() + bills.size() / 2, bills.end());
+    return bills[bills.size() / 2];
+}
+
 // The prize-money pages on one scale: a national cup pays its winner less than any European cup
 // pays its own and a televised tie less than a European television bonus; a league pays its
 // champion less than the richest European cup pays its winner, a top division more than its
-// nation's cup does and more than the division below it, whose match fee is smaller too.
+// nation's cup does and more than the division below it, whose match fee is smaller too. A
+// national cup's run is a windfall on its clubs' scale: football's cups pay their winner one to
+// five weeks of the wages of a middle top-division club in a year of 52, so no more than a tenth
+// of such a club's wage bill over the season.
 std::string prizeMoneyOnOneScale(const loadedWorld& w)
 {
     offences out;
@@ -3463,6 +3543,10 @@ std::string prizeMoneyOnOneScale(const loadedWorld& w)
             out.add(t->getName(), " pays its winner ", winner, " 000, a European cup's winner ", leastEuropeanWinner, " 000");
         if (cupTvFee(*t) <= 0 || cupTvFee(*t) >= leastEuropeanTv)
             out.add(t->getName(), " pays ", cupTvFee(*t), " for a televised tie, a European cup ", leastEuropeanTv);
+        const int64_t seasonBill = middleTopDivisionBill(w, t->getNation()) * w.weeksPerSeason;
+        if (winner * 10 > seasonBill && seasonBill > 0)
+            out.add(t->getName(), " pays its winner ", winner, " 000, its nation's middle top-division club pays its players ",
+                    seasonBill, " 000 over the season");
     }
     for (const turnering* l : w.leagues) {
         const int64_t champion = leaguePlacePrize(*l, 1);
@@ -3545,7 +3629,8 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
 // Income and costs on one scale (this season, thousands): a club pays its players more than a
 // third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
 // it (the median club half to two thirds of it, give or take the spread of a median of that many
-// clubs; prize money, a cup run's windfall, aside), its maintenance costs less than its
+// clubs; prize money aside: the European cups pay the game's fixed prizes, most of the income of a
+// modest club in them, and the tiny world's clubs all play in one), its maintenance costs less than its
 // wages, its gate receipts are its home crowds (friendlies' too, half a neutral ground's) at a ticket price of
 // 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
 // bonuses for its league wins and goals, and its funds at the start of the season between twenty
@@ -3610,13 +3695,14 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (first && (first->getBalance() < -20 * bill || first->getBalance() > 120 * bill))
             out.add(name, ": ", first->getBalance(), " 000 at the start of the season, a wage bill of ", bill, " 000 a week");
     }
-    // A league's clubs' wage shares spread widely, some ten points of revenue either way of the
-    // middle: the median of a tiny world's four or five clubs strays from a league's.
-    constexpr double wageShareSpread = 0.1;
+    // A league's clubs' wage shares spread widely, some twenty points of revenue either way of the
+    // middle (a club between shirt sponsors pays its players a larger share): the median of a tiny
+    // world's four or five clubs strays far from a league's.
+    constexpr double wageShareSpread = 0.2;
     if (2 * shares.size() >= w.clubs.size()) {
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
-        if (!medianInRange(median, int64_t(shares.size()), 0.45, 0.7, wageShareSpread))
+        if (!medianInRange(median, int64_t(shares.size()), 0.5, 0.67, wageShareSpread))
             out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
                     "% of its gate, broadcast, sponsorship and commercial revenue");
     }
@@ -4780,40 +4866,50 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
 
 // An injury keeps a player out as long as football knows it to for its kind (the player page's
 // name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
-// torn knee ligament most of a season. Long injuries are rare: of the injured men, no more than one
-// in five is out for more than three months (a club's injury list holds about that share at any
-// time, more than the injuries that befall men do, as a long one stays on the list longer), give
-// or take a sample's spread: a tiny world's eight injured men are a small sample.
+// torn knee ligament most of a season. A club's injured man is this week's injury (the news tells
+// of it), so the world's injured men are a sample of the injuries that befall footballers: about
+// half of them are out longer than football's usual lay-off of their kind (its median: a strain
+// two weeks, a virus five days) and half no longer, and long injuries are rare, no more than six
+// in a hundred out for more than three months; each give or take a sample's spread.
 std::string injuriesLastAsTheirKind(const loadedWorld& w)
 {
     struct kind {
         const char* name;
-        int32_t shortest, longest;   // days
+        int32_t shortest, usual, longest;   // days
     };
     static const kind kinds[] = {
-        {"groin strain", 3, 56},     {"thigh strain", 3, 56},      {"hamstring strain", 5, 84},
-        {"calf strain", 3, 56},      {"ankle sprain", 3, 70},      {"ankle fracture", 42, 180},
-        {"foot fracture", 28, 150},  {"Achilles tendonitis", 7, 120}, {"virus", 1, 21},
-        {"knee injury", 3, 300},     {"broken leg", 60, 365},      {"fractured finger", 5, 42},
-        {"fractured thumb", 7, 56},  {"fractured hand", 14, 70},   {"dislocated shoulder", 14, 112},
-        {"shoulder injury", 5, 84},  {"back injury", 3, 84},       {"broken toe", 10, 56},
+        {"groin strain", 3, 14, 56},       {"thigh strain", 3, 14, 56},      {"hamstring strain", 5, 17, 84},
+        {"calf strain", 3, 14, 56},        {"ankle sprain", 3, 14, 70},      {"ankle fracture", 42, 77, 180},
+        {"foot fracture", 28, 63, 150},    {"Achilles tendonitis", 7, 21, 120}, {"virus", 1, 5, 21},
+        {"knee injury", 3, 21, 300},       {"broken leg", 60, 150, 365},     {"fractured finger", 5, 14, 42},
+        {"fractured thumb", 7, 21, 56},    {"fractured hand", 14, 28, 70},   {"dislocated shoulder", 14, 49, 112},
+        {"shoulder injury", 5, 14, 84},    {"back injury", 3, 10, 84},       {"broken toe", 10, 21, 56},
     };
     constexpr int32_t firstKind = 110, threeMonths = 90;
+    // Eight injured men (a tiny world's) hold no long injury or one at a few in a hundred: too few
+    // to tell such a share.
+    constexpr int32_t fewestForTheLongShare = 20;
     offences out;
-    int32_t injured = 0, longOnes = 0;
+    int32_t injured = 0, longOnes = 0, pastTheUsual = 0;
     for (const auto& [id, p] : w.players) {
         const int32_t days = p->getInjuryDays();
         if (id <= 0 || days <= 0) continue;
         ++injured;
         longOnes += days > threeMonths;
         const int32_t k = p->getInjuryKind() - firstKind;
-        if (k < 0 || k >= int32_t(std::size(kinds)))
+        if (k < 0 || k >= int32_t(std::size(kinds))) {
             out.add(w.playerName(id), ": out ", days, " days with injury kind ", p->getInjuryKind());
-        else if (days < kinds[k].shortest || days > kinds[k].longest)
+            continue;
+        }
+        pastTheUsual += days > kinds[k].usual;
+        if (days < kinds[k].shortest || days > kinds[k].longest)
             out.add(w.playerName(id), " (", p->getAge(), ", ", positionText(*p), "): ", kinds[k].name, ", out ", days,
                     " days");
     }
-    if (!meanInRange(longOnes, injured, 0, 0.2, 0.4))
+    // A share's spread: sqrt(p (1 - p)), half for a share near a half, a quarter for six in a hundred.
+    if (!meanInRange(pastTheUsual, injured, 0.25, 0.75, 0.5))
+        out.add(pastTheUsual, " of the ", injured, " injured men out longer than football's usual lay-off of their injury");
+    if (injured >= fewestForTheLongShare && !meanInRange(longOnes, injured, 0, 0.06, 0.24))
         out.add(longOnes, " of the ", injured, " injured men out for more than three months");
     return out.text();
 }
@@ -5019,6 +5115,7 @@ const invariant invariants[] = {
     {"fixtureListsInCalendarOrder", fixtureListsInCalendarOrder},
     {"leagueRoundsListTheirOwnClubs", leagueRoundsListTheirOwnClubs},
     {"lineUpsByPosition", lineUpsByPosition},
+    {"naturalsKeepTheirPlaces", naturalsKeepTheirPlaces},
     {"noGoalkeeperScores", noGoalkeeperScores},
     {"matchFactsInFootballRanges", matchFactsInFootballRanges},
     {"replaysAgreeWithTheFactsPage", replaysAgreeWithTheFactsPage},

@@ -3,8 +3,8 @@ average of 12 is one pip, 48 all twenty), wages in the game's bands of a player'
 score, the estimated value the client computes from skills, age and potential, scouts' wages from
 their wage demand, and the facilities' upkeep as the client counts it. A club's means follow its
 wage bill: its ground (and so its gate and its seats' upkeep), its facilities and its sponsor, so
-that it pays its players about three fifths of its income; the competitions' prize money sits
-below the European cups' fixed prizes.
+that it pays its players about three fifths of its income; a national cup's prizes follow its
+nation's wage bills, and every competition's prize money sits below the European cups' fixed prizes.
 
 The helpers that mirror the client's arithmetic (average rating, best position score, estimated
 value, wage bands, scout wage demand, facility maintenance, prize money) let the other families
@@ -477,14 +477,19 @@ def _sponsors_on_scale(world, club, d, bill):
 # Competition money ------------------------------------------------------------------------------
 
 # The prize-money base, by kind: a league's by its level (the top division's pays its champion
-# about 2.8 million and 100 000 a live match), a national cup's (its winner about a million, a
-# televised tie 80 000); the European cups' prizes are the game's fixed tables, their base a tenth
-# of their winner's prize. A league's base is its money over a
-# season of _SEASON_WEEKS weeks: a club's wages are paid by the week, so a league of a shorter
-# season (fewer rounds, each shown live for a larger fee) pays less in all, as much a week.
+# about 2.8 million and 100 000 a live match), a national cup's by its nation's clubs' wages;
+# the European cups' prizes are the game's fixed tables, their base a tenth of their winner's
+# prize. A league's base is its money over a season of _SEASON_WEEKS weeks: a club's wages are
+# paid by the week, so a league of a shorter season (fewer rounds, each shown live for a larger
+# fee) pays less in all, as much a week.
 _LEAGUE_BASE = (370, 135, 60, 30)
 _SEASON_WEEKS = 26
-_NATIONAL_CUP_BASE = 115
+# A national cup's winner takes a week and a half of the wage bill of its nation's middle
+# top-division club over a season of _SEASON_WEEKS weeks (football's cups pay their winner from one
+# to five weeks of such a club's wages in a year of 52), so that a cup run is a windfall on the
+# clubs' own scale; its base is a tenth of that prize (thousands), in fives.
+_CUP_WINNER_WEEKS = 1.5
+_LEAST_CUP_BASE = 5
 _EUROPEAN_BASE = {4: 700, 5: 350}
 # The game's European prizes (thousands) by stage code: 1 winner, 2 runner-up, 4 semi-finals,
 # 5 quarter-finals, 6 second knockout round, 7 first knockout round, 8 group stage.
@@ -497,18 +502,27 @@ _CUP_TV_SHARE = {1: 0.6}
 _CUP_TV_EARLY = 0.25
 
 
+def _middle_top_bill(world, nation):
+    """The weekly wage bill (euro) of the middle club of the nation's top division."""
+    sq = _squads_of(world)
+    bills = sorted(sum(rec.wage for rec in sq.records_of(club)) for lg in world.leagues
+                   if lg.nation == nation and lg.level == 0 for club in lg.clubs)
+    return bills[len(bills) // 2] if bills else 0
+
+
 def prize_base(world, comp):
     """The competition's prize-money base (the competitions record's int16)."""
     bases = world.__dict__.setdefault('_prize_bases', {})
     if comp.id not in bases:
         spread = 0.85 + 0.3 * rng.make(world.seed, 'prize-base-%d' % comp.id).random()
+        weeks = world.weeks_per_season / float(_SEASON_WEEKS)
         if not comp.is_cup:
-            weeks = world.weeks_per_season / float(_SEASON_WEEKS)
             bases[comp.id] = int(_LEAGUE_BASE[min(comp.level, len(_LEAGUE_BASE) - 1)] * weeks * spread)
         elif comp.cup_format in _EUROPEAN_BASE:
             bases[comp.id] = _EUROPEAN_BASE[comp.cup_format]
         else:
-            bases[comp.id] = int(_NATIONAL_CUP_BASE * spread / 10) * 10
+            winner = _CUP_WINNER_WEEKS * _middle_top_bill(world, comp.nation) * weeks * spread / 1000
+            bases[comp.id] = max(_LEAST_CUP_BASE, int(winner / 10 / 5 + 0.5) * 5)
     return bases[comp.id]
 
 
