@@ -30,15 +30,20 @@ extern char** environ;
 namespace mprTest {
 
 // The build's world, made without options (tests/CMakeLists.txt), of a game "NUMBER:SEED:SIZE"'s
-// seed and size; "" when the build makes none.
+// seed and size; "" when the build makes none (the thread-sanitizer build makes no worlds, and
+// its servers generate their games).
 inline std::string readyWorld(const std::string& game)
 {
+#ifdef QV_WORLD_DIR
     static const std::pair<const char*, const char*> worlds[] = {
         {"1:small", "small-1"}, {"2:tiny", "tiny-2"}, {"3:large", "large-3"}};
     const std::string::size_type colon = game.find(':');
     for (const auto& w : worlds)
         if (colon != std::string::npos && game.compare(colon + 1, std::string::npos, w.first) == 0)
             return std::string(QV_WORLD_DIR) + "/" + w.second;
+#else
+    (void)game;
+#endif
     return "";
 }
 
