@@ -4204,11 +4204,12 @@ std::map<int32_t, std::vector<std::set<int32_t>>> continentalGroups(const loaded
 }
 
 // The continental cups take their clubs from last season's final tables (the clubs' history rows):
-// every top division's champions play in the Champions Cup; of one nation, the Champions Cup's
-// clubs finished above its Shield's, and the clubs in neither cup below both (the holders of a cup,
-// who defend it, excepted); and the group draw keeps the clubs of one league apart as far as the
-// cup's clubs allow (no more pairs of one league in a group than spreading each league evenly over
-// the groups leaves).
+// every top division's champions play in the first cup of the world, the Champions Cup where a
+// nation's top division holds ten clubs at least (football's smallest leagues whose champions go
+// straight into its groups), else the Shield; of one nation, the Champions Cup's clubs finished
+// above its Shield's, and the clubs in neither cup below both (the holders of a cup, who defend it,
+// excepted); and the group draw keeps the clubs of one league apart as far as the cup's clubs allow
+// (no more pairs of one league in a group than spreading each league evenly over the groups leaves).
 std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
 {
     offences out;
@@ -4217,7 +4218,13 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
     for (const auto& [format, list] : groups)
         for (const std::set<int32_t>& g : list)
             for (int32_t club : g) cupOf[club] = format;
-    if (!groups.count(4)) out.add("no Champions Cup groups in the cup fixtures");
+    int32_t largestTopDivision = 0;
+    for (const turnering* l : w.leagues)
+        if (l->getLevel() == 0) largestTopDivision = std::max(largestTopDivision, l->getTeamCount());
+    const int32_t championsGoTo = largestTopDivision >= 10 ? 4 : 5;
+    if (!groups.count(championsGoTo) || (championsGoTo == 5 && groups.count(4)))
+        out.add("the cup fixtures hold ", groups.count(4) ? "" : "no ", "Champions Cup groups and ", groups.count(5) ? "" : "no ",
+                "Shield groups; the largest top division holds ", largestTopDivision, " clubs");
     std::set<int32_t> holders;
     for (const auto& [id, t] : w.competitionById)
         if (t->isCup() && (t->getCupFormat() == 4 || t->getCupFormat() == 5))
@@ -4236,8 +4243,9 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
             auto it = cupOf.find(c->getId());
             const int32_t rank = it == cupOf.end() ? 2 : it->second == 4 ? 0 : 1;
             ranked[rank].push_back({lastPlace(c), c});
-            if (lastPlace(c) == 1 && rank != 0)
-                out.add(l->getName(), ": last season's champions ", w.clubName(c->getId()), " are not in the Champions Cup");
+            if (lastPlace(c) == 1 && (it == cupOf.end() || it->second != championsGoTo))
+                out.add(l->getName(), ": last season's champions ", w.clubName(c->getId()), " are not in the ",
+                        championsGoTo == 4 ? "Champions Cup" : "Shield");
         }
         for (int32_t upper = 0; upper < 3; ++upper)
             for (int32_t lower = upper + 1; lower < 3; ++lower)
