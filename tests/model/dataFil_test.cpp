@@ -342,9 +342,13 @@ TEST(worldgen, generatedDataFileReadsBackWholeAndFiltered)
         EXPECT_FALSE(playerIds(data.getClubTransfers()).empty());
         EXPECT_FALSE(playerIds(data.getOtherTransfers()).empty());
 
-        // Every generated cup group ranks its four teams 1-4.
+        // Every generated cup group ranks its four teams 1-4; the tiny world, of four-club leagues,
+        // sends its clubs to the Shield (code 5) only.
         ASSERT_TRUE(readDataFile(data).ok());
+        const bool tiny = std::string(world.first) == "tiny";
+        EXPECT_EQ(data.findGroupRows(info.getSeason(), 4) == nullptr, tiny);
         for (int32_t code : {4, 5}) {
+            if (tiny && code == 4) continue;
             const cupDataItem* rows = data.findGroupRows(info.getSeason(), code);
             ASSERT_NE(rows, nullptr);
             int groups = 0;

@@ -3626,31 +3626,67 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
     return out.text();
 }
 
-// Income and costs on one scale (this season, thousands): a club pays its players more than a
-// third of its gate, broadcast, sponsorship and commercial revenue and no more than a fifth above
-// it (the median club half to two thirds of it, give or take the spread of a median of that many
-// clubs; prize money aside: the European cups pay the game's fixed prizes, most of the income of a
-// modest club in them, and the tiny world's clubs all play in one), its maintenance costs less than its
-// wages, its gate receipts are its home crowds (friendlies' too, half a neutral ground's) at a ticket price of
-// 10-60 euro, its sponsorship the current sponsor's weekly payment for each week played with his
-// bonuses for its league wins and goals, and its funds at the start of the season between twenty
-// weeks of its wage bill in debt and 120 weeks' worth in the bank. The wages are set against the
-// income of a club with four home gates at least, the median over the clubs once half have them.
-// A season's gate comes in with its home matches, which the first weeks deal out unevenly (four
-// home matches in four weeks, or one): a club's gate is set against its wages as its gate per home
-// match over the home matches the world's clubs have played on average.
+// A club's revenue this season besides its prize money (thousands): gate, broadcast, sponsorship and
+// commercial revenue. A season's gate comes in with its home matches, which the first weeks deal out
+// unevenly (four home matches in four weeks, or one): a club's gate counts as its gate per home match
+// over the home matches its kind of club has played on average, the European cups' clubs (who play
+// their cup's home matches besides) or the others.
+struct clubRevenue {
+    int64_t besidesPrizes = 0;
+    int32_t homeGates = 0;
+};
+std::map<int32_t, clubRevenue> revenuesBesidesPrizes(const loadedWorld& w)
+{
+    std::map<int32_t, clubRevenue> out;
+    std::map<int32_t, bool> european;
+    double homeGates[2] = {0, 0}, clubs[2] = {0, 0};
+    for (const auto& [clubId, matches] : w.matchesOf) {
+        for (const clubMatch& m : matches) {
+            out[clubId].homeGates += m.home && !m.neutral;
+            auto comp = w.competitionById.find(m.competition);
+            european[clubId] = european[clubId] || (comp != w.competitionById.end() && comp->second->isCup() &&
+                                                    comp->second->getNation() == europeanArea);
+        }
+        homeGates[european[clubId]] += out[clubId].homeGates;
+        ++clubs[european[clubId]];
+    }
+    offences none;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        const incomeExpenses& season = details->getThisSeason();
+        clubRevenue& r = out[clubId];
+        const double average = homeGates[european[clubId]] / std::max(1.0, clubs[european[clubId]]);
+        r.besidesPrizes = incomeBeforeTransfers(season) - season.getPrizeMoney() - season.getGateReceipts() +
+                          (r.homeGates > 0 ? int64_t(season.getGateReceipts() * average / r.homeGates) : 0);
+    }
+    return out;
+}
+
+// A cup pays its prizes in lumps as its rounds and stages come (a European group's prize with the
+// club's first group match): the weeks played bear their share of the season's prize money paid so
+// far, the weeks played over the season's.
+int64_t prizeMoneyOfTheWeeksPlayed(const loadedWorld& w, const incomeExpenses& season)
+{
+    return w.weeksPerSeason > 0 ? season.getPrizeMoney() * std::max(0, w.week - 1) / w.weeksPerSeason : 0;
+}
+
+// Income and costs on one scale (this season, thousands): a club pays its players no more than a
+// fifth above its revenue, more than a third of it besides prize money and a quarter with it (a
+// cup's prizes are a windfall: a small club that wins its national cup pays its players less than a
+// third of that season's revenue, as football's do), the median club half to two thirds of its
+// revenue, prize money counted (give or take the spread of a median of that many clubs); its
+// maintenance costs less than its wages, its gate receipts are its home crowds (friendlies' too,
+// half a neutral ground's) at a ticket price of 10-60 euro, its sponsorship the current sponsor's
+// weekly payment for each week played with his bonuses for its league wins and goals, and its funds
+// at the start of the season between twenty weeks of its wage bill in debt and 120 weeks' worth in
+// the bank. The wages are set against the revenue of a club with four home gates at least, the
+// median over the clubs once half have them.
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
     std::map<int32_t, const fixtures*> byNumber;
     for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
         for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
-    std::map<int32_t, int32_t> homeGatesOf;
-    double averageHomeGates = 0;
-    for (const auto& [clubId, matches] : w.matchesOf) {
-        for (const clubMatch& m : matches) homeGatesOf[clubId] += m.home && !m.neutral;
-        averageHomeGates += double(homeGatesOf[clubId]) / w.matchesOf.size();
-    }
+    const std::map<int32_t, clubRevenue> revenues = revenuesBesidesPrizes(w);
     std::vector<std::pair<double, int32_t>> shares;
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
         const std::string name = w.clubName(clubId);
@@ -3659,14 +3695,13 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         if (wages > 0 && upkeep >= wages)
             out.add(name, ": maintenance costs ", upkeep, " 000 this season, wages ", wages, " 000");
         // In the season's first weeks a club that played away has no home gate at all.
-        const int32_t homeGates = homeGatesOf[clubId];
-        const int64_t regular = incomeBeforeTransfers(season) - season.getPrizeMoney() - season.getGateReceipts() +
-                                (homeGates > 0 ? int64_t(season.getGateReceipts() * averageHomeGates / homeGates) : 0);
-        if (homeGates >= 4 && (wages * 3 < regular || wages * 5 > regular * 6))
-            out.add(name, ": wages ", wages, " 000 this season against ", regular,
-                    " 000 of gate (", season.getGateReceipts(), " 000 from ", homeGates, " home matches, the clubs' average ",
-                    averageHomeGates, "), broadcast, sponsorship and commercial revenue");
-        if (homeGates >= 4 && regular > 0) shares.push_back({double(wages) / regular, clubId});
+        const clubRevenue& revenue = revenues.at(clubId);
+        const int64_t prizes = prizeMoneyOfTheWeeksPlayed(w, season), income = revenue.besidesPrizes + prizes;
+        if (revenue.homeGates >= 4 && (wages * 3 < revenue.besidesPrizes || wages * 4 < income || wages * 5 > income * 6))
+            out.add(name, ": wages ", wages, " 000 this season against ", income, " 000 of revenue (",
+                    season.getGateReceipts(), " 000 of gate from ", revenue.homeGates, " home matches, prize money ",
+                    prizes, " 000 of the season's ", season.getPrizeMoney(), " 000)");
+        if (revenue.homeGates >= 4 && income > 0) shares.push_back({double(wages) / income, clubId});
 
         int64_t heads = 0;
         for (const clubMatch& m : w.matchesOf.at(clubId)) {
@@ -3703,8 +3738,29 @@ std::string incomeAndCostsOnOneScale(const loadedWorld& w)
         std::sort(shares.begin(), shares.end());
         const auto& [median, club] = shares[shares.size() / 2];
         if (!medianInRange(median, int64_t(shares.size()), 0.5, 0.67, wageShareSpread))
-            out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100),
-                    "% of its gate, broadcast, sponsorship and commercial revenue");
+            out.add("the median club, ", w.clubName(club), ", pays its players ", int(median * 100), "% of its revenue");
+    }
+    return out.text();
+}
+
+// A cup run is a windfall, never a club's living: a club's prize money is less than half of a
+// season's revenue. Football's European cups bring a big club a tenth to a third of its season's
+// revenue, and a small nation's club in a group stage up to two fifths; no club living on its own
+// means takes most of its revenue from them. The cups pay in lumps as their stages come (a European
+// group's prize with the club's first group match), so the prize money paid so far is set against a
+// season's revenue: its other revenue over the weeks played, taken over all the season's weeks, and
+// the prize money.
+std::string prizeMoneyAWindfall(const loadedWorld& w)
+{
+    offences out;
+    const int32_t played = w.week - 1;
+    const std::map<int32_t, clubRevenue> revenues = revenuesBesidesPrizes(w);
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const int64_t prizes = details->getThisSeason().getPrizeMoney();
+        const int64_t besides = played > 0 ? revenues.at(clubId).besidesPrizes * w.weeksPerSeason / played : 0;
+        if (prizes > 0 && prizes * 2 >= prizes + besides)
+            out.add(w.clubName(clubId), ": prize money ", prizes, " 000 this season, ", besides,
+                    " 000 of other revenue over a season at the rate of its ", played, " weeks");
     }
     return out.text();
 }
@@ -4204,11 +4260,12 @@ std::map<int32_t, std::vector<std::set<int32_t>>> continentalGroups(const loaded
 }
 
 // The continental cups take their clubs from last season's final tables (the clubs' history rows):
-// every top division's champions play in the Champions Cup; of one nation, the Champions Cup's
-// clubs finished above its Shield's, and the clubs in neither cup below both (the holders of a cup,
-// who defend it, excepted); and the group draw keeps the clubs of one league apart as far as the
-// cup's clubs allow (no more pairs of one league in a group than spreading each league evenly over
-// the groups leaves).
+// every top division's champions play in the first cup of the world, the Champions Cup where a
+// nation's top division holds ten clubs at least (football's smallest leagues whose champions go
+// straight into its groups), else the Shield; of one nation, the Champions Cup's clubs finished
+// above its Shield's, and the clubs in neither cup below both (the holders of a cup, who defend it,
+// excepted); and the group draw keeps the clubs of one league apart as far as the cup's clubs allow
+// (no more pairs of one league in a group than spreading each league evenly over the groups leaves).
 std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
 {
     offences out;
@@ -4217,7 +4274,13 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
     for (const auto& [format, list] : groups)
         for (const std::set<int32_t>& g : list)
             for (int32_t club : g) cupOf[club] = format;
-    if (!groups.count(4)) out.add("no Champions Cup groups in the cup fixtures");
+    int32_t largestTopDivision = 0;
+    for (const turnering* l : w.leagues)
+        if (l->getLevel() == 0) largestTopDivision = std::max(largestTopDivision, l->getTeamCount());
+    const int32_t championsGoTo = largestTopDivision >= 10 ? 4 : 5;
+    if (!groups.count(championsGoTo) || (championsGoTo == 5 && groups.count(4)))
+        out.add("the cup fixtures hold ", groups.count(4) ? "" : "no ", "Champions Cup groups and ", groups.count(5) ? "" : "no ",
+                "Shield groups; the largest top division holds ", largestTopDivision, " clubs");
     std::set<int32_t> holders;
     for (const auto& [id, t] : w.competitionById)
         if (t->isCup() && (t->getCupFormat() == 4 || t->getCupFormat() == 5))
@@ -4236,8 +4299,9 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
             auto it = cupOf.find(c->getId());
             const int32_t rank = it == cupOf.end() ? 2 : it->second == 4 ? 0 : 1;
             ranked[rank].push_back({lastPlace(c), c});
-            if (lastPlace(c) == 1 && rank != 0)
-                out.add(l->getName(), ": last season's champions ", w.clubName(c->getId()), " are not in the Champions Cup");
+            if (lastPlace(c) == 1 && (it == cupOf.end() || it->second != championsGoTo))
+                out.add(l->getName(), ": last season's champions ", w.clubName(c->getId()), " are not in the ",
+                        championsGoTo == 4 ? "Champions Cup" : "Shield");
         }
         for (int32_t upper = 0; upper < 3; ++upper)
             for (int32_t lower = upper + 1; lower < 3; ++lower)
@@ -5149,6 +5213,7 @@ const invariant invariants[] = {
     {"prizeMoneyOnOneScale", prizeMoneyOnOneScale},
     {"prizeMoneyPaidThisSeason", prizeMoneyPaidThisSeason},
     {"incomeAndCostsOnOneScale", incomeAndCostsOnOneScale},
+    {"prizeMoneyAWindfall", prizeMoneyAWindfall},
     {"facilityChangesFitTheMeans", facilityChangesFitTheMeans},
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
     {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},

@@ -37,6 +37,7 @@ season is played (scripted_results).
 
 from . import careers, rng
 from .money import estimated_value, fee_near, youth_ratings
+from .schedule import european_cups
 from .squads import RETIRING_POTENTIAL, squads, youth_player
 from .world import EUROPEAN_NATION
 
@@ -73,7 +74,7 @@ def scripted_results(world):
     the first club's league match of last week 5-3 (a match of many goals)."""
     from .schedule import round_robin, schedule
     out = {}
-    european = next((c for c in world.cups if c.nation == EUROPEAN_NATION), None)
+    european = next(iter(european_cups(world)), None)
     if european is not None:
         out[european.id * 10000 + 101] = ((3, 1), None)
     own = world.clubs[0]

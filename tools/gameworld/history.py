@@ -19,7 +19,7 @@ Nothing here knows a file layout.
 import math
 
 from . import rng
-from .schedule import GROUP_SIZE, european_group_count
+from .schedule import GROUP_SIZE, european_cups, european_group_count
 from .season import Season, count_result
 from .world import EUROPEAN_NATION
 
@@ -186,7 +186,7 @@ class History:
         world = self.world
         entrants = self.continental_entrants(season)
         top = sorted((c for lg in world.leagues if lg.level == 0 for c in lg.clubs), key=lambda c: -form[c.id])
-        european = [c for c in world.cups if c.nation == EUROPEAN_NATION]
+        european = european_cups(world)
         taken = set()
         for k, cup in enumerate(european):
             if entrants is not None:
@@ -210,7 +210,8 @@ class History:
         """{cup id: clubs} of the European cups in a season, from the final tables of the season
         before (None for the first season, which has none): every nation's champions, then its
         runners-up, and so on place by place (the nations in the order of their top divisions),
-        fill the Champions Cup and then the Shield. The holders of a cup defend it: a holder that
+        fill the Champions Cup and then the Shield (a world of four-club leagues plays the Shield
+        only: schedule.european_cups). The holders of a cup defend it: a holder that
         qualified for neither (or for the Shield only, when it holds the Champions Cup) takes the
         place of the last club to qualify, who moves down to the next cup. Each cup's clubs in
         the order they qualified; a cup without places for all its groups' clubs is not played."""
@@ -226,7 +227,7 @@ class History:
         order = [t[place] for place in range(max((len(t) for t in tables), default=0))
                  for t in tables if place < len(t)]
         out = {}
-        for cup in (c for c in world.cups if c.nation == EUROPEAN_NATION):
+        for cup in european_cups(world):
             chosen = order[:size]
             if len(chosen) < size:
                 continue
@@ -342,7 +343,7 @@ def _trophy_plan(world, club, seasons):
     if club is None or not seasons:
         return plan
     national = next((c for c in world.cups if c.nation == club.league.nation), None)
-    european = next((c for c in world.cups if c.nation == EUROPEAN_NATION), None)
+    european = next(iter(european_cups(world)), None)
     comps = [club.league] + ([national] if national else []) + \
         ([european] if european and club.league.level == 0 else [])
     count = 0

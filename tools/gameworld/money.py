@@ -3,8 +3,10 @@ average of 12 is one pip, 48 all twenty), wages in the game's bands of a player'
 score, the estimated value the client computes from skills, age and potential, scouts' wages from
 their wage demand, and the facilities' upkeep as the client counts it. A club's means follow its
 wage bill: its ground (and so its gate and its seats' upkeep), its facilities and its sponsor, so
-that it pays its players about three fifths of its income; a national cup's prizes follow its
-nation's wage bills, and every competition's prize money sits below the European cups' fixed prizes.
+that it pays its players about three fifths of its income; a European cup's entrant is one of the
+big clubs its cup's fixed prizes are made for, its wage bill (and so its means) on the scale of what
+its campaign brings it; a national cup's prizes follow its nation's wage bills, and every
+competition's prize money sits below the European cups' fixed prizes.
 
 The helpers that mirror the client's arithmetic (average rating, best position score, estimated
 value, wage bands, scout wage demand, facility maintenance, prize money) let the other families
@@ -12,6 +14,8 @@ put fees, add-on payments, expenses and prizes on the same scale as the pages sh
 squads) gives the squads their skills and wages from streams of their own, so every other draw of
 the world stays as it was.
 """
+
+import math
 
 from . import rng
 from .schedule import CUP_FINAL_ROUND, GROUP_ROUNDS
@@ -365,28 +369,41 @@ def reserve_crowd(capacity, share):
 
 
 def _home_matches_a_week(season):
-    """The home matches a club of the world plays a week, on average over the weeks played: a
-    world of short leagues and many cup weeks (the tiny one, every club in a European cup) plays
-    about twice as many as one of long leagues."""
-    weeks = season.world.week - 1
+    """{club id: the home matches it plays a week}, on average over the weeks played: the league's
+    and the national cups' of the world's clubs (a world of short leagues and many cup weeks, the
+    tiny one, plays about twice as many as one of long leagues), and for a European cup's entrant
+    its cup's besides, as many as its entrants play on average."""
+    world = season.world
+    weeks = world.week - 1
     if weeks < 1:
-        return _HOME_MATCHES_A_WEEK
-    home = sum(1 for f in season.played_fixtures() if not f.neutral)
-    return max(0.2, home / float(weeks * len(season.world.clubs)))
+        return {club.id: _HOME_MATCHES_A_WEEK for club in world.clubs}
+    home = {}
+    for f in season.played_fixtures():
+        if not f.neutral:
+            home[f.competition] = home.get(f.competition, 0) + 1
+    european = {cup.id for cup in world.cups if cup.nation == EUROPEAN_NATION}
+    domestic = sum(n for comp, n in home.items() if comp not in european)
+    out = {club.id: max(0.2, domestic / float(weeks * len(world.clubs))) for club in world.clubs}
+    for cup_id, entrants in season.cup_entrants.items():
+        if cup_id in european:
+            for club in entrants:
+                out[club.id] += home.get(cup_id, 0) / float(weeks * len(entrants))
+    return out
 
 
 def stadiums(world):
-    """{club id: seats}: a ground whose crowds, at the division's
-    ticket price over the home matches the world's clubs play a week, bring in the gate's share of
-    the club's wage bill, give or take a fifth."""
+    """{club id: seats}: a ground whose crowds, at the division's ticket price over the home
+    matches the club plays a week, bring in the gate's share of the club's means (_means), give or
+    take a fifth."""
     from .season import season_of
     sq = _squads_of(world)
     r = rng.make(world.seed, 'stadium-size')
-    a_week = _home_matches_a_week(season_of(world))
+    s = season_of(world)
+    a_week = _home_matches_a_week(s)
     out = {}
     for club in world.clubs:
-        bill = sum(rec.wage for rec in sq.records_of(club))
-        filled = a_week * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
+        bill = _means(world, s, club, sum(rec.wage for rec in sq.records_of(club)))
+        filled = a_week[club.id] * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
         seats = bill * _GATE_SHARE / filled * (0.8 + 0.45 * r.random())
         out[club.id] = max(_SMALLEST_GROUND, int(seats / 10) * 10)
     return out
@@ -461,11 +478,21 @@ def rate_hire(world, sq):
         scout.rating = min(most, _scout_rating(r, *_HIRE_RATING))
 
 
-def _sponsors_on_scale(world, club, d, bill):
+# The sponsors' ids (the client's table of their names).
+_SPONSOR_IDS = (1, 71)
+
+
+def _sponsors_on_scale(world, club, d, bill, big=False):
     """The shirt sponsor's and the offers' money (thousands) on the club's scale: a weekly payment
     of about a third of the wage bill, a win bonus of a third to a half of it, a goal bonus of a
-    tenth, a signing fee of five to fifteen weeks."""
+    tenth, a signing fee of five to fifteen weeks. A big club (a European cup's entrant) is never
+    between shirt sponsors: without one, its first offer's, or one of its own, is its sponsor."""
     r = rng.make(world.seed, 'sponsors-%d' % club.id)
+    if big and not d.has_sponsor:
+        if not d.sponsors:
+            own = rng.make(world.seed, 'big-club-sponsor-%d' % club.id)
+            d.sponsors = [(own.randrange(*_SPONSOR_IDS), 0, 0, 0, 0, world.season + own.randrange(3))]
+        d.has_sponsor = True
     out = []
     for sid, _fee, _weekly, _win, _goal, expiry in d.sponsors:
         weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
@@ -485,9 +512,9 @@ def _sponsors_on_scale(world, club, d, bill):
 _LEAGUE_BASE = (370, 135, 60, 30)
 _SEASON_WEEKS = 26
 # A national cup's winner takes a week and a half of the wage bill of its nation's middle
-# top-division club over a season of _SEASON_WEEKS weeks (football's cups pay their winner from one
-# to five weeks of such a club's wages in a year of 52), so that a cup run is a windfall on the
-# clubs' own scale; its base is a tenth of that prize (thousands), in fives.
+# top-division club outside the European cups over a season of _SEASON_WEEKS weeks (football's cups
+# pay their winner from one to five weeks of such a club's wages in a year of 52), so that a cup
+# run is a windfall on the clubs' own scale; its base is a tenth of that prize (thousands), in fives.
 _CUP_WINNER_WEEKS = 1.5
 _LEAST_CUP_BASE = 5
 _EUROPEAN_BASE = {4: 700, 5: 350}
@@ -502,11 +529,62 @@ _CUP_TV_SHARE = {1: 0.6}
 _CUP_TV_EARLY = 0.25
 
 
+# A European cup's entrant is one of the big clubs its cup's prizes are made for, its squad fitted
+# to its season as every club's is: over a season it pays its players a tenth more than its
+# campaign has brought it so far, and never less than an ordinary group stage brings. Its crowds
+# and sponsor bring it a tenth less a week than an ordinary club's of its wage bill (its shirt
+# sponsor is never missing, where an ordinary club is between sponsors now and then), so that its
+# campaign brings it about a third of a season's revenue however far it went, and its players
+# take some two fifths of that revenue. Paid more, a tiny world's big clubs, half its clubs, would
+# hold more men past the last pip than football's few.
+_EUROPEAN_WAGES_TIMES_CAMPAIGN = 1.1
+_BIG_CLUB_MEANS = 0.9
+# A group match's chances, football's: a club wins three in eight and draws one in four.
+_GROUP_WIN, _GROUP_DRAW = 0.375, 0.25
+# The least rating step of a big club's squad above its centre (see _lift_big_club).
+_BIG_CLUB_STEP = 0.25
+
+
+def _means(world, s, club, bill):
+    """What a club's ground and sponsor follow (euro a week): its wage bill, a big club's a tenth
+    less."""
+    return bill * _BIG_CLUB_MEANS if club.id in european_bills(world, s) else bill
+
+
+def group_campaign(cup):
+    """What a European cup's group stage brings an ordinary entrant (thousands): its prize, the
+    television bonus of six matches and the bonuses of an ordinary club's wins and draws."""
+    fmt = cup.cup_format
+    win, draw = _EUROPEAN_WIN_DRAW[fmt]
+    return _EUROPEAN_STAGE[fmt][8] + GROUP_ROUNDS * (_EUROPEAN_TV[fmt] + _GROUP_WIN * win + _GROUP_DRAW * draw)
+
+
+def european_bills(world, s):
+    """{club id: the least weekly wage bill (euro)} of the clubs in a European cup this season."""
+    if getattr(world, '_european_bills', None) is None:
+        won = {}
+        for cup in world.cups:
+            if cup.nation == EUROPEAN_NATION:
+                for (cid, _week), amount in _european_prizes(s, cup).items():
+                    won[cid] = won.get(cid, 0) + amount
+        out = {}
+        for cup in world.cups:
+            if cup.nation == EUROPEAN_NATION:
+                for club in s.cup_entrants.get(cup.id, ()):
+                    campaign = max(group_campaign(cup), won.get(club.id, 0))
+                    out[club.id] = _EUROPEAN_WAGES_TIMES_CAMPAIGN * campaign * 1000 / world.weeks_per_season
+        world._european_bills = out
+    return world._european_bills
+
+
 def _middle_top_bill(world, nation):
-    """The weekly wage bill (euro) of the middle club of the nation's top division."""
+    """The weekly wage bill (euro) of the middle club of the nation's top division outside the
+    European cups, whose big clubs are paid on the scale of those cups' prizes."""
+    from .season import season_of
     sq = _squads_of(world)
+    big = european_bills(world, season_of(world))
     bills = sorted(sum(rec.wage for rec in sq.records_of(club)) for lg in world.leagues
-                   if lg.nation == nation and lg.level == 0 for club in lg.clubs)
+                   if lg.nation == nation and lg.level == 0 for club in lg.clubs if club.id not in big)
     return bills[len(bills) // 2] if bills else 0
 
 
@@ -569,14 +647,44 @@ def european_stage(cup_format, rnd):
     return 7 if (rnd - 5) // 2 == 1 else 6
 
 
+def _european_prizes(s, cup):
+    """{(club id, week): thousands} a European cup paid its clubs in the weeks played: its
+    group-stage prize in the week of the club's first group match, its win and draw bonuses for
+    each group match, its television bonus for every match and each knockout stage's prize in the
+    week of the stage's first match (the winner's or the runner-up's in the final's week)."""
+    fmt = cup.cup_format
+    win, draw = _EUROPEAN_WIN_DRAW[fmt]
+    out = {}
+    seen = set()
+
+    def pay(cid, week, amount):
+        if cid >= 0 and amount:
+            out[(cid, week)] = out.get((cid, week), 0) + amount
+    for f in s.fixtures_of(cup.id):
+        if not f.played():
+            continue
+        week = s.played_week[f.number]
+        stage = european_stage(fmt, f.round)
+        for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
+            pay(cid, week, _EUROPEAN_TV[fmt])
+            if stage is None and f.round <= GROUP_ROUNDS:
+                if cid not in seen:
+                    seen.add(cid)
+                    pay(cid, week, _EUROPEAN_STAGE[fmt][8])
+                pay(cid, week, win if gf > ga else draw if gf == ga else 0)
+            elif stage == 1:
+                pay(cid, week, _EUROPEAN_STAGE[fmt][1 if cid == f.winner() else 2])
+            elif stage is not None:
+                pay(cid, week, _EUROPEAN_STAGE[fmt][stage])
+    return out
+
+
 def prize_money(world):
     """{(club id, week): thousands of euro} the cups paid the club in the weeks of the season
     played, by the prize tables the competition pages show: a national cup's prize for each round
     the club played in (the winner's or the runner-up's for the final) and its fee for each of the
-    club's ties shown live; a European cup's group-stage prize in the week of the club's first
-    group match, its win and draw bonuses for each group match, its television bonus for every
-    match and each knockout stage's prize in the week of the stage's first match (the winner's
-    or the runner-up's in the final's week). The league's place prizes come at the season's end."""
+    club's ties shown live; a European cup's as _european_prizes has them. The league's place
+    prizes come at the season's end."""
     if getattr(world, '_prize_money', None) is not None:
         return world._prize_money
     from .season import season_of
@@ -588,37 +696,53 @@ def prize_money(world):
         if cid >= 0 and amount:
             out[(cid, week)] = out.get((cid, week), 0) + amount
     for cup in world.cups:
+        if cup.nation == EUROPEAN_NATION:
+            for (cid, week), amount in _european_prizes(s, cup).items():
+                pay(cid, week, amount)
+            continue
         fmt = cup.cup_format
         base = prize_base(world, cup)
-        seen = set()
+        final = CUP_FINAL_ROUND[fmt]
         for f in s.fixtures_of(cup.id):
             if not f.played():
                 continue
             week = s.played_week[f.number]
             winner = f.winner()
-            if cup.nation != EUROPEAN_NATION:
-                final = CUP_FINAL_ROUND[fmt]
-                shown = r.random() < (1.0 if f.round == final else _CUP_TV_SHARE.get(final - f.round, _CUP_TV_EARLY))
-                for cid in (f.home, f.away):
-                    pay(cid, week, cup_round_prize(base, fmt, f.round, f.round == final and cid != winner))
-                    if shown:
-                        pay(cid, week, cup_tv_fee(base) // 1000)
-                continue
-            stage = european_stage(fmt, f.round)
-            win, draw = _EUROPEAN_WIN_DRAW[fmt]
-            for cid, gf, ga in ((f.home, f.home_goals, f.away_goals), (f.away, f.away_goals, f.home_goals)):
-                pay(cid, week, _EUROPEAN_TV[fmt])
-                if stage is None and f.round <= GROUP_ROUNDS:
-                    if (cid, 8) not in seen:
-                        seen.add((cid, 8))
-                        pay(cid, week, _EUROPEAN_STAGE[fmt][8])
-                    pay(cid, week, win if gf > ga else draw if gf == ga else 0)
-                elif stage == 1:
-                    pay(cid, week, _EUROPEAN_STAGE[fmt][1 if cid == winner else 2])
-                elif stage is not None:
-                    pay(cid, week, _EUROPEAN_STAGE[fmt][stage])
+            shown = r.random() < (1.0 if f.round == final else _CUP_TV_SHARE.get(final - f.round, _CUP_TV_EARLY))
+            for cid in (f.home, f.away):
+                pay(cid, week, cup_round_prize(base, fmt, f.round, f.round == final and cid != winner))
+                if shown:
+                    pay(cid, week, cup_tv_fee(base) // 1000)
     world._prize_money = out
     return out
+
+
+# A squad's wage bill rises by about an eighth a rating point of its centre (the wage bands).
+_BILL_RISE_A_POINT = 1.125
+
+
+def _lift_big_club(world, sq, club, centre, bill):
+    """A European cup's entrant is one of the big clubs: its squad (one draw of a stream of its own)
+    the fewest quarters of a rating point better than its centre that pay it the bill, the best
+    centring on the last pip. Whole points from about the rise the bill needs (down while that
+    pays, up while it does not), then quarters above the last whole point that does not."""
+    def paid_at(level):
+        again = rng.make(world.seed, 'big-club-squad/%d' % club.id)
+        for rec in sq.records_of(club):
+            _fill_player(rec, level, again)
+        return sum(rec.wage for rec in sq.records_of(club)) >= bill
+    most = max(0, int(TOP_RATING - centre))
+    now = max(1, sum(rec.wage for rec in sq.records_of(club)))
+    points = min(most, max(0, int(math.log(bill / float(now)) / math.log(_BILL_RISE_A_POINT)) - 1))
+    while points > 0 and paid_at(centre + points):
+        points -= 1
+    while points < most and not paid_at(centre + points + 1):
+        points += 1
+    for quarter in range(1, int(round(1 / _BIG_CLUB_STEP))):
+        level = centre + points + quarter * _BIG_CLUB_STEP
+        if level < TOP_RATING and paid_at(level):
+            return
+    paid_at(min(TOP_RATING, centre + points + 1))
 
 
 def fill(world, sq):
@@ -630,6 +754,7 @@ def fill(world, sq):
     s = season_of(world)
     r = rng.make(world.seed, 'player-money')
     by_id = {}
+    big = european_bills(world, s)
     for club in world.clubs:
         centre = _club_rating(s, club, r)
         for rec in sq.records_of(club):
@@ -642,6 +767,8 @@ def fill(world, sq):
             again = rng.make(world.seed, 'player-money/%d/%d' % (club.id, lift))
             for rec in sq.records_of(club):
                 _fill_player(rec, centre + lift, again)
+        if sum(rec.wage for rec in sq.records_of(club)) < big.get(club.id, 0):
+            _lift_big_club(world, sq, club, centre, big[club.id])
     free_level = _division_rating(1)
     for rec in sq.records:
         if rec.kind == 'free':
@@ -682,7 +809,7 @@ def fill(world, sq):
         draws = [staff.random() for _ in range(4)]
         bill = sum(rec.wage for rec in sq.records_of(club))
         d.levels = _facility_levels(club, bill, draws)
-        _sponsors_on_scale(world, club, d, bill)
+        _sponsors_on_scale(world, club, d, _means(world, s, club, bill), club.id in big)
         for y in d.youth:
             youth_ratings(y, d.levels[2], r)
 

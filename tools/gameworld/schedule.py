@@ -62,6 +62,23 @@ def round_robin(clubs, legs=2):
 
 
 # What each cup plays ----------------------------------------------------------------------------
+# The Champions Cup's groups take the best clubs of nations whose top divisions hold ten clubs at
+# least (football's smallest leagues whose champions go straight into its groups); a world of
+# smaller leagues (the tiny one) sends its best clubs to the Shield, whose prizes a short season of
+# four-club leagues can bear as a windfall, and leaves the rest of each top division at home.
+CHAMPIONS_CUP_LEAGUE = 10
+CHAMPIONS_CUP_FORMAT = 4
+
+
+def european_cups(world):
+    """The European cups a world's seasons may play, in the order they take their clubs (cup_rounds
+    plays those with top-division clubs enough)."""
+    cups = [c for c in world.cups if c.nation == EUROPEAN_NATION]
+    if max((len(lg.clubs) for lg in world.leagues if lg.level == 0), default=0) < CHAMPIONS_CUP_LEAGUE:
+        cups = [c for c in cups if c.cup_format != CHAMPIONS_CUP_FORMAT]
+    return cups
+
+
 def european_group_count(world):
     """Groups of four per European cup: a power of two, up to eight, with every cup's groups taken
     from the top divisions' clubs."""
@@ -92,8 +109,8 @@ def cup_rounds(world, cup):
         return list(range(final - (size.bit_length() - 1) + 1, final + 1))
     groups = european_group_count(world)
     top = sum(len(lg.clubs) for lg in world.leagues if lg.level == 0)
-    index = [c.id for c in world.cups if c.nation == EUROPEAN_NATION].index(cup.id)
-    if (index + 1) * groups * GROUP_SIZE > top:
+    played = [c.id for c in european_cups(world)]
+    if cup.id not in played or (played.index(cup.id) + 1) * groups * GROUP_SIZE > top:
         return []
     rounds = list(range(1, GROUP_ROUNDS + 1))
     # Two-legged ties until the final: group winners and runners-up, halved each stage.

@@ -810,7 +810,8 @@ def _season_figures(world, sq):
 def _hurt_in_training(world, squad, matches, plans):
     """The squad's injury of this week is one picked up in training: a player who played in
     none of the club's matches of last week (the one the replay shows) gets it in place of one who
-    did, so the news of his injury never follows a match he played to its end unhurt."""
+    did, so the news of his injury never follows a match he played to its end unhurt; where every
+    fit man played (two matches in the week), nobody was hurt."""
     week = world.week - 1
     played = set()
     for f, _, home, _, _, wk in matches:
@@ -825,7 +826,7 @@ def _hurt_in_training(world, squad, matches, plans):
                       and not o.ban and o.potential != RETIRING_POTENTIAL), None)
         if spare is not None:
             spare.injury_kind, spare.injury_days = rec.injury_kind, rec.injury_days
-            rec.injury_kind, rec.injury_days = 0, 0
+        rec.injury_kind, rec.injury_days = 0, 0
 
 
 def _form(squad, matches, plans):

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -607,15 +608,19 @@ TEST_F(clubAreaTest, missingClubsReadNoClubAndOnlyTheFreeAgentsLinkOpens)
     auto* page = harness::openAs<gfkLagTransfers>(pc::clubTransfers);
     ASSERT_NE(page, nullptr);
     for (const char* shown : {"No Club", "Free Transfer", "Released"}) EXPECT_TRUE(harness::showsText(shown)) << shown;
-    // The file's last transfer first: the section written first comes last among the purchases.
+    // The file's last transfer first: the section written first comes last among the purchases, its
+    // free agent (the club may have signed others in the season) the last row, the unknown club's
+    // player the row above.
     const auto& in = page->getRows(true);
-    const auto freeAgent = std::find_if(in.begin(), in.end(), [](const auto& r) { return r.otherClubId == -1; });
-    const auto unknown = std::find_if(in.begin(), in.end(), [&](const auto& r) {
-        return r.otherClubId == fact("QVAT.RFC.unknown_club");
-    });
+    const auto lastOf = [&](int32_t club) {
+        const auto last = std::find_if(in.rbegin(), in.rend(), [&](const auto& r) { return r.otherClubId == club; });
+        return last == in.rend() ? in.end() : std::prev(last.base());
+    };
+    const auto freeAgent = lastOf(-1), unknown = lastOf(fact("QVAT.RFC.unknown_club"));
     ASSERT_NE(freeAgent, in.end());
     ASSERT_NE(unknown, in.end());
     EXPECT_TRUE(unknown->club.empty());
+    EXPECT_EQ(freeAgent - in.begin(), std::ptrdiff_t(in.size()) - 1);
     EXPECT_LT(unknown - in.begin(), freeAgent - in.begin());
     // The club cell of row i: the second column, 20 pixels from the grid's top row line.
     const auto clubCell = [](std::size_t i) { return std::pair<int, int>(50 + 148 + 20, 320 + 20 + 20 * int(i) + 12); };

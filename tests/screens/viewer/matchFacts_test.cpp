@@ -20,6 +20,7 @@
 #include "model/smallRecords.h"
 #include "model/spiller.h"
 #include "model/teamDetails.h"
+#include "model/turnering.h"
 #include "model/youthPlayer.h"
 #include "screens/viewer/gfkMatchFacts.h"
 #include "viewerWorld.h"
@@ -64,11 +65,13 @@ protected:
 
 // The generated world's first European group match (both sides score, as the cup file records
 // it): score line, every scorer with his minute, both line-ups, the statistics; a player's name
-// leads to his page and a club's to the club's.
+// leads to his page and a club's to the club's. The tiny world's European cup is the Shield (code 5).
 TEST_F(matchFacts, showsAGeneratedMatchAndItsNamesLeadOn)
 {
     logIn("facts-generated");
-    const int32_t number = 2000101;
+    const turnering* shield = findEuropeanCup(appState.store->competitions, 5);
+    ASSERT_NE(shield, nullptr);
+    const int32_t number = shield->getId() * 10000 + 101;
     int32_t homeGoals = -1, awayGoals = -1;
     fixtures* round = readCompetitionFixtures(*appState.store->gameInfo, true, number / 10000, 1);
     for (const fixtures* f = round; f; f = f->next)

@@ -19,6 +19,7 @@
 #include "model/lag.h"
 #include "model/listLoaders.h"
 #include "model/termListe.h"
+#include "model/turnering.h"
 #include "screens/viewer/gfkMatchViewMain.h"
 #include "ui/pageForm.h"
 #include "viewerWorld.h"
@@ -106,7 +107,10 @@ TEST_F(welcomePage, listsLastWeeksMatchesWithTheOpponentsKits)
     // match under its group; the third a friendly away, at the opponent's.
     EXPECT_NE(harness::findTextAt(texts, clubName(cupTie->getAwayClubId()) + " (H)", 265, 150), nullptr);
     EXPECT_NE(harness::findTextAt(texts, groundOf(own.getId()), 265, 170), nullptr);
-    EXPECT_NE(harness::findTextAt(texts, "Continental Champions Cup (G" + std::to_string(groupMatch->getRound()) + ")", 265, 200),
+    const turnering* cup = findTournamentById(appState.store->competitions, groupMatch->getMatchNumber() / 10000);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->getNation(), 2009) << "a European cup";
+    EXPECT_NE(harness::findTextAt(texts, cup->getName() + " (G" + std::to_string(groupMatch->getRound()) + ")", 265, 200),
               nullptr);
     EXPECT_NE(harness::findTextAt(texts, clubName(groupMatch->getAwayClubId()) + " (H)", 265, 220), nullptr);
     EXPECT_NE(harness::findTextAt(texts, "Friendly", 265, 270), nullptr);

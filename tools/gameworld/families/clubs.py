@@ -33,8 +33,8 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
-from ..money import (facility_increase_weeks, facility_saving, league_match_fee, prize_base, prize_money, ticket_price,
-                     weekly_upkeep)
+from ..money import (estimated_value, facility_increase_weeks, facility_saving, league_match_fee, prize_base,
+                     prize_money, ticket_price, weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
 from ..transfers import career_deals, deal_week
@@ -277,15 +277,35 @@ def _player_records(world, c, club, r):
     c.player_records = records
 
 
+# The first club's funds at the start of the season: this many times a typical player's value of the
+# other clubs at least (what its season's deals may take out of them besides), within this many weeks
+# of its wage bill.
+_FIRST_CLUB_TYPICAL_FEES = 3
+_FIRST_CLUB_MOST_WEEKS = 110
+
+
+def _typical_value(world, club):
+    """The middle estimated value (thousands) of the players of the clubs but this one."""
+    sq = squads(world)
+    values = sorted(estimated_value(rec) for other in world.clubs if other is not club
+                    for rec in sq.records_of(other))
+    return values[len(values) // 2] if values else 0
+
+
 def _funds(world, r, index, club):
     """A club's funds at the start of the season (thousands of euro; see _finances), on the scale
     of its means: from eight weeks of its wage bill in debt to a hundred weeks' worth in the bank,
     some thirty weeks' for most (a typical player's value); the first club, the demo club of the run
     command's game, has forty to a hundred weeks' worth, enough to bid several times a typical
-    player's value and pay its way."""
+    player's value and pay its way: in a world whose big clubs' players are worth more than its own,
+    three times a typical player's value at least, while that is within a hundred and ten weeks'."""
     bill = sum(rec.wage for rec in squads(world).records_of(club))
     weeks = 40 + 60 * r.random() if index == 0 else -8 + 108 * r.random() ** 1.5
-    return int(bill * weeks / 1000)
+    funds = int(bill * weeks / 1000)
+    if index == 0:
+        funds = max(funds, min(int(_FIRST_CLUB_TYPICAL_FEES * _typical_value(world, club)),
+                               bill * _FIRST_CLUB_MOST_WEEKS // 1000))
+    return funds
 
 
 def _derive(world, c, club, index):

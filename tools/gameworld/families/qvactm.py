@@ -284,11 +284,17 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         if status == 1:
             money.asking_price(a)
         listing.append(a)
-    for seller in t.sample(others, min(max(1, len(others) // 20), len(others))):
+    # The first clubs of a draw that have a man some other club can pay for (a big club's men may be
+    # beyond every other club's means).
+    left = max(1, len(others) // 20)
+    for seller in t.sample(others, len(others)):
+        if left == 0:
+            break
         bidders = [c for c in others if c is not seller]
         p = offer(seller, max([money.means.get(c.id, 0) for c in bidders] or [0]))
         if p is None:
             continue
+        left -= 1
         listed = Action(7, next_id(), seller.id, stamp=t.choice((stamp, older)), read=True, player=p.id, minimum=0,
                         days=t.randrange(2, 8), message=t.choice(_MESSAGES))
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
