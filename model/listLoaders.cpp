@@ -121,13 +121,23 @@ turnering* readTournamentList(const std::string& path, loadReport* report)
 fixtures* readCompetitionFixtures(const gameInfo& info, bool cupFile, int32_t competitionId, int32_t round,
                                   loadReport* report)
 {
+    return readFixturesWhere(
+        info, cupFile,
+        [&](const fixtures& f) {
+            return f.getCompetitionId() == competitionId && (round == -1 || f.getRound() == round);
+        },
+        report);
+}
+
+fixtures* readFixturesWhere(const gameInfo& info, bool cupFile, const std::function<bool(const fixtures&)>& keep,
+                            loadReport* report)
+{
     chainBuilder<fixtures> list;
     const std::string& path = cupFile ? info.getCupFixturesPath() : info.getLeagueFixturesPath();
     storeReport(report, readRecordsFiltered<fixtures>(
                             path, [](fixtures& f, recordReader& in) { return f.read(in, true); },
                             [&](fixtures* f) {
-                                if (f->getCompetitionId() != competitionId || (round != -1 && f->getRound() != round))
-                                    return false;
+                                if (!keep(*f)) return false;
                                 list.add(f);
                                 return true;
                             }));

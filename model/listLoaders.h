@@ -8,6 +8,7 @@
 // records before it are kept). A loader's report counts every record read whole, kept or not.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/kampOppsett.h"
@@ -73,6 +74,9 @@ turnering* readTournamentList(const std::string& path, loadReport* report = null
 // The fixtures of a competition from the cup or the league fixture file; round -1 keeps every round.
 fixtures* readCompetitionFixtures(const gameInfo& info, bool cupFile, int32_t competitionId, int32_t round,
                                   loadReport* report = nullptr);
+// The fixtures of the cup or the league fixture file that keep() takes, in one pass over the file.
+fixtures* readFixturesWhere(const gameInfo& info, bool cupFile, const std::function<bool(const fixtures&)>& keep,
+                            loadReport* report = nullptr);
 // The goals of the week's matches ("LSCM.RFC"); null when the file is missing.
 maal_object* readRoundGoals(const gameInfo& info, loadReport* report = nullptr);
 // The game overview file of the sign-up (the same list as loadGameOverviews).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "gfx/drawPass.h"
 #include "gfx/fonts.h"
@@ -112,19 +113,33 @@ void gfkLigaFixtures::loadMatches()
         if (!shown) return;
         const int32_t id = shown->getId();
         const bool cupFile = shown->isCup();
-        list = readCompetitionFixtures(info, cupFile, id, -1);
+        // The schedule gives each round its week; a round of another competition that names this one
+        // second is one it hosts (a play-off with the division above) and is listed with its own.
+        struct scheduledRound {
+            int32_t competition, round, week;
+        };
+        std::vector<scheduledRound> rounds;
         for (const qvBaseObject* o = store->schedule; o; o = o->next) {
             const kampOppsett& entry = *static_cast<const kampOppsett*>(o);
-            if (entry.getCompetitionId() == id) {
-                for (fixtures* f = list; f; f = f->next)
-                    if (f->getCompetitionId() == id && f->getRound() == entry.getRound()) f->setWeek(entry.getWeek());
-            } else if (entry.getSecondCompetitionId() == id) {
-                // Another competition's round this one hosts (a play-off with the division above).
-                fixtures* hosted = readCompetitionFixtures(info, cupFile, entry.getCompetitionId(), entry.getRound());
-                for (fixtures* f = hosted; f; f = f->next) f->setWeek(entry.getWeek());
-                list = appendFixture(list, hosted);
-            }
+            if (entry.getCompetitionId() == id || entry.getSecondCompetitionId() == id)
+                rounds.push_back({entry.getCompetitionId(), entry.getRound(), entry.getWeek()});
         }
+        const auto before = [](const scheduledRound& a, const scheduledRound& b) {
+            return a.competition != b.competition ? a.competition < b.competition : a.round < b.round;
+        };
+        // Stable, so that of two entries for one round the later one gives its week, as it always has.
+        std::stable_sort(rounds.begin(), rounds.end(), before);
+        const auto entryOf = [&](int32_t competition, int32_t round) -> const scheduledRound* {
+            const auto after = std::upper_bound(rounds.begin(), rounds.end(), scheduledRound{competition, round, 0}, before);
+            if (after == rounds.begin()) return nullptr;
+            const scheduledRound& last = *(after - 1);
+            return last.competition == competition && last.round == round ? &last : nullptr;
+        };
+        list = readFixturesWhere(info, cupFile, [&](const fixtures& f) {
+            return f.getCompetitionId() == id || entryOf(f.getCompetitionId(), f.getRound());
+        });
+        for (fixtures* f = list; f; f = f->next)
+            if (const scheduledRound* entry = entryOf(f->getCompetitionId(), f->getRound())) f->setWeek(entry->week);
         const int32_t leagueRounds = shown->getLeagueRoundCount();
         for (fixtures* f = list; f; f = f->next)
             if (f->getRound() > playOffRoundBase) f->setRoundOverride(leagueRounds + f->getRound() - playOffRoundBase);
