@@ -36,7 +36,7 @@ void exercise(const spiller& p)
         fuzz::use(p.getAppearances(kind));
         fuzz::use(p.getGoals(kind));
         fuzz::use(p.getWins(kind));
-        fuzz::use(static_cast<int64_t>(p.getAverageMatchRating(kind) * 1000.0f));
+        fuzz::use(p.getAverageMatchThousandths(kind));
     }
     fuzz::use(p.getClubAppearances(true));
     fuzz::use(p.getClubAppearances(false));
@@ -48,7 +48,7 @@ void exercise(const spiller& p)
     fuzz::use(p.getConsecutiveStarts(true));
     fuzz::use(p.getEstimatedValue());
     for (const stats* s = p.getHistory(); s; s = s->next)
-        fuzz::use(static_cast<int64_t>(s->getAverageRating() * 1000.0f));
+        fuzz::use(s->getAverageThousandths());
 }
 
 }  // namespace

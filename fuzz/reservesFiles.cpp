@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         squad.load(1, folder);
         for (qvReservesPlayer* p = squad.getPlayers(); p; p = static_cast<qvReservesPlayer*>(p->next))
             if (const stats* s = p->getStats())
-                fuzz::use(static_cast<int64_t>(s->getAverageRating() * 1000.0f));
+                fuzz::use(s->getAverageThousandths());
         squad.resolvePlayers(nullptr, nullptr);
         return 0;
     }

@@ -458,19 +458,6 @@ int32_t spiller::getDraws(int32_t kind) const
     return sumOfKind(kind, [](const stats& s) { return s.getDraws(); });
 }
 
-float spiller::getAverageMatchRating(int32_t kind) const
-{
-    if (kind != 5) {
-        const stats* s = statsOfKind(kind);
-        return s ? s->getAverageRating() : 0.0f;
-    }
-    int32_t rated = sumOfKind(5, [](const stats& s) { return s.getRatedMatches(); });
-    if (rated == 0)
-        return 0.0f;
-    int32_t total = sumOfKind(5, [](const stats& s) { return s.getRatingTotal(); });
-    return static_cast<float>(total) / static_cast<float>(rated);
-}
-
 int64_t spiller::getAverageMatchThousandths(int32_t kind) const
 {
     if (kind != 5) {

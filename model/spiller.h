@@ -104,8 +104,7 @@ public:
     int32_t getSendingsOff(int32_t kind) const;
     int32_t getWins(int32_t kind) const;
     int32_t getDraws(int32_t kind) const;
-    float getAverageMatchRating(int32_t kind) const;
-    // The same in thousandths, as the pages show it (averageThousandths).
+    // Rating total per rated match in thousandths, as the pages show it (averageThousandths).
     int64_t getAverageMatchThousandths(int32_t kind) const;
     // Null for a record without statistics (a retired player or a placeholder).
     const stats* getLeagueStats() const { return seasonSlot(league); }

@@ -47,13 +47,6 @@ void stats::skip(recordReader& in)
         in.skip(sizeof wins + sizeof draws);
 }
 
-float stats::getAverageRating() const
-{
-    if (ratedMatches == 0)
-        return 0.0f;
-    return static_cast<float>(ratingTotal) / static_cast<float>(ratedMatches);
-}
-
 void stats::add(const stats& other)
 {
     // Each counter keeps the width of its field, so a sum past it wraps as the field would.
@@ -100,12 +93,6 @@ void memoryStats::add(const stats& record)
     ratingTotal += record.getRatingTotal();
 }
 
-float memoryStats::getAverageRating() const
-{
-    if (ratedMatches == 0)
-        return 0.0f;
-    return static_cast<float>(ratingTotal) / static_cast<float>(ratedMatches);
-}
 
 // ---------------------------------------------------------------- plAddRatings
 

@@ -45,9 +45,7 @@ public:
     bool getFirstMarker() const { return firstMarker; }
     bool getSecondMarker() const { return secondMarker; }
 
-    // Rating total per rated match (pages show it x 1000); 0 when no match is rated.
-    float getAverageRating() const;
-    // The same in thousandths, as the pages show it (averageThousandths).
+    // Rating total per rated match in thousandths, as the pages show it (averageThousandths).
     int64_t getAverageThousandths() const { return averageThousandths(ratingTotal, ratedMatches); }
     // Adds the nine counters of other, each wrapping in its own width; wins and draws stay.
     void add(const stats& other);
@@ -94,7 +92,6 @@ class memoryStats {
 public:
     memoryStats() = default;
     void add(const stats& record);
-    float getAverageRating() const;
     int64_t getAverageThousandths() const { return averageThousandths(ratingTotal, ratedMatches); }
 
     int32_t appearances = 0;

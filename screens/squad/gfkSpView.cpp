@@ -157,7 +157,6 @@ resultPercents resultPercentsOf(const spiller& p, int32_t kind)
     return out;
 }
 
-
 }  // namespace
 
 // ---- Building ------------------------------------------------------------------------------

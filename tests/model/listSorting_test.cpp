@@ -767,7 +767,10 @@ TEST(listSorting, everyColumnOfEveryListMatchesTheReferenceOrder)
         number(106, [](const spiller& p) { return p.getManOfTheMatch(1); }),
         number(107, [](const spiller& p) { return p.getBookings(1); }),
         number(108, [](const spiller& p) { return p.getSendingsOff(1); }),
-        number(109, [](const spiller& p) { return static_cast<int64_t>(p.getAverageMatchRating(1) * 1000.0f); }),
+        number(109, [](const spiller& p) -> int64_t {
+            const stats* s = p.getSeasonTotalStats();
+            return s && s->getRatedMatches() ? s->getRatingTotal() * 1000LL / s->getRatedMatches() : 0;
+        }),
         words(110, [](const spiller& p) { return p.listClubName.c_str(); }),
         words(111, [](const spiller& p) { return nationText(p.getNationality(), 2); }),
         number(112, [](const spiller& p) { return p.getTransferStatus() == 2 ? -100 : p.getValuation(); }),
@@ -902,7 +905,7 @@ TEST(listSorting, everyColumnOfEveryListMatchesTheReferenceOrder)
          {107, numeric, statsKey([](const stats& s) -> int64_t { return s.getBookings(); })},
          {108, numeric, statsKey([](const stats& s) -> int64_t { return s.getSendingsOff(); })},
          {109, numeric, statsKey([](const stats& s) -> int64_t {
-              return static_cast<int64_t>(s.getAverageRating() * 1000.0f);
+              return s.getRatedMatches() ? s.getRatingTotal() * 1000LL / s.getRatedMatches() : 0;
           })}});
     freeList(reserveRows.front());
     for (spiller* squad : squads)

@@ -263,20 +263,18 @@ TEST(spiller, statisticsByKindAndCareerTotals)
 
     struct row {
         int kind, apps, goals, wins, draws;
-        float average;
         int64_t thousandths;
     };
-    const row rows[] = {{1, 27, 0, 0, 0, 0.0f, 0},        {2, 20, 7, 11, 0, 7.0f, 7000},
-                        {3, 4, 2, 0, 3, 7.75f, 7750},     {4, 3, 0, 0, 0, 0.0f, 0},
-                        {5, 24, 9, 11, 3, 171.0f / 24.0f, 7125}, {6, 0, 0, 0, 0, 0.0f, 0},
-                        {0, 0, 0, 0, 0, 0.0f, 0}};
+    // Kind 5 averages league and cup together: 171 points over 24 rated matches.
+    const row rows[] = {{1, 27, 0, 0, 0, 0},        {2, 20, 7, 11, 0, 7000}, {3, 4, 2, 0, 3, 7750},
+                        {4, 3, 0, 0, 0, 0},         {5, 24, 9, 11, 3, 7125}, {6, 0, 0, 0, 0, 0},
+                        {0, 0, 0, 0, 0, 0}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.kind);
         EXPECT_EQ(s->getAppearances(r.kind), r.apps);
         EXPECT_EQ(s->getGoals(r.kind), r.goals);
         EXPECT_EQ(s->getWins(r.kind), r.wins);
         EXPECT_EQ(s->getDraws(r.kind), r.draws);
-        EXPECT_FLOAT_EQ(s->getAverageMatchRating(r.kind), r.average);
         EXPECT_EQ(s->getAverageMatchThousandths(r.kind), r.thousandths);
     }
     EXPECT_EQ(s->getSelectionPercent(36), 66);
@@ -291,8 +289,6 @@ TEST(spiller, statisticsByKindAndCareerTotals)
         career.add(*e);
     EXPECT_EQ(career.appearances, 79);
     EXPECT_EQ(career.goals, 9);
-    EXPECT_FLOAT_EQ(career.getAverageRating(), 371.0f / 52.0f);
-    EXPECT_FLOAT_EQ(memoryStats().getAverageRating(), 0.0f);
     EXPECT_EQ(career.getAverageThousandths(), 7134);
     EXPECT_EQ(memoryStats().getAverageThousandths(), 0);
 

@@ -713,9 +713,9 @@ std::string appearancesWithinMatches(const loadedWorld& w)
             const stats* s = slots[k];
             if (!s) continue;
             const int32_t played = s->getAppearances() + s->getSubAppearances();
-            const float average = s->getAverageRating();
+            const double average = s->getRatedMatches() ? double(s->getRatingTotal()) / s->getRatedMatches() : 0.0;
             if (s->getWins() + s->getDraws() > played || s->getRatedMatches() > played ||
-                (s->getRatedMatches() > 0 && (average < 1.0f || average > 10.0f)))
+                (s->getRatedMatches() > 0 && (average < 1.0 || average > 10.0)))
                 out.add(name, " ", k == 0 ? "league" : k == 1 ? "cup" : "other", ": ", played, " apps, ", s->getWins(),
                         " won, ", s->getDraws(), " drawn, ", s->getRatedMatches(), " rated, average ", average);
         }

@@ -67,8 +67,11 @@ TEST_F(reservePages, aYouthPlayerOpensTheAcademyAndTheSortIsKept)
     ASSERT_TRUE(harness::clickText("Avg"));
     ASSERT_TRUE(harness::clickText("Avg"));
     const std::vector<int> sorted = ids(*page);
-    std::vector<float> averages;
-    for (const qvReservesPlayer* r : page->getRows()) averages.push_back(r->getStats() ? r->getStats()->getAverageRating() : 0);
+    std::vector<double> averages;
+    for (const qvReservesPlayer* r : page->getRows()) {
+        const stats* s = r->getStats();
+        averages.push_back(s && s->getRatedMatches() ? double(s->getRatingTotal()) / s->getRatedMatches() : 0.0);
+    }
     // The first press sorts largest first, the second turns it round: smallest first.
     ASSERT_GE(averages.size(), 2u);
     EXPECT_LT(averages.front(), averages.back()) << "the world gives the reserves different averages";
