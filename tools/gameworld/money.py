@@ -19,7 +19,7 @@ import math
 
 from . import rng
 from .schedule import CUP_FINAL_ROUND, GROUP_ROUNDS
-from .squads import RETIRING_POTENTIAL
+from .squads import RETIRING_POTENTIAL, SPONSOR_IDS
 from .world import EUROPEAN_NATION
 
 # Slot (0-17, the players file's order) of each skill index 0-27, outfield and keeper layouts.
@@ -478,10 +478,6 @@ def rate_hire(world, sq):
         scout.rating = min(most, _scout_rating(r, *_HIRE_RATING))
 
 
-# The sponsors' ids (the client's table of their names).
-_SPONSOR_IDS = (1, 71)
-
-
 def _sponsors_on_scale(world, club, d, bill, big=False):
     """The shirt sponsor's and the offers' money (thousands) on the club's scale: a weekly payment
     of about a third of the wage bill, a win bonus of a third to a half of it, a goal bonus of a
@@ -491,7 +487,7 @@ def _sponsors_on_scale(world, club, d, bill, big=False):
     if big and not d.has_sponsor:
         if not d.sponsors:
             own = rng.make(world.seed, 'big-club-sponsor-%d' % club.id)
-            d.sponsors = [(own.randrange(*_SPONSOR_IDS), 0, 0, 0, 0, world.season + own.randrange(3))]
+            d.sponsors = [(own.randrange(*SPONSOR_IDS), 0, 0, 0, 0, world.season + own.randrange(3))]
         d.has_sponsor = True
     out = []
     for sid, _fee, _weekly, _win, _goal, expiry in d.sponsors:

@@ -20,6 +20,8 @@ _SIDE_OF = {2: 6, 3: 5, 4: 4, 5: 5, 12: 6, 13: 5, 14: 4, 22: 6, 23: 5, 24: 4}
 RETIRED_CLUB = -5
 NO_CLUB = -1
 RETIRING_POTENTIAL = -2
+# The shirt sponsors' ids, a range as Python gives it: the client's table of their names.
+SPONSOR_IDS = (1, 71)
 FIRST_PLACEHOLDER_ID = -9900001
 
 
@@ -557,7 +559,7 @@ def _details(r, world, club, index, players_by_club):
     d.kept = r.randrange(0, 1 << 20)
     d.live_tv = r.randrange(0, 11)
     d.balances = [(w, r.randrange(-5000, 50000)) for w in range(1, world.week + 1)]
-    d.sponsors = [(r.randrange(1, 71), r.randrange(0, 5000), r.randrange(0, 200), r.randrange(0, 50),
+    d.sponsors = [(r.randrange(*SPONSOR_IDS), r.randrange(0, 5000), r.randrange(0, 200), r.randrange(0, 50),
                    r.randrange(0, 20), world.season + r.randrange(0, 3)) for _ in range(r.randrange(0, 5))]
     d.has_sponsor = bool(d.sponsors) and r.random() < 0.7
     d.levels = [r.randrange(1, 21), r.randrange(1, 21), r.randrange(0, 21), r.randrange(1, 21)]
