@@ -368,6 +368,21 @@ class serverOverTheWire(unittest.TestCase):
                 shown = ','.join(name.encode('unicode_escape').decode('ascii') for name in refused)
                 self.assertEqual(last, 'update game=%d club=%d refused=%s' % (game, club, shown))
 
+    def test_aSignUpTheAccountListCouldNotKeepIsRefused(self):
+        """Refused, the server starts again on its state: an account list with a user name no update
+        carries would stop it."""
+        state = _state('kept-whole')
+        process, ports = client.start(state, ['--game', '1:1:tiny'])
+        try:
+            for case, user, club, letter in [('an empty user name', '', 2, 'C'),
+                                             ('a user name no update carries', 'u' * 100, 3, 'C'),
+                                             ('the longest an update carries', 'u' * 99, 4, 'A')]:
+                with self.subTest(case):
+                    self.assertEqual(client.add_user(ports[3493], user, 'newpass1', 1, club), letter)
+        finally:
+            client.stop(process)
+        client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
+
     def test_aRestartKeepsTheDeadlineAClientSees(self):
         state = _state('deadline-kept')
         world = World(1, 'tiny')
@@ -530,7 +545,7 @@ class damagedStateFiles(unittest.TestCase):
                     kept = json.load(f)
                 self.assertEqual('7' in kept, good_kept, 'the undamaged deadline of game 7 was kept')
 
-    def test_aDamagedAccountListOrActionsFileRefusesTheStartAndStaysAsItWas(self):
+    def test_aDamagedStateFileRefusesTheStartAndStaysAsItWas(self):
         user = {'user': 'solo', 'password': 'solopass1', 'name': 'Sam Solo', 'email': 'solo@example.org',
                 'nationality': 55, 'games': [{'game': 1, 'club': 3, 'value': 11, 'kind': 'P', 'code': '',
                                               'expires': 0}]}
@@ -550,6 +565,12 @@ class damagedStateFiles(unittest.TestCase):
             ('accounts.json', 'a game of no known kind', accounts(entry={'kind': 'X'})),
             ('accounts.json', 'a club below 0', accounts(entry={'club': -1})),
             ('accounts.json', 'an account value that is no number', accounts(entry={'value': '11'})),
+            # Fields the requests carry in a few digits, or as Latin-1 text: the files the start
+            # writes from them, or the logins that send them, could not.
+            ('accounts.json', 'a nationality no sign-up sends', accounts(nationality=100000)),
+            ('accounts.json', 'a week past any season\'s', accounts(entry={'appointed': [300, 2]})),
+            ('accounts.json', 'a name beyond Latin-1', accounts(name='Sam \u0160olo')),
+            ('accounts.json', 'a user name no update carries', accounts(user='s' * 100)),
             (os.path.join('actions', 'G1.json'), 'empty', b''),
             (os.path.join('actions', 'G1.json'), 'not a list', b'{}'),
             (os.path.join('actions', 'G1.json'), 'an action no download can send',
