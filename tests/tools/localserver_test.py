@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.abspath(TOOLS))
 
 from gameworld import numbered  # noqa: E402
 from gameworld.world import World  # noqa: E402
-from localserver import client, games, submit_update  # noqa: E402
+from localserver import actions, client, games, submit_update  # noqa: E402
 from localserver.accounts import Accounts  # noqa: E402
 from localserver.channel import Faults  # noqa: E402
 
@@ -368,10 +368,19 @@ class serverOverTheWire(unittest.TestCase):
                 shown = ','.join(name.encode('unicode_escape').decode('ascii') for name in refused)
                 self.assertEqual(last, 'update game=%d club=%d refused=%s' % (game, club, shown))
 
-    def test_aSignUpTheAccountListCouldNotKeepIsRefused(self):
+    def test_aSignUpOrAnUploadTheStateCouldNotKeepIsRefused(self):
         """Refused, the server starts again on its state: an account list with a user name no update
-        carries would stop it."""
+        carries, or an action no download sends, would stop it."""
         state = _state('kept-whole')
+        world = World(1, 'tiny')
+        # A game made anew drops the actions kept for the world before.
+        client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
+        os.makedirs(os.path.join(state, 'actions'), exist_ok=True)
+        # The game's last id: an uploaded action's would be past what a download carries.
+        last = [{'type': actions.RELEASE_PLAYER, 'value': 5, 'id': actions.INT32_MAX, 'club': 1,
+                 'stamp': world.season * 100 + world.week, 'time': 1800000000}]
+        with open(os.path.join(state, 'actions', 'G1.json'), 'w', encoding='utf-8') as f:
+            json.dump(last, f)
         process, ports = client.start(state, ['--game', '1:1:tiny'])
         try:
             for case, user, club, letter in [('an empty user name', '', 2, 'C'),
@@ -379,8 +388,13 @@ class serverOverTheWire(unittest.TestCase):
                                              ('the longest an update carries', 'u' * 99, 4, 'A')]:
                 with self.subTest(case):
                     self.assertEqual(client.add_user(ports[3493], user, 'newpass1', 1, club), letter)
+            release = actions.encode({'type': actions.RELEASE_PLAYER, 'value': 6}, False)
+            client.sync(ports[3494], 1, 1, world.week, world.season, [release])
+            self.assertTrue(client.sync(ports[3494], 1, 1, world.week, world.season).startswith(b'A'))
         finally:
             client.stop(process)
+        with open(os.path.join(state, 'actions', 'G1.json'), encoding='utf-8') as f:
+            self.assertEqual(json.load(f), last)
         client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
 
     def test_aRestartKeepsTheDeadlineAClientSees(self):
@@ -575,6 +589,8 @@ class damagedStateFiles(unittest.TestCase):
             (os.path.join('actions', 'G1.json'), 'not a list', b'{}'),
             (os.path.join('actions', 'G1.json'), 'an action no download can send',
              b'[{"type": 999, "id": 1, "club": 1, "stamp": 1, "time": 1}]'),
+            (os.path.join('actions', 'G1.json'), 'a stamp no marker carries',
+             b'[{"type": 4, "value": 5, "id": 1, "club": 1, "stamp": 70000, "time": 1}]'),
         ]
         for name, case, data in cases:
             with self.subTest(name=name, case=case):
