@@ -568,6 +568,10 @@ class damagedStateFiles(unittest.TestCase):
             changed = dict(user, **{k: v for k, v in changes.items() if k != 'entry'})
             changed['games'] = [dict(user['games'][0], **changes.get('entry', {}))]
             return json.dumps({'users': [changed], 'reservations': []}).encode()
+
+        def cut(name):
+            data = _read(self.state, name)
+            return data[:len(data) // 2]
         cases = [
             ('accounts.json', 'empty', b''),
             ('accounts.json', 'cut', accounts()[:-20]),
@@ -591,15 +595,30 @@ class damagedStateFiles(unittest.TestCase):
              b'[{"type": 999, "id": 1, "club": 1, "stamp": 1, "time": 1}]'),
             (os.path.join('actions', 'G1.json'), 'a stamp no marker carries',
              b'[{"type": 4, "value": 5, "id": 1, "club": 1, "stamp": 70000, "time": 1}]'),
+            # A game's folder made anew would drop the managers' actions of the world it held.
+            (os.path.join('games', 'G1', 'hosted.txt'), 'empty', b''),
+            (os.path.join('games', 'G1', 'hosted.txt'), 'cut', b'1 tiny 0a1b'),
+            (os.path.join('games', 'G1', 'QVGI.RFC'), 'empty', b''),
+            (os.path.join('games', 'G1', 'QVACTM.RFC'), 'cut', cut(os.path.join('games', 'G1', 'QVACTM.RFC'))),
+            (os.path.join('games', 'G1', 'generated', 'MQVF.RFC'), 'empty', b''),
+            (os.path.join('games', 'G1', 'generated', 'TQVF.RFC'), 'cut',
+             cut(os.path.join('games', 'G1', 'generated', 'TQVF.RFC'))),
         ]
         for name, case, data in cases:
             with self.subTest(name=name, case=case):
-                first, code, errors, _ = self._start(name, data)
-                self.assertEqual(first, '')
-                self.assertNotEqual(code, 0)
-                self.assertEqual(len(errors), 1, errors)
-                self.assertIn(os.path.join(self.state, name) + ' is damaged: ', errors[0])
-                self.assertEqual(_read(self.state, name), data)
+                # A game's file goes back as it was for the next case.
+                kept = _read(self.state, name) if name.startswith('games') else None
+                try:
+                    first, code, errors, _ = self._start(name, data)
+                    self.assertEqual(first, '')
+                    self.assertNotEqual(code, 0)
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(os.path.join(self.state, name) + ' is damaged: ', errors[0])
+                    self.assertEqual(_read(self.state, name), data)
+                finally:
+                    if kept is not None:
+                        with open(os.path.join(self.state, name), 'wb') as f:
+                            f.write(kept)
 
 
 class servedGamesNameFullBenches(unittest.TestCase):
