@@ -397,6 +397,26 @@ class serverOverTheWire(unittest.TestCase):
             self.assertEqual(json.load(f), last)
         client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
 
+    def test_aDamagedKeptSheetIsPutAsideAndNotReturned(self):
+        state = _state('sheet-kept')
+        world = World(1, 'tiny')
+        _, port = self._start(state)
+        sheet = _read(os.path.join(state, 'games', 'G1'), 'TS1.RFC')
+        kept = os.path.join(state, 'sheets', 'G1', 'TS1-S%dW%d.RFC' % (world.season, world.week))
+        submit = lambda: client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
+        self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
+        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2])]:
+            with self.subTest(case):
+                with open(kept, 'wb') as f:
+                    f.write(data)
+                self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
+                self.assertEqual(_read(state, kept), sheet)
+                self.assertEqual(_read(state, kept + '.damaged'), data)
+                os.remove(kept + '.damaged')
+        letter, returned = submit()
+        self.assertEqual(letter, 'R')
+        self.assertIn(sheet, returned)
+
     def test_aRestartKeepsTheDeadlineAClientSees(self):
         state = _state('deadline-kept')
         world = World(1, 'tiny')
