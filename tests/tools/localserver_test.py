@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.abspath(TOOLS))
 
 from gameworld import numbered  # noqa: E402
 from gameworld.world import World  # noqa: E402
-from localserver import client, games, submit_update  # noqa: E402
+from localserver import actions, client, games, submit_update  # noqa: E402
 from localserver.accounts import Accounts  # noqa: E402
 from localserver.channel import Faults  # noqa: E402
 
@@ -368,6 +368,55 @@ class serverOverTheWire(unittest.TestCase):
                 shown = ','.join(name.encode('unicode_escape').decode('ascii') for name in refused)
                 self.assertEqual(last, 'update game=%d club=%d refused=%s' % (game, club, shown))
 
+    def test_aSignUpOrAnUploadTheStateCouldNotKeepIsRefused(self):
+        """Refused, the server starts again on its state: an account list with a user name no update
+        carries, or an action no download sends, would stop it."""
+        state = _state('kept-whole')
+        world = World(1, 'tiny')
+        # A game made anew drops the actions kept for the world before.
+        client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
+        os.makedirs(os.path.join(state, 'actions'), exist_ok=True)
+        # The game's last id: an uploaded action's would be past what a download carries.
+        last = [{'type': actions.RELEASE_PLAYER, 'value': 5, 'id': actions.INT32_MAX, 'club': 1,
+                 'stamp': world.season * 100 + world.week, 'time': 1800000000}]
+        with open(os.path.join(state, 'actions', 'G1.json'), 'w', encoding='utf-8') as f:
+            json.dump(last, f)
+        process, ports = client.start(state, ['--game', '1:1:tiny'])
+        try:
+            for case, user, club, letter in [('an empty user name', '', 2, 'C'),
+                                             ('a user name no update carries', 'u' * 100, 3, 'C'),
+                                             ('the longest an update carries', 'u' * 99, 4, 'A')]:
+                with self.subTest(case):
+                    self.assertEqual(client.add_user(ports[3493], user, 'newpass1', 1, club), letter)
+            release = actions.encode({'type': actions.RELEASE_PLAYER, 'value': 6}, False)
+            client.sync(ports[3494], 1, 1, world.week, world.season, [release])
+            self.assertTrue(client.sync(ports[3494], 1, 1, world.week, world.season).startswith(b'A'))
+        finally:
+            client.stop(process)
+        with open(os.path.join(state, 'actions', 'G1.json'), encoding='utf-8') as f:
+            self.assertEqual(json.load(f), last)
+        client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
+
+    def test_aDamagedKeptSheetIsPutAsideAndNotReturned(self):
+        state = _state('sheet-kept')
+        world = World(1, 'tiny')
+        _, port = self._start(state)
+        sheet = _read(os.path.join(state, 'games', 'G1'), 'TS1.RFC')
+        kept = os.path.join(state, 'sheets', 'G1', 'TS1-S%dW%d.RFC' % (world.season, world.week))
+        submit = lambda: client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
+        self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
+        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2])]:
+            with self.subTest(case):
+                with open(kept, 'wb') as f:
+                    f.write(data)
+                self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
+                self.assertEqual(_read(state, kept), sheet)
+                self.assertEqual(_read(state, kept + '.damaged'), data)
+                os.remove(kept + '.damaged')
+        letter, returned = submit()
+        self.assertEqual(letter, 'R')
+        self.assertIn(sheet, returned)
+
     def test_aRestartKeepsTheDeadlineAClientSees(self):
         state = _state('deadline-kept')
         world = World(1, 'tiny')
@@ -530,7 +579,7 @@ class damagedStateFiles(unittest.TestCase):
                     kept = json.load(f)
                 self.assertEqual('7' in kept, good_kept, 'the undamaged deadline of game 7 was kept')
 
-    def test_aDamagedAccountListOrActionsFileRefusesTheStartAndStaysAsItWas(self):
+    def test_aDamagedStateFileRefusesTheStartAndStaysAsItWas(self):
         user = {'user': 'solo', 'password': 'solopass1', 'name': 'Sam Solo', 'email': 'solo@example.org',
                 'nationality': 55, 'games': [{'game': 1, 'club': 3, 'value': 11, 'kind': 'P', 'code': '',
                                               'expires': 0}]}
@@ -539,6 +588,10 @@ class damagedStateFiles(unittest.TestCase):
             changed = dict(user, **{k: v for k, v in changes.items() if k != 'entry'})
             changed['games'] = [dict(user['games'][0], **changes.get('entry', {}))]
             return json.dumps({'users': [changed], 'reservations': []}).encode()
+
+        def cut(name):
+            data = _read(self.state, name)
+            return data[:len(data) // 2]
         cases = [
             ('accounts.json', 'empty', b''),
             ('accounts.json', 'cut', accounts()[:-20]),
@@ -550,19 +603,42 @@ class damagedStateFiles(unittest.TestCase):
             ('accounts.json', 'a game of no known kind', accounts(entry={'kind': 'X'})),
             ('accounts.json', 'a club below 0', accounts(entry={'club': -1})),
             ('accounts.json', 'an account value that is no number', accounts(entry={'value': '11'})),
+            # Fields the requests carry in a few digits, or as Latin-1 text: the files the start
+            # writes from them, or the logins that send them, could not.
+            ('accounts.json', 'a nationality no sign-up sends', accounts(nationality=100000)),
+            ('accounts.json', 'a week past any season\'s', accounts(entry={'appointed': [300, 2]})),
+            ('accounts.json', 'a name beyond Latin-1', accounts(name='Sam \u0160olo')),
+            ('accounts.json', 'a user name no update carries', accounts(user='s' * 100)),
             (os.path.join('actions', 'G1.json'), 'empty', b''),
             (os.path.join('actions', 'G1.json'), 'not a list', b'{}'),
             (os.path.join('actions', 'G1.json'), 'an action no download can send',
              b'[{"type": 999, "id": 1, "club": 1, "stamp": 1, "time": 1}]'),
+            (os.path.join('actions', 'G1.json'), 'a stamp no marker carries',
+             b'[{"type": 4, "value": 5, "id": 1, "club": 1, "stamp": 70000, "time": 1}]'),
+            # A game's folder made anew would drop the managers' actions of the world it held.
+            (os.path.join('games', 'G1', 'hosted.txt'), 'empty', b''),
+            (os.path.join('games', 'G1', 'hosted.txt'), 'cut', b'1 tiny 0a1b'),
+            (os.path.join('games', 'G1', 'QVGI.RFC'), 'empty', b''),
+            (os.path.join('games', 'G1', 'QVACTM.RFC'), 'cut', cut(os.path.join('games', 'G1', 'QVACTM.RFC'))),
+            (os.path.join('games', 'G1', 'generated', 'MQVF.RFC'), 'empty', b''),
+            (os.path.join('games', 'G1', 'generated', 'TQVF.RFC'), 'cut',
+             cut(os.path.join('games', 'G1', 'generated', 'TQVF.RFC'))),
         ]
         for name, case, data in cases:
             with self.subTest(name=name, case=case):
-                first, code, errors, _ = self._start(name, data)
-                self.assertEqual(first, '')
-                self.assertNotEqual(code, 0)
-                self.assertEqual(len(errors), 1, errors)
-                self.assertIn(os.path.join(self.state, name) + ' is damaged: ', errors[0])
-                self.assertEqual(_read(self.state, name), data)
+                # A game's file goes back as it was for the next case.
+                kept = _read(self.state, name) if name.startswith('games') else None
+                try:
+                    first, code, errors, _ = self._start(name, data)
+                    self.assertEqual(first, '')
+                    self.assertNotEqual(code, 0)
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(os.path.join(self.state, name) + ' is damaged: ', errors[0])
+                    self.assertEqual(_read(self.state, name), data)
+                finally:
+                    if kept is not None:
+                        with open(os.path.join(self.state, name), 'wb') as f:
+                            f.write(kept)
 
 
 class servedGamesNameFullBenches(unittest.TestCase):

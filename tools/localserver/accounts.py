@@ -13,7 +13,8 @@ written file may give "password" in place of "password_hash"; it is hashed when 
 Passwords are stored only as salted hashes, so no mail or log can show one. A sign-up's entry also
 keeps "appointed": [week, season], the game's week when he took the club. A file that cannot be
 read, or holds a field of another form, stops the start with a line that says so, and is never
-written over: the accounts in it are not to be lost.
+written over: the accounts in it are not to be lost. So a sign-up whose user name no update could
+carry (empty, or longer than two digits count) is refused as a name that cannot be had.
 
 Whoever holds a team (active or awaiting activation) is its manager in the game's managers and
 clubs files: a sign-up as a newcomer appointed in his week, with no games yet, in place of the
@@ -46,6 +47,14 @@ HASH_ROUNDS = 20000
 RESERVATION_SECONDS = 30 * 60
 ACTIVATION_SECONDS = 14 * 24 * 3600
 CODE_LETTERS = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789'
+# What the requests carry: a user name behind two digits of length (update, submit), a nationality in
+# three digits (sign-up), a game's week in two and its season in three (action sync), a login's
+# count of games in three.
+USER_NAME_LIMIT = 99
+NATIONALITY_LIMIT = 1000
+WEEK_LIMIT = 100
+SEASON_LIMIT = 1000
+GAMES_LIMIT = 999
 
 DEMO_USER = {'user': 'manager', 'password': 'manager1', 'name': 'Demo Manager',
              'email': 'manager@example.org', 'nationality': 55,
@@ -75,6 +84,17 @@ def _is_count(value, limit=2 ** 31):
     return isinstance(value, int) and not isinstance(value, bool) and 0 <= value < limit
 
 
+def _is_wire_text(value, limit=999):
+    """Whether a text can go on the wire, which carries Latin-1 behind a length of at most limit."""
+    return isinstance(value, str) and len(value) <= limit and all(ord(c) < 256 for c in value)
+
+
+def _is_user_name(value):
+    """The update and the submit carry a user name behind two digits of length: an account with a
+    longer one could never download its game."""
+    return _is_wire_text(value, USER_NAME_LIMIT) and value != ''
+
+
 def _entry_fault(entry):
     """What is wrong with one of a user's games, or None."""
     if not isinstance(entry, dict):
@@ -87,7 +107,8 @@ def _entry_fault(entry):
     if not isinstance(entry.get('code', ''), str) or not _is_count(entry.get('expires', 0), 2 ** 63):
         return 'has no code or expiry of their forms'
     appointed = entry.get('appointed', [0, 0])
-    if not (isinstance(appointed, list) and len(appointed) == 2 and all(map(_is_count, appointed))):
+    if not (isinstance(appointed, list) and len(appointed) == 2 and _is_count(appointed[0], WEEK_LIMIT) and
+            _is_count(appointed[1], SEASON_LIMIT)):
         return 'has "appointed" %.30r, not [week, season]' % (appointed,)
     return None
 
@@ -100,15 +121,16 @@ def _check(data, path):
     if not isinstance(users, list) or not isinstance(reservations, list):
         raise state.Damaged(path, '"users" or "reservations" is not a list')
     for n, user in enumerate(users, 1):
-        if not isinstance(user, dict) or not isinstance(user.get('user'), str) or not user['user']:
-            raise state.Damaged(path, 'user %d has no user name' % n)
+        if not isinstance(user, dict) or not _is_user_name(user.get('user')):
+            raise state.Damaged(path, 'user %d has no user name of its form' % n)
         who = 'user %d (%.40r)' % (n, user['user'])
         for field in ('name', 'email'):
-            if not isinstance(user.get(field), str):
-                raise state.Damaged(path, '%s has no %s' % (who, field))
+            if not _is_wire_text(user.get(field)):
+                raise state.Damaged(path, '%s has no %s of at most 999 Latin-1 characters' % (who, field))
         if not isinstance(user.get('password_hash', user.get('password')), str):
             raise state.Damaged(path, '%s has no password' % who)
-        if not _is_count(user.get('nationality', 0)) or not isinstance(user.get('games'), list):
+        if (not _is_count(user.get('nationality', 0), NATIONALITY_LIMIT) or not isinstance(user.get('games'), list) or
+                len(user['games']) > GAMES_LIMIT):
             raise state.Damaged(path, '%s has no nationality or no list of games of their forms' % who)
         for g, entry in enumerate(user['games'], 1):
             fault = _entry_fault(entry)
@@ -223,6 +245,8 @@ class Accounts:
             return 'A'
 
     def add_user(self, name, email, user_name, password, nationality, game, club):
+        if not _is_user_name(user_name):
+            return 'C'
         password_hash = hash_password(password)
         with self.lock:
             if self._user(user_name) is not None:

@@ -40,13 +40,9 @@ class ActionStore:
             elif not isinstance(listed, list):
                 raise state.Damaged(path, 'it holds %s, not a list of actions' % type(listed).__name__)
             for n, action in enumerate(listed, 1):
-                try:
-                    actions.encode(action, True)
-                    stamp = action['stamp']
-                except (KeyError, TypeError, ValueError, AttributeError) as e:
-                    raise state.Damaged(path, 'action %d cannot be sent (%s)' % (n, e))
-                if isinstance(stamp, bool) or not isinstance(stamp, int) or stamp < 0:
-                    raise state.Damaged(path, 'action %d has stamp %.30r' % (n, stamp))
+                fault = _unsendable(action)
+                if fault:
+                    raise state.Damaged(path, 'action %d cannot be sent (%s)' % (n, fault))
             self._games[game] = listed
         return self._games[game]
 
@@ -61,15 +57,19 @@ class ActionStore:
         state.write_json(self._path(game), self._games[game])
 
     def register(self, game, club, stamp, new_actions):
-        """Gives each action the next id of the game, the club, the stamp and the time; stores them."""
+        """Gives each action the next id of the game, the club, the stamp and the time; stores them.
+        ValueError, with nothing stored, when one of them could not be sent (the ids or the clock
+        past what a download carries)."""
         with self.lock:
             listed = self._load(game)
             next_id = max((a['id'] for a in self._world.get(game, []) + listed), default=0) + 1
             now = int(time.time())
-            for action in new_actions:
-                action.update({'id': next_id, 'club': club, 'stamp': stamp, 'time': now})
-                next_id += 1
-                listed.append(action)
+            for n, action in enumerate(new_actions):
+                action.update({'id': next_id + n, 'club': club, 'stamp': stamp, 'time': now})
+                fault = _unsendable(action)
+                if fault:
+                    raise ValueError('action %d of the upload cannot be sent (%s)' % (n + 1, fault))
+            listed.extend(new_actions)
             self._save(game)
 
     def newer_than(self, game, last_stamp, last_id):
@@ -79,6 +79,20 @@ class ActionStore:
         newer = sorted((a for a in listed if (a['stamp'], a['id']) > (last_stamp, last_id)),
                        key=lambda a: (a['stamp'], a['id']))
         return newer, _checksum(listed)
+
+
+def _unsendable(action):
+    """What keeps a download from sending the action as it is, or None: its record with its tail and
+    the marker that gives it its stamp."""
+    try:
+        actions.encode(action, True)
+        stamp = action['stamp']
+        if isinstance(stamp, bool) or not isinstance(stamp, int):
+            return 'stamp %.30r' % (stamp,)
+        actions.encode({'type': actions.DOWNLOAD_MARKER, 'marker': stamp}, False)
+    except (KeyError, TypeError, ValueError, AttributeError) as e:
+        return str(e)
+    return None
 
 
 def _checksum(listed):
@@ -187,7 +201,10 @@ def answer_upload(request, channel, ctx):
         reader.take(end)
         received.append(action)
     stamp = request['season'] * 100 + request['week']
-    store_of(ctx).register(request['game'], request['club'], stamp, received)
+    try:
+        store_of(ctx).register(request['game'], request['club'], stamp, received)
+    except ValueError as e:
+        raise wire.ProtocolError(str(e))
     return 'A (%d actions)' % len(received)
 
 

@@ -10,6 +10,9 @@ server closes after it.
                                                 -> (letter, announced count or None, [(name, bytes)])
   submit(port, user, password, game, club, week, season, sheet)
                                                 -> (letter, what followed it)
+  sync(port, game, club, week, season, upload=None)
+                                                -> the action sync's reply: of a download of all the
+                                                   game's actions, or of the upload of these records
 """
 
 import os
@@ -135,3 +138,14 @@ def submit(port, user, password, game, club, week, season, sheet):
     body = _exchange(port, request, lambda letter: wire.file_header(name, b'%d' % len(sheet)) + sheet
                      if letter in (b'A', b'R') else None)
     return body[:1].decode('latin-1'), body[1:]
+
+
+def sync(port, game, club, week, season, upload=None):
+    """upload: the action records (actions.encode without their tails) to upload; None downloads."""
+    request = _header(20 if upload is None else 21) + b'%02d%03d' % (week, season) + wire.counted_int(club) + \
+        wire.counted_int(game)
+    if upload is None:
+        request += wire.counted_int(0) + wire.counted_int(0) + b'1'
+    else:
+        request += b'%03d' % len(upload) + b''.join(upload)
+    return _exchange(port, request)

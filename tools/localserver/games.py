@@ -17,6 +17,10 @@ its match facts into the played-match file, which the facts page reads. The oppo
 sheets "TS" + n + ".TQV" are each club's own too, made from the matches as played; the world stays
 in its week while the server runs, so a club's are made once and kept in memory.
 
+A folder's hosted.txt names the seed, size and generator it was made with: a folder of other ones
+is made anew, dropping the actions managers uploaded to the world before, and a damaged one stops
+the start, as does a damaged file the start reads in the folder.
+
 A game's deadline is not the generated one (a date in the past) but a time the server sets, by
 default a game week after its first start; it is written into the folder's game-info file, which
 the update serves, and a submit after it is refused. The deadline and the opening of the week's
@@ -28,9 +32,12 @@ world_actions.py) are the game's first actions in the action sync, their times m
 game's clock to the opening of its turn.
 """
 
+import contextlib
 import hashlib
 import os
+import re
 import shutil
+import struct
 import sys
 import threading
 
@@ -67,6 +74,43 @@ def _read(path):
 
 def _read_file(path):
     return _read(path) if os.path.isfile(path) else None
+
+
+@contextlib.contextmanager
+def _taking(path):
+    """Turns a failure to take a game folder's file (the world's readers raise ValueError with no
+    file name) into state.Damaged, the one line that names it."""
+    try:
+        yield
+    except state.Damaged:
+        raise
+    except (ValueError, struct.error, IndexError, OSError) as e:
+        raise state.Damaged(path, str(e) or type(e).__name__)
+
+
+def _generated(path):
+    with _taking(path):
+        data = _read(path)
+    if not data:
+        raise state.Damaged(path, 'it is empty')
+    return data
+
+
+# What hosted.txt holds: the seed, the size and the generator's fingerprint the folder was made with.
+_STAMP = re.compile(r'^-?[0-9]+ [a-z]+ [0-9a-f]{16}\n$')
+
+
+def _read_stamp(path):
+    """hosted.txt's line, None when the folder has none; state.Damaged when it is not of its form,
+    since a folder made anew drops the actions the managers uploaded to the world it held."""
+    with _taking(path):
+        data = _read_file(path)
+    if data is None:
+        return None
+    text = data.decode('latin-1')
+    if not _STAMP.match(text):
+        raise state.Damaged(path, 'it holds %.60r, not the seed, size and generator the folder was made with' % text)
+    return text
 
 
 class Game:
@@ -113,9 +157,13 @@ class Game:
         are made outside the lock and replaced together under it, and the downloads read them
         under it (read_files), so a download gets all of them from before a sign-up or all from
         after it."""
-        generated = os.path.join(self.folder, GENERATED)
-        managers_data, clubs_data = managers.appoint(_read(os.path.join(generated, 'MQVF.RFC')),
-                                                     _read(os.path.join(generated, 'TQVF.RFC')), appointments)
+        managers_path, clubs_path = (os.path.join(self.folder, GENERATED, name) for name in _MANAGER_FILES)
+        generated_clubs = _generated(clubs_path)
+        with _taking(clubs_path):
+            list(managers.club_manager_fields(generated_clubs))
+        # The clubs file read, what fails in the appointments is the managers file.
+        with _taking(managers_path):
+            managers_data, clubs_data = managers.appoint(_generated(managers_path), generated_clubs, appointments)
 
         def later():
             if stamp <= self._recorded:
@@ -290,11 +338,8 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, w
         folder = os.path.join(state_dir, 'games', 'G%d' % number)
         stamp = os.path.join(folder, 'hosted.txt')
         wanted = '%d %s %s\n' % (seed, size, fingerprint)
-        current = source = None
-        if os.path.exists(stamp):
-            with open(stamp) as f:
-                current = f.read()
-        if current != wanted:
+        source = None
+        if _read_stamp(stamp) != wanted:
             shutil.rmtree(folder, ignore_errors=True)
             # The actions managers uploaded name the players and clubs of the world before.
             stale = os.path.join(state_dir, 'actions', 'G%d.json' % number)
@@ -319,10 +364,12 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, w
                 game_deadline = _next_deadline(game_deadline, now)
             kept[number] = (game_deadline, opened)
         if game_deadline is not None:
-            qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
+            with _taking(os.path.join(folder, 'QVGI.RFC')):
+                qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
         shift = opened - qvgi.clock_of(seed) if opened is not None else 0
-        games[number] = Game(number, seed, size, folder, game_deadline,
-                             world_actions.load(folder, shift) if market else ())
+        with _taking(os.path.join(folder, world_actions.FILE)):
+            market_actions = world_actions.load(folder, shift) if market else ()
+        games[number] = Game(number, seed, size, folder, game_deadline, market_actions)
         if source:
             _check_copy(games[number], source)
     if keep:

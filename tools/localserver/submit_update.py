@@ -4,7 +4,8 @@ Both requests carry the retry digit and the login fields (club id and game numbe
 integers, the scrambled user name and password with two-digit lengths); submit adds the client's
 week and season in three digits each. The reply letter after the header:
   'A'  go on
-  'R'  go on; the server first returns the sheet stored for the club's week (submit only)
+  'R'  go on; the server first returns the sheet stored for the club's week (submit only; a stored
+       sheet that cannot be read is put aside as ".damaged" and not returned)
   'B'  the login is refused (no such user, wrong password, or not the user's active club)
   'D'  the deadline of the client's week has passed (submit only: the game is in another week, or
        the game's deadline is past)
@@ -136,6 +137,24 @@ def _receive_sheet(reader, club):
     return reader.take(int(size_text))
 
 
+def _kept_sheet(path, ctx):
+    """The club's sheet of the week the server kept, None when there is none. A damaged one is put
+    aside and taken as none: the client cannot merge it, and returned it would fail every submit of
+    the week."""
+    try:
+        with open(path, 'rb') as f:
+            data = f.read()
+    except FileNotFoundError:
+        return None
+    try:
+        turn_sheet.read(data)
+        return data
+    except turn_sheet.Malformed as e:
+        ctx.log('%s, kept as %s' % (state.Damaged(path, 'its turn sheet cannot be read (%s)' % e),
+                                    state.put_aside(path)))
+        return None
+
+
 def answer_submit(request, channel, ctx):
     game = ctx.games.get(request['game'])
     letter = _refusal(request, ctx)
@@ -143,16 +162,16 @@ def answer_submit(request, channel, ctx):
                            time.time() >= game.deadline):
         letter = DEADLINE
     stored = _sheet_path(ctx, request['game'], request['club'], request['season'], request['week'])
+    kept = _kept_sheet(stored, ctx) if letter is None else None
     if letter is None:
-        letter = RETURNED if os.path.exists(stored) else GO_ON
+        letter = RETURNED if kept is not None else GO_ON
     _note(ctx, 'submit game=%d club=%d retry=%d week=%d season=%d -> %s' % (
         request['game'], request['club'], request['retry'], request['week'], request['season'], letter.decode()))
     channel.reply(letter)
     if letter not in (GO_ON, RETURNED):
         return letter.decode()
     if letter == RETURNED:
-        with open(stored, 'rb') as f:
-            channel.send_file(RETURNED_SHEET_NAME, f.read())
+        channel.send_file(RETURNED_SHEET_NAME, kept)
     data = _receive_sheet(request['reader'], request['club'])
     try:
         sheet = turn_sheet.read(data)

@@ -70,12 +70,14 @@ def set_deadline(path, deadline):
     with open(path, 'rb') as f:
         data = bytearray(f.read())
     versions = 2 * len(MIN_VERSION)
-    (name_length,) = struct.unpack_from('<i', data, versions)
+    (name_length,) = struct.unpack_from('<i', data, versions) if len(data) >= versions + 4 else (-1,)
     at = versions + 4 + name_length + 4 + 7 * 4
     if name_length < 0 or at + 4 > len(data):
-        raise ValueError('%s is too short for a game-info file' % path)
+        raise ValueError('it is too short for a game-info file')
     struct.pack_into('<i', data, at, deadline)
     tmp = '%s.%d.tmp' % (path, os.getpid())
     with open(tmp, 'wb') as f:
         f.write(data)
+        f.flush()
+        os.fsync(f.fileno())
     os.replace(tmp, path)
