@@ -2055,6 +2055,34 @@ std::string youthKeySkillsFitThePosition(const loadedWorld& w)
     return out.text();
 }
 
+// An academy brings on boys of its own country above all: over the world's academies at least half
+// of the youth players are of their club's nation (an academy drawing from every nation alike has
+// about one in two hundred).
+std::string academiesAreMostlyLocal(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    int32_t youth = 0, local = 0;
+    std::map<int32_t, int32_t> foreignByNation;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        const lag* c = w.club(clubId);
+        const turnering* league = c ? w.leagueOf(*c) : nullptr;
+        if (!league) continue;
+        for (const youthPlayer* y = details->getYouthPlayers(); y; y = static_cast<const youthPlayer*>(y->next)) {
+            ++youth;
+            if (y->getNationality() == league->getNation())
+                ++local;
+            else
+                ++foreignByNation[y->getNationality()];
+        }
+    }
+    if (youth == 0) out.add("no academy holds a youth player");
+    if (2 * local < youth)
+        out.add(local, " of ", youth, " youth players are of their club's nation; the others come from ",
+                foreignByNation.size(), " nations");
+    return out.text();
+}
+
 // Every manager has a name; every club's manager is in the managers file, at that club, under the
 // name the clubs file stores for him.
 std::string everyManagerNamed(const loadedWorld& w)
@@ -5186,6 +5214,7 @@ const invariant invariants[] = {
     {"cupListsFromTheCupsMatches", cupListsFromTheCupsMatches},
     {"trainingPagesFromOneRecordOfChanges", trainingPagesFromOneRecordOfChanges},
     {"youthKeySkillsFitThePosition", youthKeySkillsFitThePosition},
+    {"academiesAreMostlyLocal", academiesAreMostlyLocal},
     {"everyManagerNamed", everyManagerNamed},
     {"clubRunByTheAccountsManager", clubRunByTheAccountsManager},
     {"managerGamesWithinHisSeasons", managerGamesWithinHisSeasons},

@@ -181,7 +181,7 @@ def _squads(world):
     first = sq.details.get(clubs[0].id)
     r = rng.make(world.seed, 'edge-youth')
     while first is not None and len(first.youth) < ACADEMY:
-        y = youth_player(r, world, -(clubs[0].id * 10 + len(first.youth) + 1))
+        y = youth_player(r, world, -(clubs[0].id * 10 + len(first.youth) + 1), clubs[0].league.nation)
         y.age = YOUTH_AGES[len(first.youth) % 2]
         youth_ratings(y, first.levels[2], r)
         first.youth.append(y)

@@ -334,10 +334,19 @@ def _youth_keys(r, role):
     return tuple(r.sample(_KEY_SKILLS_OF_ROLE[role], count)) + (NO_KEY_SKILL,) * (3 - count)
 
 
-def youth_player(r, world, yid):
-    """A youth player of a club's academy (id negative), his draws from the stream r."""
+# Of the boys an academy brings on, this share are of its club's nation; the rest come from
+# anywhere, as a first team's foreign players do.
+_HOME_YOUTH = 0.9
+
+
+def youth_player(r, world, yid, nation):
+    """A youth player of an academy of a club of the nation (id negative), his draws from the
+    stream r."""
     y = YouthRecord(yid, _name(r, 1), _name(r, 2))
-    y.nation = r.randrange(1, 199)
+    # Whether he is a local boy comes from a stream of its own, so the rest of his draws and the
+    # academy's after him come out as before.
+    abroad = r.randrange(1, 199)
+    y.nation = nation if rng.make(world.seed, 'youth-nation-%d' % yid).random() < _HOME_YOUTH else abroad
     y.rating = r.randrange(20, 61)
     y.potential = r.randrange(y.rating, 91)
     y.age = r.randrange(14, 19)
@@ -518,13 +527,13 @@ def _details(r, world, club, index, players_by_club):
 
     youth_count = 0 if index == 2 else r.randrange(1, 7)
     # Youth players have negative ids: the reserves and the match files name them so.
-    d.youth = [youth_player(r, world, -(club.id * 10 + k + 1)) for k in range(youth_count)]
+    d.youth = [youth_player(r, world, -(club.id * 10 + k + 1), club.league.nation) for k in range(youth_count)]
     # The reserve side is the first team's fringe and the academy: an academy holds the youth
     # players (from a stream of its own) who make up a side with the fringe of a week, so that
     # the first team's regulars seldom have to.
     academy = rng.make(world.seed, 'academy/%d' % club.id)
     while len(d.youth) < _LEAST_ACADEMY:
-        d.youth.append(youth_player(academy, world, -(club.id * 10 + len(d.youth) + 1)))
+        d.youth.append(youth_player(academy, world, -(club.id * 10 + len(d.youth) + 1), club.league.nation))
 
     slots = r.sample(range(1, 6), r.randrange(0, 6) if index != 0 else 3)
     for k, slot in enumerate(slots):
