@@ -2665,9 +2665,11 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
 // its statistics are the played-match file's facts, its player table's shots on and off target
 // add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
 // takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
-// outfield player who played the whole match at least 15 times, a forward at least 10 (a striker of
-// a side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side
-// makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
+// outfield player who played the whole match at least 15 times where his side had half of the ball
+// or more, fewer as it had less (a man passes as often as his side has the ball: a wide midfielder
+// of a side with 38 % of it may pass 14 times), yet never fewer than a forward's 10 (a striker of a
+// side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side makes
+// 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
 std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
 {
     offences out;
@@ -2726,6 +2728,7 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
         }
         for (int side = 0; side < 2; ++side) {
             int32_t on = 0, off = 0, tackles = 0;
+            const int32_t fewestPasses = std::clamp(15 * seen.getPossession(side + 1) / 50, 10, 15);
             for (int32_t slot = 20 * side + 1; slot <= 20 * side + 16; ++slot) {
                 const matchPlayer* p = replay.getPlayer(slot);
                 if (!p || p->getPlayerId() == 0) continue;
@@ -2742,7 +2745,7 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
                 const bool wholeMatch = p->getStartSlot() <= 11 && !p->wentOff() && !p->isSentOff();
                 int line = 0, place = 0;
                 const bool forward = placeOf(p->getPositionCode(true), line, place) && line == 3;
-                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : 15)))
+                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : fewestPasses)))
                     out.add(who, ": ", p->getPasses(), " passes");
             }
             if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
