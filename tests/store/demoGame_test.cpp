@@ -155,6 +155,7 @@ struct loadedWorld {
     // his club (a newcomer appointed this week) or runs it as its own manager (the demo account).
     std::string accountManager = "Demo Manager";
     bool newcomer = false;
+    int32_t accountClub = 1;
     int32_t ownClub() const { return store.ownClub ? store.ownClub->getId() : -1; }
 
     std::vector<lag*> clubs;                       // borrowed from the store, file order
@@ -235,7 +236,7 @@ void loadWorld(loadedWorld& w, const std::string& folder)
     static int32_t loads = 0;
     w.serial = ++loads;
     w.folder = folder;
-    w.store.loadGame(1, folder);
+    w.store.loadGame(w.accountClub, folder);
     const gameInfo& info = *w.store.gameInfo;
     w.season = info.getSeason();
     w.week = info.getWeek();
@@ -2692,9 +2693,11 @@ std::string matchFactsInFootballRanges(const loadedWorld& w)
 // its statistics are the played-match file's facts, its player table's shots on and off target
 // add up to them, and every player's figures are a footballer's: no goalkeeper shoots, a defender
 // takes three shots at most and nobody more than eight, nobody passes more than 70 times and every
-// outfield player who played the whole match at least 15 times, a forward at least 10 (a striker of
-// a side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side
-// makes 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
+// outfield player who played the whole match at least 15 times where his side had half of the ball
+// or more, fewer as it had less (a man passes as often as his side has the ball: a wide midfielder
+// of a side with 38 % of it may pass 14 times), yet never fewer than a forward's 10 (a striker of a
+// side with a third of the ball passes a dozen times; a goalkeeper at most 40), and each side makes
+// 15-40 tackles (its fouls among them: the viewer counts a foul as a tackle lost).
 std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
 {
     offences out;
@@ -2753,6 +2756,7 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
         }
         for (int side = 0; side < 2; ++side) {
             int32_t on = 0, off = 0, tackles = 0;
+            const int32_t fewestPasses = std::clamp(15 * seen.getPossession(side + 1) / 50, 10, 15);
             for (int32_t slot = 20 * side + 1; slot <= 20 * side + 16; ++slot) {
                 const matchPlayer* p = replay.getPlayer(slot);
                 if (!p || p->getPlayerId() == 0) continue;
@@ -2769,7 +2773,7 @@ std::string replaysAgreeWithTheFactsPage(const loadedWorld& w)
                 const bool wholeMatch = p->getStartSlot() <= 11 && !p->wentOff() && !p->isSentOff();
                 int line = 0, place = 0;
                 const bool forward = placeOf(p->getPositionCode(true), line, place) && line == 3;
-                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : 15)))
+                if (p->getPasses() > (keeper ? 40 : 70) || (wholeMatch && !keeper && p->getPasses() < (forward ? 10 : fewestPasses)))
                     out.add(who, ": ", p->getPasses(), " passes");
             }
             if (shown && (on != shown->getShotsOnTarget(side + 1) || off != shown->getShotsOffTarget(side + 1)))
@@ -5288,20 +5292,22 @@ const invariant invariants[] = {
 };
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a
-// folder given whole), the account that downloaded it, and the invariant.
+// folder given whole), the account that downloaded it and its club, and the invariant.
 struct tableRow {
     std::string world;
     std::string manager;
     bool newcomer;
+    int32_t club;
     invariant check;
 };
 
 void PrintTo(const tableRow& row, std::ostream* out) { *out << row.world << " " << row.check.name; }
 
-std::vector<tableRow> rowsOn(const std::string& world, const std::string& manager = "Demo Manager", bool newcomer = false)
+std::vector<tableRow> rowsOn(const std::string& world, const std::string& manager = "Demo Manager", bool newcomer = false,
+                             int32_t club = 1)
 {
     std::vector<tableRow> rows;
-    for (const invariant& check : invariants) rows.push_back({world, manager, newcomer, check});
+    for (const invariant& check : invariants) rows.push_back({world, manager, newcomer, club, check});
     return rows;
 }
 
@@ -5319,6 +5325,7 @@ const loadedWorld* worldOf(const tableRow& row)
     loaded = std::make_unique<loadedWorld>();
     loaded->accountManager = row.manager;
     loaded->newcomer = row.newcomer;
+    loaded->accountClub = row.club;
     loadWorld(*loaded, folder.back() == '/' ? folder : folder + "/");
     return loaded.get();
 }
@@ -5352,15 +5359,19 @@ INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
-// demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up):
+// demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
+// QV_SEASON_CLUB names the account's club when it is not club 1):
 //   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
 std::vector<tableRow> givenRows()
 {
     const char* folder = std::getenv("QV_SEASON_WORLD");
     const char* newcomer = std::getenv("QV_SEASON_NEWCOMER");
+    const char* clubText = std::getenv("QV_SEASON_CLUB");
     if (!folder || !*folder) return std::vector<tableRow>();
     const std::string path = std::string(folder) + (std::string(folder).back() == '/' ? "" : "/");
-    return newcomer && *newcomer == '1' ? rowsOn(path, "New Manager", true) : rowsOn(path);
+    const int32_t club = clubText && *clubText ? std::atoi(clubText) : 1;
+    const bool signedUp = newcomer && *newcomer == '1';
+    return rowsOn(path, signedUp ? "New Manager" : "Demo Manager", signedUp, club > 0 ? club : 1);
 }
 INSTANTIATE_TEST_SUITE_P(given, seasonInvariants, testing::ValuesIn(givenRows()), rowName);
 
