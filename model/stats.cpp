@@ -93,7 +93,6 @@ void memoryStats::add(const stats& record)
     ratingTotal += record.getRatingTotal();
 }
 
-
 // ---------------------------------------------------------------- plAddRatings
 
 plAddRatings::plAddRatings() = default;

@@ -3658,6 +3658,15 @@ std::string prizeMoneyPaidThisSeason(const loadedWorld& w)
     return out.text();
 }
 
+// The league and cup fixtures of the files by match number.
+std::map<int32_t, const fixtures*> leagueAndCupFixturesByNumber(const loadedWorld& w)
+{
+    std::map<int32_t, const fixtures*> byNumber;
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    return byNumber;
+}
+
 // A club's revenue this season besides its prize money (thousands): gate, broadcast, sponsorship and
 // commercial revenue. A season's gate comes in with its home matches, which the first weeks deal out
 // unevenly (four home matches in four weeks, or one): a club's gate counts as its gate per home match
@@ -3715,9 +3724,7 @@ int64_t prizeMoneyOfTheWeeksPlayed(const loadedWorld& w, const incomeExpenses& s
 std::string incomeAndCostsOnOneScale(const loadedWorld& w)
 {
     offences out;
-    std::map<int32_t, const fixtures*> byNumber;
-    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
-        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    const std::map<int32_t, const fixtures*> byNumber = leagueAndCupFixturesByNumber(w);
     const std::map<int32_t, clubRevenue> revenues = revenuesBesidesPrizes(w);
     std::vector<std::pair<double, int32_t>> shares;
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
@@ -3878,9 +3885,7 @@ std::string homeFriendliesPayAtTheGate(const loadedWorld& w)
         crowds[club] += heads;
         seen[club] += (seen[club].empty() ? "" : ", ") + what + " " + std::to_string(heads);
     };
-    std::map<int32_t, const fixtures*> byNumber;
-    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
-        for (const auto& f : *file) byNumber[f->getMatchNumber()] = f.get();
+    const std::map<int32_t, const fixtures*> byNumber = leagueAndCupFixturesByNumber(w);
     for (const auto& [clubId, matches] : w.matchesOf)
         for (const clubMatch& m : matches) {
             auto f = byNumber.find(m.number);

@@ -2,8 +2,9 @@
 // follows the validation's order while he edits; the penalty ranks swap by dragging a disc; the
 // substitution minutes 24, 25, 90 and 91 and the conditions, written into the turn sheet as
 // triggers; the message line, which names the players in full (a substitute keeper's the keeper),
-// follows every condition picked and is cut only at the panel's edge; a copied, disabled minute survives a visit; and each way out of the page stores the widgets
-// (tab, menu, back, a header link) while a visit that changes nothing leaves the week unchanged.
+// follows every condition picked and is cut only at the panel's edge; a copied, disabled minute
+// survives a visit; and each way out of the page stores the widgets (tab, menu, back, a header
+// link) while a visit that changes nothing leaves the week unchanged.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
