@@ -398,11 +398,10 @@ def stadiums(world):
     from .season import season_of
     sq = _squads_of(world)
     r = rng.make(world.seed, 'stadium-size')
-    s = season_of(world)
-    a_week = _home_matches_a_week(s)
+    a_week = _home_matches_a_week(season_of(world))
     out = {}
     for club in world.clubs:
-        bill = _means(world, s, club, sum(rec.wage for rec in sq.records_of(club)))
+        bill = _means(world, club, sum(rec.wage for rec in sq.records_of(club)))
         filled = a_week[club.id] * (_FILL[0] + _FILL[1]) / 2 * ticket_price(club.league.level)
         seats = bill * _GATE_SHARE / filled * (0.8 + 0.45 * r.random())
         out[club.id] = max(_SMALLEST_GROUND, int(seats / 10) * 10)
@@ -541,10 +540,10 @@ _GROUP_WIN, _GROUP_DRAW = 0.375, 0.25
 _BIG_CLUB_STEP = 0.25
 
 
-def _means(world, s, club, bill):
+def _means(world, club, bill):
     """What a club's ground and sponsor follow (euro a week): its wage bill, a big club's a tenth
     less."""
-    return bill * _BIG_CLUB_MEANS if club.id in european_bills(world, s) else bill
+    return bill * _BIG_CLUB_MEANS if club.id in european_bills(world) else bill
 
 
 def group_campaign(cup):
@@ -555,9 +554,11 @@ def group_campaign(cup):
     return _EUROPEAN_STAGE[fmt][8] + GROUP_ROUNDS * (_EUROPEAN_TV[fmt] + _GROUP_WIN * win + _GROUP_DRAW * draw)
 
 
-def european_bills(world, s):
+def european_bills(world):
     """{club id: the least weekly wage bill (euro)} of the clubs in a European cup this season."""
     if getattr(world, '_european_bills', None) is None:
+        from .season import season_of
+        s = season_of(world)
         won = {}
         for cup in world.cups:
             if cup.nation == EUROPEAN_NATION:
@@ -576,9 +577,8 @@ def european_bills(world, s):
 def _middle_top_bill(world, nation):
     """The weekly wage bill (euro) of the middle club of the nation's top division outside the
     European cups, whose big clubs are paid on the scale of those cups' prizes."""
-    from .season import season_of
     sq = _squads_of(world)
-    big = european_bills(world, season_of(world))
+    big = european_bills(world)
     bills = sorted(sum(rec.wage for rec in sq.records_of(club)) for lg in world.leagues
                    if lg.nation == nation and lg.level == 0 for club in lg.clubs if club.id not in big)
     return bills[len(bills) // 2] if bills else 0
@@ -750,7 +750,7 @@ def fill(world, sq):
     s = season_of(world)
     r = rng.make(world.seed, 'player-money')
     by_id = {}
-    big = european_bills(world, s)
+    big = european_bills(world)
     for club in world.clubs:
         centre = _club_rating(s, club, r)
         for rec in sq.records_of(club):
@@ -805,7 +805,7 @@ def fill(world, sq):
         draws = [staff.random() for _ in range(4)]
         bill = sum(rec.wage for rec in sq.records_of(club))
         d.levels = _facility_levels(club, bill, draws)
-        _sponsors_on_scale(world, club, d, _means(world, s, club, bill), club.id in big)
+        _sponsors_on_scale(world, club, d, _means(world, club, bill), club.id in big)
         for y in d.youth:
             youth_ratings(y, d.levels[2], r)
 

@@ -200,23 +200,19 @@ def _make(world):
     entries = []  # (week, competition, round, all clubs, second competition or None)
     cup_weeks = set(_cup_weeks(world))
     for lg in world.leagues:
-        week = 1
         # A league round names no second competition: a league's pages list the matches of every
         # round an entry names it in, so a division named beside the one above would list the
-        # other's matches as its own.
-        for rnd in range(1, lg.league_rounds() + 1):
+        # other's matches as its own. Play-off rounds (91 on) follow the league's last round; the
+        # lower division of a promotion/relegation play-off, whose promotion place plays in every
+        # round of it, hosts its rounds as well.
+        host = lg.lower.id if lg.playoff == 'relegation' and lg.lower else None
+        rounds = [(rnd, None) for rnd in range(1, lg.league_rounds() + 1)]
+        rounds += [(rnd, host) for rnd in PLAYOFF_ROUNDS.get(lg.playoff, ())]
+        week = 1
+        for rnd, second in rounds:
             while week in cup_weeks:
                 week += 1
-            entries.append((week, lg.id, rnd, 0, None))
-            week += 1
-        # Play-off rounds (91 on) follow the league's last round; the lower division of a
-        # promotion/relegation play-off, whose promotion place plays in every round of it, hosts
-        # its rounds as well.
-        for rnd in PLAYOFF_ROUNDS.get(lg.playoff, ()):
-            while week in cup_weeks:
-                week += 1
-            host = lg.lower.id if lg.playoff == 'relegation' and lg.lower else None
-            entries.append((week, lg.id, rnd, 0, host))
+            entries.append((week, lg.id, rnd, 0, second))
             week += 1
     for cup in world.cups:
         rounds = cup_rounds(world, cup)

@@ -524,7 +524,7 @@ class Season:
 
     def _own_friendly_weeks(self):
         """(club id, week) of the first club's own friendlies (see _arrange_own_friendlies)."""
-        clubs, week = self.world.clubs, self.world.week
+        clubs = self.world.clubs
         if len(clubs) < 3:
             return []
         out = []
@@ -585,7 +585,7 @@ class Season:
         clubs = self.world.clubs
         if len(clubs) < 3:
             return
-        own, week = clubs[0], self.world.week
+        own = clubs[0]
         number = FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1
         played = self._own_played_friendly()
         if played:
