@@ -364,8 +364,9 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, w
                 game_deadline = _next_deadline(game_deadline, now)
             kept[number] = (game_deadline, opened)
         if game_deadline is not None:
-            with _taking(os.path.join(folder, 'QVGI.RFC')):
-                qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
+            info = os.path.join(folder, 'QVGI.RFC')
+            with _taking(info):
+                state.write(info, qvgi.with_deadline(_read(info), game_deadline))
         shift = opened - qvgi.clock_of(seed) if opened is not None else 0
         with _taking(os.path.join(folder, world_actions.FILE)):
             market_actions = world_actions.load(folder, shift) if market else ()
