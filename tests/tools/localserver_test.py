@@ -534,14 +534,11 @@ class damagedStateFiles(unittest.TestCase):
         os.makedirs(os.path.dirname(os.path.join(self.state, name)), exist_ok=True)
         with open(os.path.join(self.state, name), 'wb') as f:
             f.write(data)
-        process = subprocess.Popen([sys.executable, os.path.join(TOOLS, 'gameserver.py'), '--state', self.state,
-                                    '--ports', '0', '--quiet', '--game', '1:1:tiny', '--parent', str(os.getpid())],
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        first = process.stdout.readline()
+        process, first = client.launch(self.state, ['--game', '1:1:tiny'], stderr=subprocess.PIPE)
         deadline = code = None
-        if ' ports ' in first:
-            port = int(first.split('3492=')[1].split()[0])
-            _, _, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
+        ports = client.ports_of(first)
+        if ports:
+            _, _, files = client.update(ports[3492], DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
             deadline = _deadline_in(files[0][1]) if files else None
             process.terminate()
         else:
