@@ -40,6 +40,7 @@ import time
 from gameworld import numbered, packing
 
 from . import state, turn_sheet, wire
+from .games import SHEETS
 
 GO_ON = b'A'
 RETURNED = b'R'
@@ -83,7 +84,7 @@ def _state_dir(ctx):
 
 
 def _sheet_path(ctx, game, club, season, week):
-    folder = os.path.join(_state_dir(ctx), 'sheets', 'G%d' % game)
+    folder = os.path.join(_state_dir(ctx), SHEETS, 'G%d' % game)
     return os.path.join(folder, 'TS%d-S%dW%d.RFC' % (club, season, week))
 
 
