@@ -406,7 +406,9 @@ class serverOverTheWire(unittest.TestCase):
         kept = os.path.join(state, 'sheets', 'G1', 'TS1-S%dW%d.RFC' % (world.season, world.week))
         submit = lambda: client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
         self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
-        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2])]:
+        # The sheet of club 2 the generator wrote, a whole one of another club.
+        others = _read(os.path.join(state, 'games', 'G1'), 'TS2.RFC')
+        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2]), ('another club\'s', others)]:
             with self.subTest(case):
                 with open(kept, 'wb') as f:
                     f.write(data)
