@@ -13,8 +13,9 @@
   is of a family whose owner the server knows.
 - The deadline a client sees stays where it was when the server restarts, and one that passed while
   the server was down, however long before, moves on by whole game weeks to the coming one.
-- A game made from a ready world is the one generated; a damaged state file stops the start or is
-  set anew, with one line naming it, and nothing is lost.
+- A game made from a ready world is the one generated; a game made anew drops the actions and
+  sheets its managers left for the world before; a damaged state file stops the start or is set
+  anew, with one line naming it, and nothing is lost.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -405,7 +406,9 @@ class serverOverTheWire(unittest.TestCase):
         kept = os.path.join(state, 'sheets', 'G1', 'TS1-S%dW%d.RFC' % (world.season, world.week))
         submit = lambda: client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
         self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
-        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2])]:
+        # The sheet of club 2 the generator wrote, a whole one of another club.
+        others = _read(os.path.join(state, 'games', 'G1'), 'TS2.RFC')
+        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2]), ('another club\'s', others)]:
             with self.subTest(case):
                 with open(kept, 'wb') as f:
                     f.write(data)
@@ -510,6 +513,37 @@ class gamesFromReadyWorlds(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(state, 'games', 'G3')))
 
 
+class gamesMadeAnew(unittest.TestCase):
+    """A game whose folder is made anew, its hosted.txt naming another seed or another generator,
+    drops what its managers left for the world before, which names that world's players: their
+    uploaded actions and the turn sheets kept for it, so that a submit in a week the new world also
+    stands in gets back no sheet of the old one. Another game's stay."""
+
+    def test_aGameMadeAnewDropsItsKeptActionsAndSheets(self):
+        state = _state('made-anew')
+        hosted = os.path.join('games', 'G1', 'hosted.txt')
+        games.load_games(['1:1:tiny'], state, None)
+        made = _read(state, hosted)
+        _, size, fingerprint = made.decode('ascii').split()
+        world = World(1, 'tiny')
+        left = {number: [os.path.join('actions', 'G%d.json' % number),
+                         os.path.join('sheets', 'G%d' % number, 'TS1-S%dW%d.RFC' % (world.season, world.week))]
+                for number in (1, 2)}
+        for case, stamp in [('another seed', '5 %s %s\n' % (size, fingerprint)),
+                            ('another generator', '1 %s %s\n' % (size, '0' * len(fingerprint)))]:
+            with self.subTest(case):
+                for name in left[1] + left[2]:
+                    os.makedirs(os.path.dirname(os.path.join(state, name)), exist_ok=True)
+                    with open(os.path.join(state, name), 'wb') as f:
+                        f.write(b'[]')
+                with open(os.path.join(state, hosted), 'w', encoding='ascii') as f:
+                    f.write(stamp)
+                games.load_games(['1:1:tiny'], state, None)
+                self.assertEqual(_read(state, hosted), made, 'the game was made anew')
+                self.assertEqual([name for name in left[1] + left[2] if os.path.exists(os.path.join(state, name))],
+                                 left[2])
+
+
 class damagedStateFiles(unittest.TestCase):
     """The server started on a state folder one of whose files is damaged: one line names the file
     and what is wrong, and nothing is lost. The account list and the managers' actions are never
@@ -534,14 +568,11 @@ class damagedStateFiles(unittest.TestCase):
         os.makedirs(os.path.dirname(os.path.join(self.state, name)), exist_ok=True)
         with open(os.path.join(self.state, name), 'wb') as f:
             f.write(data)
-        process = subprocess.Popen([sys.executable, os.path.join(TOOLS, 'gameserver.py'), '--state', self.state,
-                                    '--ports', '0', '--quiet', '--game', '1:1:tiny', '--parent', str(os.getpid())],
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        first = process.stdout.readline()
+        process, first = client.launch(self.state, ['--game', '1:1:tiny'], stderr=subprocess.PIPE)
         deadline = code = None
-        if ' ports ' in first:
-            port = int(first.split('3492=')[1].split()[0])
-            _, _, files = client.update(port, DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
+        ports = client.ports_of(first)
+        if ports:
+            _, _, files = client.update(ports[3492], DEMO[0], DEMO[1], 1, 1, 2, ['QVGI.RFC'])
             deadline = _deadline_in(files[0][1]) if files else None
             process.terminate()
         else:

@@ -4,6 +4,7 @@ scrambled where the client scrambles them; a reply is read to the end of the con
 server closes after it.
 
   start(state, options)                         -> (process, {standard port: port}); stop(process)
+  launch(state, options, stderr=None)           -> (process, its first line), for a start that may fail
   login(port, user, password)                   -> the reply letter and body
   add_user(port, user, password, game, club)    -> the reply letter
   update(port, user, password, game, club, kind, names)
@@ -29,16 +30,28 @@ PEER = config.peer_number().encode()
 _SUBSTITUTION = config.Substitution()
 
 
-def start(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py'), stderr=None):
-    """The server started on free ports with the state folder (stop it with stop); stderr as
-    subprocess takes it."""
+def launch(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py'), stderr=None):
+    """(the server process started on free ports with the state folder, the first line it printed:
+    its ports, or nothing when it did not start); stderr as subprocess takes it."""
     process = subprocess.Popen([sys.executable, server, '--state', state, '--ports', '0', '--quiet',
                                 '--parent', str(os.getpid())] + list(options), stdout=subprocess.PIPE,
                                stderr=stderr, text=True)
-    line = process.stdout.readline()
+    return process, process.stdout.readline()
+
+
+def ports_of(line):
+    """{standard port: the port it listens on} of the server's first line, None for another line."""
     try:
-        ports = {int(k): int(v) for k, v in (part.split('=') for part in line.split(' ports ', 1)[1].split())}
+        return {int(k): int(v) for k, v in (part.split('=') for part in line.split(' ports ', 1)[1].split())}
     except (IndexError, ValueError):
+        return None
+
+
+def start(state, options=(), server=os.path.join(config.TOOLS_DIR, 'gameserver.py')):
+    """The server started on free ports with the state folder (stop it with stop)."""
+    process, line = launch(state, options, server)
+    ports = ports_of(line)
+    if ports is None:
         process.kill()
         process.wait()
         raise RuntimeError('the server did not start: %r' % line)

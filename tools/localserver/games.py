@@ -18,8 +18,8 @@ sheets "TS" + n + ".TQV" are each club's own too, made from the matches as playe
 in its week while the server runs, so a club's are made once and kept in memory.
 
 A folder's hosted.txt names the seed, size and generator it was made with: a folder of other ones
-is made anew, dropping the actions managers uploaded to the world before, and a damaged one stops
-the start, as does a damaged file the start reads in the folder.
+is made anew, dropping the actions managers uploaded to the world before and the turn sheets kept
+for it, and a damaged one stops the start, as does a damaged file the start reads in the folder.
 
 A game's deadline is not the generated one (a date in the past) but a time the server sets, by
 default a game week after its first start; it is written into the folder's game-info file, which
@@ -57,6 +57,8 @@ DEFAULT_GAMES = ('1:1:small', '2:2:tiny')
 WEEK_SECONDS = 7 * 86400
 GENERATED = 'generated'
 REPLAYS = 'replays'
+# The state's folder of the turn sheets a submit keeps, one folder a game (see submit_update.py).
+SHEETS = 'sheets'
 # The files that name each club's manager, as the generator wrote them.
 _MANAGER_FILES = ('MQVF.RFC', 'TQVF.RFC')
 
@@ -341,10 +343,13 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, w
         source = None
         if _read_stamp(stamp) != wanted:
             shutil.rmtree(folder, ignore_errors=True)
-            # The actions managers uploaded name the players and clubs of the world before.
+            # The actions managers uploaded and the turn sheets they submitted name the players and
+            # clubs of the world before: a sheet kept for a week the new world also stands in would
+            # be handed back to its club as its own.
             stale = os.path.join(state_dir, 'actions', 'G%d.json' % number)
             if os.path.exists(stale):
                 os.remove(stale)
+            shutil.rmtree(os.path.join(state_dir, SHEETS, 'G%d' % number), ignore_errors=True)
             kept.pop(number, None)
             source = (ready or {}).get(number)
             if source:
@@ -364,8 +369,9 @@ def load_games(hosted, state_dir, deadline, now=None, market=True, keep=False, w
                 game_deadline = _next_deadline(game_deadline, now)
             kept[number] = (game_deadline, opened)
         if game_deadline is not None:
-            with _taking(os.path.join(folder, 'QVGI.RFC')):
-                qvgi.set_deadline(os.path.join(folder, 'QVGI.RFC'), game_deadline)
+            info = os.path.join(folder, 'QVGI.RFC')
+            with _taking(info):
+                state.write(info, qvgi.with_deadline(_read(info), game_deadline))
         shift = opened - qvgi.clock_of(seed) if opened is not None else 0
         with _taking(os.path.join(folder, world_actions.FILE)):
             market_actions = world_actions.load(folder, shift) if market else ()

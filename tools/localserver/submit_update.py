@@ -5,7 +5,7 @@ integers, the scrambled user name and password with two-digit lengths); submit a
 week and season in three digits each. The reply letter after the header:
   'A'  go on
   'R'  go on; the server first returns the sheet stored for the club's week (submit only; a stored
-       sheet that cannot be read is put aside as ".damaged" and not returned)
+       sheet that cannot be read, or is another club's, is put aside as ".damaged" and not returned)
   'B'  the login is refused (no such user, wrong password, or not the user's active club)
   'D'  the deadline of the client's week has passed (submit only: the game is in another week, or
        the game's deadline is past)
@@ -40,6 +40,7 @@ import time
 from gameworld import numbered, packing
 
 from . import state, turn_sheet, wire
+from .games import SHEETS
 
 GO_ON = b'A'
 RETURNED = b'R'
@@ -83,7 +84,7 @@ def _state_dir(ctx):
 
 
 def _sheet_path(ctx, game, club, season, week):
-    folder = os.path.join(_state_dir(ctx), 'sheets', 'G%d' % game)
+    folder = os.path.join(_state_dir(ctx), SHEETS, 'G%d' % game)
     return os.path.join(folder, 'TS%d-S%dW%d.RFC' % (club, season, week))
 
 
@@ -137,22 +138,29 @@ def _receive_sheet(reader, club):
     return reader.take(int(size_text))
 
 
-def _kept_sheet(path, ctx):
-    """The club's sheet of the week the server kept, None when there is none. A damaged one is put
-    aside and taken as none: the client cannot merge it, and returned it would fail every submit of
-    the week."""
+def _of_another_club(sheet, club):
+    """Whether a turn sheet read is another club's: a short sheet names none."""
+    return not sheet['short'] and sheet['club'] != club
+
+
+def _kept_sheet(path, club, ctx):
+    """The club's sheet of the week the server kept, None when there is none. A damaged one, or one
+    the submit would not have taken from the club, is put aside and taken as none: the client cannot
+    merge it, and returned it would fail every submit of the week."""
     try:
         with open(path, 'rb') as f:
             data = f.read()
     except FileNotFoundError:
         return None
     try:
-        turn_sheet.read(data)
-        return data
+        sheet = turn_sheet.read(data)
+        fault = 'it is the turn sheet of club %d' % sheet['club'] if _of_another_club(sheet, club) else None
     except turn_sheet.Malformed as e:
-        ctx.log('%s, kept as %s' % (state.Damaged(path, 'its turn sheet cannot be read (%s)' % e),
-                                    state.put_aside(path)))
-        return None
+        fault = 'its turn sheet cannot be read (%s)' % e
+    if fault is None:
+        return data
+    ctx.log('%s, kept as %s' % (state.Damaged(path, fault), state.put_aside(path)))
+    return None
 
 
 def answer_submit(request, channel, ctx):
@@ -162,7 +170,7 @@ def answer_submit(request, channel, ctx):
                            time.time() >= game.deadline):
         letter = DEADLINE
     stored = _sheet_path(ctx, request['game'], request['club'], request['season'], request['week'])
-    kept = _kept_sheet(stored, ctx) if letter is None else None
+    kept = _kept_sheet(stored, request['club'], ctx) if letter is None else None
     if letter is None:
         letter = RETURNED if kept is not None else GO_ON
     _note(ctx, 'submit game=%d club=%d retry=%d week=%d season=%d -> %s' % (
@@ -178,7 +186,7 @@ def answer_submit(request, channel, ctx):
     except turn_sheet.Malformed as e:
         channel.send_raw(REFUSED_SHEET)
         return '%s, sheet refused: %s' % (letter.decode(), e)
-    if not sheet['short'] and sheet['club'] != request['club']:
+    if _of_another_club(sheet, request['club']):
         channel.send_raw(REFUSED_SHEET)
         return '%s, sheet of club %d refused' % (letter.decode(), sheet['club'])
     os.makedirs(os.path.dirname(stored), exist_ok=True)

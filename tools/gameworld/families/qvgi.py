@@ -1,7 +1,6 @@
 """The game-info file "QVGI.RFC"."""
 
 import calendar
-import os
 import struct
 
 from .. import rng
@@ -64,20 +63,14 @@ def build(world):
     return [(f, facts)]
 
 
-def set_deadline(path, deadline):
-    """Writes another deadline (seconds since 1970, UTC) into a game-info file, through a
-    temporary name. The deadline is the last of the eight values after the name and the kept int32."""
-    with open(path, 'rb') as f:
-        data = bytearray(f.read())
+def with_deadline(data, deadline):
+    """The game-info file data with another deadline (seconds since 1970, UTC): the last of the
+    eight values after the name and the kept int32."""
+    data = bytearray(data)
     versions = 2 * len(MIN_VERSION)
     (name_length,) = struct.unpack_from('<i', data, versions) if len(data) >= versions + 4 else (-1,)
     at = versions + 4 + name_length + 4 + 7 * 4
     if name_length < 0 or at + 4 > len(data):
         raise ValueError('it is too short for a game-info file')
     struct.pack_into('<i', data, at, deadline)
-    tmp = '%s.%d.tmp' % (path, os.getpid())
-    with open(tmp, 'wb') as f:
-        f.write(data)
-        f.flush()
-        os.fsync(f.fileno())
-    os.replace(tmp, path)
+    return bytes(data)
