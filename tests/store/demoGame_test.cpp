@@ -5362,6 +5362,10 @@ INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("sma
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
+// Games in which the first club meets, in the week of one of its own friendlies, the club first in
+// line for that friendly (the agreed one of tiny seed 3, the played one of small seed 12).
+INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(rowsOn("tiny-3-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(small12, seasonInvariants, testing::ValuesIn(rowsOn("small-12-served")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;

@@ -15,7 +15,10 @@
   the server was down, however long before, moves on by whole game weeks to the coming one.
 - A game made from a ready world is the one generated; a game made anew drops the actions and
   sheets its managers left for the world before; a damaged state file stops the start or is set
-  anew, with one line naming it, and nothing is lost.
+  anew, with one line naming it, and nothing is lost (a deadlines file damaged again is kept beside
+  the first copy).
+- A submit gets back the sheet kept for its own club, one numbered apart from its game too; the
+  account list is readable by its owner only.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -27,6 +30,7 @@ import json
 import os
 import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -42,7 +46,7 @@ sys.path.insert(0, os.path.abspath(TOOLS))
 from gameworld import numbered  # noqa: E402
 from gameworld.world import World  # noqa: E402
 from localserver import actions, client, games, submit_update  # noqa: E402
-from localserver.accounts import Accounts  # noqa: E402
+from localserver.accounts import DEMO_USER, Accounts  # noqa: E402
 from localserver.channel import Faults  # noqa: E402
 
 # Every wait is bounded: making the first download's replays takes a moment.
@@ -62,6 +66,10 @@ VISITOR['accounts'] = {'users': [{
     'user': VISITOR['user'], 'password': VISITOR['password'], 'name': 'Vic Visitor', 'email': 'vic@example.org',
     'nationality': 84, 'games': [{'game': 2, 'club': 5, 'value': 3, 'kind': 'P', 'code': '', 'expires': 0}]}],
     'reservations': []}
+# A manager of the game's third club: a sheet or file checked against the game's number in place of
+# his club's is club 1's.
+SOLO = {'user': 'solo', 'password': 'solopass1', 'name': 'Sam Solo', 'email': 'solo@example.org', 'nationality': 55,
+        'games': [{'game': 1, 'club': 3, 'value': 11, 'kind': 'P', 'code': '', 'expires': 0}]}
 # Whose the numbered files the client reads are: a club's own (its details, ratings, news, reserve
 # squad and last reserve match, and the two it asks for with its club id), or its league's (the
 # reserve tables it reads for its own league, and the one it asks for with its league's id).
@@ -398,27 +406,57 @@ class serverOverTheWire(unittest.TestCase):
             self.assertEqual(json.load(f), last)
         client.stop(client.start(state, ['--game', '1:1:tiny'])[0])
 
-    def test_aDamagedKeptSheetIsPutAsideAndNotReturned(self):
+    def test_theAccountListIsReadableByItsOwnerOnly(self):
+        """accounts.json holds the password hashes and e-mail addresses: the server writes it for its
+        owner alone, also in place of one an operator wrote that everyone may read."""
+        for case, by_hand in [('made at the first start', False), ('written by hand for all to read', True)]:
+            with self.subTest(case):
+                state = _state('accounts-owner-only')
+                path = os.path.join(state, 'accounts.json')
+                if by_hand:
+                    with open(path, 'w', encoding='utf-8') as f:
+                        json.dump({'users': [DEMO_USER], 'reservations': []}, f)
+                    os.chmod(path, 0o644)
+                process, ports = client.start(state, ['--game', '1:1:tiny'])
+                try:
+                    self.assertEqual(oct(stat.S_IMODE(os.stat(path).st_mode)), oct(0o600), 'after the start')
+                    self.assertEqual(client.add_user(ports[3493], 'newcomer', 'newpass1', 1, 3), 'A')
+                    self.assertIn(b'newcomer', _read(state, 'accounts.json'))
+                    self.assertEqual(oct(stat.S_IMODE(os.stat(path).st_mode)), oct(0o600), 'after a sign-up')
+                finally:
+                    client.stop(process)
+
+    def test_aKeptSheetGoesBackToItsClubAndADamagedOneIsPutAside(self):
+        """A second submit of the week gets the club's kept sheet back to merge, also for a club
+        numbered apart from its game; a kept sheet that is damaged, or another club's (one of the
+        club numbered as the game among them), is put aside and not returned."""
         state = _state('sheet-kept')
         world = World(1, 'tiny')
+        with open(os.path.join(state, 'accounts.json'), 'w', encoding='utf-8') as f:
+            json.dump({'users': [DEMO_USER, SOLO], 'reservations': []}, f)
         _, port = self._start(state)
-        sheet = _read(os.path.join(state, 'games', 'G1'), 'TS1.RFC')
-        kept = os.path.join(state, 'sheets', 'G1', 'TS1-S%dW%d.RFC' % (world.season, world.week))
-        submit = lambda: client.submit(port, DEMO[0], DEMO[1], 1, 1, world.week, world.season, sheet)
-        self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
-        # The sheet of club 2 the generator wrote, a whole one of another club.
-        others = _read(os.path.join(state, 'games', 'G1'), 'TS2.RFC')
-        for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2]), ('another club\'s', others)]:
-            with self.subTest(case):
-                with open(kept, 'wb') as f:
-                    f.write(data)
+        folder, sheets = os.path.join(state, 'games', 'G1'), os.path.join(state, 'sheets', 'G1')
+        for manager, club, other in [(DEMO, 1, 2), ((SOLO['user'], SOLO['password']), 3, 1)]:
+            with self.subTest(club=club):
+                sheet, others = _read(folder, 'TS%d.RFC' % club), _read(folder, 'TS%d.RFC' % other)
+                name = 'TS%d-S%dW%d.RFC' % (club, world.season, world.week)
+                kept = os.path.join(sheets, name)
+                submit = lambda: client.submit(port, manager[0], manager[1], 1, club, world.week, world.season,
+                                               sheet)
                 self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
-                self.assertEqual(_read(state, kept), sheet)
-                self.assertEqual(_read(state, kept + '.damaged'), data)
-                os.remove(kept + '.damaged')
-        letter, returned = submit()
-        self.assertEqual(letter, 'R')
-        self.assertIn(sheet, returned)
+                letter, returned = submit()
+                self.assertEqual(letter, 'R', 'the sheet of the first submit went back to merge')
+                self.assertIn(sheet, returned)
+                self.assertEqual(sorted(n for n in os.listdir(sheets) if n.startswith('TS%d-' % club)), [name])
+                for case, data in [('empty', b''), ('cut', sheet[:len(sheet) // 2]),
+                                   ('club %d\'s' % other, others)]:
+                    with self.subTest(case):
+                        with open(kept, 'wb') as f:
+                            f.write(data)
+                        self.assertEqual(submit(), ('A', submit_update.CONFIRMATION))
+                        self.assertEqual(_read(state, kept), sheet)
+                        self.assertEqual(_read(state, kept + '.damaged'), data)
+                        os.remove(kept + '.damaged')
 
     def test_aRestartKeepsTheDeadlineAClientSees(self):
         state = _state('deadline-kept')
@@ -559,10 +597,12 @@ class damagedStateFiles(unittest.TestCase):
         process, _ = client.start(cls.state, ['--game', '1:1:tiny'])
         client.stop(process)
 
-    def _start(self, name, data):
-        """Starts the server with the state file name holding data; (its first line of output, its
-        exit code (None while it listens), its error lines, the deadline an update shows or None)."""
-        for entry in ('accounts.json', 'deadlines.json', 'deadlines.json.damaged', 'actions'):
+    def _start(self, name, data, afresh=True):
+        """Starts the server with the state file name holding data, the other state files as a first
+        start finds them unless not afresh; (its first line of output, its exit code (None while it
+        listens), its error lines, the deadline an update shows or None)."""
+        aside = [n for n in os.listdir(self.state) if n.startswith('deadlines.json.damaged')]
+        for entry in (['accounts.json', 'deadlines.json', 'actions'] + aside) if afresh else []:
             path = os.path.join(self.state, entry)
             shutil.rmtree(path) if os.path.isdir(path) else os.path.exists(path) and os.remove(path)
         os.makedirs(os.path.dirname(os.path.join(self.state, name)), exist_ok=True)
@@ -610,15 +650,22 @@ class damagedStateFiles(unittest.TestCase):
                     kept = json.load(f)
                 self.assertEqual('7' in kept, good_kept, 'the undamaged deadline of game 7 was kept')
 
-    def test_aDamagedStateFileRefusesTheStartAndStaysAsItWas(self):
-        user = {'user': 'solo', 'password': 'solopass1', 'name': 'Sam Solo', 'email': 'solo@example.org',
-                'nationality': 55, 'games': [{'game': 1, 'club': 3, 'value': 11, 'kind': 'P', 'code': '',
-                                              'expires': 0}]}
+    def test_aDeadlineFileDamagedAgainIsKeptBesideTheFirstCopy(self):
+        path = os.path.join(self.state, 'deadlines.json')
+        self._start('deadlines.json', b'')
+        again = b'{"1": {"deadline": Infinity, "opened": 1799395200}}'
+        _, _, errors, deadline = self._start('deadlines.json', again, afresh=False)
+        self.assertIsNotNone(deadline, 'the server started')
+        aside = {n: _read(self.state, n) for n in os.listdir(self.state) if n.startswith('deadlines.json.damaged')}
+        self.assertEqual(aside, {'deadlines.json.damaged': b'', 'deadlines.json.damaged-2': again})
+        self.assertEqual(len(errors), 1, errors)
+        self.assertTrue(errors[0].endswith('the file is kept as %s.damaged-2' % path), errors[0])
 
-        def accounts(**changes):
-            changed = dict(user, **{k: v for k, v in changes.items() if k != 'entry'})
-            changed['games'] = [dict(user['games'][0], **changes.get('entry', {}))]
-            return json.dumps({'users': [changed], 'reservations': []}).encode()
+    def test_aDamagedStateFileRefusesTheStartAndStaysAsItWas(self):
+        def accounts(reservations=(), **changes):
+            changed = dict(SOLO, **{k: v for k, v in changes.items() if k != 'entry'})
+            changed['games'] = [dict(SOLO['games'][0], **changes.get('entry', {}))]
+            return json.dumps({'users': [changed], 'reservations': list(reservations)}).encode()
 
         def cut(name):
             data = _read(self.state, name)
@@ -640,6 +687,11 @@ class damagedStateFiles(unittest.TestCase):
             ('accounts.json', 'a week past any season\'s', accounts(entry={'appointed': [300, 2]})),
             ('accounts.json', 'a name beyond Latin-1', accounts(name='Sam \u0160olo')),
             ('accounts.json', 'a user name no update carries', accounts(user='s' * 100)),
+            # The teams list, a reservation and a sign-up read the reservations, each of its form.
+            ('accounts.json', 'a reservation without a time', accounts(reservations=[{'game': 1, 'club': 4}])),
+            ('accounts.json', 'a reservation that is no object', accounts(reservations=[[1, 4, 1800000000]])),
+            ('accounts.json', 'a reservation until a text',
+             accounts(reservations=[{'game': 1, 'club': 4, 'until': '1800000000'}])),
             (os.path.join('actions', 'G1.json'), 'empty', b''),
             (os.path.join('actions', 'G1.json'), 'not a list', b'{}'),
             (os.path.join('actions', 'G1.json'), 'an action no download can send',
@@ -652,6 +704,8 @@ class damagedStateFiles(unittest.TestCase):
             (os.path.join('games', 'G1', 'QVGI.RFC'), 'empty', b''),
             (os.path.join('games', 'G1', 'QVACTM.RFC'), 'cut', cut(os.path.join('games', 'G1', 'QVACTM.RFC'))),
             (os.path.join('games', 'G1', 'generated', 'MQVF.RFC'), 'empty', b''),
+            (os.path.join('games', 'G1', 'generated', 'MQVF.RFC'), 'cut',
+             cut(os.path.join('games', 'G1', 'generated', 'MQVF.RFC'))),
             (os.path.join('games', 'G1', 'generated', 'TQVF.RFC'), 'cut',
              cut(os.path.join('games', 'G1', 'generated', 'TQVF.RFC'))),
         ]

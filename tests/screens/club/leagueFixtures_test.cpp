@@ -4,9 +4,10 @@
 // a lower division hosts; the European group rounds' headings; two-legged ties' aggregates with
 // the away-goals mark; the extra-time and penalty icons beside the winner; names and scores
 // leading to the club and match-facts pages; the round kept in the page history. On the demo game,
-// a second division's round lists its own matches only.
+// a division's round lists its own matches only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -277,6 +278,34 @@ TEST_F(leagueFixtures, theHistoryKeepsTheRoundShown)
     EXPECT_TRUE(pageShows("Round " + std::to_string(round)));
 }
 
+// The names of the clubs of a league; none for a European cup's group, which stands in the list of
+// competitions as a league without clubs.
+std::set<std::string> clubsOf(const turnering* league)
+{
+    std::set<std::string> own;
+    for (const lag* c = store().clubs; c; c = c->next)
+        if (isClubInLeague(c, league)) own.insert(c->getName());
+    return own;
+}
+
+// Whether every row of the round shown is a match of two of the clubs, one row for each pair of them
+// (the rows read from one frame).
+void expectOwnMatchesOnly(const std::set<std::string>& own)
+{
+    const int rows = page()->getRowCount();
+    EXPECT_EQ(rows, int(own.size() / 2));
+    std::vector<std::vector<std::string>> shown(std::size_t(std::max(rows, 0)));
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        const int row = (t.pageY - rowBaseline(0)) / 20;
+        if (t.pageX >= 0 && row >= 0 && row < rows && t.pageY == rowBaseline(row))
+            shown[std::size_t(row)].push_back(t.text);
+    }
+    for (const std::vector<std::string>& texts : shown) {
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_TRUE(own.count(texts[0]) && own.count(texts[2])) << texts[0] << " v " << texts[2];
+    }
+}
+
 // The run command's game (its second divisions share no round with the division above): a second
 // division's results of round 11 list its own five matches, every name on them one of its clubs,
 // none of the first division's.
@@ -286,10 +315,7 @@ TEST(demoGameResults, aSecondDivisionsRoundListsItsOwnMatchesOnly)
     int divisions = 0;
     for (const turnering* t = store().competitions; t; t = t->next) {
         if (t->isCup() || t->getLevel() != 1) continue;
-        // The European cups' groups stand in the list as leagues without clubs.
-        std::set<std::string> own;
-        for (const lag* c = store().clubs; c; c = c->next)
-            if (isClubInLeague(c, t)) own.insert(c->getName());
+        const std::set<std::string> own = clubsOf(t);
         if (own.empty()) continue;
         SCOPED_TRACE(t->getName());
         ++divisions;
@@ -298,14 +324,42 @@ TEST(demoGameResults, aSecondDivisionsRoundListsItsOwnMatchesOnly)
         }
         ASSERT_EQ(page()->getShownRound(), 11);
         if (divisions == 1) shot("league_results_second_division");
-        EXPECT_EQ(page()->getRowCount(), int(own.size() / 2));
-        for (int row = 0; row < page()->getRowCount(); ++row) {
-            const std::vector<std::string> texts = rowTexts(row);
-            ASSERT_GE(texts.size(), 3u);
-            EXPECT_TRUE(own.count(texts[0]) && own.count(texts[2])) << texts[0] << " v " << texts[2];
-        }
+        expectOwnMatchesOnly(own);
     }
     EXPECT_EQ(divisions, 3);
+    harness::logOut();
+}
+
+// The leagues of the run command's game play their rounds of one number in the same week: each
+// division's fixtures, stepped through from its first round to its last with "Previous" and "Next",
+// list in every round its own matches only, none of another league's round of that number.
+TEST(demoGameResults, everyDivisionsFixturesListItsOwnMatchesInEveryRound)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::copy("league-pages-demo-game", "small", 1)));
+    int divisions = 0;
+    for (const turnering* t = store().competitions; t; t = t->next) {
+        if (t->isCup()) continue;
+        const std::set<std::string> own = clubsOf(t);
+        if (own.empty()) continue;
+        SCOPED_TRACE(t->getName());
+        ++divisions;
+        open(t, pc::leagueFixtures);
+        while (step("Previous")) {
+        }
+        ASSERT_EQ(page()->getShownRound(), 1);
+        const int rounds = t->getLeagueRoundCount();
+        ASSERT_EQ(rounds, 2 * (int(own.size()) - 1)) << "each club meets each other twice";
+        for (int round = 1; round <= rounds; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            if (round > 1) {
+                ASSERT_TRUE(step("Next"));
+            }
+            ASSERT_EQ(page()->getShownRound(), round);
+            if (round == rounds && divisions == 1) shot("league_fixtures_demo_last_round");
+            expectOwnMatchesOnly(own);
+        }
+    }
+    EXPECT_EQ(divisions, 6);
     harness::logOut();
 }
 
