@@ -151,12 +151,16 @@ void gfkLigaFixtures::loadMatches()
     }
 }
 
-// Results open on the round before the next one; with nothing to come, on the last round. Nothing
-// played yet shows no round: the season's first round, or the first friendly week.
+// Results open on the round before the next one (for the friendlies, the last week before it that
+// has any); with nothing to come, on the last round. Nothing played yet shows no round: the
+// season's first round, or the first friendly week.
 int gfkLigaFixtures::openingRound() const
 {
     if (fixturesView) return nextRound;
-    if (nextRound > firstRound) return nextRound - 1;
+    if (nextRound > firstRound) {
+        if (!isEmbedded()) return nextRound - 1;
+        return *(std::lower_bound(heldRounds.begin(), heldRounds.end(), nextRound) - 1);
+    }
     if (isEmbedded() && firstRound == nextRound) return -1;
     if (lastRound != -1 && nextRound != 1) return lastRound;
     return -1;
@@ -171,7 +175,21 @@ void gfkLigaFixtures::scanRounds()
         lastRound = std::max(lastRound, round);
         // A match without a week on the schedule counts as past.
         if (f->getWeek() != -1 && f->getWeek() >= week && (nextRound == -1 || round < nextRound)) nextRound = round;
+        heldRounds.push_back(round);
     }
+    std::sort(heldRounds.begin(), heldRounds.end());
+    heldRounds.erase(std::unique(heldRounds.begin(), heldRounds.end()), heldRounds.end());
+}
+
+int gfkLigaFixtures::neighbourRound(int step) const
+{
+    if (!isEmbedded()) return shownRound + step;
+    if (step < 0) {
+        const auto at = std::lower_bound(heldRounds.begin(), heldRounds.end(), shownRound);
+        return at == heldRounds.begin() ? shownRound : *(at - 1);
+    }
+    const auto at = std::upper_bound(heldRounds.begin(), heldRounds.end(), shownRound);
+    return at == heldRounds.end() ? shownRound : *at;
 }
 
 // Everything a match row shows, worked out once.
@@ -386,11 +404,11 @@ int gfkLigaFixtures::pressedInPage(int x, int y)
     if (shownRound == -1) return pc::noChange;
     const int navigationBottom = height - listTop - 2 * lineHeight;
     if (hasEarlier() && isPointInRect(x, y, listX + previousBoxX, navigationBottom, navigationBoxWidth, lineHeight)) {
-        showRound(shownRound - 1);
+        showRound(neighbourRound(-1));
         return pc::noChange;
     }
     if (hasLater() && isPointInRect(x, y, listX + nextBoxX, navigationBottom, navigationBoxWidth, lineHeight)) {
-        showRound(shownRound + 1);
+        showRound(neighbourRound(+1));
         return pc::noChange;
     }
     cell on = noCell;

@@ -8,7 +8,8 @@
 // score of a played match its match facts (700).
 //
 // Embedded (the friendlies pages' results and fixtures), the page lists the game's friendlies
-// and steps by week instead of by round.
+// and steps by week instead of by round: from one week with friendlies to the next such week, as
+// most weeks have none (a league's rounds follow one another, and a gap among them is shown).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,8 @@ private:
     void scanRounds();
     void prepareRows();
     int openingRound() const;
+    // The round Previous (step -1) or Next (+1) goes to from the round shown.
+    int neighbourRound(int step) const;
     // The lines of the round shown, its label, and a new scroll bar when their count changed.
     void showRound(int round);
     int firstShown() const;
@@ -85,6 +88,7 @@ private:
     const bool fixturesView;
     int listX = 60, listTop = 160;
     int shownRound = -1, firstRound = 99999, lastRound = -1, nextRound = -1;
+    std::vector<int> heldRounds;  // the rounds with a match, ascending
     bool groupStage = false;
     fixtures* list = nullptr;  // owned
     std::vector<matchRow> matches;

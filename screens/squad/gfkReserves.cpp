@@ -287,9 +287,10 @@ void gfkReservesStandings::activate()
     lsLag* tail = nullptr;
     for (int column = 0; column < tableClubs; ++column) {
         const lagstats* stats = league->getRowStats(table, column);
-        if (!stats) continue;
-        const int32_t id = league->getClubId(table, column);
-        auto* row = new lsLag(id, findClubById(store->clubs.get(), id), *stats);
+        // A group of fewer clubs fills its table with entries of no club of the game: no rows.
+        const lag* club = findClubById(store->clubs.get(), league->getClubId(table, column));
+        if (!stats || !club) continue;
+        auto* row = new lsLag(club->getId(), club, *stats);
         if (tail)
             tail->next = row;
         else
@@ -302,9 +303,9 @@ void gfkReservesStandings::activate()
     for (const qvBaseObject* e = chain; e; e = e->next) {
         const auto* row = static_cast<const lsLag*>(e);
         rows.push_back(row);
-        names.push_back(row->name.empty() ? std::string() : fitToWidthKeepingEnd(row->name + reservesSuffix, reservesSuffix.size(), 3, nameRoom));
+        names.push_back(fitToWidthKeepingEnd(row->name + reservesSuffix, reservesSuffix.size(), 3, nameRoom));
     }
-    g.setRowCount(tableClubs, -1);
+    g.setRowCount(int(rows.size()), -1);
 }
 
 void gfkReservesStandings::drawArea(int pass)
@@ -318,7 +319,8 @@ void gfkReservesStandings::drawArea(int pass)
     for (int r = first; r <= last && r < int(rows.size()); ++r) {
         const lsLag& row = *rows[r];
         const int y = height - g.getRowOffset(r);
-        drawTableZoneMarker(pass, row.position == 1, false, false, row.position == tableClubs, 56, y + 12, row.position);
+        // The top and the bottom of the group as shown, however many clubs it has.
+        drawTableZoneMarker(pass, r == 0, false, false, r + 1 == int(rows.size()), 56, y + 12, row.position);
         if (pass != drawPass::text) continue;
         drawText(names[r].c_str(), header->getTitleTextX("TEAM"), y, 3);
         drawTableRow(tableNumbersX, y, true, row);
@@ -332,9 +334,7 @@ int gfkReservesStandings::pressedInArea(int id, int value)
     if (!hit || hit == grid::headerHit || hit == grid::chooserHit || value < 0 || value >= int(rows.size()) ||
         std::string(hit) != "TEAM")
         return pc::noChange;
-    return rows[value]->clubId > 0 && findClubById(store->clubs.get(), rows[value]->clubId)
-               ? store->showClub(rows[value]->clubId)
-               : pc::noChange;
+    return store->showClub(rows[value]->clubId);
 }
 
 // ---- The last reserve match (713) ----------------------------------------------------------

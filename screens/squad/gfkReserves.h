@@ -64,7 +64,8 @@ public:
     ~gfkReservesStandings() override;
 
     void activate() override;
-    // Rows in position order; empty when the club is in no reserve table.
+    // Rows in position order, one per club of the own club's table that the game holds; empty
+    // when the club is in no reserve table.
     const std::vector<const lsLag*>& getRows() const { return rows; }
 
 protected:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "harness/drawnText.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "model/fixtures.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
@@ -446,6 +448,144 @@ TEST_F(friendliesWeeksTest, onlyWeeksOfTheSeasonAreOfferedAndNoneLeavesAMessage)
     EXPECT_FALSE(harness::showsText("Propose friendly"));
     harness::frame();
     harness::saveScreenshot("club_friendlies_no_weeks");
+}
+
+// The friendlies' Results and Fixtures tabs in the served games, whose weeks with friendlies have
+// gaps between them: Results opens on the last week with friendlies before the next one to be
+// played, and Previous and Next step from one such week to the next, never onto a week without
+// any. The weeks are read from the world's friendlies, the current week from its game info.
+class friendlyWeeks : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = storeWorld::copyNamed(std::string("friendly-weeks-") + GetParam(), GetParam());
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder));
+        store = appState.store;
+        ASSERT_NE(store->friendlies, nullptr);
+        for (const fixtures* f = store->friendlies->getList(); f; f = f->next) held[f->getWeek()].push_back(f);
+        ASSERT_GE(held.size(), 2u) << "the world has friendlies in more than one week";
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    // The weeks with friendlies, ascending, and the first of them the current week or later
+    // (-1 none).
+    std::vector<int> weeks() const
+    {
+        std::vector<int> out;
+        for (const auto& w : held) out.push_back(w.first);
+        return out;
+    }
+    int nextWeek() const
+    {
+        const auto at = held.lower_bound(store->gameInfo->getWeek());
+        return at == held.end() ? -1 : at->first;
+    }
+    // The week whose label the list's navigation row shows (-1 none), after checking that the
+    // rows under it are that week's friendlies, each with its home club's name.
+    int shownWeek()
+    {
+        const std::vector<harness::shownText> texts = harness::textsOfFrame();
+        int week = -1, dashes = 0;
+        for (const harness::shownText& t : texts) {
+            if (t.pageY > navigationTop && t.pageY <= navigationTop + 20 && t.text.rfind("Week ", 0) == 0)
+                week = std::stoi(t.text.substr(5));
+            dashes += t.text == "-" && t.pageX == dashX && t.pageY > navigationTop + 20;
+        }
+        if (week == -1) return week;
+        const auto at = held.find(week);
+        if (at == held.end()) {
+            ADD_FAILURE() << "week " << week << " holds no friendly";
+            return week;
+        }
+        EXPECT_EQ(dashes, int(at->second.size())) << "matches listed in week " << week;
+        for (const fixtures* f : at->second) {
+            const lag* home = findClubById(store->clubs.get(), f->getHomeClubId());
+            EXPECT_TRUE(home && harness::findText(texts, home->getName()))
+                << "club " << f->getHomeClubId() << ", week " << week;
+        }
+        return week;
+    }
+    // Presses the text while it is shown; the weeks shown, from the one before the first press.
+    std::vector<int> stepWith(const std::string& text)
+    {
+        std::vector<int> out = {shownWeek()};
+        while (harness::showsText(text) && out.size() <= held.size()) {
+            EXPECT_TRUE(harness::clickText(text));
+            out.push_back(shownWeek());
+        }
+        return out;
+    }
+
+    // The list's navigation row below the window top, and the x of the dash between the names.
+    static constexpr int navigationTop = 115 + 20, dashX = 60 + 393;
+    minne* store = nullptr;
+    std::map<int, std::vector<const fixtures*>> held;
+};
+
+TEST_P(friendlyWeeks, resultsOpenOnTheLastWeekWithFriendliesAndStepOnlyThroughSuchWeeks)
+{
+    const std::vector<int> all = weeks();
+    const int next = nextWeek();
+    ASSERT_NE(next, all.front()) << "the world has played friendlies";
+    // The weeks before the next one to be played, latest first: the one Results opens on, then
+    // every Previous; with none to come, all of them.
+    std::vector<int> played(all.begin(), next == -1 ? all.end() : std::find(all.begin(), all.end(), next));
+    std::reverse(played.begin(), played.end());
+
+    harness::openPage(pc::friendlyResults);
+    ASSERT_EQ(appState.pageCode, pc::friendlyResults);
+    harness::saveScreenshot(std::string("club_friendlies_results_") + GetParam());
+    EXPECT_TRUE(harness::showsText("RESULTS"));
+    EXPECT_FALSE(harness::showsText("No matches played"));
+    EXPECT_EQ(stepWith("Previous"), played) << "opened on week " << played.front() << " and stepped back";
+    EXPECT_EQ(shownWeek(), all.front());
+    EXPECT_FALSE(harness::showsText("Previous")) << "the first week with friendlies";
+    harness::saveScreenshot(std::string("club_friendlies_results_first_") + GetParam());
+    EXPECT_EQ(stepWith("Next"), all);
+    EXPECT_FALSE(harness::showsText("Next")) << "the last week with friendlies";
+    harness::saveScreenshot(std::string("club_friendlies_results_last_") + GetParam());
+}
+
+TEST_P(friendlyWeeks, fixturesOpenOnTheNextWeekWithFriendliesAndStepOnlyThroughSuchWeeks)
+{
+    const std::vector<int> all = weeks();
+    const int next = nextWeek();
+    ASSERT_NE(next, -1) << "the world has friendlies to come";
+    std::vector<int> downFromNext(all.begin(), std::find(all.begin(), all.end(), next) + 1);
+    std::reverse(downFromNext.begin(), downFromNext.end());
+
+    harness::openPage(pc::friendlyFixtures);
+    ASSERT_EQ(appState.pageCode, pc::friendlyFixtures);
+    harness::saveScreenshot(std::string("club_friendlies_fixtures_") + GetParam());
+    EXPECT_TRUE(harness::showsText("FIXTURES"));
+    EXPECT_EQ(stepWith("Previous"), downFromNext);
+    EXPECT_EQ(stepWith("Next"), all);
+}
+
+INSTANTIATE_TEST_SUITE_P(served, friendlyWeeks, testing::Values("small-1-served", "tiny-2-signup", "small-2-served"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// A game without a friendly: Results and Fixtures say so, with nothing to step to.
+TEST(friendliesNone, resultsAndFixturesSayThereAreNone)
+{
+    const std::string folder = storeWorld::copyNamed("friendlies-none", "tiny-2-signup");
+    ASSERT_FALSE(folder.empty());
+    std::filesystem::resize_file(folder + "MFF.RFC", 0);
+    ASSERT_TRUE(harness::loadWorld(folder));
+    harness::openPage(pc::friendlyResults);
+    ASSERT_EQ(appState.pageCode, pc::friendlyResults);
+    EXPECT_TRUE(harness::showsText("No matches played"));
+    harness::saveScreenshot("club_friendlies_results_none");
+    harness::openPage(pc::friendlyFixtures);
+    ASSERT_EQ(appState.pageCode, pc::friendlyFixtures);
+    EXPECT_TRUE(harness::showsText("There are no remaining fixtures"));
+    for (const char* step : {"Previous", "Next"}) EXPECT_FALSE(harness::showsText(step)) << step;
+    harness::installPage(nullptr, -1, true);
 }
 
 }  // namespace

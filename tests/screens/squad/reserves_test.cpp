@@ -3,8 +3,11 @@
 // the page is left and opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "harness/storeWorld.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
+#include "model/listLoaders.h"
 #include "model/listSorting.h"
 #include "model/recordReader.h"
 #include "model/reserves.h"
@@ -195,5 +199,87 @@ TEST_F(reservePages, theLastMatchShowsItsFactsBelowTheTabs)
     ASSERT_TRUE(harness::clickText("Player Stats"));
     EXPECT_EQ(appState.pageCode, pc::reservesPlayerStats);
 }
+
+// The reserve table as a manager meets it in the served games: a row for every club of the own
+// club's reserve group and for nothing else. The tiny game's group has its 8 clubs, which its file
+// fills up to 18 rows with entries of no club; the demo game's groups are full. The first place is
+// boxed dark green and the last shown red, the others white.
+class reserveTable : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = storeWorld::copyNamed(std::string("reserve-table-") + GetParam(), GetParam());
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder));
+        store = appState.store;
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    minne* store = nullptr;
+};
+
+struct rgb {
+    int r, g, b;
+};
+bool near(const rgb& a, const rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40; }
+
+TEST_P(reserveTable, listsTheClubsOfTheOwnGroupOnlyWithTheLastPlaceBoxedRed)
+{
+    // The own club's group as the world makes it: the clubs of the world in the table that holds it.
+    const reserveLeague* league = store->getReserveLeague();
+    ASSERT_NE(league, nullptr);
+    const int group = league->findTableOfClub(store->ownClub->getId());
+    ASSERT_GE(group, 0);
+    std::vector<std::string> expected;
+    for (int column = 0; column < 18; ++column)
+        if (const lag* club = findClubById(store->clubs.get(), league->getClubId(group, column)))
+            expected.push_back(club->getName() + " Reserves");
+    std::sort(expected.begin(), expected.end());
+
+    appState.pageCode = -1;
+    harness::openPage(pc::reservesStandings);
+    ASSERT_EQ(appState.pageCode, pc::reservesStandings);
+    const std::vector<harness::shownText> texts = harness::textsOfFrame();
+    harness::saveScreenshot(std::string("reserves_standings_") + GetParam());
+    // A row is its place in the disc left of the team column; its name stands on the same line.
+    std::map<int, std::string> names;
+    for (const harness::shownText& t : texts)
+        if (t.pageX > 80 && t.pageX < 100 && t.pageY > 135) names[t.pageY] = t.text;
+    std::vector<int> places;
+    std::vector<rgb> boxes;
+    std::vector<std::string> shown;
+    int lastLine = 0;
+    for (const harness::shownText& t : texts) {
+        if (t.pageX < 55 || t.pageX > 70 || t.pageY <= 135) continue;
+        lastLine = std::max(lastLine, t.pageY);
+        places.push_back(std::atoi(t.text.c_str()));
+        const harness::rgba p = harness::pagePixel(64, t.pageY - 9);
+        boxes.push_back({p.r, p.g, p.b});
+        shown.push_back(names[t.pageY]);
+        EXPECT_FALSE(names[t.pageY].empty()) << "place " << t.text << " has no club";
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+    ASSERT_FALSE(places.empty());
+    // The table ends under its last row: below it the page's darker background, not the fill of a
+    // further row (between the number columns, clear of any text).
+    const auto brightness = [](const harness::rgba& p) { return p.r + p.g + p.b; };
+    const int inRow = brightness(harness::pagePixel(350, lastLine + 3));
+    const int below = brightness(harness::pagePixel(350, lastLine + 18));
+    EXPECT_GT(inRow, below + 25) << "a row without a club under place " << places.back();
+    for (std::size_t n = 0; n < places.size(); ++n) {
+        EXPECT_EQ(places[n], int(n) + 1) << "row " << n + 1;
+        const rgb box = n == 0 ? rgb{0, 95, 5} : n + 1 == places.size() ? rgb{172, 30, 30} : rgb{255, 255, 255};
+        EXPECT_TRUE(near(boxes[n], box)) << "place " << places[n] << ": " << boxes[n].r << "," << boxes[n].g << ","
+                                         << boxes[n].b;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(served, reserveTable, testing::Values("tiny-2-signup", "small-1-served"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace
