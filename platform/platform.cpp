@@ -187,8 +187,9 @@ void translate(const SDL_Event& s)
     }
 }
 
-// Video drivers that show nothing. SDL falls back on one of them when no display can be reached,
-// and the client would then draw frames nobody sees, with no window anyone could close.
+// Video drivers that show nothing (evdev is the dummy driver reading the Linux input devices).
+// SDL falls back on one of them when no display can be reached, and the client would then draw
+// frames nobody sees, with no window anyone could close.
 constexpr const char* unseenDrivers[] = {"offscreen", "dummy", "evdev"};
 
 bool showsNoWindow(const char* driver)
