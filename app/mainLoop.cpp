@@ -6,6 +6,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/frame.h"
@@ -70,6 +71,9 @@ bool openMainWindow(const std::string& title, int width, int height, int colourB
     request.depthBits = 16;
     platform::windowStage stage = platform::openWindow(request);
     if (stage != platform::windowStage::ok) {
+        // Said on the console too: the box cannot be shown where there is no display, and its
+        // text does not say why.
+        std::fprintf(stderr, "The window could not be opened: %s\n", platform::windowFailureReason().c_str());
         closeMainWindow();
         platform::messageBox({openErrorText(stage), "ERROR", platform::boxIcon::warning, platform::boxButtons::ok});
         return false;
@@ -327,7 +331,7 @@ int runMainLoop()
     readProgramVersion();
     std::string title = "Quorvale Football Manager v";
     appendVersionText(title);
-    if (!openMainWindow(title, 1014, 702, 16)) return 0;
+    if (!openMainWindow(title, 1014, 702, 16)) return windowFailedExitCode;
     initApplication();
     int exitCode = 0;
     while (runMainLoopStep(exitCode) != loopStep::quit) {

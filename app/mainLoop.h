@@ -74,6 +74,10 @@ loopStep runMainLoopStep(int& exitCode);
 loopStep handleNextMessage(int& exitCode);
 void runIdleWork(bool swap = true);
 
-// The whole program: entry, loop and shutdown. Returns the quit message's exit code, or 0
-// when the window could not be opened.
+// The program's exit status when its window could not be opened (after the error box, and a
+// line on stderr saying why); scripts/run-client.sh knows it by this number.
+constexpr int windowFailedExitCode = 3;
+
+// The whole program: entry, loop and shutdown. Returns the quit message's exit code, or
+// windowFailedExitCode when the window could not be opened.
 int runMainLoop();

@@ -26,6 +26,7 @@ SDL_Keymod modifiers = KMOD_NONE;  // as last seen on a key event (real or injec
 // The mouse instance id that injected mouse events carry; SDL's own mice are numbered from 0.
 constexpr Uint32 injectedMouse = 0x51CE;
 bool realPointerIgnored = false;
+std::string windowFailure;  // why the last openWindow failed
 
 std::function<boxAnswer(const messageBoxRequest&)> boxHandler;
 std::function<bool(const std::string&)> linkHandler;
@@ -186,12 +187,77 @@ void translate(const SDL_Event& s)
     }
 }
 
+// Video drivers that show nothing (evdev is the dummy driver reading the Linux input devices).
+// SDL falls back on one of them when no display can be reached, and the client would then draw
+// frames nobody sees, with no window anyone could close.
+constexpr const char* unseenDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool showsNoWindow(const char* driver)
+{
+    for (const char* unseen : unseenDrivers)
+        if (SDL_strcasecmp(driver, unseen) == 0) return true;
+    return false;
+}
+
+// The built-in video drivers that can show a window, in SDL's order of preference, as the
+// comma-separated list SDL_HINT_VIDEODRIVER takes.
+std::string windowDrivers()
+{
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || showsNoWindow(name)) continue;
+        if (!list.empty()) list += ",";
+        list += name;
+    }
+    return list;
+}
+
+bool isSet(const char* variable) { return variable && *variable; }
+
+// Why no video driver started. SDL's own error by then only says that video is not initialised
+// (its clean-up after the failed start overwrites the cause), and the drivers that look for a
+// display say nothing when they find none; so the reason is told from what the drivers look at.
+std::string noDisplayReason(const std::string& drivers, bool namedByUser)
+{
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    std::string named;  // the displays the environment names
+    if (isSet(x)) named = std::string("DISPLAY \"") + x + "\"";
+    if (isSet(wayland)) named += std::string(named.empty() ? "" : " and ") + "WAYLAND_DISPLAY \"" + wayland + "\"";
+    std::string why = "no display (";
+    if (!isSet(x)) why += "DISPLAY is not set";
+    if (!named.empty()) why += (isSet(x) ? "" : ", ") + named + " could not be opened";
+    why += namedByUser ? "; video driver named by SDL_VIDEODRIVER: " : "; video drivers tried: ";
+    for (char c : drivers) why += c == ',' ? std::string(", ") : std::string(1, c);
+    return why + ")";
+}
+
 bool startVideo()
 {
     if (videoStarted) return true;
     // Closing the window posts our own close event; SDL must not add a second quit of its own.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
+    // Only the user names a driver through the environment; otherwise SDL chooses among those
+    // that show a window, and fails to start where none can, rather than fall back on one that
+    // shows nothing.
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const bool namedByUser = isSet(named);
+    const std::string drivers = namedByUser ? std::string(named) : windowDrivers();
+    if (!namedByUser) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        windowFailure = noDisplayReason(drivers, namedByUser);
+        return false;
+    }
+    // The user may name a driver that shows nothing, and SDL falls back on one when it has no
+    // other built in.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || showsNoWindow(driver)) {
+        windowFailure = std::string("the video driver ") + (driver ? driver : "(none)") + " shows no window";
+        if (namedByUser) windowFailure += " (named by SDL_VIDEODRIVER)";
+        SDL_Quit();
+        return false;
+    }
     quitEventType = SDL_RegisterEvents(1);
     videoStarted = true;
     return true;
@@ -214,6 +280,7 @@ void keepHeapForFrames()
 windowStage openWindow(const windowRequest& request)
 {
     keepHeapForFrames();
+    windowFailure.clear();
     if (!startVideo()) return windowStage::registerClass;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -231,12 +298,19 @@ windowStage openWindow(const windowRequest& request)
     if (!window) {
         // A missing visual shows up as a failed window with GL attributes.
         const char* why = SDL_GetError();
+        windowFailure = why;
         return std::strstr(why, "GL") || std::strstr(why, "visual") ? windowStage::pixelFormat
                                                                      : windowStage::createWindow;
     }
     context = SDL_GL_CreateContext(window);
-    if (!context) return windowStage::createContext;
-    if (SDL_GL_MakeCurrent(window, context) != 0) return windowStage::activateContext;
+    if (!context) {
+        windowFailure = SDL_GetError();
+        return windowStage::createContext;
+    }
+    if (SDL_GL_MakeCurrent(window, context) != 0) {
+        windowFailure = SDL_GetError();
+        return windowStage::activateContext;
+    }
     SDL_GL_SetSwapInterval(0);  // no frame cap: the loop draws as fast as the swap allows
     SDL_RaiseWindow(window);
     SDL_StartTextInput();
@@ -263,6 +337,8 @@ void closeWindow()
 }
 
 bool windowIsOpen() { return window != nullptr; }
+
+const std::string& windowFailureReason() { return windowFailure; }
 
 void swapBuffers()
 {

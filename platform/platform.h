@@ -52,8 +52,13 @@ struct windowRequest {
     int depthBits = 16;
 };
 
-// Opens the window and its context; first keeps the heap for frames (below).
+// Opens the window and its context; first keeps the heap for frames (below). Video drivers that
+// show no window (offscreen, dummy) are never used: where no other can start, the video system
+// fails to start (registerClass).
 windowStage openWindow(const windowRequest& request);
+// Why the last openWindow failed, for the user (no display, or the system's own words); empty
+// after one that opened.
+const std::string& windowFailureReason();
 void closeWindow();
 bool windowIsOpen();
 void swapBuffers();

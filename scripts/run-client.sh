@@ -19,8 +19,10 @@ log=$work/server/server.log
 "$python" tools/gameserver.py --state "$work/server" >"$log" 2>&1 &
 server=$!
 stop_server() {
+  [ -n "$server" ] || return 0
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
+  server=
 }
 trap stop_server EXIT
 trap 'exit 130' INT TERM
@@ -44,9 +46,16 @@ echo "Local game server running (log: $log)."
 echo "Log in with the user name \"manager\" and the password \"manager1\", or sign up for a new account."
 
 cd "$work/client"
+status=0
 if [ -z "$DISPLAY" ]; then
   echo "No display: starting the client under a virtual X server." >&2
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$top/build-run/quorvaleClient"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$top/build-run/quorvaleClient" || status=$?
 else
-  "$top/build-run/quorvaleClient"
+  "$top/build-run/quorvaleClient" || status=$?
 fi
+# 3 is the client's windowFailedExitCode (app/mainLoop.h); it has said why on stderr.
+if [ "$status" -eq 3 ]; then
+  stop_server
+  echo "The client could not open its window (the reason is above); the local game server is stopped." >&2
+fi
+exit "$status"
