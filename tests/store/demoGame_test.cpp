@@ -2376,6 +2376,23 @@ std::string friendliesAgainstClubsNotMetThatWeek(const loadedWorld& w)
     return out.text();
 }
 
+// Competition 1 is the friendlies': the client opens it as their results and reads their played
+// matches from its file, so no league or cup takes it, in the competitions file or in the numbers
+// of its matches.
+std::string noCompetitionTakesTheFriendliesId(const loadedWorld& w)
+{
+    offences out;
+    auto found = w.competitionById.find(friendliesCompetition);
+    if (found != w.competitionById.end())
+        out.add(found->second->getName(), " takes id ", friendliesCompetition);
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file)
+            if (f->getMatchNumber() / 10000 == friendliesCompetition)
+                out.add(file == &w.leagueFixtures ? "league" : "cup", " match ", f->getMatchNumber(), ": ",
+                        w.clubName(f->getHomeClubId()), " v ", w.clubName(f->getAwayClubId()));
+    return out.text();
+}
+
 // ---- Played matches -------------------------------------------------------------------------------
 
 // One played match as its played-match file holds it: every match of the competitions' files and the
@@ -2437,8 +2454,7 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
             out.push_back(std::move(p));
         }
     };
-    // The friendlies' file is MF1, which league 1 of a smaller world shares.
-    if (!w.competitionById.count(1)) readAll(false, 1);
+    readAll(false, friendliesCompetition);
     for (const auto& [id, t] : w.competitionById) readAll(false, id);
     for (const lag* c : w.clubs) readAll(true, c->getId());
     return out;
@@ -5256,6 +5272,7 @@ const invariant invariants[] = {
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
     {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},
     {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
+    {"noCompetitionTakesTheFriendliesId", noCompetitionTakesTheFriendliesId},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},
