@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -1208,6 +1210,45 @@ std::string storiesOfSeveralKinds(const loadedWorld& w)
     std::ostringstream out;
     out << stories << " stories take " << forms.size() << " forms; " << most << " read \"" << mostCommon.substr(0, 100) << "\"";
     return out.str();
+}
+
+// Whether a word is said with a vowel first, and so takes "an": one that starts with a vowel
+// letter, but for those said with a "y" or "w" first (European, one, unit, useful, usual), and
+// those with a silent "h" (hour, honest); a number said with a vowel first (8, 11, 18, 80-89,
+// 800-899, 11 000-11 999, 18 000-18 999, ...).
+bool saidWithAVowel(const std::string& word)
+{
+    std::string lower;
+    for (char ch : word) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.empty()) return false;
+    if (std::isdigit(static_cast<unsigned char>(lower[0]))) {
+        std::size_t digits = 0;
+        while (digits < lower.size() && std::isdigit(static_cast<unsigned char>(lower[digits]))) ++digits;
+        const std::string number = lower.substr(0, digits);
+        return number[0] == '8' || (digits % 3 == 2 && (number.compare(0, 2, "11") == 0 || number.compare(0, 2, "18") == 0));
+    }
+    for (const char* sound : {"eu", "one", "once", "uni", "use", "usu", "uti"})
+        if (lower.compare(0, std::strlen(sound), sound) == 0) return false;
+    for (const char* sound : {"hour", "honest", "honour", "heir"})
+        if (lower.compare(0, std::strlen(sound), sound) == 0) return true;
+    return std::strchr("aeiou", lower[0]) != nullptr;
+}
+
+// News reads as English: no "a" stands before a word said with a vowel first ("a ankle sprain"),
+// in a headline or a story as the page shows it.
+std::string noABeforeAVowel(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [club, reader] : w.newsOf)
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next))
+            for (const std::string& text : {stripLinkMarkup(item->getHeadline().c_str()), stripLinkMarkup(item->getStory().c_str())}) {
+                std::istringstream words(text);
+                std::string word, before;
+                for (; words >> word; before = word)
+                    if ((before == "a" || before == "A") && saidWithAVowel(word))
+                        out.add(newsWhere(w, club, *item), ": \"", before, " ", word, "\"");
+            }
+    return out.text();
 }
 
 // ---- Careers, sequences and player records ------------------------------------------------------
@@ -5216,6 +5257,7 @@ const invariant invariants[] = {
     {"storiesRepeatNoSentence", storiesRepeatNoSentence},
     {"storiesAboutRealClubsAndPlayers", storiesAboutRealClubsAndPlayers},
     {"storiesOfSeveralKinds", storiesOfSeveralKinds},
+    {"noABeforeAVowelInTheNews", noABeforeAVowel},
     {"clubManagersAsInTheManagersFile", managersAsInTheFile},
     {"financesAddUp", financesAddUp},
     {"oneMaintenanceFigure", oneMaintenanceFigure},
