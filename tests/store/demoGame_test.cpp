@@ -2417,6 +2417,25 @@ std::string friendliesAgainstClubsNotMetThatWeek(const loadedWorld& w)
     return out.text();
 }
 
+// A club plays a friendly only in a week that holds one league or cup match of its own at most,
+// as its fixture list (the club pages') shows its season.
+std::string friendliesInWeeksOfOneMatchAtMost(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs) {
+        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), true, false);
+        std::map<int32_t, int32_t> competitive;   // week -> league and cup matches
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (!f->isFriendly()) ++competitive[f->getWeek()];
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (f->isFriendly() && competitive[f->getWeek()] >= 2)
+                out.add(w.clubName(c->getId()), " plays a friendly against ",
+                        w.clubName(f->getHomeClubId() == c->getId() ? f->getAwayClubId() : f->getHomeClubId()),
+                        " in week ", f->getWeek(), " beside ", competitive[f->getWeek()], " league and cup matches");
+    }
+    return out.text();
+}
+
 // Competition 1 is the friendlies': the client opens it as their results and reads their played
 // matches from its file, so no league or cup takes it, in the competitions file or in the numbers
 // of its matches.
@@ -5315,6 +5334,7 @@ const invariant invariants[] = {
     {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},
     {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
     {"noCompetitionTakesTheFriendliesId", noCompetitionTakesTheFriendliesId},
+    {"friendliesInWeeksOfOneMatchAtMost", friendliesInWeeksOfOneMatchAtMost},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},
