@@ -9,6 +9,7 @@
 #include "match/matchPlayer.h"
 #include "model/fixtures.h"
 #include "model/gameInfo.h"
+#include "model/gameText.h"
 #include "model/lag.h"
 #include "model/listLoaders.h"
 #include "model/maal_object.h"
@@ -871,8 +872,7 @@ void matchReport::loadPlayers(const std::string& playerFilePath)
 
 void matchReport::loadOtherMatches(const gameInfo& info, lag* clubs)
 {
-    // A friendly is known by its record, not by competition id 1 alone: a league may carry that id.
-    if (!fixture || isFriendly || fixture->isFriendly()) return;
+    if (!fixture || isFriendly || fixture->getCompetitionId() == friendliesCompetition) return;
     const bool cup = tournament && tournament->isCup();
     fixtures* round = readCompetitionFixtures(info, cup, fixture->getCompetitionId(), fixture->getRound());
     matchBox* tail = otherMatches;

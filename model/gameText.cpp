@@ -266,7 +266,7 @@ int32_t roundOfMatch(int32_t matchNumber)
 
 int32_t competitionOfMatch(int32_t matchNumber, bool friendly)
 {
-    return friendly ? 1 : matchNumber / 10000;
+    return friendly ? friendliesCompetition : matchNumber / 10000;
 }
 
 int32_t cupFinalRound(int32_t cupFormat)

@@ -34,6 +34,8 @@ std::string groupDigits(const std::string& digits);
 
 // Number and code helpers
 int32_t roundOfMatch(int32_t matchNumber);
+// The competition id of the friendlies, which competitionOfMatch gives every friendly.
+constexpr int32_t friendliesCompetition = 1;
 int32_t competitionOfMatch(int32_t matchNumber, bool friendly);
 // The round number of a cup format's final (1: 6, 2: 8, 3: 5, 4: 13, 5: 15).
 int32_t cupFinalRound(int32_t cupFormat);

@@ -43,7 +43,6 @@ const std::size_t versionTextLimit = 24;
 // Competition code of the European cups and the cup format of the one the league pages open.
 const int32_t europeanArea = 2009;
 const int32_t europeanCupFormat = 4;
-const int32_t friendliesCompetition = 1;
 // Sort keys of the shown squad and of the last round's transfers as the pages first show them.
 const int32_t shownSquadSortKey = 101;
 const int32_t lastRoundTransfersSortKey = 4;

@@ -136,11 +136,7 @@ std::string clubName(const minne& store, int32_t clubId)
 int showCompetition(minne* store, int32_t competitionId, bool friendly)
 {
     if (friendly) return pc::friendlyResults;
-    // Looked up here: the store takes competition 1 for the friendlies, and a league may carry it.
-    turnering* found = store ? findTournamentById(store->competitions.get(), competitionId) : nullptr;
-    if (!found) return pc::noChange;
-    store->currentCompetition = found;
-    return pc::leagueMain;
+    return store ? store->showCompetition(competitionId) : pc::noChange;
 }
 
 std::string runSpanText(int32_t fromSeason, int32_t fromWeek, int32_t toSeason, int32_t toWeek)

@@ -223,7 +223,7 @@ void gfkLigaFixtures::prepareRows()
         }
         // The home side ends at its right edge with room for the icon before it; the away side
         // stops short of the aggregate, else of the page's right edge, and of its icon.
-        const int awayEnd = row.aggregate.empty() ? panelWidth - nameMargin
+        const int awayEnd = row.aggregate.empty() ? panelX + panelWidth - listX - nameMargin
                                                   : aggregateRight - int(measureText(row.aggregate.c_str(), textFont)) - nameMargin;
         const bool awayIcon = row.iconCell >= 0 && !row.iconAtHome;
         row.home = fitToWidth(row.home, textFont, homeNameRight - homeIconGap - nameMargin);

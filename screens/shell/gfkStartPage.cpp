@@ -424,9 +424,7 @@ int gfkStartPage::pressed(int id, int value)
     case clubNameArea:
         return store->showClub(own.getId());
     case leagueNameArea:
-        // Selected by area and division, as the menu does: by its id a league numbered 1 would be
-        // taken for the friendlies.
-        return store->showLeague(own.getLeagueId(), own.getLeagueDivision());
+        return store->ownLeague ? store->showCompetition(store->ownLeague->getId()) : pc::noChange;
     case managerNameArea:
         return store->showManager(own.getManagerId());
     case emailArea:

@@ -171,8 +171,7 @@ bool gfkMatchViewer::openFixture(fixtures& fixture, int32_t numberInWeek, int32_
         r->homeOtherLegGoals = fixture.getHomeAggregate() - fixture.getHomeGoals();
         r->awayOtherLegGoals = fixture.getAwayAggregate() - fixture.getAwayGoals();
     }
-    // A friendly is known by its record: a league may carry competition id 1.
-    if (fixture.isFriendly()) {
+    if (fixture.getCompetitionId() == friendliesCompetition) {
         r->isFriendly = 1;
         r->setCompetitionName("Friendly");
     } else {

@@ -29,11 +29,12 @@ protected:
         ASSERT_FALSE(folder.empty());
         const std::string match = storeWorld::facts(folder).at("MM1.TQV.match");
         const int32_t number = std::stoi(match.substr(0, match.find('|')));
-        ASSERT_EQ(number / 10000, 1) << "a match of league 1: " << match;
         info.setFolder(folder, true);
         tournaments = readTournamentList(info.getLeagueFilePath());
         clubs = readClubList(info.getClubFilePath());
-        round = readCompetitionFixtures(info, false, 1, number / 100 % 100);
+        league = findTournamentById(tournaments, number / 10000);
+        ASSERT_TRUE(league && !league->isCup()) << "a league match: " << match;
+        round = readCompetitionFixtures(info, false, league->getId(), number / 100 % 100);
         for (fixtures* f = round; f; f = f->next) {
             if (f->getMatchNumber() == number) replayed = f;
             else if (!other) other = f;
@@ -52,7 +53,7 @@ protected:
     void open(matchReport& r)
     {
         r.tournaments = tournaments;
-        r.tournament = findTournamentById(tournaments, 1);
+        r.tournament = league;
         r.fixture = replayed;
         r.competitionOccurrence = 1;
         ASSERT_TRUE(r.openFile(folder + "MM1.TQV", true));
@@ -64,6 +65,7 @@ protected:
     std::string folder;
     gameInfo info;
     turnering* tournaments = nullptr;
+    turnering* league = nullptr;
     lag* clubs = nullptr;
     fixtures* round = nullptr;
     fixtures* replayed = nullptr;
@@ -90,7 +92,7 @@ TEST_F(roundOfWorld1, theBoxesEndOnTheResultsAndTheTickerOnTheGoals)
     ASSERT_GT(r.getTickerCount(), 0);
     const std::string last = r.getTickerText(3, r.getTickerCount() - 1);
     EXPECT_EQ(last.substr(last.size() - 2), ") ");
-    EXPECT_EQ(r.getTickerText(0, 0), findTournamentById(tournaments, 1)->getAbbreviation() + "  ");
+    EXPECT_EQ(r.getTickerText(0, 0), league->getAbbreviation() + "  ");
     EXPECT_EQ(r.getTickerTyped(), r.getTickerRowLength());
 }
 

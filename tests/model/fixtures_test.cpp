@@ -596,7 +596,7 @@ TEST(worldgen, generatedFixturesReadBackWithTheirWinners)
         }
 
         // A match is found by its number: no two matches of a world share one, friendlies
-        // included (their numbers run from 10001, where league 1's would).
+        // included (their numbers run from 10001, their competition 1's).
         std::set<int32_t> numbers;
         std::size_t count = 0;
         for (const std::string& path : {info.getLeagueFixturesPath(), info.getCupFixturesPath(),

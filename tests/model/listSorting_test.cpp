@@ -21,6 +21,7 @@
 #include "model/staff.h"
 #include "model/stats.h"
 #include "model/teamDetails.h"
+#include "model/turnering.h"
 #include "model/youthPlayer.h"
 #include "playerFiles.h"
 #include "recordDumps.h"
@@ -382,6 +383,17 @@ TEST(listSorting, summaryRows)
     EXPECT_EQ(sums.goalsAgainst, 15);
 }
 
+// The id of the competitions file's first league.
+int32_t firstLeagueId(const gameInfo& info)
+{
+    turnering* tournaments = readTournamentList(info.getLeagueFilePath());
+    const turnering* t = tournaments;
+    while (t && t->isCup()) t = t->next;
+    const int32_t id = t ? t->getId() : -1;
+    freeTournamentList(tournaments);
+    return id;
+}
+
 TEST(listSorting, generatedRecordsSortByEveryColumn)
 {
     const modelTest::generatedWorld& w = sortWorld();
@@ -449,8 +461,9 @@ TEST(listSorting, generatedRecordsSortByEveryColumn)
     expectTextOrder(youthBefore, youth, youthNext, [](const youthPlayer* y) { return y->getKeySkillsText().c_str(); });
     details.setYouthPlayers(youth);
 
-    // Fixtures by week, then by round.
-    fixtures* list = readCompetitionFixtures(info, false, 1, -1);
+    // Fixtures of the first club's league by week, then by round.
+    fixtures* list = readCompetitionFixtures(info, false, firstLeagueId(info), -1);
+    ASSERT_NE(list, nullptr);
     auto fixtureNext = [](const fixtures* f) { return f->next; };
     for (fixtures* f = list; f; f = f->next)
         f->setWeek(static_cast<int32_t>(f->getMatchNumber() % 7));
@@ -962,12 +975,15 @@ TEST(listSorting, everyColumnOfEveryListMatchesTheReferenceOrder)
     // League fixtures of every league, by round and by a week.
     std::vector<fixtures*> matches;
     fixtures* fixtureList = nullptr;
-    for (int32_t competition = 1; competition <= 6; ++competition) {
-        for (fixtures* f = readCompetitionFixtures(info, false, competition, -1); f; f = f->next) {
+    turnering* tournaments = readTournamentList(info.getLeagueFilePath());
+    for (const turnering* t = tournaments; t; t = t->next) {
+        if (t->isCup()) continue;
+        for (fixtures* f = readCompetitionFixtures(info, false, t->getId(), -1); f; f = f->next) {
             f->setWeek(static_cast<int32_t>(random() % 9));
             matches.push_back(f);
         }
     }
+    freeTournamentList(tournaments);
     fixtureList = chainInOrder<ownNextLink>(matches);
     expectReferenceOrders<ownNextLink>(
         "fixtures", matches, sortFixturesByRound,

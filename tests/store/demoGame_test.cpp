@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -1210,6 +1212,45 @@ std::string storiesOfSeveralKinds(const loadedWorld& w)
     return out.str();
 }
 
+// Whether a word is said with a vowel first, and so takes "an": one that starts with a vowel
+// letter, but for those said with a "y" or "w" first (European, one, unit, useful, usual), and
+// those with a silent "h" (hour, honest); a number said with a vowel first (8, 11, 18, 80-89,
+// 800-899, 11 000-11 999, 18 000-18 999, ...).
+bool saidWithAVowel(const std::string& word)
+{
+    std::string lower;
+    for (char ch : word) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+    if (lower.empty()) return false;
+    if (std::isdigit(static_cast<unsigned char>(lower[0]))) {
+        std::size_t digits = 0;
+        while (digits < lower.size() && std::isdigit(static_cast<unsigned char>(lower[digits]))) ++digits;
+        const std::string number = lower.substr(0, digits);
+        return number[0] == '8' || (digits % 3 == 2 && (number.compare(0, 2, "11") == 0 || number.compare(0, 2, "18") == 0));
+    }
+    for (const char* sound : {"eu", "one", "once", "uni", "use", "usu", "uti"})
+        if (lower.compare(0, std::strlen(sound), sound) == 0) return false;
+    for (const char* sound : {"hour", "honest", "honour", "heir"})
+        if (lower.compare(0, std::strlen(sound), sound) == 0) return true;
+    return std::strchr("aeiou", lower[0]) != nullptr;
+}
+
+// News reads as English: no "a" stands before a word said with a vowel first ("a ankle sprain"),
+// in a headline or a story as the page shows it.
+std::string noABeforeAVowel(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [club, reader] : w.newsOf)
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next))
+            for (const std::string& text : {stripLinkMarkup(item->getHeadline().c_str()), stripLinkMarkup(item->getStory().c_str())}) {
+                std::istringstream words(text);
+                std::string word, before;
+                for (; words >> word; before = word)
+                    if ((before == "a" || before == "A") && saidWithAVowel(word))
+                        out.add(newsWhere(w, club, *item), ": \"", before, " ", word, "\"");
+            }
+    return out.text();
+}
+
 // ---- Careers, sequences and player records ------------------------------------------------------
 
 // One row of a player's career as the career page shows it: the history's entries as stored, and
@@ -2376,6 +2417,42 @@ std::string friendliesAgainstClubsNotMetThatWeek(const loadedWorld& w)
     return out.text();
 }
 
+// A club plays a friendly only in a week that holds one league or cup match of its own at most,
+// as its fixture list (the club pages') shows its season.
+std::string friendliesInWeeksOfOneMatchAtMost(const loadedWorld& w)
+{
+    offences out;
+    for (lag* c : w.clubs) {
+        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), true, false);
+        std::map<int32_t, int32_t> competitive;   // week -> league and cup matches
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (!f->isFriendly()) ++competitive[f->getWeek()];
+        for (const fixtures* f = list.getFirst(); f; f = f->next)
+            if (f->isFriendly() && competitive[f->getWeek()] >= 2)
+                out.add(w.clubName(c->getId()), " plays a friendly against ",
+                        w.clubName(f->getHomeClubId() == c->getId() ? f->getAwayClubId() : f->getHomeClubId()),
+                        " in week ", f->getWeek(), " beside ", competitive[f->getWeek()], " league and cup matches");
+    }
+    return out.text();
+}
+
+// Competition 1 is the friendlies': the client opens it as their results and reads their played
+// matches from its file, so no league or cup takes it, in the competitions file or in the numbers
+// of its matches.
+std::string noCompetitionTakesTheFriendliesId(const loadedWorld& w)
+{
+    offences out;
+    auto found = w.competitionById.find(friendliesCompetition);
+    if (found != w.competitionById.end())
+        out.add(found->second->getName(), " takes id ", friendliesCompetition);
+    for (const auto* file : {&w.leagueFixtures, &w.cupFixtures})
+        for (const auto& f : *file)
+            if (f->getMatchNumber() / 10000 == friendliesCompetition)
+                out.add(file == &w.leagueFixtures ? "league" : "cup", " match ", f->getMatchNumber(), ": ",
+                        w.clubName(f->getHomeClubId()), " v ", w.clubName(f->getAwayClubId()));
+    return out.text();
+}
+
 // ---- Played matches -------------------------------------------------------------------------------
 
 // One played match as its played-match file holds it: every match of the competitions' files and the
@@ -2437,8 +2514,7 @@ std::vector<std::unique_ptr<playedMatchFile>> readPlayedMatches(const loadedWorl
             out.push_back(std::move(p));
         }
     };
-    // The friendlies' file is MF1, which league 1 of a smaller world shares.
-    if (!w.competitionById.count(1)) readAll(false, 1);
+    readAll(false, friendliesCompetition);
     for (const auto& [id, t] : w.competitionById) readAll(false, id);
     for (const lag* c : w.clubs) readAll(true, c->getId());
     return out;
@@ -5200,6 +5276,7 @@ const invariant invariants[] = {
     {"storiesRepeatNoSentence", storiesRepeatNoSentence},
     {"storiesAboutRealClubsAndPlayers", storiesAboutRealClubsAndPlayers},
     {"storiesOfSeveralKinds", storiesOfSeveralKinds},
+    {"noABeforeAVowelInTheNews", noABeforeAVowel},
     {"clubManagersAsInTheManagersFile", managersAsInTheFile},
     {"financesAddUp", financesAddUp},
     {"oneMaintenanceFigure", oneMaintenanceFigure},
@@ -5256,6 +5333,8 @@ const invariant invariants[] = {
     {"friendlyGatesBelowLeagueCrowds", friendlyGatesBelowLeagueCrowds},
     {"homeFriendliesPayAtTheGate", homeFriendliesPayAtTheGate},
     {"friendliesAgainstClubsNotMetThatWeek", friendliesAgainstClubsNotMetThatWeek},
+    {"noCompetitionTakesTheFriendliesId", noCompetitionTakesTheFriendliesId},
+    {"friendliesInWeeksOfOneMatchAtMost", friendliesInWeeksOfOneMatchAtMost},
     {"scoutsRatedAndPaidByRating", scoutsRatedAndPaidByRating},
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},

@@ -126,6 +126,7 @@ class Season:
         self._blocks = None
         self._by_competition = None
         self._meetings = None       # (club id, club id, week) of the league and cup matches
+        self._competitive = None    # (club id, week) -> the club's league and cup matches that week
         self.scripted = _scripted_results(world)
         if world.edge_values:
             from .edge import scripted_results
@@ -468,10 +469,11 @@ class Season:
         r = rng.make(self.world.seed, 'friendlies')
         clubs = self.world.clubs
         weeks = self.world.weeks_per_season
-        # A club plays one friendly a week, and none against a club it meets in the league or a
-        # cup that week: a week either club already has one in (its own friendlies, see
-        # _arrange_own_friendlies, among them) or in which they meet is drawn again, and when the
-        # draws find none, the first week that is free.
+        # A club plays one friendly a week, none against a club it meets in the league or a cup
+        # that week, and none in a week of two league and cup matches of its own: a week either
+        # club already has a friendly in (its own friendlies, see _arrange_own_friendlies, among
+        # them), or has no room for one, or in which they meet is drawn again, and when the draws
+        # find none, the first week that is free.
         taken = set(self._own_friendly_weeks())
         for k in range(max(3, len(clubs) // 4)):
             home, away = r.sample(clubs, 2)
@@ -479,6 +481,7 @@ class Season:
 
             def free(week):
                 return ((home.id, week) not in taken and (away.id, week) not in taken and
+                        self.has_room(home.id, week) and self.has_room(away.id, week) and
                         not self.meet(home.id, away.id, week))
             f.week = 1 + r.randrange(weeks)
             for _ in range(weeks):
@@ -540,7 +543,8 @@ class Season:
         """(week, opponent) of the first club's friendly played: last week when it played no league
         or cup match then, so that its manager always has last week's match to replay (against a
         club free that week), else two weeks ago against the first club from the second on that
-        it does not meet then; None in the season's second week when it played last week."""
+        it does not meet then and that has room for it (free_opponent); None in the season's second
+        week when it played last week, and when two weeks ago holds two of its own matches."""
         clubs, week = self.world.clubs, self.world.week
         busy = {}
         for f in self.league_fixtures + self.cup_fixtures:
@@ -554,8 +558,8 @@ class Season:
 
     def agreed_friendly(self):
         """(week, opponent) of the first club's friendly agreed three weeks ahead, when the season
-        has that week: against the first club from the third on (the second last) that it does
-        not meet then."""
+        has that week and the first club room for it: against the first club from the third on (the
+        second last) that it does not meet then and that has room for it (free_opponent)."""
         clubs, week = self.world.clubs, self.world.week + 3
         if len(clubs) < 3 or week >= self.world.weeks_per_season:
             return None
@@ -572,9 +576,24 @@ class Season:
                     self._meetings.add((min(f.home, f.away), max(f.home, f.away), played))
         return (min(one, other), max(one, other), week) in self._meetings
 
+    def has_room(self, club, week):
+        """Whether the club (id) has room for a friendly in that week: one league or cup match of
+        its own then at most, as a club's midweek and weekend hold."""
+        if self._competitive is None:
+            self._competitive = {}
+            for f in self.league_fixtures + self.cup_fixtures:
+                played = self.week_of.get((f.competition, f.round))
+                if played is not None:
+                    for side in (f.home, f.away):
+                        self._competitive[(side, played)] = self._competitive.get((side, played), 0) + 1
+        return self._competitive.get((club, week), 0) <= 1
+
     def free_opponent(self, club, week, candidates):
-        """The first of the candidate clubs that the club does not meet in that week, or None."""
-        return next((c for c in candidates if not self.meet(club.id, c.id, week)), None)
+        """The first of the candidate clubs that the club does not meet in that week and that has
+        room for a friendly then, or None; None as well when the club has no room itself."""
+        if not self.has_room(club.id, week):
+            return None
+        return next((c for c in candidates if not self.meet(club.id, c.id, week) and self.has_room(c.id, week)), None)
 
     def _arrange_own_friendlies(self):
         """The first club's own friendlies: one played (last week or two weeks ago, see

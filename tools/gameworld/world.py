@@ -161,10 +161,10 @@ class World:
         self.players = []
 
         nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
-        # Competition id 1 names the friendlies in the game's links, and past 99 friendlies their
-        # match numbers (10001 on) would run into league 1's first round (10101 on): the medium
-        # world's leagues, and the large world's (some 240 friendlies), take ids from 11.
-        next_league = 11 if size in ('medium', 'large') else 1
+        # Competition id 1 names the friendlies: the client opens it as their results, and their
+        # match numbers (10001 on) and played matches ("MF1.RFC") are its. The leagues take ids
+        # from 11 in every world.
+        next_league = 11
         for nation in nations:
             for level in range(divisions):
                 if len(self.leagues) >= league_count:

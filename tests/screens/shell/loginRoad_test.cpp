@@ -411,8 +411,9 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     EXPECT_EQ(appState.pageCode, pageCode::home);
 }
 
-// Kelwil Town (club 2 of game 1) did not play the demo club last week and has a manager of its own
-// in the generated world, whom the newcomer replaces.
+// Yorkel Sporting (club 5 of game 1) plays a league and a European match this week, did not play
+// the demo club last week and has a manager of its own in the generated world, whom the newcomer
+// replaces.
 TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
 {
     mprTest::localGameServer server("signup-own-club", mprTest::serverSettings());
@@ -424,8 +425,8 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
     accountTest::fillForm("Rita Rookie", "rita@example.org", "rookie1", "rookiepass1");
     ASSERT_TRUE(harness::clickText("Next"));
     ASSERT_TRUE(harness::clickText("Game Generated League 1"));
-    ASSERT_TRUE(harness::clickText("England"));
-    ASSERT_TRUE(harness::clickText("Kelwil Town"));
+    ASSERT_TRUE(harness::clickText("Italy"));
+    ASSERT_TRUE(harness::clickText("Yorkel Sporting"));
     ASSERT_TRUE(harness::clickText("Create Account"));
     ASSERT_EQ(wizard->getSignUpState(), gfkNewUser::created) << wizard->getPageError();
     ASSERT_TRUE(harness::clickText("Enter activation code"));
@@ -440,7 +441,7 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
     minne& store = *appState.store;
     ASSERT_NE(store.ownClub, nullptr);
     const int32_t own = store.ownClub->getId();
-    ASSERT_EQ(own, 2);
+    ASSERT_EQ(own, 5);
 
     // The viewer's welcome page lists his club's match of last week, and the viewer plays that match
     // to the score the results give.

@@ -77,9 +77,20 @@ def _ordinal(n):
     return '%d%s' % (n, suffix)
 
 
+def _a(words):
+    """The words after the article their first sound takes: 'a groin strain', 'an ankle sprain',
+    'an Achilles tendonitis', 'an 18-year-old defender'."""
+    first = words.split(' ', 1)[0].split('-', 1)[0]
+    if first.isdigit():
+        vowel = first[0] == '8' or (len(first) % 3 == 2 and first[:2] in ('11', '18'))
+    else:
+        vowel = first[:1].lower() in 'aeiou' and not first.lower().startswith(('eu', 'one', 'uni', 'use', 'usu'))
+    return '%s %s' % ('an' if vowel else 'a', words)
+
+
 def _aged(age, what):
     """'a 24-year-old defender', 'an 18-year-old defender'."""
-    return '%s %d-year-old %s' % ('an' if age in (8, 11, 18) or 80 <= age < 90 else 'a', age, what)
+    return _a('%d-year-old %s' % (age, what))
 
 
 def _role(position):
@@ -266,8 +277,8 @@ def _squad_news(world, club, records):
             continue
         if rec.injury_days > 0:
             name = _INJURIES[rec.injury_kind - 110] if 110 <= rec.injury_kind <= 127 else 'injury'
-            text = ('%s is out with a %s picked up in training. The medical staff of %s said in week %d that '
-                    'the %d-year-old %s will miss about %s.' % (_player(p), name, _club(club), world.week, p.age,
+            text = ('%s is out with %s picked up in training. The medical staff of %s said in week %d that '
+                    'the %d-year-old %s will miss about %s.' % (_player(p), _a(name), _club(club), world.week, p.age,
                                                                 _role(p.position), _duration(rec.injury_days)))
             out.append(_Story(world.week, 2, INJURY, 'Injury: %s out for %s' % (p.name, _duration(rec.injury_days)),
                               text))
