@@ -5467,7 +5467,8 @@ INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
-// QV_SEASON_CLUB names the account's club when it is not club 1):
+// QV_SEASON_CLUB names the account's club when it is not club 1; without a display, under xvfb-run -a,
+// for the fonts the Formations row measures names in):
 //   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
 std::vector<tableRow> givenRows()
 {
