@@ -64,7 +64,11 @@ def sweep_one(a, game, size, seed):
     if code:
         return {'served': text}
     env = dict(os.environ, QV_SEASON_WORLD=served, QV_SEASON_NEWCOMER='1' if newcomer else '0')
-    code, text = run([os.path.join(a.build, 'tests', 'test_store'), '--gtest_filter=given/*'], env)
+    table = [os.path.join(a.build, 'tests', 'test_store'), '--gtest_filter=given/*']
+    if not os.environ.get('DISPLAY'):
+        # The Formations row measures names in the client's fonts, which come with its window.
+        table = ['xvfb-run', '-a', '-s', '-screen 0 1280x1024x24'] + table
+    code, text = run(table, env)
     with open(os.path.join(a.work, game + '.log'), 'w') as f:
         f.write(text)
     failures = {m.group(1): m.group(2) for m in FAILURE.finditer(text)}

@@ -14,8 +14,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -28,6 +30,8 @@
 #include <utility>
 #include <vector>
 
+#include "gfx/fbPitchGraphic.h"
+#include "gfx/fonts.h"
 #include "gfx/formatting.h"
 #include "gfx/panels.h"
 #include "match/kampFakta.h"
@@ -60,6 +64,8 @@
 #include "model/utility.h"
 #include "model/youthPlayer.h"
 #include "store/minne.h"
+#include "screens/viewer/gfkMatchView2D.h"
+#include "harness/harness.h"
 #include "harness/storeWorld.h"
 
 namespace {
@@ -5157,6 +5163,101 @@ std::string sidesFaceEachOther(const loadedWorld& w)
     return out.text();
 }
 
+// A text's width in pixels in one of the client's fonts; -1 without a display. The fonts are made
+// with the window (their glyphs go to textures), so the first call opens it, under the display the
+// tests run with (xvfb-run); the working folder stays the table's.
+float textWidth(const std::string& text, int font)
+{
+    if (!platform::windowIsOpen()) {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) return -1.0f;
+        const std::filesystem::path here = std::filesystem::current_path();
+        harness::openWindow();
+        std::filesystem::current_path(here);
+    }
+    return measureText(text.c_str(), font);
+}
+
+// The Formations tab as the viewer shows a replay at any moment, each side's players on the field
+// at their home cells: every side stands in the half it defends (the ends as the replay's last
+// kick-off set them: the side whose goalkeeper has the smaller x attacks the far goal), and no two
+// players' discs or last names print over each other, same side or not, whoever of the world
+// stands there: every name as wide as the world's widest last name. The tab's own layout places
+// disc and name (gfkMatchView2D::placeOf); a disc's ink lies within its size square from 2 px
+// above its corner, a name's letters within 10 px above its baseline and 3 below (font 3 is a
+// 10-pixel font). A frame shows what a second's events left, so the shape is taken each time the
+// event time moves on.
+std::string formationsApartInTheirOwnHalves(const loadedWorld& w)
+{
+    offences out;
+    float widest = 0.0f;
+    for (const auto& [id, p] : w.players) widest = std::max(widest, textWidth(p->getLastName(), gfkMatchView2D::nameFont));
+    if (widest <= 0.0f) return "no last name measured (the fonts need a display: run the table under xvfb-run)";
+    struct box {
+        float left, top, right, bottom;
+        bool meets(const box& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+    };
+    int32_t shapes = 0;
+    for (int32_t n = 1; n <= 20; ++n) {
+        const std::string file = "MM" + std::to_string(n) + ".TQV";
+        matchReport r;
+        if (!r.openFile(w.folder + file, false) || !r.readToHeader()) continue;
+        fbPitchGraphic pitch;
+        pitch.setPitch(r.getPitch());
+        const int32_t halfway = r.getPitch().length / 2;
+        std::vector<int64_t> last;
+        for (int64_t time = -1;;) {
+            const bool ended = r.readEvent(false) == -1;
+            const int64_t now = int64_t(r.getEventMinute()) * 60 + r.getEventSecond();
+            if (!ended && now == time) continue;
+            time = now;
+            std::vector<const matchPlayer*> onField;
+            std::vector<int64_t> shape{r.getOrientation()};
+            for (int32_t slot = 1; slot < 32 && r.getOrientation() >= 0; ++slot) {
+                const matchPlayer* p = slot % 20 >= 1 && slot % 20 <= 11 ? r.getPlayer(slot) : nullptr;
+                if (!p || p->isSentOff() || p->isInjured()) continue;
+                onField.push_back(p);
+                shape.insert(shape.end(), {p->getPlayerId(), p->getMotion().getHomeCellX(), p->getMotion().getHomeCellY()});
+            }
+            if (shape != last) {
+                last = shape;
+                ++shapes;
+                char clock[16];
+                std::snprintf(clock, sizeof clock, "%d:%02d", r.getEventMinute(), r.getEventSecond());
+                const std::string when = file + " by " + clock + " (phase " + std::to_string(r.getPhase()) + ")";
+                auto who = [&](const matchPlayer& p) {
+                    return w.playerName(p.getPlayerId()) + " (side " + std::to_string(p.getSide() + 1) + ", cell " +
+                           std::to_string(p.getMotion().getHomeCellX()) + "," +
+                           std::to_string(p.getMotion().getHomeCellY()) + ")";
+                };
+                std::vector<std::pair<box, box>> drawn;   // disc, name
+                for (const matchPlayer* p : onField) {
+                    const int32_t x = p->getMotion().getHomeCellX();
+                    if (p->getSide() == r.getOrientation() ? x > halfway : x < halfway)
+                        out.add(when, ": ", who(*p), " outside the half his side defends");
+                    const auto at = gfkMatchView2D::placeOf(pitch, x, p->getMotion().getHomeCellY(), p->getSide(),
+                                                            p->getSlot() == 1,
+                                                            gfkMatchView2D::defendsLeftEnd(r.getOrientation(), p->getSide()));
+                    const float size = float(gfkMatchView2D::discSize);
+                    drawn.push_back({{float(at.discX), at.discY - 2.0f, at.discX + size, at.discY - 2.0f + size},
+                                     {at.nameX - widest / 2, at.nameY - 10.0f, at.nameX + widest / 2, at.nameY + 3.0f}});
+                }
+                for (std::size_t i = 0; i < drawn.size(); ++i)
+                    for (std::size_t k = i + 1; k < drawn.size(); ++k) {
+                        const auto& [disc, name] = drawn[i];
+                        const auto& [otherDisc, otherName] = drawn[k];
+                        if (disc.meets(otherDisc) || disc.meets(otherName) || name.meets(otherDisc) || name.meets(otherName))
+                            out.add(when, ": ", who(*onField[i]), " and ", who(*onField[k]),
+                                    " overprint on the Formations tab with names ", widest, " px wide");
+                    }
+            }
+            if (ended) break;
+        }
+    }
+    if (shapes == 0) out.add("no replay shape in ", w.folder);
+    return out.text();
+}
+
 // Every move of this season a career page shows is one the transfer list shows (it lists every week
 // of the season so far): a row at another club than the row before it, that row of this season, is
 // a listed transfer of this season of that player from the one club to the other (from no club when
@@ -5372,6 +5473,7 @@ const invariant invariants[] = {
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
     {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},
     {"sidesFaceEachOther", sidesFaceEachOther},
+    {"formationsApartInTheirOwnHalves", formationsApartInTheirOwnHalves},
     {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
 };
 
@@ -5448,7 +5550,8 @@ INSTANTIATE_TEST_SUITE_P(small12, seasonInvariants, testing::ValuesIn(rowsOn("sm
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
-// QV_SEASON_CLUB names the account's club when it is not club 1):
+// QV_SEASON_CLUB names the account's club when it is not club 1; without a display, under xvfb-run -a,
+// for the fonts the Formations row measures names in):
 //   QV_SEASON_WORLD=/path/to/served test_store --gtest_filter='given/*'
 std::vector<tableRow> givenRows()
 {

@@ -532,6 +532,13 @@ _WAIT_FOR_THE_BALL = 90
 _FOUL_BEFORE_CARD = 120
 # A planned moment of play waits this long clear of a goal's build-up.
 _CLEAR_OF_GOAL = 25
+# A line's home cells, pitch units out from the goal line the side defends: goalkeeper, defence,
+# midfield, attack; every line in the side's own half. The viewer's Formations tab draws each man at
+# his home cell, 6 px a unit, a goalkeeper 12 px infield and the others 30 px back towards their own
+# goal, his last name centred under his disc; so its neighbouring lines stand 72, 84 and 84 px
+# apart and the two sides' forwards 132 px, room for two of the widest last names (three
+# syllables, 65 px in the tab's font) side by side.
+_LINE_DEPTHS = (3, 22, 36, 50)
 # The progress a side on the ball keeps within its own third, the middle and its attacking third.
 _THIRD_SPAN = ((0.06, 0.3), (0.36, 0.64), (0.7, 0.9))
 # The kinds of the thirds as the replay engine credits them: 0 the third the home side attacks,
@@ -675,7 +682,8 @@ class _Match:
         cells = []
         for side in (0, 1):
             d, m, a = LINES[self.plan.sides[side].formation]
-            xs = [3] + [18] * d + [36] * m + [50] * a
+            keeper, back, middle, front = _LINE_DEPTHS
+            xs = [keeper] + [back] * d + [middle] * m + [front] * a
             ys = [37] + [round(WIDTH * (i + 1) / (d + 1)) for i in range(d)] + \
                  [round(WIDTH * (i + 1) / (m + 1)) for i in range(m)] + [round(WIDTH * (i + 1) / (a + 1)) for i in range(a)]
             far = self.attacks_far(side)

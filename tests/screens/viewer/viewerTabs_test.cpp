@@ -432,13 +432,16 @@ TEST_F(viewerTabs, formationsShowThePlayersOnTheField)
     EXPECT_GT(sentOff, 0) << "the generated match has a sending-off";
     harness::saveScreenshot("viewer_formations_end");
 
+    // The side on the left stands further left, its goalkeeper towards the middle; the away side's
+    // field players higher, whichever end they defend.
     const struct {
         int side;
-        bool keeper;
+        bool leftEnd, keeper;
         int dx, dy;
-    } offsets[] = {{0, true, 12, 0}, {0, false, -30, 0}, {1, true, -12, 0}, {1, false, 30, 6}};
+    } offsets[] = {{0, true, true, 12, 0},   {0, true, false, -30, 0},  {1, false, true, -12, 0},
+                   {1, false, false, 30, 6}, {0, false, false, 30, 0},  {1, true, false, -30, 6}};
     for (const auto& o : offsets) {
-        EXPECT_EQ(gfkMatchView2D::discOffsetX(o.side, o.keeper), o.dx);
+        EXPECT_EQ(gfkMatchView2D::discOffsetX(o.leftEnd, o.keeper), o.dx);
         EXPECT_EQ(gfkMatchView2D::discOffsetY(o.side, o.keeper), o.dy);
     }
 }
