@@ -121,10 +121,10 @@ def make(world, r, comp, kind):
     c['legs'] = 2
     c['level'] = comp.level if kind != 'cup' else 255
     if kind == 'league':
-        c['places'] = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5),
-                       r.randrange(5)]
-        if comp.places is not None:
-            c['places'] = list(comp.places)
+        # The places are the nation's ladder's (ladder.py); their draws stay, so every other value
+        # comes out as before, and the two bytes after them (no reader) are drawn as they were.
+        drawn = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5), r.randrange(5)]
+        c['places'] = list(comp.places) + drawn[4:]
         c['wage'] = 20 + r.randrange(300)
         c['gradients'] = [r.randrange(-20, 40) for _ in range(56)]
     else:
