@@ -196,6 +196,15 @@ struct loadedWorld {
             if (l->getNation() == nation && l->getLevel() == level) return l;
         return nullptr;
     }
+    // The league a club played in that season: this season's where the clubs file places it, a past
+    // one's at the level of its history row of that season (none without a row).
+    const turnering* leagueIn(const lag& c, int32_t inSeason) const
+    {
+        if (inSeason == season) return leagueOf(c);
+        for (const lagstats* h = c.getHistory(); h; h = static_cast<const lagstats*>(h->next))
+            if (h->getHistorySeason() == inSeason) return leagueAt(c.getLeagueId(), h->getHistoryLevel());
+        return nullptr;
+    }
     std::vector<const lag*> clubsOf(const turnering& league) const
     {
         std::vector<const lag*> out;
@@ -1037,6 +1046,160 @@ std::string historiesAgree(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Promotion and relegation --------------------------------------------------------------------
+
+// Each nation's leagues that hold clubs, from the top division down.
+std::map<int32_t, std::vector<const turnering*>> laddersOf(const loadedWorld& w)
+{
+    std::map<int32_t, std::vector<const turnering*>> out;
+    for (const turnering* l : w.leagues) out[l->getNation()].push_back(l);
+    for (auto& [nation, divisions] : out)
+        std::stable_sort(divisions.begin(), divisions.end(),
+                         [](const turnering* a, const turnering* b) { return a->getLevel() < b->getLevel(); });
+    return out;
+}
+
+// Whether the league fixtures hold a play-off of the competition: matches after its league rounds
+// (stored from round 91).
+bool playsOff(const loadedWorld& w, int32_t competition)
+{
+    for (const auto& f : w.leagueFixtures)
+        if (f->getCompetitionId() == competition && f->getRound() > 90) return true;
+    return false;
+}
+
+// Each nation's divisions make one ladder, as the league pages give their places: the divisions
+// stand at levels 1, 2, ... without a gap; the lowest division (a nation's only one too) relegates
+// no club (the pages read no promotion places in a top division); a division sends down as many as
+// the one below it sends up, some club at least: its direct relegation places are the lower one's
+// direct promotion places and one more for the winner of a play-off among the lower one's promotion
+// play-off places (two sides at least), or its relegation play-off places meet as many promotion
+// play-off places of the lower one; play-off places only where the league fixtures hold that
+// play-off; and no division moves more than half its clubs (in football most play for neither
+// zone).
+std::string eachNationOneLadder(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [nation, divisions] : laddersOf(w)) {
+        for (std::size_t k = 0; k < divisions.size(); ++k) {
+            const turnering& l = *divisions[k];
+            const int32_t p = l.getPromotionPlaces(), pp = l.getPromotionPlayOffPlaces();
+            const int32_t r = l.getRelegationPlaces(), rp = l.getRelegationPlayOffPlaces();
+            if (l.getLevel() != int32_t(k))
+                out.add(l.getName(), ": level ", l.getLevel() + 1, " of a nation's division ", k + 1);
+            if (k + 1 == divisions.size() && r + rp > 0)
+                out.add(l.getName(), ", its nation's lowest division: relegation ", r, " and ", rp, " by play-off");
+            if (2 * (p + pp + r + rp) > l.getTeamCount())
+                out.add(l.getName(), ": ", p, " + ", pp, " promotion and ", r, " + ", rp, " relegation places of ",
+                        l.getTeamCount(), " clubs");
+        }
+        for (std::size_t k = 0; k + 1 < divisions.size(); ++k) {
+            const turnering& upper = *divisions[k];
+            const turnering& lower = *divisions[k + 1];
+            const int32_t down = upper.getRelegationPlaces(), downPlayOff = upper.getRelegationPlayOffPlaces();
+            const int32_t up = lower.getPromotionPlaces(), upPlayOff = lower.getPromotionPlayOffPlaces();
+            const std::string pair = upper.getName() + " over " + lower.getName() + ": relegation " +
+                                     std::to_string(down) + " and " + std::to_string(downPlayOff) + " by play-off, promotion " +
+                                     std::to_string(up) + " and " + std::to_string(upPlayOff) + " by play-off";
+            if (down + downPlayOff == 0) out.add(pair, "; no club goes down");
+            if (downPlayOff > 0) {
+                if (downPlayOff != upPlayOff || down != up) out.add(pair);
+                if (!playsOff(w, upper.getId())) out.add(pair, "; no relegation play-off in the fixtures");
+            } else if (upPlayOff > 0) {
+                if (down != up + 1 || upPlayOff < 2) out.add(pair);
+                if (!playsOff(w, lower.getId())) out.add(pair, "; no promotion play-off in the fixtures");
+            } else if (down != up) {
+                out.add(pair);
+            }
+        }
+    }
+    return out.text();
+}
+
+// Every past season moved clubs by those places, as the clubs' history rows tell it: of a past
+// season's table (the rows of that season at that level of the nation), the clubs in the direct
+// promotion places played a division higher the next season (their row of the next season, or
+// the league they play in now), those in the direct relegation places a division lower and those
+// in neither zone where they were; of the places of a promotion play-off exactly one club went up;
+// a relegation play-off's upper and lower place swapped divisions both or neither. A row of a
+// level no league of the nation has, or a club whose next season no row tells, is passed over.
+std::string pastSeasonsMoveClubsByTheirPlaces(const loadedWorld& w)
+{
+    offences out;
+    int32_t read = 0, nations = 0;
+    for (const auto& [nation, divisions] : laddersOf(w)) {
+        if (divisions.size() < 2) continue;
+        ++nations;
+        const int32_t levels = int32_t(divisions.size());
+        auto levelIn = [&](const lag& c, int32_t season) {
+            const turnering* l = w.leagueIn(c, season);
+            return l && l->getNation() == nation ? l->getLevel() : -1;
+        };
+        // (season, level, position) -> the club whose row it is.
+        std::map<std::tuple<int32_t, int32_t, int32_t>, const lag*> rowOf;
+        // (season, level) -> the clubs of its promotion play-off places that went up, and those seen.
+        std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> playOff;
+        for (const lag* c : w.clubs) {
+            if (c->getLeagueId() != nation) continue;
+            for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next)) {
+                const int32_t season = h->getHistorySeason(), level = h->getHistoryLevel(), k = h->getPosition();
+                if (season >= w.season || level < 0 || level >= levels) continue;
+                rowOf[{season, level, k}] = c;
+                const int32_t next = levelIn(*c, season + 1);
+                if (next < 0) continue;
+                ++read;
+                const turnering& l = *divisions[level];
+                const int32_t teams = l.getTeamCount();
+                const int32_t p = l.getPromotionPlaces(), pp = l.getPromotionPlayOffPlaces();
+                const int32_t r = l.getRelegationPlaces(), rp = l.getRelegationPlayOffPlaces();
+                std::set<int32_t> may;
+                if (k <= p) {
+                    may = {level - 1};
+                } else if (k <= p + pp) {
+                    may = {level - 1, level};
+                    if (level > 0 && divisions[level - 1]->getRelegationPlayOffPlaces() == 0) {
+                        ++playOff[{season, level}].second;
+                        playOff[{season, level}].first += next == level - 1;
+                    }
+                } else if (k > teams - r) {
+                    may = {level + 1};
+                } else if (k > teams - r - rp) {
+                    may = {level, level + 1};
+                } else {
+                    may = {level};
+                }
+                if (!may.count(next))
+                    out.add(w.clubName(c->getId()), ": ", ordinalText(k), " of ", l.getName(), " (", p, " + ", pp,
+                            " promotion, ", r, " + ", rp, " relegation places) in season ", season,
+                            ", the next season at level ", next + 1);
+            }
+        }
+        for (const auto& [key, count] : playOff)
+            if (count.second == divisions[key.second]->getPromotionPlayOffPlaces() && count.first != 1)
+                out.add(divisions[key.second]->getName(), " season ", key.first, ": ", count.first, " clubs of its ",
+                        count.second, " promotion play-off places went up");
+        for (int32_t level = 0; level + 1 < levels; ++level) {
+            const turnering& upper = *divisions[level];
+            const turnering& lower = *divisions[level + 1];
+            const int32_t ties = upper.getRelegationPlayOffPlaces();
+            for (int32_t season = 1; season < w.season; ++season)
+                for (int32_t t = 0; t < ties; ++t) {
+                    auto high = rowOf.find({season, level, upper.getTeamCount() - upper.getRelegationPlaces() - ties + 1 + t});
+                    auto low = rowOf.find({season, level + 1, lower.getPromotionPlaces() + 1 + t});
+                    if (high == rowOf.end() || low == rowOf.end()) continue;
+                    const int32_t highNext = levelIn(*high->second, season + 1), lowNext = levelIn(*low->second, season + 1);
+                    if (highNext < 0 || lowNext < 0) continue;
+                    if ((highNext == level + 1) != (lowNext == level))
+                        out.add(upper.getName(), " season ", season, ": the relegation play-off's ",
+                                w.clubName(high->second->getId()), " played at level ", highNext + 1, " the next season, ",
+                                w.clubName(low->second->getId()), " at level ", lowNext + 1);
+                }
+        }
+    }
+    if (nations > 0 && w.season > 1 && read == 0) out.add("no past season's history row to read");
+    return out.text();
+}
+
 // ---- Managers ----------------------------------------------------------------------------------------
 
 // Each club's manager is the one the managers file says runs it, and no manager runs a club that
@@ -1318,8 +1481,9 @@ std::string pastCareerRowsWithinTheirSeasons(const loadedWorld& w)
 }
 
 // A league history's top scorer has his goals in his own career: his rows of that season at the
-// league's clubs hold them (one of them at the club the history names), and no player's rows of
-// that season at the league's clubs hold more.
+// league's clubs (the clubs whose history rows place them in it that season) hold them (one of them
+// at the club the history names), and no player's rows of that season at the league's clubs hold
+// more.
 std::string topScorersInTheirOwnCareers(const loadedWorld& w)
 {
     offences out;
@@ -1330,8 +1494,8 @@ std::string topScorersInTheirOwnCareers(const loadedWorld& w)
         if (id <= 0 || p->isRetired()) continue;
         for (const careerRow& r : careerRowsOf(*p, w.season)) {
             const lag* c = w.club(r.club);
-            const turnering* l = c ? w.leagueOf(*c) : nullptr;
-            if (!l || r.season >= w.season) continue;
+            const turnering* l = c && r.season < w.season ? w.leagueIn(*c, r.season) : nullptr;
+            if (!l) continue;
             goalsIn[{r.season, l->getId()}][id] += r.goals;
             rowsAt.insert({id, r.club, r.season});
         }
@@ -4181,22 +4345,23 @@ int32_t competitionAggregate(const turnering& t)
 // A club's record matches are matches of its competitions: each biggest win, heaviest defeat and
 // highest aggregate of the club's history page lies within the biggest win (the highest aggregate)
 // of the competition it was played in, as that competition's statistics page shows them over its
-// seasons: a past season's in the club's league, this season's in the league or cup of that week's
-// match with that score (for the highest aggregate, a match on neutral ground too: it is no home or
-// away match, yet its goals count).
+// seasons: a past season's in the league the club played in that season (its history row's level;
+// the league it plays in now when it has no row of the season), this season's in the league or cup
+// of that week's match with that score (for the highest aggregate, a match on neutral ground too: it
+// is no home or away match, yet its goals count).
 std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
 {
     static const char* const labels[] = {"", "biggest home win", "heaviest home defeat", "biggest away win",
                                          "heaviest away defeat", "highest aggregate"};
     offences out;
     for (const lag* c : w.clubs) {
-        const turnering* league = w.leagueOf(*c);
         for (int32_t kind = lag::biggestHomeWin; kind <= lag::highestAggregate; ++kind) {
             if (c->getRecordValue(kind, 3) < 0) continue;
             const int32_t own = c->getRecordValue(kind, 1), theirs = c->getRecordValue(kind, 2);
             const int32_t stamp = c->getRecordValue(kind, 4);
             std::vector<const turnering*> where;
             if (stamp / 100 < w.season) {
+                const turnering* league = historyRow(c, stamp / 100) ? w.leagueIn(*c, stamp / 100) : w.leagueOf(*c);
                 if (league) where.push_back(league);
             } else {
                 for (const clubMatch& m : w.matchesOf.at(c->getId())) {
@@ -5193,6 +5358,8 @@ const invariant invariants[] = {
     {"datedNoLaterThanTheCurrentTurn", datedNoLaterThanNow},
     {"historyRowsAddUp", historyRowsAddUp},
     {"historiesAgreeWithHonours", historiesAgree},
+    {"eachNationOneLadder", eachNationOneLadder},
+    {"pastSeasonsMoveClubsByTheirPlaces", pastSeasonsMoveClubsByTheirPlaces},
     {"recordsAMatchCouldProduce", recordsAMatchCouldProduce},
     {"appearancesWithinClubMatches", appearancesWithinMatches},
     {"attendancesWithinCapacity", attendancesWithinCapacity},
@@ -5362,6 +5529,24 @@ INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("sma
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
+
+// The ladder's rows over worlds of every size besides (tiny and small ones with the edge values, whose
+// clubs without history rows the rows pass over; the medium world of the league pages and a plain
+// one; a plain and an edge large world), each world a suite of its own.
+std::vector<tableRow> ladderRowsOn(const std::string& world)
+{
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants)
+        if (check.check == eachNationOneLadder || check.check == pastSeasonsMoveClubsByTheirPlaces)
+            rows.push_back({world, "Demo Manager", false, 1, check});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(ladderRowsOn("tiny-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(small4, seasonInvariants, testing::ValuesIn(ladderRowsOn("small-4")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium1, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-1")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-12")), rowName);
+INSTANTIATE_TEST_SUITE_P(large3, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(large5, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-5")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
