@@ -167,6 +167,7 @@ struct loadedWorld {
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
     std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
     std::map<int32_t, std::vector<int32_t>> leagueWeeksOf; // club id -> weeks of its league fixtures, played or not
+    std::map<int32_t, std::set<int32_t>> roundWeeksOf;     // league id -> weeks of its rounds (not its play-offs)
     std::map<int32_t, tally> leagueTally, otherTally;
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
@@ -290,8 +291,10 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         for (const fixtures* f = list.getFirst(); f; f = f->next) {
             if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
             auto competition = w.competitionById.find(f->getCompetitionId());
-            if (competition != w.competitionById.end() && !competition->second->isCup())
+            if (competition != w.competitionById.end() && !competition->second->isCup()) {
                 w.leagueWeeksOf[c->getId()].push_back(f->getWeek());
+                if (f->getRound() <= 90) w.roundWeeksOf[f->getCompetitionId()].insert(f->getWeek());
+            }
             if (!f->isPlayed() || f->isFriendly()) continue;
             clubMatch m;
             m.number = f->getMatchNumber();
@@ -1608,7 +1611,9 @@ bool continuesRun(int32_t kind, int32_t gf, int32_t ga)
 // The current sequences are the runs the season's matches end with; a sequence record is no
 // shorter than any run of this season, and a record of one past season fits that season: no
 // longer than its results allow (a winless run within its draws and defeats) and run in weeks in
-// which the club plays as many matches, starting and ending in a week it plays.
+// which the club plays as many matches, starting and ending in a week it plays (of a past season
+// the weeks of the rounds of the league its history row places it in: every season has the same
+// calendar).
 std::string sequenceRecordsFitTheResults(const loadedWorld& w)
 {
     static const char* const names[] = {"", "win", "draw", "losing", "unbeaten", "winless", "goalscoring",
@@ -1636,9 +1641,14 @@ std::string sequenceRecordsFitTheResults(const loadedWorld& w)
             const std::string what = name + " longest " + names[kind] + " run " + std::to_string(length) + " (weeks " +
                                      std::to_string(fromWeek) + "-" + std::to_string(toWeek) + ", season " +
                                      std::to_string(fromSeason) + ")";
-            const int32_t inSpan = int32_t(std::count_if(weeks.begin(), weeks.end(),
+            const turnering* then = fromSeason < w.season && historyRow(c, fromSeason) ? w.leagueIn(*c, fromSeason) : nullptr;
+            const auto rounds = then ? w.roundWeeksOf.find(then->getId()) : w.roundWeeksOf.end();
+            const std::vector<int32_t>& played =
+                rounds == w.roundWeeksOf.end() ? weeks : std::vector<int32_t>(rounds->second.begin(), rounds->second.end());
+            const int32_t inSpan = int32_t(std::count_if(played.begin(), played.end(),
                                                          [&](int32_t wk) { return wk >= fromWeek && wk <= toWeek; }));
-            const bool edges = std::count(weeks.begin(), weeks.end(), fromWeek) && std::count(weeks.begin(), weeks.end(), toWeek);
+            const bool edges =
+                std::count(played.begin(), played.end(), fromWeek) && std::count(played.begin(), played.end(), toWeek);
             if (inSpan < length || !edges)
                 out.add(what, ": the club plays ", inSpan, " matches in those weeks",
                         edges ? std::string() : ", and none in its first or last week");
@@ -2298,8 +2308,8 @@ std::string clubRunByTheAccountsManager(const loadedWorld& w)
 // A manager's games fit his seasons: an earlier career elsewhere over the seasons before the one
 // he came in, each no more matches than a season holds; then his club's matches since his
 // appointment: of each past season its league matches from his week on (its history row's, no
-// more than its league rounds after his week, as this season's schedule dates them: every season
-// has the same calendar) and the cup finals it played, and this season its matches from his week
+// more than the rounds after his week of the league it played in, as this season's schedule dates
+// them: every season has the same calendar) and the cup finals it played, and this season its matches from his week
 // on (the most any club played, when he has no club). His goals within what those games allow.
 std::string managerGamesWithinHisSeasons(const loadedWorld& w)
 {
@@ -2318,9 +2328,14 @@ std::string managerGamesWithinHisSeasons(const loadedWorld& w)
                 int32_t league = row ? row->getHistoryPlayed() : 0;
                 if (past == season) {
                     int32_t after = 0;
+                    const turnering* then = row ? w.leagueIn(*club, past) : nullptr;
+                    auto rounds = then ? w.roundWeeksOf.find(then->getId()) : w.roundWeeksOf.end();
                     auto weeks = w.leagueWeeksOf.find(club->getId());
-                    for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
-                        after += at >= week;
+                    if (rounds != w.roundWeeksOf.end())
+                        for (int32_t at : rounds->second) after += at >= week;
+                    else
+                        for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
+                            after += at >= week;
                     league = std::min(league, after);
                 }
                 most += league;
