@@ -5535,19 +5535,20 @@ std::string rowName(const testing::TestParamInfo<tableRow>& info) { return info.
 
 // Each a game as the local server serves it, made by the build (tests/CMakeLists.txt): to the demo
 // account the run command's game (small-1), other small seeds served the same way (seed 7 in its
-// second week) and a world in its second season (seed 24); the server's tiny game to a newcomer
-// who signed up for its first club.
+// second week), a world in its second season (seed 24) and a medium world; the server's tiny game
+// to a newcomer who signed up for its first club.
 INSTANTIATE_TEST_SUITE_P(small1, seasonInvariants, testing::ValuesIn(rowsOn("small-1-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("small-2-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(rowsOn("medium-12-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
 
-// The ladder's rows over worlds of every size besides (tiny and small ones with the edge values, whose
-// clubs without history rows the rows pass over; the medium world of the league pages and a plain
-// one; a plain and an edge large world), each world a suite of its own.
+// The ladder's rows over worlds of every size besides (tiny, small and medium ones with the edge
+// values, whose clubs without history rows the rows pass over; a plain and an edge large world),
+// each world a suite of its own.
 std::vector<tableRow> ladderRowsOn(const std::string& world)
 {
     std::vector<tableRow> rows;
@@ -5559,7 +5560,6 @@ std::vector<tableRow> ladderRowsOn(const std::string& world)
 INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(ladderRowsOn("tiny-3")), rowName);
 INSTANTIATE_TEST_SUITE_P(small4, seasonInvariants, testing::ValuesIn(ladderRowsOn("small-4")), rowName);
 INSTANTIATE_TEST_SUITE_P(medium1, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-1")), rowName);
-INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-12")), rowName);
 INSTANTIATE_TEST_SUITE_P(large3, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-3")), rowName);
 INSTANTIATE_TEST_SUITE_P(large5, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-5")), rowName);
 
