@@ -1133,10 +1133,11 @@ std::string pastSeasonsMoveClubsByTheirPlaces(const loadedWorld& w)
     for (const auto& [nation, divisions] : laddersOf(w)) {
         if (divisions.size() < 2) continue;
         ++nations;
-        const int32_t levels = int32_t(divisions.size());
+        // A lambda takes no structured binding before C++20.
+        const int32_t levels = int32_t(divisions.size()), of = nation;
         auto levelIn = [&](const lag& c, int32_t season) {
             const turnering* l = w.leagueIn(c, season);
-            return l && l->getNation() == nation ? l->getLevel() : -1;
+            return l && l->getNation() == of ? l->getLevel() : -1;
         };
         // (season, level, position) -> the club whose row it is.
         std::map<std::tuple<int32_t, int32_t, int32_t>, const lag*> rowOf;
