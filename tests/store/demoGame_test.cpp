@@ -175,6 +175,7 @@ struct loadedWorld {
     std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
     std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
     std::map<int32_t, std::vector<int32_t>> leagueWeeksOf; // club id -> weeks of its league fixtures, played or not
+    std::map<int32_t, std::set<int32_t>> roundWeeksOf;     // league id -> weeks of its rounds (not its play-offs)
     std::map<int32_t, tally> leagueTally, otherTally;
     std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
     std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
@@ -202,6 +203,15 @@ struct loadedWorld {
     {
         for (const turnering* l : leagues)
             if (l->getNation() == nation && l->getLevel() == level) return l;
+        return nullptr;
+    }
+    // The league a club played in that season: this season's where the clubs file places it, a past
+    // one's at the level of its history row of that season (none without a row).
+    const turnering* leagueIn(const lag& c, int32_t inSeason) const
+    {
+        if (inSeason == season) return leagueOf(c);
+        for (const lagstats* h = c.getHistory(); h; h = static_cast<const lagstats*>(h->next))
+            if (h->getHistorySeason() == inSeason) return leagueAt(c.getLeagueId(), h->getHistoryLevel());
         return nullptr;
     }
     std::vector<const lag*> clubsOf(const turnering& league) const
@@ -289,8 +299,10 @@ void loadWorld(loadedWorld& w, const std::string& folder)
         for (const fixtures* f = list.getFirst(); f; f = f->next) {
             if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
             auto competition = w.competitionById.find(f->getCompetitionId());
-            if (competition != w.competitionById.end() && !competition->second->isCup())
+            if (competition != w.competitionById.end() && !competition->second->isCup()) {
                 w.leagueWeeksOf[c->getId()].push_back(f->getWeek());
+                if (f->getRound() <= 90) w.roundWeeksOf[f->getCompetitionId()].insert(f->getWeek());
+            }
             if (!f->isPlayed() || f->isFriendly()) continue;
             clubMatch m;
             m.number = f->getMatchNumber();
@@ -1045,6 +1057,161 @@ std::string historiesAgree(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Promotion and relegation --------------------------------------------------------------------
+
+// Each nation's leagues that hold clubs, from the top division down.
+std::map<int32_t, std::vector<const turnering*>> laddersOf(const loadedWorld& w)
+{
+    std::map<int32_t, std::vector<const turnering*>> out;
+    for (const turnering* l : w.leagues) out[l->getNation()].push_back(l);
+    for (auto& [nation, divisions] : out)
+        std::stable_sort(divisions.begin(), divisions.end(),
+                         [](const turnering* a, const turnering* b) { return a->getLevel() < b->getLevel(); });
+    return out;
+}
+
+// Whether the league fixtures hold a play-off of the competition: matches after its league rounds
+// (stored from round 91).
+bool playsOff(const loadedWorld& w, int32_t competition)
+{
+    for (const auto& f : w.leagueFixtures)
+        if (f->getCompetitionId() == competition && f->getRound() > 90) return true;
+    return false;
+}
+
+// Each nation's divisions make one ladder, as the league pages give their places: the divisions
+// stand at levels 1, 2, ... without a gap; the lowest division (a nation's only one too) relegates
+// no club (the pages read no promotion places in a top division); a division sends down as many as
+// the one below it sends up, some club at least: its direct relegation places are the lower one's
+// direct promotion places and one more for the winner of a play-off among the lower one's promotion
+// play-off places (two sides at least), or its relegation play-off places meet as many promotion
+// play-off places of the lower one; play-off places only where the league fixtures hold that
+// play-off; and no division moves more than half its clubs (in football most play for neither
+// zone).
+std::string eachNationOneLadder(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [nation, divisions] : laddersOf(w)) {
+        for (std::size_t k = 0; k < divisions.size(); ++k) {
+            const turnering& l = *divisions[k];
+            const int32_t p = l.getPromotionPlaces(), pp = l.getPromotionPlayOffPlaces();
+            const int32_t r = l.getRelegationPlaces(), rp = l.getRelegationPlayOffPlaces();
+            if (l.getLevel() != int32_t(k))
+                out.add(l.getName(), ": level ", l.getLevel() + 1, " of a nation's division ", k + 1);
+            if (k + 1 == divisions.size() && r + rp > 0)
+                out.add(l.getName(), ", its nation's lowest division: relegation ", r, " and ", rp, " by play-off");
+            if (2 * (p + pp + r + rp) > l.getTeamCount())
+                out.add(l.getName(), ": ", p, " + ", pp, " promotion and ", r, " + ", rp, " relegation places of ",
+                        l.getTeamCount(), " clubs");
+        }
+        for (std::size_t k = 0; k + 1 < divisions.size(); ++k) {
+            const turnering& upper = *divisions[k];
+            const turnering& lower = *divisions[k + 1];
+            const int32_t down = upper.getRelegationPlaces(), downPlayOff = upper.getRelegationPlayOffPlaces();
+            const int32_t up = lower.getPromotionPlaces(), upPlayOff = lower.getPromotionPlayOffPlaces();
+            const std::string pair = upper.getName() + " over " + lower.getName() + ": relegation " +
+                                     std::to_string(down) + " and " + std::to_string(downPlayOff) + " by play-off, promotion " +
+                                     std::to_string(up) + " and " + std::to_string(upPlayOff) + " by play-off";
+            if (down + downPlayOff == 0) out.add(pair, "; no club goes down");
+            if (downPlayOff > 0) {
+                if (downPlayOff != upPlayOff || down != up) out.add(pair);
+                if (!playsOff(w, upper.getId())) out.add(pair, "; no relegation play-off in the fixtures");
+            } else if (upPlayOff > 0) {
+                if (down != up + 1 || upPlayOff < 2) out.add(pair);
+                if (!playsOff(w, lower.getId())) out.add(pair, "; no promotion play-off in the fixtures");
+            } else if (down != up) {
+                out.add(pair);
+            }
+        }
+    }
+    return out.text();
+}
+
+// Every past season moved clubs by those places, as the clubs' history rows tell it: of a past
+// season's table (the rows of that season at that level of the nation), the clubs in the direct
+// promotion places played a division higher the next season (their row of the next season, or
+// the league they play in now), those in the direct relegation places a division lower and those
+// in neither zone where they were; of the places of a promotion play-off exactly one club went up;
+// a relegation play-off's upper and lower place swapped divisions both or neither. A row of a
+// level no league of the nation has, or a club whose next season no row tells, is passed over.
+std::string pastSeasonsMoveClubsByTheirPlaces(const loadedWorld& w)
+{
+    offences out;
+    int32_t read = 0, nations = 0;
+    for (const auto& [nation, divisions] : laddersOf(w)) {
+        if (divisions.size() < 2) continue;
+        ++nations;
+        // A lambda takes no structured binding before C++20.
+        const int32_t levels = int32_t(divisions.size()), of = nation;
+        auto levelIn = [&](const lag& c, int32_t season) {
+            const turnering* l = w.leagueIn(c, season);
+            return l && l->getNation() == of ? l->getLevel() : -1;
+        };
+        // (season, level, position) -> the club whose row it is.
+        std::map<std::tuple<int32_t, int32_t, int32_t>, const lag*> rowOf;
+        // (season, level) -> the clubs of its promotion play-off places that went up, and those seen.
+        std::map<std::pair<int32_t, int32_t>, std::pair<int32_t, int32_t>> playOff;
+        for (const lag* c : w.clubs) {
+            if (c->getLeagueId() != nation) continue;
+            for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next)) {
+                const int32_t season = h->getHistorySeason(), level = h->getHistoryLevel(), k = h->getPosition();
+                if (season >= w.season || level < 0 || level >= levels) continue;
+                rowOf[{season, level, k}] = c;
+                const int32_t next = levelIn(*c, season + 1);
+                if (next < 0) continue;
+                ++read;
+                const turnering& l = *divisions[level];
+                const int32_t teams = l.getTeamCount();
+                const int32_t p = l.getPromotionPlaces(), pp = l.getPromotionPlayOffPlaces();
+                const int32_t r = l.getRelegationPlaces(), rp = l.getRelegationPlayOffPlaces();
+                std::set<int32_t> may;
+                if (k <= p) {
+                    may = {level - 1};
+                } else if (k <= p + pp) {
+                    may = {level - 1, level};
+                    if (level > 0 && divisions[level - 1]->getRelegationPlayOffPlaces() == 0) {
+                        ++playOff[{season, level}].second;
+                        playOff[{season, level}].first += next == level - 1;
+                    }
+                } else if (k > teams - r) {
+                    may = {level + 1};
+                } else if (k > teams - r - rp) {
+                    may = {level, level + 1};
+                } else {
+                    may = {level};
+                }
+                if (!may.count(next))
+                    out.add(w.clubName(c->getId()), ": ", ordinalText(k), " of ", l.getName(), " (", p, " + ", pp,
+                            " promotion, ", r, " + ", rp, " relegation places) in season ", season,
+                            ", the next season at level ", next + 1);
+            }
+        }
+        for (const auto& [key, count] : playOff)
+            if (count.second == divisions[key.second]->getPromotionPlayOffPlaces() && count.first != 1)
+                out.add(divisions[key.second]->getName(), " season ", key.first, ": ", count.first, " clubs of its ",
+                        count.second, " promotion play-off places went up");
+        for (int32_t level = 0; level + 1 < levels; ++level) {
+            const turnering& upper = *divisions[level];
+            const turnering& lower = *divisions[level + 1];
+            const int32_t ties = upper.getRelegationPlayOffPlaces();
+            for (int32_t season = 1; season < w.season; ++season)
+                for (int32_t t = 0; t < ties; ++t) {
+                    auto high = rowOf.find({season, level, upper.getTeamCount() - upper.getRelegationPlaces() - ties + 1 + t});
+                    auto low = rowOf.find({season, level + 1, lower.getPromotionPlaces() + 1 + t});
+                    if (high == rowOf.end() || low == rowOf.end()) continue;
+                    const int32_t highNext = levelIn(*high->second, season + 1), lowNext = levelIn(*low->second, season + 1);
+                    if (highNext < 0 || lowNext < 0) continue;
+                    if ((highNext == level + 1) != (lowNext == level))
+                        out.add(upper.getName(), " season ", season, ": the relegation play-off's ",
+                                w.clubName(high->second->getId()), " played at level ", highNext + 1, " the next season, ",
+                                w.clubName(low->second->getId()), " at level ", lowNext + 1);
+                }
+        }
+    }
+    if (nations > 0 && w.season > 1 && read == 0) out.add("no past season's history row to read");
+    return out.text();
+}
+
 // ---- Managers ----------------------------------------------------------------------------------------
 
 // Each club's manager is the one the managers file says runs it, and no manager runs a club that
@@ -1365,8 +1532,9 @@ std::string pastCareerRowsWithinTheirSeasons(const loadedWorld& w)
 }
 
 // A league history's top scorer has his goals in his own career: his rows of that season at the
-// league's clubs hold them (one of them at the club the history names), and no player's rows of
-// that season at the league's clubs hold more.
+// league's clubs (the clubs whose history rows place them in it that season) hold them (one of them
+// at the club the history names), and no player's rows of that season at the league's clubs hold
+// more.
 std::string topScorersInTheirOwnCareers(const loadedWorld& w)
 {
     offences out;
@@ -1377,8 +1545,8 @@ std::string topScorersInTheirOwnCareers(const loadedWorld& w)
         if (id <= 0 || p->isRetired()) continue;
         for (const careerRow& r : careerRowsOf(*p, w.season)) {
             const lag* c = w.club(r.club);
-            const turnering* l = c ? w.leagueOf(*c) : nullptr;
-            if (!l || r.season >= w.season) continue;
+            const turnering* l = c && r.season < w.season ? w.leagueIn(*c, r.season) : nullptr;
+            if (!l) continue;
             goalsIn[{r.season, l->getId()}][id] += r.goals;
             rowsAt.insert({id, r.club, r.season});
         }
@@ -1491,7 +1659,9 @@ bool continuesRun(int32_t kind, int32_t gf, int32_t ga)
 // The current sequences are the runs the season's matches end with; a sequence record is no
 // shorter than any run of this season, and a record of one past season fits that season: no
 // longer than its results allow (a winless run within its draws and defeats) and run in weeks in
-// which the club plays as many matches, starting and ending in a week it plays.
+// which the club plays as many matches, starting and ending in a week it plays (of a past season
+// the weeks of the rounds of the league its history row places it in: every season has the same
+// calendar).
 std::string sequenceRecordsFitTheResults(const loadedWorld& w)
 {
     static const char* const names[] = {"", "win", "draw", "losing", "unbeaten", "winless", "goalscoring",
@@ -1519,9 +1689,14 @@ std::string sequenceRecordsFitTheResults(const loadedWorld& w)
             const std::string what = name + " longest " + names[kind] + " run " + std::to_string(length) + " (weeks " +
                                      std::to_string(fromWeek) + "-" + std::to_string(toWeek) + ", season " +
                                      std::to_string(fromSeason) + ")";
-            const int32_t inSpan = int32_t(std::count_if(weeks.begin(), weeks.end(),
+            const turnering* then = fromSeason < w.season && historyRow(c, fromSeason) ? w.leagueIn(*c, fromSeason) : nullptr;
+            const auto rounds = then ? w.roundWeeksOf.find(then->getId()) : w.roundWeeksOf.end();
+            const std::vector<int32_t>& played =
+                rounds == w.roundWeeksOf.end() ? weeks : std::vector<int32_t>(rounds->second.begin(), rounds->second.end());
+            const int32_t inSpan = int32_t(std::count_if(played.begin(), played.end(),
                                                          [&](int32_t wk) { return wk >= fromWeek && wk <= toWeek; }));
-            const bool edges = std::count(weeks.begin(), weeks.end(), fromWeek) && std::count(weeks.begin(), weeks.end(), toWeek);
+            const bool edges =
+                std::count(played.begin(), played.end(), fromWeek) && std::count(played.begin(), played.end(), toWeek);
             if (inSpan < length || !edges)
                 out.add(what, ": the club plays ", inSpan, " matches in those weeks",
                         edges ? std::string() : ", and none in its first or last week");
@@ -2181,8 +2356,8 @@ std::string clubRunByTheAccountsManager(const loadedWorld& w)
 // A manager's games fit his seasons: an earlier career elsewhere over the seasons before the one
 // he came in, each no more matches than a season holds; then his club's matches since his
 // appointment: of each past season its league matches from his week on (its history row's, no
-// more than its league rounds after his week, as this season's schedule dates them: every season
-// has the same calendar) and the cup finals it played, and this season its matches from his week
+// more than the rounds after his week of the league it played in, as this season's schedule dates
+// them: every season has the same calendar) and the cup finals it played, and this season its matches from his week
 // on (the most any club played, when he has no club). His goals within what those games allow.
 std::string managerGamesWithinHisSeasons(const loadedWorld& w)
 {
@@ -2201,9 +2376,14 @@ std::string managerGamesWithinHisSeasons(const loadedWorld& w)
                 int32_t league = row ? row->getHistoryPlayed() : 0;
                 if (past == season) {
                     int32_t after = 0;
+                    const turnering* then = row ? w.leagueIn(*club, past) : nullptr;
+                    auto rounds = then ? w.roundWeeksOf.find(then->getId()) : w.roundWeeksOf.end();
                     auto weeks = w.leagueWeeksOf.find(club->getId());
-                    for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
-                        after += at >= week;
+                    if (rounds != w.roundWeeksOf.end())
+                        for (int32_t at : rounds->second) after += at >= week;
+                    else
+                        for (int32_t at : weeks == w.leagueWeeksOf.end() ? std::vector<int32_t>() : weeks->second)
+                            after += at >= week;
                     league = std::min(league, after);
                 }
                 most += league;
@@ -4263,22 +4443,23 @@ int32_t competitionAggregate(const turnering& t)
 // A club's record matches are matches of its competitions: each biggest win, heaviest defeat and
 // highest aggregate of the club's history page lies within the biggest win (the highest aggregate)
 // of the competition it was played in, as that competition's statistics page shows them over its
-// seasons: a past season's in the club's league, this season's in the league or cup of that week's
-// match with that score (for the highest aggregate, a match on neutral ground too: it is no home or
-// away match, yet its goals count).
+// seasons: a past season's in the league the club played in that season (its history row's level;
+// the league it plays in now when it has no row of the season), this season's in the league or cup
+// of that week's match with that score (for the highest aggregate, a match on neutral ground too: it
+// is no home or away match, yet its goals count).
 std::string clubRecordsWithinTheirCompetitions(const loadedWorld& w)
 {
     static const char* const labels[] = {"", "biggest home win", "heaviest home defeat", "biggest away win",
                                          "heaviest away defeat", "highest aggregate"};
     offences out;
     for (const lag* c : w.clubs) {
-        const turnering* league = w.leagueOf(*c);
         for (int32_t kind = lag::biggestHomeWin; kind <= lag::highestAggregate; ++kind) {
             if (c->getRecordValue(kind, 3) < 0) continue;
             const int32_t own = c->getRecordValue(kind, 1), theirs = c->getRecordValue(kind, 2);
             const int32_t stamp = c->getRecordValue(kind, 4);
             std::vector<const turnering*> where;
             if (stamp / 100 < w.season) {
+                const turnering* league = historyRow(c, stamp / 100) ? w.leagueIn(*c, stamp / 100) : w.leagueOf(*c);
                 if (league) where.push_back(league);
             } else {
                 for (const clubMatch& m : w.matchesOf.at(c->getId())) {
@@ -5370,6 +5551,8 @@ const invariant invariants[] = {
     {"datedNoLaterThanTheCurrentTurn", datedNoLaterThanNow},
     {"historyRowsAddUp", historyRowsAddUp},
     {"historiesAgreeWithHonours", historiesAgree},
+    {"eachNationOneLadder", eachNationOneLadder},
+    {"pastSeasonsMoveClubsByTheirPlaces", pastSeasonsMoveClubsByTheirPlaces},
     {"recordsAMatchCouldProduce", recordsAMatchCouldProduce},
     {"appearancesWithinClubMatches", appearancesWithinMatches},
     {"attendancesWithinCapacity", attendancesWithinCapacity},
@@ -5534,19 +5717,37 @@ std::string rowName(const testing::TestParamInfo<tableRow>& info) { return info.
 
 // Each a game as the local server serves it, made by the build (tests/CMakeLists.txt): to the demo
 // account the run command's game (small-1), other small seeds served the same way (seed 7 in its
-// second week) and a world in its second season (seed 24); the server's tiny game to a newcomer
-// who signed up for its first club.
+// second week), a world in its second season (seed 24) and a medium world; the server's tiny game
+// to a newcomer who signed up for its first club.
 INSTANTIATE_TEST_SUITE_P(small1, seasonInvariants, testing::ValuesIn(rowsOn("small-1-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small2, seasonInvariants, testing::ValuesIn(rowsOn("small-2-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small3, seasonInvariants, testing::ValuesIn(rowsOn("small-3-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small7, seasonInvariants, testing::ValuesIn(rowsOn("small-7-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("small-24-served")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(rowsOn("medium-12-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
 // Games in which the first club meets, in the week of one of its own friendlies, the club first in
 // line for that friendly (the agreed one of tiny seed 3, the played one of small seed 12).
 INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(rowsOn("tiny-3-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small12, seasonInvariants, testing::ValuesIn(rowsOn("small-12-served")), rowName);
+
+// The ladder's rows over worlds of every size besides (tiny, small and medium ones with the edge
+// values, whose clubs without history rows the rows pass over; a plain and an edge large world),
+// each world a suite of its own.
+std::vector<tableRow> ladderRowsOn(const std::string& world)
+{
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants)
+        if (check.check == eachNationOneLadder || check.check == pastSeasonsMoveClubsByTheirPlaces)
+            rows.push_back({world, "Demo Manager", false, 1, check});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(ladderRowsOn("tiny-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(small4, seasonInvariants, testing::ValuesIn(ladderRowsOn("small-4")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium1, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-1")), rowName);
+INSTANTIATE_TEST_SUITE_P(large3, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(large5, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-5")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;

@@ -281,7 +281,7 @@ def fit_past(world, sq):
     for key in sorted(groups):
         club, season = clubs[key[0]], key[1]
         row = h.row(club, season)
-        played = row.played if row else club.league.league_rounds()
+        played = row.played if row else h.league_of(club, season).league_rounds()
         matches = played + int(r.random() * (_PAST_CUP_MATCHES + 1)) + continental.get(key, (-1, 0))[1]
         cup_share[key] = (matches - played) / float(matches or 1)
         continental_share[key] = continental.get(key, (-1, 0))[1] / float(matches - played or 1)
@@ -313,17 +313,16 @@ def fit_past(world, sq):
     for key in sorted(groups):
         club, season = clubs[key[0]], key[1]
         row = h.row(club, season)
-        top = sq.top_scorers.get((club.league.id, season))
+        top = sq.top_scorers.get((h.league_of(club, season).id, season))
         _share_goals(groups[key], row.goals_for if row else 0, top, natural, key[0])
     # A player with spells at two clubs of one league in a season scores fewer than its top scorer.
     for lg in world.leagues:
-        ids = set(c.id for c in lg.clubs)
         for season in h.seasons:
             top = sq.top_scorers.get((lg.id, season))
             if top is None:
                 continue
             totals = {}
-            for cid in ids:
+            for cid in (c.id for c in h.clubs_of(lg, season)):
                 for rec, e in groups.get((cid, season), ()):
                     if rec is not top[0]:
                         totals.setdefault(rec.id, []).append(e)

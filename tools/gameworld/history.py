@@ -3,22 +3,23 @@ league's top scorer and the honours that follow from them.
 
 Made once per world (history_of(world)) from a stream of its own, so that the clubs file (its
 season-history rows, honours, league positions, sequence records and record matches) and the
-competitions file (the league and cup histories and the season records) tell the same past. Every
-club played each past season in the league it plays in now; a table is the result of a double round
-robin whose every match is kept, round by round, so its rows add up (wins, draws and losses make the
-rounds played, points are three a win and one a draw, the ranking follows points, goal difference
-and goals scored) and a club's runs of results are those of its matches. The league's top scorer is
-drawn here as a wish (a club high in the table, a player, a number of goals); the players' careers
-(careers.py) settle who scored them. A match's goals follow the two sides' strength and the home
-side's edge (match_means, match_goals), in the seasons before as in this one (season.py, with each
-club's form this season). The continental cups of a season take their clubs from the final tables
-of the season before (continental_entrants), and a past final is played between two of them.
-Nothing here knows a file layout.
+competitions file (the league and cup histories and the season records) tell the same past. Clubs
+go up and down their nation's ladder (ladder.py) at the end of every past season: the clubs of this
+season's divisions are where the last season's places took them, and so on back (_past_leagues); a
+table is the result of a double round robin whose every match is kept, round by round, so its rows
+add up (wins, draws and losses make the rounds played, points are three a win and one a draw, the
+ranking follows points, goal difference and goals scored) and a club's runs of results are those of
+its matches. The league's top scorer is drawn here as a wish (a club high in the table, a player, a
+number of goals); the players' careers (careers.py) settle who scored them. A match's goals follow
+the two sides' strength and the home side's edge (match_means, match_goals), in the seasons before
+as in this one (season.py, with each club's form this season). The continental cups of a season
+take their clubs from the final tables of the season before (continental_entrants), and a past
+final is played between two of them. Nothing here knows a file layout.
 """
 
 import math
 
-from . import rng
+from . import ladder, rng
 from .schedule import GROUP_SIZE, european_cups, european_group_count
 from .season import Season, count_result
 from .world import EUROPEAN_NATION
@@ -90,6 +91,7 @@ class History:
         trophy = world.clubs[TROPHY_CLUB_INDEX] if len(world.clubs) > TROPHY_CLUB_INDEX else None
         self._trophy = trophy
         self._plan = _trophy_plan(world, trophy, self.seasons)
+        self._past_leagues()
         for season in self.seasons:
             form = {cid: s * (0.75 + 0.5 * r.random()) for cid, s in self._strength.items()}
             for lg in world.leagues:
@@ -106,8 +108,83 @@ class History:
                     self._honour(final.runner_up.id, season, cup.id, 0)
 
     # Leagues ----------------------------------------------------------------------------------
+    def _past_leagues(self):
+        """Each past season's clubs of every league, back from this season's: between two divisions
+        of a nation, the clubs of the upper one that came up at the end of the season before (those
+        of its direct promotion places, the winner of its promotion play-off, the lower sides that
+        won the ties of the relegation play-off) and as many of the lower one that went down,
+        the weaker clubs of the upper division more likely to have come up and the stronger of the
+        lower more likely to have come down. Each of them takes its place in that season's table
+        (_league_season). The trophy club (a top division's) stays where it is, so its titles stand.
+        From a stream of its own, so the rest of the past stays as it was."""
+        world = self.world
+        r = rng.make(world.seed, 'history-moves')
+        self._clubs = {}        # (league id, season) -> its clubs that season, by id
+        self._league_of = {}    # (club id, season) -> the league it played in that season
+        # (league id, season) -> [(rows of the final table, 0 the first, the clubs that take them)]
+        self._placed = {}
+        after = {lg.id: list(lg.clubs) for lg in world.leagues}
+        for season in reversed(self.seasons):
+            clubs = {key: list(value) for key, value in after.items()}
+            for divisions in ladder.ladders(world).values():
+                taken = set([self._trophy.id] if self._trophy else [])
+                for upper, lower in zip(divisions, divisions[1:]):
+                    self._moves(r, season, upper, lower, after, clubs, taken)
+            for lg in world.leagues:
+                clubs[lg.id].sort(key=lambda c: c.id)
+                self._clubs[(lg.id, season)] = clubs[lg.id]
+                for c in clubs[lg.id]:
+                    self._league_of[(c.id, season)] = lg
+            after = clubs
+
+    def _moves(self, r, season, upper, lower, after, clubs, taken):
+        """The moves between the two divisions at the end of the season: who of their next season's
+        clubs came up and went down, and the rows of the season's tables they took (see
+        _past_leagues)."""
+        promoted, playoff = lower.places[ladder.PROMOTION], lower.places[ladder.PROMOTION_PLAYOFF]
+        relegated, ties = upper.places[ladder.RELEGATION], upper.places[ladder.RELEGATION_PLAYOFF]
+        up_rows = [list(range(promoted))]
+        down_rows = [list(range(len(upper.clubs) - relegated, len(upper.clubs)))]
+        if ties:
+            # Each tie of the relegation play-off pairs an upper place with a lower one; the lower
+            # side wins half of them.
+            for k in range(ties):
+                if r.random() < 0.5:
+                    up_rows.append([promoted + k])
+                    down_rows.append([len(upper.clubs) - relegated - ties + k])
+        elif playoff:
+            # The winner of the lower division's play-off, from any of its places.
+            up_rows.append([promoted + int(r.random() * playoff)])
+        ups, downs = sum(len(rows) for rows in up_rows), sum(len(rows) for rows in down_rows)
+        if ups != downs:
+            raise ValueError('%s and %s: %d go up, %d down' % (upper.name, lower.name, ups, downs))
+
+        def chosen(pool, count, weakest):
+            ranked = sorted((c for c in pool if c.id not in taken),
+                            key=lambda c: self._strength[c.id] * (0.5 + r.random()) * (1 if weakest else -1))
+            for c in ranked[:count]:
+                taken.add(c.id)
+            return ranked[:count]
+        came_up = chosen(after[upper.id], ups, True)
+        went_down = chosen(after[lower.id], downs, False)
+        clubs[upper.id] = [c for c in clubs[upper.id] if c not in came_up] + went_down
+        clubs[lower.id] = [c for c in clubs[lower.id] if c not in went_down] + came_up
+        for lg, blocks, movers in ((lower, up_rows, came_up), (upper, down_rows, went_down)):
+            placed = self._placed.setdefault((lg.id, season), [])
+            for rows in blocks:
+                placed.append((rows, movers[:len(rows)]))
+                movers = movers[len(rows):]
+
+    def league_of(self, club, season):
+        """The league the club played in that season (a past one, or this one)."""
+        return self._league_of.get((club.id, season), club.league)
+
+    def clubs_of(self, lg, season):
+        """The league's clubs that season (a past one, or this one), by id."""
+        return self._clubs.get((lg.id, season), lg.clubs)
+
     def _league_season(self, r, lg, season, form):
-        clubs = list(lg.clubs)
+        clubs = list(self.clubs_of(lg, season))
         n = len(clubs)
         if n < 2:
             return
@@ -133,14 +210,21 @@ class History:
                                                  -(by_side[i].goals_for - by_side[i].goals_against),
                                                  -by_side[i].goals_for))
         rows = [by_side[i] for i in ranked]
-        order = sorted(clubs, key=lambda c: -form[c.id])
+        # The clubs that went up or down take the rows of their places, each block's in the order
+        # of their form; the rest the rows left, in the order of their form.
+        fixed = {}
+        for block, movers in self._placed.get((lg.id, season), ()):
+            for k, club in zip(block, sorted(movers, key=lambda c: -form[c.id])):
+                fixed[k] = club
+        rest = sorted((c for c in clubs if c not in fixed.values()), key=lambda c: -form[c.id])
         champion = self._plan.get((lg.id, season))
-        if champion is not None and champion in order:
-            order.remove(champion)
-            order.insert(0, champion)
-        elif order[0] is self._trophy:
+        if 0 not in fixed and champion in rest:
+            rest.remove(champion)
+            rest.insert(0, champion)
+        elif 0 not in fixed and len(rest) > 1 and rest[0] is self._trophy:
             # The trophy club wins what its plan gives it, and nothing more.
-            order[0], order[1] = order[1], order[0]
+            rest[0], rest[1] = rest[1], rest[0]
+        order = [fixed[k] if k in fixed else rest.pop(0) for k in range(n)]
         for position, (row, club) in enumerate(zip(rows, order), 1):
             row.club = club
             row.position = position
@@ -174,7 +258,7 @@ class History:
         """The club's league matches of that season in round order: (round, at home, opponent id,
         goals for, goals against) each."""
         out = []
-        for rnd, home, away, hg, ag in self.results.get((club.league.id, season), ()):
+        for rnd, home, away, hg, ag in self.results.get((self.league_of(club, season).id, season), ()):
             if home == club.id:
                 out.append((rnd, True, away, hg, ag))
             elif away == club.id:
@@ -185,7 +269,8 @@ class History:
     def _cup_finals(self, r, season, form):
         world = self.world
         entrants = self.continental_entrants(season)
-        top = sorted((c for lg in world.leagues if lg.level == 0 for c in lg.clubs), key=lambda c: -form[c.id])
+        top = sorted((c for lg in world.leagues if lg.level == 0 for c in self.clubs_of(lg, season)),
+                     key=lambda c: -form[c.id])
         european = european_cups(world)
         taken = set()
         for k, cup in enumerate(european):
@@ -203,7 +288,7 @@ class History:
             if cup.nation == EUROPEAN_NATION:
                 continue
             pool = sorted((c for c in world.clubs if c.league.nation == cup.nation),
-                          key=lambda c: (c.league.level, -form[c.id]))[:8]
+                          key=lambda c: (self.league_of(c, season).level, -form[c.id]))[:8]
             self._final(r, cup, season, pool)
 
     def continental_entrants(self, season):

@@ -3,7 +3,7 @@
 Record families read what they need from here; nothing in this module knows a file layout.
 """
 
-from . import rng
+from . import ladder, rng
 
 RESERVES_LEAGUE_ID = 9870005
 EUROPEAN_NATION = 2009
@@ -103,8 +103,7 @@ class Competition:
         self.cup_format = cup_format
         self.teams = teams
         self.clubs = []
-        # Promotion, promotion play-off, relegation and relegation play-off places and two more
-        # bytes; None: the competitions file draws them.
+        # Promotion, promotion play-off, relegation and relegation play-off places (ladder.py).
         self.places = None
         # A league's play-off: None, 'promotion' (its places after the automatic ones meet in
         # semi-finals over two legs and a final) or 'relegation' (its relegation play-off place
@@ -194,6 +193,7 @@ class World:
         if size == 'medium':
             self.season, self.week = LEAGUE_WORLD['season'], LEAGUE_WORLD['week']
             self._set_league_rules()
+        ladder.draw(self)
 
         next_player = 1000
         names = _Names(seed)
@@ -227,13 +227,16 @@ class World:
     def _set_league_rules(self):
         by_key = {(lg.nation, lg.level): lg for lg in self.leagues}
         first, second, third = LEAGUE_NATIONS[:3]
+        # One ladder a nation (ladder.py): the first's second division sends up two and the winner
+        # of its play-off, the second's moves three each way, the third's two each way and the
+        # winner of the play-off between the top division's 18th and the second's 3rd.
         rules = {
-            (first, 0): ([0, 0, 3, 0, 0, 0], None),
-            (first, 1): ([2, 4, 2, 1, 0, 0], 'promotion'),
-            (second, 0): ([0, 0, 3, 1, 0, 0], None),
-            (second, 1): ([2, 0, 3, 0, 0, 0], None),
-            (third, 0): ([0, 0, 2, 1, 0, 0], 'relegation'),
-            (third, 1): ([1, 1, 2, 0, 0, 0], None),
+            (first, 0): ([0, 0, 3, 0], None),
+            (first, 1): ([2, 4, 0, 0], 'promotion'),
+            (second, 0): ([0, 0, 3, 0], None),
+            (second, 1): ([3, 0, 0, 0], None),
+            (third, 0): ([0, 0, 2, 1], 'relegation'),
+            (third, 1): ([2, 1, 0, 0], None),
         }
         for key, (places, playoff) in rules.items():
             lg = by_key.get(key)

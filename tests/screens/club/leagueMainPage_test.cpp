@@ -41,11 +41,12 @@ TEST_F(leagueMainPage, theInfoPanelNamesThePlacesInWords)
     };
     // clang-format off
     const placesCase cases[] = {
-        {england, 1, "Three teams", "Three teams"},  // 2 direct and play-offs; 2 and 1 play-off place
+        {england, 1, "Three teams", "None"},         // 2 direct and play-offs; the lowest division
         {england, 0, "None",        "Three teams"},
-        {italy,   0, "None",        "Four teams"},   // 3 direct and 1 play-off place
-        {third,   1, "Two teams",   "Two teams"},    // 1 direct and 1 play-off place
-        {italy,   1, "Two teams",   "Three teams"},  // no play-off
+        {third,   0, "None",        "Three teams"},  // 2 direct and 1 play-off place
+        {third,   1, "Three teams", "None"},         // 2 direct and 1 play-off place
+        {italy,   0, "None",        "Three teams"},  // no play-off
+        {italy,   1, "Three teams", "None"},
     };
     // clang-format on
     for (const placesCase& c : cases) {

@@ -59,8 +59,8 @@ TEST_F(standings, aLeagueListsItsClubsByStoredPositionWithZonesByPlace)
     ASSERT_EQ(second->getTeamCount(), 16);
     ASSERT_EQ(second->getPromotionPlaces(), 2);
     ASSERT_EQ(second->getPromotionPlayOffPlaces(), 4);
-    ASSERT_EQ(second->getRelegationPlaces(), 2);
-    ASSERT_EQ(second->getRelegationPlayOffPlaces(), 1);
+    ASSERT_EQ(second->getRelegationPlaces(), 0);
+    ASSERT_EQ(second->getRelegationPlayOffPlaces(), 0);
     open(second, pc::standings);
     shot("league_standings_16");
 
@@ -73,9 +73,9 @@ TEST_F(standings, aLeagueListsItsClubsByStoredPositionWithZonesByPlace)
     for (const lag* c : clubs) names.push_back(c->getName());
     EXPECT_EQ(teamColumn(90), names);
 
-    // First, promotion (1 more), play-off (4), the relegation play-off (14th) and relegation.
+    // First, promotion (1 more) and play-off (4); the lowest division relegates none.
     const rgb zones[16] = {darkGreen, green, yellow, yellow, yellow, yellow, white, white,
-                           white,     white, white,  white,  white,  yellow, red,   red};
+                           white,     white, white,  white,  white,  white,  white, white};
     for (int row = 0; row < 16; ++row) EXPECT_TRUE(near(discColour(row), zones[row])) << "row " << row + 1;
 
     // A club's name opens its club.
@@ -91,6 +91,18 @@ TEST_F(standings, aLeagueListsItsClubsByStoredPositionWithZonesByPlace)
     EXPECT_TRUE(near(discColour(0), darkGreen));
     for (int row = 1; row < 17; ++row) EXPECT_TRUE(near(discColour(row), white)) << "row " << row + 1;
     for (int row = 17; row < 20; ++row) EXPECT_TRUE(near(discColour(row), red)) << "row " << row + 1;
+
+    // A top division with 2 relegation places and 1 relegation play-off place: the 18th yellow, the
+    // 19th and 20th red.
+    const turnering* playOff = league(third, 0);
+    ASSERT_EQ(playOff->getRelegationPlaces(), 2);
+    ASSERT_EQ(playOff->getRelegationPlayOffPlaces(), 1);
+    open(playOff, pc::standings);
+    shot("league_standings_relegation_play_off");
+    EXPECT_TRUE(near(discColour(0), darkGreen));
+    for (int row = 1; row < 17; ++row) EXPECT_TRUE(near(discColour(row), white)) << "row " << row + 1;
+    EXPECT_TRUE(near(discColour(17), yellow));
+    for (int row = 18; row < 20; ++row) EXPECT_TRUE(near(discColour(row), red)) << "row " << row + 1;
 }
 
 TEST_F(standings, groupsRankOnPointsGoalDifferenceGoalsAndFileOrder)

@@ -181,7 +181,8 @@ def _matches_played(world, s, h, club):
     out = []
     for season in h.seasons:
         for rnd, at_home, opponent, gf, ga in h.club_results(club, season):
-            out.append((opponent, at_home, False, gf, ga, _stamp(season, s.week_of.get((club.league.id, rnd), rnd))))
+            league = h.league_of(club, season)
+            out.append((opponent, at_home, False, gf, ga, _stamp(season, s.week_of.get((league.id, rnd), rnd))))
     for f, _, at_home, gf, ga, week in s.club_matches(club):
         out.append((f.away if at_home else f.home, at_home, f.neutral, gf, ga, _stamp(world.season, week)))
     return out
@@ -253,7 +254,7 @@ def _player_records(world, c, club, r):
                 goals = min(2 + int(r.random() * 2), e.goals, limit, scored)
                 records[2] = (rec.id, goals)
                 c.goals_match_opponent = opponent
-                c.goals_match_stamp = _stamp(e.season, s.week_of.get((club.league.id, rnd), rnd))
+                c.goals_match_stamp = _stamp(e.season, s.week_of.get((h.league_of(club, e.season).id, rnd), rnd))
         this = bests.match_goals.get(club.league.id)
         if this and this[1] > records[2][1]:
             records[2] = (this[0], this[1])
@@ -394,8 +395,8 @@ def _derive(world, c, club, index):
         row = h.row(club, season)
         if row is None:
             continue
-        c.history.append((season, club.league.level, row.position, row.played, row.won, row.drawn, row.goals_for,
-                          row.goals_against))
+        c.history.append((season, h.league_of(club, season).level, row.position, row.played, row.won, row.drawn,
+                          row.goals_for, row.goals_against))
 
 
 def _write(f, c):

@@ -121,10 +121,10 @@ def make(world, r, comp, kind):
     c['legs'] = 2
     c['level'] = comp.level if kind != 'cup' else 255
     if kind == 'league':
-        c['places'] = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5),
-                       r.randrange(5)]
-        if comp.places is not None:
-            c['places'] = list(comp.places)
+        # The places are the nation's ladder's (ladder.py); their draws stay, so every other value
+        # comes out as before, and the two bytes after them (no reader) are drawn as they were.
+        drawn = [r.randrange(4), r.randrange(3), r.randrange(4), r.randrange(3), r.randrange(5), r.randrange(5)]
+        c['places'] = list(comp.places) + drawn[4:]
         c['wage'] = 20 + r.randrange(300)
         c['gradients'] = [r.randrange(-20, 40) for _ in range(56)]
     else:
@@ -172,8 +172,9 @@ def _descending(entries, count=None):
 def match_goals_record(world, comp, clubs):
     """The competition's most goals in a match: this season's most by a player of its clubs (the
     matches as played), or, for a league, a past season's when more, three to five goals by a
-    player whose career holds at least as many at his club that season, in a league match his club
-    scored them in (a cup's past seasons hold only its finals, which no career tells goal by goal);
+    player whose career holds at least as many at his club that season, in a match of the league
+    his club scored them in (a cup's past seasons hold only its finals, which no career tells goal
+    by goal);
     [player, club, opponent, goals, stamp], or no holder. Made once per competition, for the clubs'
     own records stay within it."""
     cache = world.__dict__.setdefault('_match_goals_records', {})
@@ -185,8 +186,9 @@ def match_goals_record(world, comp, clubs):
     s = season_of(world)
     sq = squads(world)
     spells = careers.past_spells(world, sq)
-    by_id = {x.id: x for x in clubs}
-    scorers = [(rec, e) for x in clubs for rec, e in spells.get(x.id, ()) if e.goals >= 3]
+    by_id = {x.id: x for x in world.clubs}
+    scorers = [(rec, e) for x in world.clubs for rec, e in spells.get(x.id, ())
+               if e.goals >= 3 and h.league_of(x, e.season) is comp]
     if scorers and len(clubs) > 1 and not comp.is_cup:
         rec, e = scorers[int(r.random() * len(scorers))]
         club = by_id[e.club]
@@ -194,7 +196,7 @@ def match_goals_record(world, comp, clubs):
         if match:
             opponent, rnd, scored = match
             goals = min(3 + int(r.random() * 3), e.goals, scored)
-            record = [rec.id, club.id, opponent, goals, e.season * 100 + s.week_of.get((club.league.id, rnd), rnd)]
+            record = [rec.id, club.id, opponent, goals, e.season * 100 + s.week_of.get((comp.id, rnd), rnd)]
     for x in clubs:
         bests = sq.bests.get(x.id)
         this = bests.match_goals.get(comp.id) if bests else None
@@ -256,18 +258,18 @@ def _derive(world, c, comp, kind, clubs):
                 ratings.append((rec.id, mine.rating_total * 1000 // mine.rated))
             all_time[rec.id] = mine.goals
     # The seasons before, as the careers split each spell's goals (careers.fit_past): a league's
-    # goals of every spell at a club of the league, a national cup's of every spell at a club of
-    # its nation, a European cup's of every spell at a club in it that season (those of players
-    # who have left too).
+    # goals of every spell at a club of the league that season, a national cup's of every spell at
+    # a club of its nation, a European cup's of every spell at a club in it that season (those of
+    # players who have left too).
     spells = careers.past_spells(world, sq)
-    if league:
-        past = clubs
-    elif comp.nation != EUROPEAN_NATION:
+    if comp.nation != EUROPEAN_NATION:
         past = [x for x in world.clubs if x.league.nation == comp.nation]
     else:
         past = world.clubs
     for x in past:
         for rec, e in spells.get(x.id, ()):
+            if league and h.league_of(x, e.season) is not comp:
+                continue
             if league:
                 goals = e.goals - e.cup_goals
             elif comp.nation != EUROPEAN_NATION:

@@ -65,7 +65,7 @@ then (thousands of euro)."""
         for past in range(season, world.season):
             # His club's league matches of that season from the week he came in.
             for rnd, _home, _opponent, gf, ga in h.club_results(club, past):
-                if past == season and s.week_of.get((club.league.id, rnd), rnd) < week:
+                if past == season and s.week_of.get((h.league_of(club, past).id, rnd), rnd) < week:
                     continue
                 career[0] += 1
                 career[1] += gf > ga

@@ -22,7 +22,7 @@ Facts: "items", "unread", "first" (id|kind|headline of the first item) and "chec
 position-weighted sum of id, kind, second code, headline and story lengths and flag.
 """
 
-from .. import numbered, rng
+from .. import ladder, numbered, rng
 from ..encoding import RecordFile
 from ..history import history_of
 from ..schedule import CUP_FINAL_ROUND
@@ -298,14 +298,29 @@ def _squad_news(world, club, records):
 def _expectation(world, h, club, size):
     """The place the board expects of the club, and what it expects it of: last season's place
     (the middle of the table when the club has no past season), raised towards the club's level
-    (its average place of the last three seasons) when that stood higher, and to the top quarter
-    for the holder of a trophy. (place, sentence) with the sentence as the story tells it."""
+    (its average place of the last three seasons in its league) when that stood higher, and to the
+    top quarter for the holder of a trophy; a club promoted last season is expected to stay up, a
+    club relegated to go straight back up. (place, sentence) with the sentence as the story tells
+    it."""
     last = world.season - 1
     row = h.row(club, last)
     if row is None:
         return (size + 1) // 2, ''
-    rows = [x for x in (h.row(club, season) for season in range(last - 2, last + 1)) if x is not None]
-    expected = min(row.position, (sum(x.position for x in rows) + len(rows) - 1) // len(rows))
+    league = club.league
+    # The seasons in a row it has played in its league, up to three.
+    rows = []
+    for season in range(last, last - 3, -1):
+        if h.row(club, season) is None or h.league_of(club, season) is not league:
+            break
+        rows.insert(0, h.row(club, season))
+    moved = h.league_of(club, last)
+    if moved is not league:
+        up = moved.level > league.level
+        places = league.places
+        expected = max(1, size - places[ladder.RELEGATION] - places[ladder.RELEGATION_PLAYOFF]) if up else \
+            max(1, places[ladder.PROMOTION])
+    else:
+        expected = min(row.position, (sum(x.position for x in rows) + len(rows) - 1) // len(rows))
     comps = {c.id: c for c in world.competitions()}
     held = [comps[cid].name for season, cid, won in h.honours_of(club) if season == last and won and cid in comps
             and comps[cid].is_cup]
@@ -313,11 +328,14 @@ def _expectation(world, h, club, size):
         expected = min(expected, max(1, size // 4))
     finish = 'were champions' if row.position == 1 else 'finished %s' % _ordinal(row.position)
     before = ''
-    if expected < row.position:
+    if moved is not league:
+        where = 'were champions of' if row.position == 1 else 'finished %s in' % _ordinal(row.position)
+        finish = '%s the %s and %s' % (where, moved.name, 'won promotion' if up else 'were relegated')
+    elif expected < row.position:
         # The club's level: the places of the seasons before, which raised what is expected.
         before = ', after %s the season%s before' % (' and '.join(_ordinal(x.position) for x in reversed(rows[:-1])),
                                                     's' if len(rows) > 2 else '')
-    won = ''.join('%s and won the %s' % (',' if before else '', name) for name in held)
+    won = ''.join('%s and won the %s' % (',' if before or moved is not league else '', name) for name in held)
     sentence = 'Last season they %s%s%s.' % (finish, before, won)
     return expected, sentence
 
@@ -403,6 +421,8 @@ def _board(world, s, club, played):
     # standing more than a quarter of the table above it pleases the board, one as far below it on a
     # run of three defeats or more does not.
     last = history_of(world).row(club, world.season - 1)
+    if history_of(world).league_of(club, world.season - 1) is not league:
+        last = None
     if last is not None and 4 * (last.position - place) > size and mood in ('concerned by', 'worried by'):
         mood, kind = 'satisfied with', BOARD
     if last is not None and 4 * (place - last.position) > size and lost and run >= 3 and \
