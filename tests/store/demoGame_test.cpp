@@ -5728,8 +5728,8 @@ INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(rowsOn("m
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
 // Games in which the first club meets, in the week of one of its own friendlies, the club first in
-// line for that friendly (the agreed one of tiny seed 3, the played one of small seed 12).
-INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(rowsOn("tiny-3-served")), rowName);
+// line for that friendly (the agreed one of tiny seed 34, the played one of small seed 12).
+INSTANTIATE_TEST_SUITE_P(tiny34, seasonInvariants, testing::ValuesIn(rowsOn("tiny-34-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small12, seasonInvariants, testing::ValuesIn(rowsOn("small-12-served")), rowName);
 
 // The ladder's rows over worlds of every size besides (tiny, small and medium ones with the edge
