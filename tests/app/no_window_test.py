@@ -15,7 +15,8 @@ CLIENT = os.environ.get('QV_CLIENT', '')
 WINDOW_FAILED = 3  # windowFailedExitCode, app/mainLoop.h
 BOX_TEXT = 'ERROR: Failed To Register The Window Class.'
 # A client that gets no window ends in well under a second; one that draws unseen runs on for ever.
-BOUND_SECONDS = 10
+# The bound leaves room for a loaded machine and a sanitizer build.
+BOUND_SECONDS = 30
 
 
 def display_without_server():

@@ -27,9 +27,9 @@ def ladders(world):
 
 
 def _direct_moves(r, upper, lower):
-    """The clubs that go down from the upper division and up from the lower one: a tenth to a fifth
-    of the smaller division (two to four of twenty, one or two of ten), as football's leagues move
-    them, and at least one."""
+    """The clubs that go down from the upper division and up from the lower one: a seventh to a
+    fifth of the smaller division (two to four of twenty, one or two of ten), as football's leagues
+    move them, and at least one."""
     clubs = min(len(upper.clubs), len(lower.clubs))
     least = max(1, clubs // 7)
     return least + r.randrange(max(least, clubs // 5) - least + 1)
@@ -47,4 +47,3 @@ def draw(world):
             moves = _direct_moves(r, upper, lower)
             upper.places[RELEGATION] = moves
             lower.places[PROMOTION] = moves
-

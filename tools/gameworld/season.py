@@ -566,26 +566,28 @@ class Season:
         opponent = self.free_opponent(clubs[0], week, clubs[2:] + clubs[1:2])
         return (week, opponent) if opponent else None
 
+    def _index_weeks(self):
+        """The league and cup matches by week, once: who meets whom, and how many each club plays."""
+        if self._meetings is not None:
+            return
+        self._meetings, self._competitive = set(), {}
+        for f in self.league_fixtures + self.cup_fixtures:
+            played = self.week_of.get((f.competition, f.round))
+            if played is None:
+                continue
+            self._meetings.add((min(f.home, f.away), max(f.home, f.away), played))
+            for side in (f.home, f.away):
+                self._competitive[(side, played)] = self._competitive.get((side, played), 0) + 1
+
     def meet(self, one, other, week):
         """Whether the two clubs (ids) play each other in the league or a cup in that week."""
-        if self._meetings is None:
-            self._meetings = set()
-            for f in self.league_fixtures + self.cup_fixtures:
-                played = self.week_of.get((f.competition, f.round))
-                if played is not None:
-                    self._meetings.add((min(f.home, f.away), max(f.home, f.away), played))
+        self._index_weeks()
         return (min(one, other), max(one, other), week) in self._meetings
 
     def has_room(self, club, week):
         """Whether the club (id) has room for a friendly in that week: one league or cup match of
         its own then at most, as a club's midweek and weekend hold."""
-        if self._competitive is None:
-            self._competitive = {}
-            for f in self.league_fixtures + self.cup_fixtures:
-                played = self.week_of.get((f.competition, f.round))
-                if played is not None:
-                    for side in (f.home, f.away):
-                        self._competitive[(side, played)] = self._competitive.get((side, played), 0) + 1
+        self._index_weeks()
         return self._competitive.get((club, week), 0) <= 1
 
     def free_opponent(self, club, week, candidates):
