@@ -73,10 +73,11 @@ class noWindowTest(unittest.TestCase):
              f'no display (DISPLAY "{no_server}" could not be opened; video drivers tried: x11'),
             ('X driver named, DISPLAY unset', {'DISPLAY': None, 'SDL_VIDEODRIVER': 'x11'},
              'no display (DISPLAY is not set; video driver named by SDL_VIDEODRIVER: x11)'),
-            # Refused even where a display exists (the tests' own X server, when there is one).
-            ('offscreen driver named', {'SDL_VIDEODRIVER': 'offscreen'},
+            # Drivers that start without any display, and are refused. (Where a display exists the
+            # error box then shows on it and waits for its OK, as it should for a user.)
+            ('offscreen driver named', {'DISPLAY': None, 'SDL_VIDEODRIVER': 'offscreen'},
              'the video driver offscreen shows no window (named by SDL_VIDEODRIVER)'),
-            ('dummy driver named', {'SDL_VIDEODRIVER': 'dummy'},
+            ('dummy driver named', {'DISPLAY': None, 'SDL_VIDEODRIVER': 'dummy'},
              'the video driver dummy shows no window (named by SDL_VIDEODRIVER)'),
         ]
         for what, changes, reason in cases:
