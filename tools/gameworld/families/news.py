@@ -335,7 +335,7 @@ def _expectation(world, h, club, size):
         # The club's level: the places of the seasons before, which raised what is expected.
         before = ', after %s the season%s before' % (' and '.join(_ordinal(x.position) for x in reversed(rows[:-1])),
                                                     's' if len(rows) > 2 else '')
-    won = ''.join('%s and won the %s' % (',' if before or moved is not league else '', name) for name in held)
+    won = '%s and won the %s' % (',' if before or moved is not league else '', ' and the '.join(held)) if held else ''
     sentence = 'Last season they %s%s%s.' % (finish, before, won)
     return expected, sentence
 
@@ -386,11 +386,11 @@ def _board(world, s, club, played):
     points = sum(results)
     played = len(matches)
     size = len(table)
-    text = ('After %s league %s %s stand %s of %d in the %s with %d %s.'
+    # The leaders are named within the first sentence, so that every "they" after it is the club's.
+    text = ('After %s league %s %s stand %s of %d in the %s with %d %s%s.'
             % (_number(played), 'match' if played == 1 else 'matches', _club(club), _ordinal(place), size,
-               league.name, points, 'point' if points == 1 else 'points'))
-    if place > 1:
-        text += ' %s lead the table.' % _club(table[0])
+               league.name, points, 'point' if points == 1 else 'points',
+               ', behind the leaders %s' % _club(table[0]) if place > 1 else ''))
     expected, last_season = _expectation(world, history_of(world), club, size)
     # The last results: the run they end with (of defeats, or without one) and the last five's points.
     lost = results[-1] == 0
