@@ -473,27 +473,30 @@ class Season:
         # that week, and none in a week of two league and cup matches of its own: a week either
         # club already has a friendly in (its own friendlies, see _arrange_own_friendlies, among
         # them), or has no room for one, or in which they meet is drawn again, and when the draws
-        # find none, the first week that is free.
+        # find none, the first week that is free. A pair with no such week plays no friendly; the
+        # friendlies are numbered in the order they stand, so a pair left out leaves no gap.
         taken = set(self._own_friendly_weeks())
-        for k in range(max(3, len(clubs) // 4)):
+        for _ in range(max(3, len(clubs) // 4)):
             home, away = r.sample(clubs, 2)
-            f = Fixture(FRIENDLY_COMPETITION * 10000 + k + 1, home.id, away.id)
 
             def free(week):
                 return ((home.id, week) not in taken and (away.id, week) not in taken and
                         self.has_room(home.id, week) and self.has_room(away.id, week) and
                         not self.meet(home.id, away.id, week))
-            f.week = 1 + r.randrange(weeks)
+            week = 1 + r.randrange(weeks)
             for _ in range(weeks):
-                if free(f.week):
+                if free(week):
                     break
-                f.week = 1 + r.randrange(weeks)
+                week = 1 + r.randrange(weeks)
             else:
-                f.week = next((week for week in range(1, weeks + 1) if free(week)), f.week)
-            taken.update(((home.id, f.week), (away.id, f.week)))
-            f.season = self.world.season
-            if f.week < self.world.week:
-                self._play(f, f.week)
+                week = next((week for week in range(1, weeks + 1) if free(week)), None)
+                if week is None:
+                    continue
+            f = Fixture(FRIENDLY_COMPETITION * 10000 + len(self.friendlies) + 1, home.id, away.id)
+            f.week, f.season = week, self.world.season
+            taken.update(((home.id, week), (away.id, week)))
+            if week < self.world.week:
+                self._play(f, week)
             self.friendlies.append(f)
         self._fill_first_club_week()
 
