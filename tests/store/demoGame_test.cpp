@@ -4532,6 +4532,41 @@ std::string cupRecordsFromTheCupsMatches(const loadedWorld& w)
     return out.text();
 }
 
+// A league's records of a past season (its statistics page's biggest win, highest aggregate and
+// most goals in a match, "(Season n)") are matches it played that season: both clubs of the match
+// played in the league that season, as their history rows of the season tell it. A club without a
+// row of that season is passed over.
+std::string leagueRecordsFromItsOwnSeasons(const loadedWorld& w)
+{
+    offences out;
+    for (const turnering* t : w.leagues) {
+        struct record {
+            const char* name;
+            int32_t club, other, stamp;
+        };
+        const record records[3] = {
+            {"biggest win", t->getBiggestWinHomeClub(), t->getBiggestWinAwayClub(), t->getBiggestWinStamp()},
+            {"highest aggregate", t->getHighestAggregateHomeClub(), t->getHighestAggregateAwayClub(),
+             t->getHighestAggregateStamp()},
+            {"most goals in a match", t->getMostGoalsPlayer() >= 0 ? t->getMostGoalsClub() : -1, t->getMostGoalsOpponent(),
+             t->getMostGoalsStamp()},
+        };
+        for (const record& r : records) {
+            const int32_t season = r.stamp / 100;
+            if (r.club < 0 || season >= w.season) continue;
+            for (int32_t id : {r.club, r.other}) {
+                const lag* c = w.club(id);
+                if (!c || !historyRow(c, season)) continue;
+                const turnering* played = w.leagueIn(*c, season);
+                if (played != t)
+                    out.add(t->getName(), " ", r.name, ": ", w.clubName(r.club), " v ", w.clubName(r.other), " of season ",
+                            season, ", when ", w.clubName(id), " played in ", played ? played->getName() : std::string("no league"));
+            }
+        }
+    }
+    return out.text();
+}
+
 // The clubs of each continental cup (the Champions Cup of cup format 4, the Shield of format 5) as
 // its group matches (rounds 1-6) name them, each group the clubs that meet in it.
 std::map<int32_t, std::vector<std::set<int32_t>>> continentalGroups(const loadedWorld& w)
@@ -4637,6 +4672,37 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
     return out.text();
 }
 
+// A continental cup's past finalists had entered it: a club enters through its place in the final
+// table of a top division the season before (the holders, who defend the cup, qualified the same
+// way), so both clubs of a past final (the cup's history) played in their nation's top division the
+// season before, by their history rows; in the first season the rows tell, with no table before it,
+// in that season. A club without the row is passed over.
+std::string continentalFinalistsHadEntered(const loadedWorld& w)
+{
+    offences out;
+    int32_t first = w.season;
+    for (const lag* c : w.clubs)
+        for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next))
+            first = std::min(first, h->getHistorySeason());
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup() || (t->getCupFormat() != 4 && t->getCupFormat() != 5)) continue;
+        for (const tHistory* h = t->getHistory(); h; h = h->next) {
+            if (h->getSeason() >= w.season) continue;
+            const int32_t qualified = h->getSeason() > first ? h->getSeason() - 1 : h->getSeason();
+            for (int32_t club : {h->getWinner(), h->getRunnerUp()}) {
+                const lagstats* row = historyRow(w.club(club), qualified);
+                if (row && row->getHistoryLevel() != 0) {
+                    const turnering* l = w.leagueIn(*w.club(club), qualified);
+                    out.add(t->getName(), " season ", h->getSeason(), ": ", club == h->getWinner() ? "won" : "runner-up",
+                            " by ", w.clubName(club), ", ", ordinalText(row->getPosition()), " of ",
+                            l ? l->getName() : "level " + std::to_string(row->getHistoryLevel() + 1), " in season ", qualified);
+                }
+            }
+        }
+    }
+    return out.text();
+}
+
 // The board judges the season as a board would: it is not pleased (delighted or satisfied) with a
 // place more than a quarter of the table below last season's after three league defeats in a row,
 // nor displeased (concerned or worried) while the club leads its league or stands more than a
@@ -4679,6 +4745,52 @@ std::string boardMoodFitsTheSeason(const loadedWorld& w)
         }
     }
     if (told == 0) out.add("no club's news tells the board's view");
+    return out.text();
+}
+
+// The board's story tells last season as the club's history row has it: "were champions" for the
+// first place, "finished 4th" for the fourth; and a club that plays in another division than last
+// season says so, naming last season's league and the way it went: "won promotion" to a division
+// above (a smaller level), "were relegated" to one below. A club that stayed tells of no move.
+std::string boardStoriesTellLastSeasonsMove(const loadedWorld& w)
+{
+    static const std::string opening = "Last season they ";
+    offences out;
+    int32_t read = 0;
+    for (const auto& [clubId, reader] : w.newsOf) {
+        const lag* c = w.club(clubId);
+        const turnering* now = c ? w.leagueOf(*c) : nullptr;
+        const lagstats* row = historyRow(c, w.season - 1);
+        const turnering* last = c ? w.leagueIn(*c, w.season - 1) : nullptr;
+        if (!now || !row || !last) continue;
+        for (const news* item = reader->getFirst(); item; item = static_cast<const news*>(item->next)) {
+            if (item->getHeadline().compare(0, 6, "Board ") != 0) continue;
+            const std::string story = stripLinkMarkup(item->getStory().c_str());
+            const std::size_t at = story.find(opening);
+            if (at == std::string::npos) {
+                out.add(newsWhere(w, clubId, *item), ": tells nothing of last season");
+                continue;
+            }
+            ++read;
+            const std::string told = story.substr(at + opening.size(), story.find('.', at) - at - opening.size());
+            const std::string where = newsWhere(w, clubId, *item) + ": \"" + told + "\"";
+            const std::string place =
+                row->getPosition() == 1 ? "were champions" : std::string("finished ") + ordinalText(row->getPosition());
+            if (told.compare(0, place.size(), place) != 0)
+                out.add(where, "; its history row: position ", row->getPosition(), " in ", last->getName());
+            const bool up = told.find(" and won promotion") != std::string::npos;
+            const bool down = told.find(" and were relegated") != std::string::npos;
+            if (last == now) {
+                if (up || down) out.add(where, "; it played in ", now->getName(), " last season too");
+                continue;
+            }
+            const bool wentUp = last->getLevel() > now->getLevel();
+            if (up != wentUp || down == wentUp || told.find(" the " + last->getName() + " and ") == std::string::npos)
+                out.add(where, "; it played in ", last->getName(), " (level ", last->getLevel() + 1, ") last season and in ",
+                        now->getName(), " (level ", now->getLevel() + 1, ") now");
+        }
+    }
+    if (read == 0 && w.season > 1) out.add("no board story tells last season");
     return out.text();
 }
 
@@ -5625,8 +5737,11 @@ const invariant invariants[] = {
     {"loanListsAgree", loanListsAgree},
     {"clubRecordsWithinTheirCompetitions", clubRecordsWithinTheirCompetitions},
     {"cupRecordsFromTheCupsMatches", cupRecordsFromTheCupsMatches},
+    {"leagueRecordsFromItsOwnSeasons", leagueRecordsFromItsOwnSeasons},
     {"continentalEntrantsFromLastSeasonsTables", continentalEntrantsFromLastSeasonsTables},
+    {"continentalFinalistsHadEntered", continentalFinalistsHadEntered},
     {"boardMoodFitsTheSeason", boardMoodFitsTheSeason},
+    {"boardStoriesTellLastSeasonsMove", boardStoriesTellLastSeasonsMove},
     {"homeSidesWinMoreThanAwaySides", homeSidesWinMoreThanAwaySides},
     {"trainingDirectionByAge", trainingDirectionByAge},
     {"bansFromSendingsOff", bansFromSendingsOff},
@@ -5732,22 +5847,36 @@ INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
 INSTANTIATE_TEST_SUITE_P(tiny34, seasonInvariants, testing::ValuesIn(rowsOn("tiny-34-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(small12, seasonInvariants, testing::ValuesIn(rowsOn("small-12-served")), rowName);
 
-// The ladder's rows over worlds of every size besides (tiny, small and medium ones with the edge
-// values, whose clubs without history rows the rows pass over; a plain and an edge large world),
-// each world a suite of its own.
-std::vector<tableRow> ladderRowsOn(const std::string& world)
+// The rows of the ladder and of the past seasons over worlds of every size besides (tiny, small and
+// medium ones with the edge values, whose clubs without history rows the rows pass over; a plain and
+// an edge large world), each world a suite of its own.
+std::vector<tableRow> pastSeasonRowsOn(const std::string& world)
 {
     std::vector<tableRow> rows;
     for (const invariant& check : invariants)
-        if (check.check == eachNationOneLadder || check.check == pastSeasonsMoveClubsByTheirPlaces)
+        if (check.check == eachNationOneLadder || check.check == pastSeasonsMoveClubsByTheirPlaces ||
+            check.check == leagueRecordsFromItsOwnSeasons || check.check == continentalFinalistsHadEntered ||
+            check.check == boardStoriesTellLastSeasonsMove)
             rows.push_back({world, "Demo Manager", false, 1, check});
     return rows;
 }
-INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(ladderRowsOn("tiny-3")), rowName);
-INSTANTIATE_TEST_SUITE_P(small4, seasonInvariants, testing::ValuesIn(ladderRowsOn("small-4")), rowName);
-INSTANTIATE_TEST_SUITE_P(medium1, seasonInvariants, testing::ValuesIn(ladderRowsOn("medium-1")), rowName);
-INSTANTIATE_TEST_SUITE_P(large3, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-3")), rowName);
-INSTANTIATE_TEST_SUITE_P(large5, seasonInvariants, testing::ValuesIn(ladderRowsOn("large-5")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny3, seasonInvariants, testing::ValuesIn(pastSeasonRowsOn("tiny-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(small4, seasonInvariants, testing::ValuesIn(pastSeasonRowsOn("small-4")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium1, seasonInvariants, testing::ValuesIn(pastSeasonRowsOn("medium-1")), rowName);
+INSTANTIATE_TEST_SUITE_P(large3, seasonInvariants, testing::ValuesIn(pastSeasonRowsOn("large-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(large5, seasonInvariants, testing::ValuesIn(pastSeasonRowsOn("large-5")), rowName);
+
+// The rows that read replays over a large world as served besides: its players' last names (nine
+// letters and more) are the longest a world gives, and crowd the Formations tab most.
+std::vector<tableRow> replayRowsOn(const std::string& world)
+{
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants)
+        if (check.check == formationsApartInTheirOwnHalves || check.check == sidesFaceEachOther)
+            rows.push_back({world, "Demo Manager", false, 1, check});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(large3served, seasonInvariants, testing::ValuesIn(replayRowsOn("large-3-served")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
