@@ -49,8 +49,8 @@ const char* openErrorText(platform::windowStage stage)
     case platform::windowStage::registerClass: return "Failed To Register The Window Class.";
     case platform::windowStage::createWindow: return "Window Creation Error.";
     case platform::windowStage::deviceContext: return "Can't create a GL device context.";
-    case platform::windowStage::pixelFormat: return "Can't find a suitable pixelformat.";
-    case platform::windowStage::setPixelFormat: return "Can't set the pixelformat.";
+    case platform::windowStage::pixelFormat: return "Can't find a suitable pixel format.";
+    case platform::windowStage::setPixelFormat: return "Can't set the pixel format.";
     case platform::windowStage::createContext: return "Can't create a GL rendering context.";
     case platform::windowStage::activateContext: return "Can't activate the GL rendering context.";
     case platform::windowStage::ok: break;

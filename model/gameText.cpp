@@ -243,6 +243,24 @@ std::string seasonSuffixText(int32_t season)
     return "  (Season " + std::to_string(season) + ")";
 }
 
+std::string countedText(int32_t n, const char* singular, const char* plural)
+{
+    return std::to_string(n) + " " + (n == 1 ? singular : plural);
+}
+
+const char* ordinalSuffix(int32_t n)
+{
+    int32_t lastTwo = n % 100;
+    if (lastTwo < 0) lastTwo = -lastTwo;
+    if (lastTwo >= 11 && lastTwo <= 13) return "th";
+    switch (lastTwo % 10) {
+    case 1: return "st";
+    case 2: return "nd";
+    case 3: return "rd";
+    default: return "th";
+    }
+}
+
 std::string groupDigits(const std::string& digits)
 {
     if (digits.empty())

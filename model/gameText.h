@@ -30,6 +30,10 @@ std::string joinTexts(const char* a, const char* b, bool spaced, const char* c =
 std::string joinTextAndNumber(const char* text, int32_t n, bool spaced, bool numberFirst, bool grouped);
 std::string joinNumbersAroundText(int32_t a, const char* text, int32_t b, bool spaced);
 std::string seasonSuffixText(int32_t season);
+// The count, a space and the noun that agrees with it: "1 Division", "0 Divisions", "2 Divisions".
+std::string countedText(int32_t n, const char* singular, const char* plural);
+// The ordinal suffix of a number written in digits: "st" for 1, 21 and 31, "th" for 11 to 13.
+const char* ordinalSuffix(int32_t n);
 std::string groupDigits(const std::string& digits);
 
 // Number and code helpers

@@ -37,12 +37,12 @@ struct sequenceRow {
 };
 const sequenceRow currentRows[8] = {
     {"Win", lag::runWin},           {"Unbeaten", lag::runUnbeaten},       {"Winless", lag::runWinless},
-    {"Losing", lag::runLosing},     {"Draws", lag::runDraw},              {"Cleansheet", lag::runCleanSheet},
+    {"Losing", lag::runLosing},     {"Draws", lag::runDraw},              {"Clean Sheet", lag::runCleanSheet},
     {"Goalscoring", lag::runGoalscoring}, {"Without Scoring", lag::runWithoutScoring},
 };
 const char* const recordLabels[8] = {
     "Longest Win Sequence",           "Longest Unbeaten Sequence",        "Longest Winless Sequence",
-    "Longest Losing Sequence",        "Longest run of Consecutive Draws", "Longest run keeping Cleansheet",
+    "Longest Losing Sequence",        "Longest run of Consecutive Draws", "Longest run keeping Clean Sheets",
     "Longest Goalscoring run",        "Longest Run without Scoring",
 };
 const char* const playerRecordLabels[6] = {

@@ -83,7 +83,7 @@ void gfkLeagueFinance::buildRows()
         prizeRows.push_back({"Performance bonus (Win):", europeanPerformanceBonus(c, winBonus)});
         prizeRows.push_back({"Performance bonus (Draw)", europeanPerformanceBonus(c, drawBonus)});
     } else if (c.isCup()) {
-        broadcastRows.push_back({"Tv appearances fee:", cupTvFee(c)});
+        broadcastRows.push_back({"TV appearances fee:", cupTvFee(c)});
         const int32_t rounds = cupFinalRound(c.getCupFormat());
         prizeRows.push_back({"Winner:", cupRoundPrize(c, rounds, false)});
         prizeRows.push_back({"Runner up:", cupRoundPrize(c, rounds, true)});
@@ -94,7 +94,7 @@ void gfkLeagueFinance::buildRows()
         }
     } else {
         broadcastRows.push_back({"Broadcasting flat fee:", int64_t(leagueBroadcastFee(c)) * 1000});
-        broadcastRows.push_back({"Tv appearances fee:", leagueMatchFee(c)});
+        broadcastRows.push_back({"TV appearances fee:", leagueMatchFee(c)});
         for (int32_t place = 1; place <= c.getTeamCount(); ++place)
             prizeRows.push_back({ordinalText(place), leaguePlacePrize(c, place)});
     }

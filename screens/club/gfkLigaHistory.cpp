@@ -9,6 +9,7 @@
 #include "gfx/formatting.h"
 #include "gfx/geometry.h"
 #include "gfx/panels.h"
+#include "model/gameText.h"
 #include "model/navHistory.h"
 #include "model/turnering.h"
 #include "screens/club/leagueArea.h"
@@ -81,7 +82,7 @@ void gfkLigaHistory::activate()
             seasonRow& row = seasons[r];
             row.scorerFound = true;
             // The goals stay whole; the name gives way to them.
-            const std::string goals = ", " + std::to_string(entries[r]->getCount()) + " goals";
+            const std::string goals = ", " + countedText(entries[r]->getCount(), "goal", "goals");
             row.last = fitToWidth(found[r].name, textFont, lastRoom - int(measureText(goals.c_str(), textFont) + 0.5f)) +
                        goals;
             row.lastWidth = int(measureText(row.last.c_str(), textFont));

@@ -91,13 +91,13 @@ std::string generalSentence(const qvAction& a, int32_t own, const std::string& a
             if (kind == 1) pattern = loan ? "%s accept loan bid for %s" : "%s accept bid for %s";
             if (kind == 2) pattern = loan ? "%s reject %s loan bid" : "%s reject %s bid";
             if (kind == 3)
-                pattern = loan ? "%s reject %s loan bid but makes a counter offer" : "%s reject %s bid but makes a counter offer";
+                pattern = loan ? "%s reject %s loan bid but make a counter offer" : "%s reject %s bid but make a counter offer";
         } else {
             if (kind == 1) pattern = "%s accept %s counter bid";
             if (kind == 2) pattern = "%s reject %s counter bid";
             if (kind == 3)
-                pattern = loan ? "%s reject %s counter offer but makes a new loan bid"
-                               : "%s reject %s counter offer but makes a new bid";
+                pattern = loan ? "%s reject %s counter offer but make a new loan bid"
+                               : "%s reject %s counter offer but make a new bid";
         }
         return pattern ? format(pattern, acting, player) : std::string();
     }
@@ -114,7 +114,7 @@ std::string auctionSentence(const qvAction& a, int32_t own, const std::string& a
     const qvAuctionBid* bid = a.getBid();
     if (!bid) return std::string();
     if (a.getType() == at::auctionBid && bid->getOtherClub() == own)
-        return format("%s outbids %s for %s", acting, ownName, player);
+        return format("%s outbid %s for %s", acting, ownName, player);
     if (a.getType() == at::auctionSold && (a.getClubId() == own || bid->getOtherClub() == own))
         return format("%s have won the auction for %s", acting, player);
     return std::string();

@@ -19,6 +19,7 @@
 #include "gfx/panels.h"
 #include "gfx/scrollBar.h"
 #include "gfx/textures.h"
+#include "model/gameText.h"
 #include "model/nationTable.h"
 #include "model/signUpFiles.h"
 #include "model/smallRecords.h"
@@ -381,7 +382,7 @@ void gfkNewUser::chooseGame(gameOverview* game)
         cell.nation = c->getNumber(1);
         cell.divisions = c->getNumber(2);
         cell.name = nationText(cell.nation, 1);
-        cell.divisionsText = std::to_string(cell.divisions) + " Divisions";
+        cell.divisionsText = countedText(cell.divisions, "Division", "Divisions");
         countries.push_back(std::move(cell));
     }
     setSignUpState(countryChoice);
@@ -432,8 +433,8 @@ void gfkNewUser::layOutGameRows()
         row.teams = countAvailableTeamsInGame(teams, g->getGameNumber());
         g->setAvailableTeamCount(row.teams);
         row.texts[0] = "Game " + g->getName();
-        row.texts[1] = std::to_string(g->countCountries()) + " Leagues";
-        row.texts[2] = std::to_string(g->countDivisions()) + " Divisions";
+        row.texts[1] = countedText(g->countCountries(), "League", "Leagues");
+        row.texts[2] = countedText(g->countDivisions(), "Division", "Divisions");
         row.texts[3] = "Season " + std::to_string(g->getSeason());
         row.texts[4] = "Week " + std::to_string(g->getWeek());
         row.texts[5] = teamsText(row.teams, false);

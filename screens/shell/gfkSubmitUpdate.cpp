@@ -57,16 +57,16 @@ struct textRow {
 };
 constexpr int centred = -1;
 const textRow textLayout[] = {
-    {welcome, 1, centred, 45, "Welcome to quorvale"},
+    {welcome, 1, centred, 45, "Welcome to Quorvale"},
     {beforePlaying, 8, centred, 65, "Before you can start playing, you need to download the latest data."},
-    {pleaseUpdate, 8, centred, 85, "Please click on the 'update' button to dowload the data."},
+    {pleaseUpdate, 8, centred, 85, "Please click on the 'update' button to download the data."},
     {deadlineExpired, 1, centred, 65, "Deadline expired!"},
     {updateTitle, 4, 60, 55, nullptr},
     {newDataCentred, 8, centred, 85,
      "New data is available on the server. Please click on 'Update' to download the latest data."},
     {newDataLeft, 8, 65, 103,
      "New data is available on the server. Please click on 'Update' to download the latest data."},
-    {connected, 3, 100, 108, "Connected to quorvale server!"},
+    {connected, 3, 100, 108, "Connected to Quorvale server!"},
     {nextDeadline, 8, 100, 128, "New updates will be available after the next deadline."},
     {submitTitle, 4, 60, 55, "Submit team selections and player actions"},
     {pleaseSubmit, 8, 60, 103,
@@ -90,7 +90,7 @@ const textRow textLayout[] = {
     {updatingLine, 3, 70, 200, "We are currently updating the server."},
     {tryAgainLine, 3, 70, 220, "Please try again in five minutes."},
     {notConnected, 1, 125, 108, "Not connected!"},
-    {noConnection, 3, 125, 128, "Could not establish connection to quorvale server."},
+    {noConnection, 3, 125, 128, "Could not establish connection to Quorvale server."},
     {errorCodeLine, 3, 125, 148, nullptr},
     {contactSupport, 8, 125, 168, "If the problem persists, please contact support at " QV_SUPPORT_EMAIL "."},
 };

@@ -358,7 +358,7 @@ void gfkSpView::drawInfoPage(int pass) const
     }
 
     const bool keeper = player->isGoalkeeper();
-    const char* sequenceLabels[3] = {keeper ? "Cleansheets:" : "Goalscoring:", keeper ? "Conceding:" : "Without Scoring:",
+    const char* sequenceLabels[3] = {keeper ? "Clean Sheets:" : "Goalscoring:", keeper ? "Conceding:" : "Without Scoring:",
                                      "Consecutive Starts:"};
     const int32_t sequences[3] = {player->getScoringRun(), player->getBlankRun(), player->getConsecutiveStarts(true)};
     for (int k = 0; k < 3; ++k) {

@@ -436,7 +436,8 @@ void gfkTaktikk::composeMessage(substitutionRow& row)
         m += replacedName;
         m += " in the ";
         m += minute.getText();
-        m += "th minute ";
+        m += ordinalSuffix(std::atoi(minute.getText()));
+        m += " minute ";
         const int condition = chooser(rowItem(a, conditionWidget)).getSelectedValue();
         if (condition > 0 && condition < 6) {
             m += "or later ";

@@ -111,6 +111,33 @@ TEST(gameText, joinedTexts)
     EXPECT_EQ(seasonSuffixText(3), "  (Season 3)");
 }
 
+// A count drawn before its noun reads right at one and at every other count, and a minute in
+// digits takes the suffix English gives its last digits (the teens take "th").
+TEST(gameText, countsAgreeWithTheirNounsAndOrdinals)
+{
+    const struct {
+        int32_t n;
+        const char* counted;
+    } counts[] = {
+        {0, "0 Divisions"}, {1, "1 Division"}, {2, "2 Divisions"}, {11, "11 Divisions"}, {21, "21 Divisions"},
+    };
+    for (const auto& c : counts) EXPECT_EQ(countedText(c.n, "Division", "Divisions"), c.counted) << c.n;
+
+    const struct {
+        int32_t n;
+        const char* suffix;
+    } ordinals[] = {{1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},  {12, "th"}, {13, "th"},
+                    {21, "st"}, {22, "nd"}, {23, "rd"}, {25, "th"}, {31, "st"},  {81, "st"}, {90, "th"},
+                    {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {0, "th"}};
+    for (const auto& c : ordinals) {
+        EXPECT_STREQ(ordinalSuffix(c.n), c.suffix) << c.n;
+        // The constant table's ordinals agree wherever it has one.
+        if (c.n >= 1 && c.n <= 29) {
+            EXPECT_EQ(std::to_string(c.n) + c.suffix, ordinalText(c.n)) << c.n;
+        }
+    }
+}
+
 TEST(gameText, numberAndCodeHelpers)
 {
     EXPECT_EQ(roundOfMatch(1230456), 4);

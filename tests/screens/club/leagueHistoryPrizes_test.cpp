@@ -92,7 +92,7 @@ TEST_F(leagueHistoryPrizes, prizeRowsFollowTheCompetitionsKind)
     EXPECT_TRUE(pageShows("1st"));
     EXPECT_TRUE(pageShows("20th"));
     EXPECT_TRUE(pageShows("Broadcasting flat fee:"));
-    EXPECT_TRUE(pageShows("Tv appearances fee:"));
+    EXPECT_TRUE(pageShows("TV appearances fee:"));
     // The first place's share exceeds the last's.
     const auto& rows = financePage()->getPrizeRows();
     EXPECT_GT(rows.front().amount, rows.back().amount);

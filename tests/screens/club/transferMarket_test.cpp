@@ -68,15 +68,15 @@ TEST(transferSentences, everyKindOfMoveTowardsTheOwnClub)
         {answer(at::answerApproachToLoan, seller, own, 1, seller), "Club accept loan bid for Smith"},
         {answer(at::answerApproachToBuy, seller, own, 2, seller), "Club reject Smith bid"},
         {answer(at::answerApproachToLoan, seller, own, 2, seller), "Club reject Smith loan bid"},
-        {answer(at::answerApproachToBuy, seller, own, 3, seller), "Club reject Smith bid but makes a counter offer"},
+        {answer(at::answerApproachToBuy, seller, own, 3, seller), "Club reject Smith bid but make a counter offer"},
         {answer(at::answerApproachToLoan, seller, own, 3, seller),
-         "Club reject Smith loan bid but makes a counter offer"},
+         "Club reject Smith loan bid but make a counter offer"},
         {answer(at::answerApproachToBuy, bidder, own, 1, own), "Club accept Smith counter bid"},
         {answer(at::answerApproachToLoan, bidder, own, 1, own), "Club accept Smith counter bid"},
         {answer(at::answerApproachToBuy, bidder, own, 2, own), "Club reject Smith counter bid"},
-        {answer(at::answerApproachToBuy, bidder, own, 3, own), "Club reject Smith counter offer but makes a new bid"},
+        {answer(at::answerApproachToBuy, bidder, own, 3, own), "Club reject Smith counter offer but make a new bid"},
         {answer(at::answerApproachToLoan, bidder, own, 3, own),
-         "Club reject Smith counter offer but makes a new loan bid"},
+         "Club reject Smith counter offer but make a new loan bid"},
         {answer(at::answerApproachToBuy, seller, own, 4, seller), ""},
         {answer(at::answerApproachToBuy, seller, bidder, 1, seller), ""},
         {newActionUpdate(bidder, at::withdrawApproach, 2601, 5, own, 77), "Club withdraw Smith bid"},
@@ -92,7 +92,7 @@ TEST(transferSentences, everyKindOfMoveTowardsTheOwnClub)
     qvAction* wonByOwn = newAuctionResult(at::auctionSold, own, 77, 40, 2601, seller);
     qvAction* soldByOwn = newAuctionResult(at::auctionSold, bidder, 77, 40, 2601, own);
     qvAction* soldElsewhere = newAuctionResult(at::auctionSold, bidder, 77, 40, 2601, seller);
-    EXPECT_EQ(transferMarket::auctionSentence(*outbid, own, "Club", "Own FC", "Smith"), "Club outbids Own FC for Smith");
+    EXPECT_EQ(transferMarket::auctionSentence(*outbid, own, "Club", "Own FC", "Smith"), "Club outbid Own FC for Smith");
     EXPECT_EQ(transferMarket::auctionSentence(*otherOutbid, own, "Club", "Own FC", "Smith"), "");
     EXPECT_EQ(transferMarket::auctionSentence(*wonByOwn, own, "Own FC", "Own FC", "Smith"),
               "Own FC have won the auction for Smith");
@@ -204,9 +204,9 @@ TEST_F(transferMarketTest, overviewListsTheMovesNewestFirstAndOpensTheirPages)
     const std::string ownName = store->ownClub->getName();
     const std::vector<std::string> expected = {
         ownName + " have won the auction for " + sellerPlayers[2].last,
-        clubName(bidder) + " outbids " + ownName + " for " + sellerPlayers[1].last,
+        clubName(bidder) + " outbid " + ownName + " for " + sellerPlayers[1].last,
         clubName(bidder) + " withdraw " + ownPlayers[0].last + " bid",
-        clubName(seller) + " reject " + sellerPlayers[0].last + " bid but makes a counter offer",
+        clubName(seller) + " reject " + sellerPlayers[0].last + " bid but make a counter offer",
         clubName(bidder) + " make " + ownPlayers[0].last + " offer",
     };
     std::vector<std::string> shown;

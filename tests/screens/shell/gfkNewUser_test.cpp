@@ -224,7 +224,9 @@ TEST_F(signUpWizard, aNewcomerSignsUpActivatesAndLogsIn)
     EXPECT_TRUE(harness::clickText("Game Generated League 1"));
     EXPECT_TRUE(harness::showsText("PLEASE SELECT A COUNTRY"));
     EXPECT_TRUE(harness::showsText("Italy"));
-    EXPECT_TRUE(harness::showsText("1 Divisions"));
+    // A one-division nation's count agrees with its noun.
+    EXPECT_TRUE(harness::showsText("1 Division"));
+    EXPECT_FALSE(harness::showsText("1 Divisions"));
     EXPECT_TRUE(harness::showsText("4 teams available "));
     harness::mouseMove(30, 140);   // over the first cell, which lights up
     accountTest::screenshot("shell_signup_countries");

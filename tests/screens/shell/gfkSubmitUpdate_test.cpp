@@ -432,7 +432,7 @@ TEST_F(submitUpdatePage, theLastSyncDecidesWhatThePageOffers)
     routePage(pageCode::home);
     harness::openPage(pageCode::update);
     EXPECT_TRUE(harness::showsText("Connection status"));
-    EXPECT_TRUE(harness::showsText("Connected to quorvale server!"));
+    EXPECT_TRUE(harness::showsText("Connected to Quorvale server!"));
     EXPECT_TRUE(harness::showsText("New updates will be available after the next deadline."));
     EXPECT_FALSE(harness::showsText("Update"));
     EXPECT_TRUE(shownPage()->isUpToDate());
@@ -468,8 +468,9 @@ TEST_F(submitUpdatePage, firstDownloadFetchesBothPhasesAndOffersContinue)
     ASSERT_TRUE(server.isReady());
     const std::string folder = harness::scratchDir("submit-update/first-download") + "/";
     gfkSubmitUpdate* page = firstDownloadPage(folder);
-    EXPECT_TRUE(harness::showsText("Welcome to quorvale"));
+    EXPECT_TRUE(harness::showsText("Welcome to Quorvale"));
     EXPECT_TRUE(harness::showsText("Before you can start playing, you need to download the latest data."));
+    EXPECT_TRUE(harness::showsText("Please click on the 'update' button to download the data."));
     harness::saveScreenshot("shell_update_first_download");
     ASSERT_TRUE(harness::clickText("Update"));
     EXPECT_EQ(page->getDownloadState(), gfkSubmitUpdate::downloading);

@@ -417,7 +417,7 @@ TEST_F(tacticsPage, aSubstituteKeepersLineNamesTheKeeperAndFollowsEachCondition)
     ASSERT_TRUE(pick(76, 141, top + 30, keeper->getFullName()));
     harness::click(343, top + 40);
     for (int k = 0; k < 4; ++k) harness::key(platform::vkBackspace);
-    harness::type("70");
+    harness::type("81");
     harness::click(700, 600);
     const auto line = [&]() {
         for (const harness::shownText& t : harness::textsOfFrame())
@@ -425,7 +425,7 @@ TEST_F(tacticsPage, aSubstituteKeepersLineNamesTheKeeperAndFollowsEachCondition)
         return std::string();
     };
     const std::string plan = substitute->getShortLastName() + " will come on for " + keeper->getFullName() +
-                             " in the 70th minute ";
+                             " in the 81st minute ";
     for (const char* condition : {"if we are winning by 1 goal", "if we are losing by 2 goals", "if we are drawing"}) {
         SCOPED_TRACE(condition);
         ASSERT_TRUE(pick(391, 220, top + 30, condition));

@@ -651,7 +651,7 @@ TEST_F(playerPages, theGeneralInfoPageShowsContractTransferFormAndSeason)
 
     // A goalkeeper's sequences.
     open(ownWhere([](const spiller& q) { return q.isGoalkeeper(); })->getId(), pc::playerInfo);
-    EXPECT_TRUE(harness::showsText("Cleansheets:"));
+    EXPECT_TRUE(harness::showsText("Clean Sheets:"));
     EXPECT_TRUE(harness::showsText("Conceding:"));
 }
 
