@@ -2501,7 +2501,7 @@ std::string oneMatchOfACompetitionAWeek(const loadedWorld& w)
             std::map<std::pair<int32_t, int32_t>, int32_t> seen;   // (competition, week) -> matches
             int32_t dated = 0;
             for (const fixtures* f = list.getFirst(); f; f = f->next) {
-                // The friendlies' id (1) may be a league's too.
+                // The friendlies count as one competition of their own, apart from the reserve league's.
                 const int32_t competition = reserves ? 0 : f->isFriendly() ? -1 : f->getCompetitionId();
                 dated += !reserves && !f->isFriendly();
                 if (f->getWeek() < 1 || f->getWeek() > w.weeksPerSeason)
