@@ -115,6 +115,11 @@ class runClientTest(unittest.TestCase):
         for name in ('WAYLAND_DISPLAY', 'SDL_VIDEODRIVER', 'DISPLAY'):
             env.pop(name, None)
         env['XDG_RUNTIME_DIR'] = self.runtime
+        # A sanitizer build's client checks for leaks when it ends, after the GL driver has been
+        # unloaded, so the driver's own allocations show with no library to suppress them by; the
+        # window tests keep the driver loaded and check the client's code for leaks. Here only how
+        # the client ends counts.
+        env['ASAN_OPTIONS'] = ':'.join(filter(None, (env.get('ASAN_OPTIONS'), 'detect_leaks=0')))
         if display:
             env['DISPLAY'] = display
         out = stack.enter_context(tempfile.TemporaryFile(dir=self.scratch.name))
