@@ -1,17 +1,47 @@
 #!/bin/sh
 # Builds the client, starts the local game server (a generated game and the demo account) and the
-# client beside it; when the client is closed the server it started stops too.
+# client beside it; when the client ends, however it ends, the server it started stops too.
 #
-# The client's working folder is work/client (its assets, then the game folders a login makes);
-# the server keeps its games and accounts under work/server.
+#   scripts/run-client.sh [--build DIR] [--work DIR]
+#
+# The client is built in build-run/; --build runs the client of a build folder made before
+# (cmake -S . -B DIR and a build), in which only the client and its asset files are brought up to
+# date. The client's working folder is work/client (its assets, then the game folders a login
+# makes) and the server keeps its games and accounts under work/server; --work keeps both in
+# another folder. A relative DIR is taken from the folder the command is started in.
 set -e
+build=""
+work=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build|--work)
+      if [ $# -lt 2 ] || [ -z "$2" ]; then
+        echo "run-client: $1 needs a folder" >&2
+        exit 2
+      fi
+      case "$2" in /*) dir=$2 ;; *) dir=$(pwd)/$2 ;; esac
+      if [ "$1" = --build ]; then build=$dir; else work=$dir; fi
+      shift 2 ;;
+    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "run-client: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
 cd "$(dirname "$0")/.."
-cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
-cmake --build build-run -j "$(nproc)"
 top=$(pwd)
-work=$top/work
+if [ -z "$build" ]; then
+  build=$top/build-run
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_BUILD_TESTS=OFF -DQV_BUILD_BENCHMARKS=OFF
+  cmake --build "$build" -j "$(nproc)"
+else
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "run-client: $build is no build folder of the client (it has no CMakeCache.txt)" >&2
+    exit 2
+  fi
+  cmake --build "$build" -j "$(nproc)" --target quorvaleClient assets
+fi
+[ -n "$work" ] || work=$top/work
 mkdir -p "$work/client" "$work/server"
-cp build-run/assets/*.dat "$work/client"/
+cp "$build"/assets/*.dat "$work/client"/
 
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
@@ -49,9 +79,9 @@ cd "$work/client"
 status=0
 if [ -z "$DISPLAY" ]; then
   echo "No display: starting the client under a virtual X server." >&2
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$top/build-run/quorvaleClient" || status=$?
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/quorvaleClient" || status=$?
 else
-  "$top/build-run/quorvaleClient" || status=$?
+  "$build/quorvaleClient" || status=$?
 fi
 # 3 is the client's windowFailedExitCode (app/mainLoop.h); it has said why on stderr.
 if [ "$status" -eq 3 ]; then

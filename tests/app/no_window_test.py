@@ -1,14 +1,19 @@
 """The client program started where no window can be shown: it ends at once through its
 window-failure path (the error box's text on stderr, where no box can be shown, and a line saying
 why) with a non-zero status, and never runs on with a video driver that shows nothing, drawing
-frames nobody sees and that nobody can close.
+frames nobody sees and that nobody can close. On an X server that cannot make the window (no GLX)
+the line says why in the words of the failure.
 
 Run by ctest (tests/CMakeLists.txt) with QV_CLIENT naming the built client program.
 """
 
 import os
+import select
+import shutil
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 CLIENT = os.environ.get('QV_CLIENT', '')
@@ -17,6 +22,7 @@ BOX_TEXT = 'ERROR: Failed To Register The Window Class.'
 # A client that gets no window ends in well under a second; one that draws unseen runs on for ever.
 # The bound leaves room for a loaded machine and a sanitizer build.
 BOUND_SECONDS = 30
+FAILURE_LINE = 'The window could not be opened: '
 
 
 def display_without_server():
@@ -45,7 +51,7 @@ class noWindowTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.scratch.cleanup()
 
-    def start(self, changes):
+    def environment(self, changes):
         env = dict(os.environ)
         for name in ('WAYLAND_DISPLAY', 'SDL_VIDEODRIVER'):
             env.pop(name, None)
@@ -55,6 +61,10 @@ class noWindowTest(unittest.TestCase):
                 env.pop(name, None)
             else:
                 env[name] = value
+        return env
+
+    def start(self, changes):
+        env = self.environment(changes)
         try:
             return subprocess.run([CLIENT], cwd=self.scratch.name, env=env, stdin=subprocess.DEVNULL,
                                   capture_output=True, text=True, errors='replace',
@@ -84,8 +94,62 @@ class noWindowTest(unittest.TestCase):
             with self.subTest(what):
                 done = self.start(changes)
                 self.assertEqual(done.returncode, WINDOW_FAILED, done.stderr)
-                self.assertIn('The window could not be opened: ' + reason, done.stderr)
+                self.assertIn(FAILURE_LINE + reason, done.stderr)
                 self.assertIn(BOX_TEXT, done.stderr)
+
+    def test_namesWhyAnXServerWithoutGLXMakesNoWindow(self):
+        if not shutil.which('Xvfb'):
+            self.skipTest('no Xvfb to start an X server without GLX')
+        # The X server picks a display number no other server holds and writes it to the pipe.
+        numbers, written = os.pipe()
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(written), '-extension', 'GLX', '-nolisten', 'tcp',
+                                 '-screen', '0', '1280x1024x24'],
+                                pass_fds=(written,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        os.close(written)
+        self.addCleanup(self.end, xvfb)
+        self.addCleanup(os.close, numbers)
+        number = self.read_line(numbers, 'the X server\'s display number')
+        self.assertRegex(number, r'^[0-9]+$')
+        client = subprocess.Popen([CLIENT], cwd=self.scratch.name, env=self.environment({'DISPLAY': ':' + number}),
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        # Where a display exists the error box shows on it and waits for its OK: the test reads the
+        # line and then ends the client itself.
+        self.addCleanup(self.end, client)
+        errors = client.stderr.fileno()
+        self.addCleanup(client.stderr.close)
+        line = self.read_line(errors, 'the line saying why the window could not be opened', FAILURE_LINE)
+        reason = line[len(FAILURE_LINE):].strip()
+        self.assertNotEqual(reason, '', line)
+        self.assertIn('GLX', reason)
+
+    def read_line(self, fd, what, start=''):
+        """The first line the descriptor gives that starts with start, read within the bound."""
+        deadline = time.monotonic() + BOUND_SECONDS
+        text = b''
+        while True:
+            lines = text.decode(errors='replace').split('\n')
+            for line in lines[:-1]:
+                if line.startswith(start):
+                    return line
+            left = deadline - time.monotonic()
+            if left <= 0:
+                self.fail(f'no {what} within {BOUND_SECONDS} s; read: {text!r}')
+            if select.select([fd], [], [], left)[0]:
+                chunk = os.read(fd, 4096)
+                if not chunk:
+                    self.fail(f'no {what} before the output ended; read: {text!r}')
+                text += chunk
+
+    @staticmethod
+    def end(process):
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(timeout=BOUND_SECONDS)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
 
 if __name__ == '__main__':
