@@ -5076,13 +5076,19 @@ std::string allTimeScorersWithinCareers(const loadedWorld& w)
 // all-time top scorer list that reaches back past this season: some player in it has more goals
 // than he scored in it this season. A player scored no more in it this season than this season's
 // list gives him, than its last one when a full list leaves him out, and than his season's league
-// (or cup) goals on his player page.
+// (or cup) goals on his player page. A cup's past seasons are its finals: one whose every past
+// final ended goalless, won on penalties, may have no past goal to reach back with, as the rounds
+// before a final can end goalless too (tiny seed 107: the Salkel Cup's only final, 0-0).
 std::string allTimeScorersReachPastSeasons(const loadedWorld& w)
 {
     offences out;
     constexpr int32_t leading = 3, allTime = 5, fullList = 10, leagueKind = 2, cupKind = 3;
     for (const auto& [cid, t] : w.competitionById) {
         if (t->getHistoryCount() == 0 || !t->getStatsList(allTime)) continue;
+        bool goalless = t->isCup();
+        for (const tHistory* h = t->getHistory(); h && goalless; h = h->next)
+            goalless = h->getSecondValue() == 0 && h->getCount() == 0;
+        if (goalless) continue;
         std::map<int32_t, int32_t> season;
         int32_t last = 0, count = 0;
         for (const tStats* e = t->getStatsList(leading); e; e = e->next, ++count) {
@@ -5231,9 +5237,10 @@ std::string goalkeepersRarelyComeOn(const loadedWorld& w)
 }
 
 // A past club-season as the careers' rows hold it: the players' starts, its goalkeepers' among
-// them, and how many players and goalkeepers have rows there.
+// them, how many players and goalkeepers have rows there, and how many of the players were there
+// all season (no row of theirs that season at another club).
 struct pastClubSeason {
-    int32_t keeperStarts = 0, starts = 0, players = 0, keepers = 0;
+    int32_t keeperStarts = 0, starts = 0, players = 0, keepers = 0, wholeSeason = 0;
 };
 
 // (club, season) -> its past club-season, of every club-season before this one.
@@ -5242,14 +5249,18 @@ std::map<std::pair<int32_t, int32_t>, pastClubSeason> pastClubSeasons(const load
     std::map<std::pair<int32_t, int32_t>, pastClubSeason> seasons;
     for (const auto& [id, p] : w.players) {
         if (id <= 0 || p->isRetired()) continue;
+        const std::vector<careerRow> rows = careerRowsOf(*p, w.season);
+        std::map<int32_t, std::set<int32_t>> clubsIn;   // season -> his clubs
+        for (const careerRow& r : rows) clubsIn[r.season].insert(r.club);
         std::set<std::pair<int32_t, int32_t>> counted;
-        for (const careerRow& r : careerRowsOf(*p, w.season)) {
+        for (const careerRow& r : rows) {
             if (r.season >= w.season || r.club <= 0) continue;
             pastClubSeason& c = seasons[{r.club, r.season}];
             (p->isGoalkeeper() ? c.keeperStarts : c.starts) += r.apps;
             if (counted.insert({r.club, r.season}).second) {
                 ++c.players;
                 c.keepers += p->isGoalkeeper();
+                c.wholeSeason += clubsIn[r.season].size() == 1;
             }
         }
     }
@@ -5259,8 +5270,12 @@ std::map<std::pair<int32_t, int32_t>, pastClubSeason> pastClubSeasons(const load
 // A past season's starts at a club as a squad makes them: the goalkeepers' starts in their career
 // rows there together no more than the club's matches that season (one in goal a match), and all
 // its players' starts no more than eleven a match; a club-season whose rows hold a squad (sixteen
-// players or more) has at least nine starts a league round. The club's matches: its history row's
-// league rounds and, at most, a national cup run and a European cup's group, semi-final and final.
+// players or more who were there all season) has at least nine starts a league round. A player
+// who moved within the season (his rows of it at two clubs) was there for part of it and started
+// only the matches of that part: sixteen rows half of which are such spells hold no season's squad
+// (small seed 88: Yorven City's season 1, ten of its sixteen players there for part of it). The
+// club's matches: its history row's league rounds and, at most, a national cup run and a European
+// cup's group, semi-final and final.
 std::string pastSquadsStartElevenAMatch(const loadedWorld& w)
 {
     constexpr int32_t pastCupMatches = 4 + 6 + 3;
@@ -5270,9 +5285,10 @@ std::string pastSquadsStartElevenAMatch(const loadedWorld& w)
         if (!row) continue;
         const int32_t rounds = row->getHistoryPlayed(), matches = rounds + pastCupMatches;
         const int32_t starts = c.starts + c.keeperStarts;
-        if (c.keeperStarts > matches || starts > 11 * matches || (c.players >= 16 && starts < 9 * rounds))
-            out.add(w.clubName(key.first), " season ", key.second, ": ", c.players, " players start ", starts,
-                    " times, its goalkeepers ", c.keeperStarts, ", in ", rounds, " league rounds and a cup run");
+        if (c.keeperStarts > matches || starts > 11 * matches || (c.wholeSeason >= 16 && starts < 9 * rounds))
+            out.add(w.clubName(key.first), " season ", key.second, ": ", c.players, " players (", c.wholeSeason,
+                    " there all season) start ", starts, " times, its goalkeepers ", c.keeperStarts, ", in ", rounds,
+                    " league rounds and a cup run");
     }
     return out.text();
 }

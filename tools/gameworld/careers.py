@@ -358,6 +358,7 @@ def fit_past(world, sq):
             e.continental_cup = cup
             e.continental_goals = sum(1 for _ in range(e.cup_goals) if split.random() < continental_share[key])
     _continental_top_scorers(world, h, groups, tops)
+    _final_scorers(world, h, groups, tops)
 
 
 # A past European cup's top scorer: goals of his on the scale of a finalist's nine matches there.
@@ -388,6 +389,48 @@ def _continental_top_scorers(world, h, groups, tops):
             rec, e = max(spells, key=lambda item: (item[1].goals, -item[0].id))
             e.continental_goals = max(e.continental_goals, min(e.goals, haul))
             e.cup_goals = max(e.cup_goals, e.continental_goals)
+
+
+# The roles that score a final's goals, likeliest first (a goalkeeper scores none).
+_FINAL_SCORERS = ('forward', 'midfielder', 'defender')
+
+
+def _last_of_season(rec, season):
+    """His last career entry of the season: the club he was at when it ended."""
+    return next((e for e in reversed(rec.history) if e.season == season), None)
+
+
+def _final_scorers(world, h, groups, tops):
+    """A past final's goals are its finalists' players': of the club's players at the season's end
+    (the final closed it), those of a finalist hold at least the goals it scored in the final as
+    goals in that cup. The split of cup goals is blind to the finals, and a club's cup run is drawn
+    apart from the final it played, so a cup winner's goals could all have gone to the European
+    cup it played too (tiny seed 172: the Isros Cup won 1-0 and 2-2, and none of its goals in the
+    cup's all-time list). A goal missing is one of a player's league goals that he scored in the
+    final instead, so his season's goals stay as they were: a forward's first, then a midfielder's
+    and a defender's, each time the man's with most league goals left (not a league's top scorer's,
+    whose goals were the league's). Nothing is drawn, so a final whose goals are held leaves the
+    world as it was."""
+    for cup in world.cups:
+        european = cup.nation == EUROPEAN_NATION
+        for season in h.seasons:
+            final = h.finals.get((cup.id, season))
+            if final is None:
+                continue
+            for club, scored in ((final.winner, final.goals[0]), (final.runner_up, final.goals[1])):
+                there = [(rec, e) for rec, e in groups.get((club.id, season), ())
+                         if _last_of_season(rec, season) is e and role_of(rec) in _FINAL_SCORERS and
+                         (rec.id, club.id, season) not in tops and (not european or e.continental_cup == cup.id)]
+                held = sum(e.continental_goals if european else e.cup_goals - e.continental_goals for _, e in there)
+                for _ in range(scored - held):
+                    free = [(rec, e) for rec, e in there if e.goals > e.cup_goals]
+                    if not free:
+                        break
+                    rec, e = min(free, key=lambda item: (_FINAL_SCORERS.index(role_of(item[0])),
+                                                         item[1].cup_goals - item[1].goals, item[0].id))
+                    e.cup_goals += 1
+                    if european:
+                        e.continental_goals += 1
 
 
 def _fit_squad(r, spells, shares, matches, back, first_choice):

@@ -252,15 +252,19 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
     """The rest of the market as the game's other clubs make it: about three in ten list a player
     (most for a fee about his value, some for loan) and a few put one up for auction, with one to
     three bids by clubs other than the first (when one can pay). No player on loan is offered, none twice; a stream
-    of its own, drawn after the rest of the file, so that the other actions stay as they were."""
+    of its own, drawn after the rest of the file, so that the other actions stay as they were.
+    A market is never without men on the list: where the draws leave fewer than one club in ten
+    with a man on it (a world of eight clubs now and then: tiny seed 289 listed none), more clubs
+    list one until one in ten do, from a stream of their own drawn only then, so that every
+    other world's market stays as it was."""
     t = rng.make(world.seed, 'market')
     others = world.clubs[1:]
 
-    def next_id():
-        ident[0] += t.randrange(1, 4)
+    def next_id(draw=t):
+        ident[0] += draw.randrange(1, 4)
         return ident[0]
 
-    def offer(club, most=None):
+    def offer(club, most=None, draw=t):
         """A man the club offers; for an auction (most: what the richest bidder can pay) one whose
         minimum bid and a step above it some club can pay."""
         free = [p for p in club.players if p.id not in offered and
@@ -268,22 +272,26 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
                 (most is None or money.value(p.id) * 0.9 <= most)]
         if not free:
             return None
-        chosen = free[int(t.random() * len(free))]
+        chosen = free[int(draw.random() * len(free))]
         offered.add(chosen.id)
         return chosen
 
-    for club in others:
-        if t.random() >= 0.3:
-            continue
-        p = offer(club)
+    def list_one(club, draw=t):
+        """Whether the club put a man on the transfer list (none when it has none to offer)."""
+        p = offer(club, draw=draw)
         if p is None:
-            continue
-        status = 1 if t.random() < 0.8 else 2
-        a = Action(3, next_id(), club.id, stamp=t.choice((stamp, older)), read=True, player=p.id, status=status,
-                   price=0, message=t.choice(_MESSAGES))
+            return False
+        status = 1 if draw.random() < 0.8 else 2
+        a = Action(3, next_id(draw), club.id, stamp=draw.choice((stamp, older)), read=True, player=p.id,
+                   status=status, price=0, message=draw.choice(_MESSAGES))
         if status == 1:
             money.asking_price(a)
         listing.append(a)
+        return True
+
+    for club in others:
+        if t.random() < 0.3:
+            list_one(club)
     # The first clubs of a draw that have a man some other club can pay for (a big club's men may be
     # beyond every other club's means).
     left = max(1, len(others) // 20)
@@ -306,6 +314,14 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
             bid.terms['other'] = before.club
         auction.extend([listed] + bids)
         auctions.append((listed, bids, None))
+    listing_clubs = set(a.club for a in listing if a.terms['status'] in (1, 2))
+    if len(listing_clubs) * 10 < len(world.clubs):
+        more = rng.make(world.seed, 'market-more-listed')
+        for club in more.sample(others, len(others)):
+            if len(listing_clubs) * 10 >= len(world.clubs):
+                break
+            if club.id not in listing_clubs and list_one(club, more):
+                listing_clubs.add(club.id)
 
 
 def _set_times(world, every, chains, auctions, stamp, older):
