@@ -4676,10 +4676,12 @@ std::string continentalEntrantsFromLastSeasonsTables(const loadedWorld& w)
 // table of a top division the season before (the holders, who defend the cup, qualified the same
 // way), so both clubs of a past final (the cup's history) played in their nation's top division the
 // season before, by their history rows; in the first season the rows tell, with no table before it,
-// in that season. A club without the row is passed over.
+// in that season. A club without the row is passed over. A club plays in one continental cup a
+// season, so it is a finalist of one of them at most.
 std::string continentalFinalistsHadEntered(const loadedWorld& w)
 {
     offences out;
+    std::map<std::pair<int32_t, int32_t>, const turnering*> finalIn;   // (season, club) -> the cup
     int32_t first = w.season;
     for (const lag* c : w.clubs)
         for (const lagstats* h = c->getHistory(); h; h = static_cast<const lagstats*>(h->next))
@@ -4690,6 +4692,10 @@ std::string continentalFinalistsHadEntered(const loadedWorld& w)
             if (h->getSeason() >= w.season) continue;
             const int32_t qualified = h->getSeason() > first ? h->getSeason() - 1 : h->getSeason();
             for (int32_t club : {h->getWinner(), h->getRunnerUp()}) {
+                auto [other, fresh] = finalIn.insert({{h->getSeason(), club}, t});
+                if (other->second != t)
+                    out.add(w.clubName(club), " played the finals of the ", other->second->getName(), " and the ",
+                            t->getName(), " in season ", h->getSeason());
                 const lagstats* row = historyRow(w.club(club), qualified);
                 if (row && row->getHistoryLevel() != 0) {
                     const turnering* l = w.leagueIn(*w.club(club), qualified);
@@ -5356,6 +5362,24 @@ std::string noTwoPlayersOfOneName(const loadedWorld& w)
     return out.text();
 }
 
+// No two clubs of the world share a name, nor two of its leagues and cups: a table, a fixture list, a
+// chooser or a story names each club and competition apart from every other.
+std::string noTwoClubsOrCompetitionsOfOneName(const loadedWorld& w)
+{
+    offences out;
+    std::map<std::string, int32_t> clubs, competitions;
+    for (const lag* c : w.clubs) {
+        auto [it, fresh] = clubs.insert({c->getName(), c->getId()});
+        if (!fresh) out.add("clubs ", it->second, " and ", c->getId(), ": both ", c->getName());
+    }
+    for (const auto& [id, t] : w.competitionById) {
+        if (!t->isCup() && std::find(w.leagues.begin(), w.leagues.end(), t) == w.leagues.end()) continue;
+        auto [it, fresh] = competitions.insert({t->getName(), id});
+        if (!fresh) out.add("competitions ", it->second, " and ", id, ": both ", t->getName());
+    }
+    return out.text();
+}
+
 // An injury keeps a player out as long as football knows it to for its kind (the player page's
 // name of it): a virus days, a strain a few weeks, a fracture one to a few months, a broken leg or a
 // torn knee ligament most of a season. A club's injured man is this week's injury (the news tells
@@ -5783,6 +5807,7 @@ const invariant invariants[] = {
     {"adaptedAtHisClub", adaptedAtHisClub},
     {"everyManagerOfANation", everyManagerOfANation},
     {"noTwoPlayersOfOneName", noTwoPlayersOfOneName},
+    {"noTwoClubsOrCompetitionsOfOneName", noTwoClubsOrCompetitionsOfOneName},
     {"startsRankWithAbility", startsRankWithAbility},
     {"injuriesLastAsTheirKind", injuriesLastAsTheirKind},
     {"pendingActionsOutliveTheFirstSubmit", pendingActionsOutliveTheFirstSubmit},

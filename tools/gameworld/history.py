@@ -273,6 +273,9 @@ class History:
                      key=lambda c: -form[c.id])
         european = european_cups(world)
         taken = set()
+        # A club plays in one continental cup a season: the finalists of one are no finalists of
+        # the next (the trophy club, whose plan gives it the first cup, among them).
+        finalists = set()
         for k, cup in enumerate(european):
             if entrants is not None:
                 # The final between two of the cup's eight strongest entrants that season.
@@ -283,7 +286,12 @@ class History:
                 pool = [c for c in top if c.id not in taken][:8]
                 for c in pool:
                     taken.add(c.id)
+            if finalists & set(pool):
+                pool = [c for c in pool if c not in finalists]
             self._final(r, cup, season, pool)
+            final = self.finals.get((cup.id, season))
+            if final:
+                finalists.update((final.winner, final.runner_up))
         for cup in world.cups:
             if cup.nation == EUROPEAN_NATION:
                 continue

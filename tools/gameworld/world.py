@@ -60,6 +60,25 @@ class _Names:
         return '%s %s' % (first, last)
 
 
+class _Unique:
+    """Names of one kind no two alike in the world (its clubs; its leagues and cups): a table, a
+    fixture list or a chooser never shows two clubs or two competitions by one name. A name already
+    taken is drawn again (redraw(stream, tries)) from a stream of its own, so the rest of the world
+    stays as it was."""
+
+    def __init__(self, seed, stream):
+        self.taken = set()
+        self.r = rng.make(seed, stream)
+
+    def name(self, drawn, redraw):
+        tries = 0
+        while drawn in self.taken:
+            tries += 1
+            drawn = redraw(self.r, tries)
+        self.taken.add(drawn)
+        return drawn
+
+
 # The lines of a side by position code: goalkeeper 0, defence 1, midfield 2, attack 3.
 LINE_OF = {1: 0, 2: 1, 3: 1, 4: 1, 5: 1, 12: 2, 13: 2, 14: 2, 22: 3, 23: 3, 24: 3}
 # A squad of sixteen or more holds what a manager fields a side and a bench from: two or three
@@ -160,6 +179,7 @@ class World:
         self.players = []
 
         nations = LEAGUE_NATIONS[:max(1, league_count // divisions)]
+        competition_names = _Unique(seed, 'competition-names')
         # Competition id 1 names the friendlies: the client opens it as their results, and their
         # match numbers (10001 on) and played matches ("MF1.RFC") are its. The leagues take ids
         # from 11 in every world.
@@ -168,14 +188,18 @@ class World:
             for level in range(divisions):
                 if len(self.leagues) >= league_count:
                     break
-                lg = Competition(next_league, '%s League %d' % (_word(r, 2), level + 1), nation, False,
-                                 level=level)
+                name = competition_names.name('%s League %d' % (_word(r, 2), level + 1),
+                                              lambda u, tries: '%s League %d' % (_word(u, 2 if tries < 20 else 3),
+                                                                                 level + 1))
+                lg = Competition(next_league, name, nation, False, level=level)
                 next_league += 1
                 self.leagues.append(lg)
         for i, nation in enumerate(nations):
             # The medium world's first national cup runs over eight rounds (format 2).
             cup_format = 2 if size == 'medium' and i == 0 else 1
-            self.cups.append(Competition(100 + i, '%s Cup' % _word(r, 2), nation, True, cup_format=cup_format))
+            name = competition_names.name('%s Cup' % _word(r, 2),
+                                          lambda u, tries: '%s Cup' % _word(u, 2 if tries < 20 else 3))
+            self.cups.append(Competition(100 + i, name, nation, True, cup_format=cup_format))
         self.cups.append(Competition(200, 'Continental Champions Cup', EUROPEAN_NATION, True, cup_format=4))
         self.cups.append(Competition(201, 'Continental Shield', EUROPEAN_NATION, True, cup_format=5))
 
@@ -248,11 +272,14 @@ class World:
 
     def _with_clubs(self, r, clubs_per_league):
         next_club = 1
+        names = _Unique(self.seed, 'club-names')
         for lg in self.leagues:
             count = clubs_per_league[lg.level] if isinstance(clubs_per_league, tuple) else clubs_per_league
             lg.teams = count
             for _ in range(count):
-                c = Club(next_club, '%s %s' % (_word(r, 2), r.choice(_CLUB_WORDS)), lg)
+                name = names.name('%s %s' % (_word(r, 2), r.choice(_CLUB_WORDS)),
+                                  lambda u, tries: '%s %s' % (_word(u, 2 if tries < 20 else 3), u.choice(_CLUB_WORDS)))
+                c = Club(next_club, name, lg)
                 next_club += 1
                 lg.clubs.append(c)
                 self.clubs.append(c)
