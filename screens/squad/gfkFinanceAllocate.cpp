@@ -11,6 +11,7 @@
 #include "gfx/panels.h"
 #include "gfx/sprites.h"
 #include "model/facility.h"
+#include "model/gameText.h"
 #include "model/qvAction.h"
 #include "model/teamDetails.h"
 #include "screens/squad/gfkFinances.h"
@@ -24,7 +25,7 @@ constexpr int decreaseX = 118, increaseX = 495, buttonTop = 10, buttonHeight = 4
 
 std::string grouped(int64_t value) { return formatNumber(value, true); }
 
-std::string weeksText(int32_t weeks) { return std::to_string(weeks) + (weeks == 1 ? " week" : " weeks"); }
+std::string weeksText(int32_t weeks) { return countedText(weeks, "week", "weeks"); }
 
 // Colour for the texts of pass colourText.
 void textColour(float level) { glColor4f(level, level, level, 1.0f); }

@@ -42,6 +42,13 @@ def port_taken(port):
     return False
 
 
+def stat_fields(pid):
+    """The fields of /proc/PID/stat after the command's name: the state first, the process group
+    third."""
+    with open(f'/proc/{pid}/stat') as f:
+        return f.read().rsplit(')', 1)[1].split()
+
+
 def group_processes(group):
     """The live processes of a process group: {pid: (argv, executable)}. A zombie holds no port
     and runs nothing, so it counts as gone."""
@@ -50,8 +57,7 @@ def group_processes(group):
         if not name.isdigit():
             continue
         try:
-            with open(f'/proc/{name}/stat') as f:
-                fields = f.read().rsplit(')', 1)[1].split()
+            fields = stat_fields(name)
             if fields[0] == 'Z' or int(fields[2]) != group:
                 continue
             with open(f'/proc/{name}/cmdline', 'rb') as f:
@@ -77,8 +83,7 @@ def catches(pid, sig):
 
 def alive(pid):
     try:
-        with open(f'/proc/{pid}/stat') as f:
-            return f.read().rsplit(')', 1)[1].split()[0] != 'Z'
+        return stat_fields(pid)[0] != 'Z'
     except OSError:
         return False
 

@@ -4692,10 +4692,10 @@ std::string continentalFinalistsHadEntered(const loadedWorld& w)
             if (h->getSeason() >= w.season) continue;
             const int32_t qualified = h->getSeason() > first ? h->getSeason() - 1 : h->getSeason();
             for (int32_t club : {h->getWinner(), h->getRunnerUp()}) {
-                auto [other, fresh] = finalIn.insert({{h->getSeason(), club}, t});
-                if (other->second != t)
-                    out.add(w.clubName(club), " played the finals of the ", other->second->getName(), " and the ",
-                            t->getName(), " in season ", h->getSeason());
+                const turnering* other = finalIn.insert({{h->getSeason(), club}, t}).first->second;
+                if (other != t)
+                    out.add(w.clubName(club), " played the finals of the ", other->getName(), " and the ", t->getName(),
+                            " in season ", h->getSeason());
                 const lagstats* row = historyRow(w.club(club), qualified);
                 if (row && row->getHistoryLevel() != 0) {
                     const turnering* l = w.leagueIn(*w.club(club), qualified);

@@ -286,9 +286,7 @@ class History:
                 pool = [c for c in top if c.id not in taken][:8]
                 for c in pool:
                     taken.add(c.id)
-            if finalists & set(pool):
-                pool = [c for c in pool if c not in finalists]
-            self._final(r, cup, season, pool)
+            self._final(r, cup, season, [c for c in pool if c not in finalists])
             final = self.finals.get((cup.id, season))
             if final:
                 finalists.update((final.winner, final.runner_up))

@@ -40,31 +40,14 @@ def _word(r, parts):
     return ''.join(r.choice(_SYLLABLES) for _ in range(parts)).capitalize()
 
 
-class _Names:
-    """Players' names, no two alike in the world: a squad list, a statistics list or a league's
-    scorers never name two players the same (the lists show the first name's initial, which the
-    syllables keep apart, and the last name). A name already taken is drawn again from a stream
-    of its own, so the rest of the world stays as it was; past the two-syllable last names a world
-    of some twenty thousand players would run out of, a three-syllable one."""
-
-    def __init__(self, seed):
-        self.taken = set()
-        self.r = rng.make(seed, 'player-names')
-
-    def unique(self, first, last):
-        tries = 0
-        while (first, last) in self.taken:
-            tries += 1
-            first, last = _word(self.r, 1), _word(self.r, 2 if tries < 20 else 3)
-        self.taken.add((first, last))
-        return '%s %s' % (first, last)
-
-
 class _Unique:
-    """Names of one kind no two alike in the world (its clubs; its leagues and cups): a table, a
-    fixture list or a chooser never shows two clubs or two competitions by one name. A name already
-    taken is drawn again (redraw(stream, tries)) from a stream of its own, so the rest of the world
-    stays as it was."""
+    """Names of one kind no two alike in the world: its players' (a squad list, a statistics list or
+    a league's scorers never name two players the same: the lists show the first name's initial,
+    which the syllables keep apart, and the last name), its clubs' and its competitions' (a table, a
+    fixture list or a chooser never shows two clubs or two competitions by one name). A name
+    already taken is drawn again (redraw(stream, syllables)) from a stream of its own, so the rest
+    of the world stays as it was; after twenty draws the word drawn takes three syllables, past the
+    two-syllable ones a world of some twenty thousand players would run out of."""
 
     def __init__(self, seed, stream):
         self.taken = set()
@@ -74,7 +57,7 @@ class _Unique:
         tries = 0
         while drawn in self.taken:
             tries += 1
-            drawn = redraw(self.r, tries)
+            drawn = redraw(self.r, 2 if tries < 20 else 3)
         self.taken.add(drawn)
         return drawn
 
@@ -189,8 +172,7 @@ class World:
                 if len(self.leagues) >= league_count:
                     break
                 name = competition_names.name('%s League %d' % (_word(r, 2), level + 1),
-                                              lambda u, tries: '%s League %d' % (_word(u, 2 if tries < 20 else 3),
-                                                                                 level + 1))
+                                              lambda u, parts: '%s League %d' % (_word(u, parts), level + 1))
                 lg = Competition(next_league, name, nation, False, level=level)
                 next_league += 1
                 self.leagues.append(lg)
@@ -198,7 +180,7 @@ class World:
             # The medium world's first national cup runs over eight rounds (format 2).
             cup_format = 2 if size == 'medium' and i == 0 else 1
             name = competition_names.name('%s Cup' % _word(r, 2),
-                                          lambda u, tries: '%s Cup' % _word(u, 2 if tries < 20 else 3))
+                                          lambda u, parts: '%s Cup' % _word(u, parts))
             self.cups.append(Competition(100 + i, name, nation, True, cup_format=cup_format))
         self.cups.append(Competition(200, 'Continental Champions Cup', EUROPEAN_NATION, True, cup_format=4))
         self.cups.append(Competition(201, 'Continental Shield', EUROPEAN_NATION, True, cup_format=5))
@@ -220,10 +202,11 @@ class World:
         ladder.draw(self)
 
         next_player = 1000
-        names = _Names(seed)
+        names = _Unique(seed, 'player-names')
         for club in self.clubs:
             for _ in range(players_per_club):
-                p = Player(next_player, names.unique(_word(r, 1), _word(r, 2)), club,
+                p = Player(next_player, names.name('%s %s' % (_word(r, 1), _word(r, 2)),
+                                           lambda u, parts: '%s %s' % (_word(u, 1), _word(u, parts))), club,
                            club.league.nation if r.random() < 0.8 else r.randrange(1, 199),
                            r.choice(POSITIONS), 17 + r.randrange(18))
                 next_player += 1
@@ -278,7 +261,7 @@ class World:
             lg.teams = count
             for _ in range(count):
                 name = names.name('%s %s' % (_word(r, 2), r.choice(_CLUB_WORDS)),
-                                  lambda u, tries: '%s %s' % (_word(u, 2 if tries < 20 else 3), u.choice(_CLUB_WORDS)))
+                                  lambda u, parts: '%s %s' % (_word(u, parts), u.choice(_CLUB_WORDS)))
                 c = Club(next_club, name, lg)
                 next_club += 1
                 lg.clubs.append(c)
