@@ -46,7 +46,10 @@ cp "$build"/assets/*.dat "$work/client"/
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 log=$work/server/server.log
-"$python" tools/gameserver.py --state "$work/server" >"$log" 2>&1 &
+# Ctrl-C in the terminal goes to the whole process group; the server ignores it (a shell's
+# background job would too) and stays up for a client that still asks whether to submit, until
+# the client has ended and the trap below stops it.
+(trap '' INT; exec "$python" tools/gameserver.py --state "$work/server" >"$log" 2>&1) &
 server=$!
 stop_server() {
   [ -n "$server" ] || return 0

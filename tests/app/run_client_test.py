@@ -29,6 +29,9 @@ WINDOW_FAILED = 3  # windowFailedExitCode, app/mainLoop.h
 # minute on a loaded machine; a run on the kept state starts in seconds. The script itself gives
 # the server's start about a minute.
 BOUND_SECONDS = 240
+# How long the server must outlast a Ctrl-C that its held client has not yet answered; a server
+# that ends on Ctrl-C is gone in a fraction of this.
+HELD_SECONDS = 2
 
 
 def port_taken(port):
@@ -185,11 +188,33 @@ class runClientTest(unittest.TestCase):
             time.sleep(0.05)
         self.fail(f'no client ready within {BOUND_SECONDS} s' + self.shown(out, err))
 
+    @staticmethod
+    def resume(client):
+        try:
+            os.kill(client, signal.SIGCONT)
+        except ProcessLookupError:
+            pass
+
+    def assertServerStaysUp(self, script, server, out, err):
+        """The script and its server still run, the server listening, for a while after Ctrl-C
+        while the client has not ended."""
+        deadline = time.monotonic() + HELD_SECONDS
+        while time.monotonic() < deadline:
+            if not alive(server):
+                self.fail('the game server ended on Ctrl-C before its client had' + self.shown(out, err))
+            if script.poll() is not None:
+                self.fail(f'the script ended ({script.returncode}) before its client had' + self.shown(out, err))
+            time.sleep(0.05)
+        self.assertEqual([p for p in PORTS if not port_taken(p)], [],
+                         'the game server stopped listening before its client had ended' + self.shown(out, err))
+
     def test_serverStopsHoweverTheClientEnds(self):
         cases = [
             # (how the client ends, what the test does, the script's exit status)
             ('its window closed', 'close', 0),
             ('killed by a signal', 'kill', 128 + signal.SIGKILL),
+            # The client is held stopped when Ctrl-C comes, as one still asking whether to submit
+            # the week's changes would be: the server must stay up until it has answered.
             ('Ctrl-C in the terminal', 'interrupt', 130),
             ('a window that cannot open', 'no window', WINDOW_FAILED),
         ]
@@ -209,7 +234,11 @@ class runClientTest(unittest.TestCase):
                     os.kill(client, signal.SIGKILL)
                 elif action == 'interrupt':
                     client, server = self.wait_for_client(script, out, err, signal.SIGINT)
+                    os.kill(client, signal.SIGSTOP)
+                    stack.callback(self.resume, client)
                     os.killpg(script.pid, signal.SIGINT)
+                    self.assertServerStaysUp(script, server, out, err)
+                    self.resume(client)
                 try:
                     script.wait(timeout=BOUND_SECONDS)
                 except subprocess.TimeoutExpired:

@@ -115,8 +115,12 @@ def main(argv=None):
         print('gameserver: cannot listen: %s' % e, file=sys.stderr)
         return 1
     done = threading.Event()
-    for sig in (signal.SIGINT, signal.SIGTERM):
-        signal.signal(sig, lambda *_: done.set())
+    signal.signal(signal.SIGTERM, lambda *_: done.set())
+    # Ctrl-C ignored by whoever started the server stays ignored: the run command starts it in the
+    # background with Ctrl-C ignored, as a shell does its background jobs, and stops it with
+    # SIGTERM once its client has ended, so the client's last submit still finds it.
+    if signal.getsignal(signal.SIGINT) is not signal.SIG_IGN:
+        signal.signal(signal.SIGINT, lambda *_: done.set())
     ports = ' '.join('%d=%d' % (standard, started[name][1]) for name, standard in server.PORTS)
     print('gameserver: listening on 127.0.0.1 ports %s' % ports, flush=True)
     if accounts.created_demo and not a.quiet:
