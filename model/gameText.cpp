@@ -121,9 +121,9 @@ const char* playOffRoundName(int32_t nation, int32_t level, int32_t playOffRound
     const bool italy = nation == 84 && level == 1;
     if (england || italy) {
         if (playOffRound == 1)
-            return longForm ? "Play Off Semi Final - First Leg" : "Play Off SF L1";
+            return longForm ? "Play Off Semi-Final - First Leg" : "Play Off SF L1";
         if (playOffRound == 2)
-            return longForm ? "Play Off Semi Final - Second Leg" : "Play Off SF L2";
+            return longForm ? "Play Off Semi-Final - Second Leg" : "Play Off SF L2";
     }
     if (england && playOffRound == 3)
         return "Play Off Final";
@@ -171,15 +171,15 @@ void appendCupRoundName(std::string& text, int32_t cupFormat, int32_t round, boo
                     int32_t k = (round - 5) / 2;
                     if (longForm) {
                         appendOrdinalWord(k, text, true);
-                        text += " knockout round ";
+                        text += " knockout round";
                     } else {
                         text += "K" + std::to_string(k);
                     }
                 }
                 if (round % 2 == 1)
-                    text += longForm ? "- First Leg" : "L1";
+                    text += longForm ? " - First Leg" : "L1";
                 else
-                    text += longForm ? "- Second Leg" : "L2";
+                    text += longForm ? " - Second Leg" : "L2";
             }
         }
     }

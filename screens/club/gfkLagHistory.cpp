@@ -145,7 +145,7 @@ void gfkLagHistory::drawClub(int pass)
     drawPanel(pass, panelX, panelWidth580, below(recordsTop), recordsHeight, 5, "RECORDS", rowHeight, titleIndent, true,
               -1, true);
     drawPanel(pass, panelX, panelWidth580, below(tableTop), rowHeight * (visible + 1), visible + 1,
-              "YEAR-BY-YEAR RECORD(League history)", rowHeight, titleIndent, true, -1, true);
+              "YEAR-BY-YEAR RECORD (League history)", rowHeight, titleIndent, true, -1, true);
     if (pass == drawPass::fill) drawQuad(float(panelX), float(below(tableTop)), float(panelWidth580), -float(rowHeight), false);
     if (pass == drawPass::lines) drawColumnLines(1, float(recordsLine), float(below(recordsTop)), float(recordsHeight), 0, false);
     if (pass != drawPass::text) return;

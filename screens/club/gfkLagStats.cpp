@@ -24,7 +24,7 @@ enum panelName { currentSequences, sequenceRecords, leagueStats, playerRecords }
 const panel panels[] = {
     {"CURRENT SEQUENCES",          50, 180, 180, 160, 8, 190},
     {"SEQUENCE RECORDS",          250, 180, 606, 160, 8, 430},
-    {"LEAGUE STATS(This Season)",  50, 380, 806,  40, 1, 318},
+    {"LEAGUE STATS (This Season)", 50, 380, 806,  40, 1, 318},
     {"PLAYER RECORDS",             50, 460, 806, 120, 6, 257},
 };
 // clang-format on

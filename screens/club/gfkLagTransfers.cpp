@@ -103,7 +103,7 @@ struct panel {
     const char* title;
     int top;
 };
-const panel recordPanel = {"RECORD TRANSFER", 180}, statsPanel = {"TRANSFER STATS(This Season)", 260};
+const panel recordPanel = {"RECORD TRANSFER", 180}, statsPanel = {"TRANSFER STATS (This Season)", 260};
 constexpr int panelX = 50, panelWidth806 = 806, panelHeight = 40, labelX = 55, amountRight = 305, recordNameX = 365;
 constexpr int recordLinkX = 362, recordRoom = panelX + panelWidth806 - 10 - recordNameX;
 constexpr int playerCellWidth = 146, inClubCellWidth = 128, outClubCellWidth = 118;

@@ -75,18 +75,18 @@ void gfkLeagueFinance::buildRows()
     if (!shown) return;
     const turnering& c = *shown;
     if (c.isCup() && c.getNation() == europeanArea) {
-        broadcastRows.push_back({"Match bonus(Television):", int64_t(europeanMatchBonus(c)) * 1000});
+        broadcastRows.push_back({"Match bonus (Television):", int64_t(europeanMatchBonus(c)) * 1000});
         for (const stageRow& s : europeanStages) {
             if (s.stage == secondKnockoutStage && c.getCupFormat() != twoKnockoutRoundsFormat) continue;
             prizeRows.push_back({s.label, europeanCupPrize(c, s.stage)});
         }
         prizeRows.push_back({"Performance bonus (Win):", europeanPerformanceBonus(c, winBonus)});
-        prizeRows.push_back({"Performance bonus (Draw)", europeanPerformanceBonus(c, drawBonus)});
+        prizeRows.push_back({"Performance bonus (Draw):", europeanPerformanceBonus(c, drawBonus)});
     } else if (c.isCup()) {
         broadcastRows.push_back({"TV appearances fee:", cupTvFee(c)});
         const int32_t rounds = cupFinalRound(c.getCupFormat());
         prizeRows.push_back({"Winner:", cupRoundPrize(c, rounds, false)});
-        prizeRows.push_back({"Runner up:", cupRoundPrize(c, rounds, true)});
+        prizeRows.push_back({"Runner-up:", cupRoundPrize(c, rounds, true)});
         for (int32_t round = rounds - 1; round >= 1; --round) {
             std::string label = " ";
             appendCupRoundName(label, c.getCupFormat(), round, true);

@@ -44,9 +44,9 @@ constexpr int loansX = 50, loansY = 625, loansWidth = 510, loansHeight = 50, loa
 constexpr int readSheet = 14, unreadCell = 59, readCell = 58, iconSize = 16;
 
 const char* const totalsLabels[totalsRows] = {
-    "Sum of transfer bids made : ",       "Sum of signing on fees offered: ",   "Total value of offers received :",
-    "Potential add on fees income : ",    "Potential add on fees expenses : ", "Next sale clauses (Players bought) :",
-    "Next sale clauses (Players sold) :",
+    "Sum of transfer bids made: ",    "Sum of signing on fees offered: ", "Total value of offers received:",
+    "Potential add on fees income: ", "Potential add on fees expenses: ", "Next sale clauses (Players bought):",
+    "Next sale clauses (Players sold):",
 };
 const char* const loansCaptions[3] = {"Players on loan", "Players loaned out", "Players on auction list"};
 
@@ -346,13 +346,13 @@ void gfkTransfersOverview::drawFundsAndLimits(int pass)
     drawMoney(pass, maxSigningFee, 550, below(390), 3, true, true, false);
     if (pass != drawPass::text) return;
     if (availableFunds > 0) {
-        drawText("Available transfer funds : ", 118, below(370), 3);
+        drawText("Available transfer funds: ", 118, below(370), 3);
         drawTextCentered(fundsText.c_str(), 0, below(392), 1, 183);
     } else {
         drawText("No transfer funds available", 110, below(383), 3);
     }
-    drawText("Maximum wages allowed :", 290, below(370), 3);
-    drawText("Maximum signing on fee allowed :", 290, below(390), 3);
+    drawText("Maximum wages allowed:", 290, below(370), 3);
+    drawText("Maximum signing on fee allowed:", 290, below(390), 3);
     for (int k = 0; k < 3; ++k) drawTextCentered(loansCaptions[k], loansColumn, below(640), 3, loansX + loansColumn * k);
     drawNumberRight(store->countLoanedPlayers(), 127, below(662), 1, false);
     drawText("(3)", 129, below(662), 1);

@@ -171,7 +171,7 @@ void gfkLogin::showOldVersion(int major, int minor, int release, int neededMajor
 {
     char line[160];
     std::snprintf(line, sizeof line,
-                  "You are currently running an old version(%i.%i.%i) of Quorvale. To continue playing", major, minor,
+                  "You are currently running an old version (%i.%i.%i) of Quorvale. To continue playing", major, minor,
                   release);
     lines[0] = line;
     std::snprintf(line, sizeof line, "you will need to update your version of Quorvale to version %i.%i.%i or later. ",

@@ -811,8 +811,8 @@ void gfkNewUser::drawPage(int pass)
             drawText(labels[i], confirmLabelX, H - (145 + 20 * i), 3);
             drawText(stateLines[i].c_str(), confirmValueX, H - (145 + 20 * i), 3);
         }
-        drawText("Please ensure you enter a valid e-mail address. You will need to ", confirmLabelX, H - 265, 8);
-        drawText("confirm your e-mail address to activate your account and start", confirmLabelX, H - 285, 8);
+        drawText("Please ensure you enter a valid email address. You will need to ", confirmLabelX, H - 265, 8);
+        drawText("confirm your email address to activate your account and start", confirmLabelX, H - 285, 8);
         drawText("playing. We will not send you spam or allow any third party to use ", confirmLabelX, H - 305, 8);
         drawText("your email address or any other personal data.", confirmLabelX, H - 325, 8);
         break;

@@ -148,8 +148,8 @@ std::string deadlineCountdownText(int64_t deadline, int64_t now)
     const int64_t rest = left - days * 86400 - hours * 3600;
     const int64_t minutes = rest / 60 + (rest % 60 ? 1 : 0);
     std::string text;
-    if (days > 0) text += std::to_string(days) + getDaysUnit(int32_t(days)) + " , ";
-    if (days > 0 || hours > 0) text += std::to_string(hours) + getHoursUnit(int32_t(hours)) + " , ";
+    if (days > 0) text += std::to_string(days) + getDaysUnit(int32_t(days)) + ", ";
+    if (days > 0 || hours > 0) text += std::to_string(hours) + getHoursUnit(int32_t(hours)) + ", ";
     text += std::to_string(minutes) + getMinutesUnit(int32_t(minutes));
     return text;
 }

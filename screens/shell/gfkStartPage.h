@@ -29,7 +29,7 @@ using wallClock = int64_t (*)();
 void setHomePageClock(wallClock clock);
 
 // The time left until the deadline as the page shows it, both times in seconds since 1970
-// (UTC): days and hours only when there are any, minutes rounded up ("1 day , 0 hours ,
+// (UTC): days and hours only when there are any, minutes rounded up ("1 day, 0 hours,
 // 1 minute"); "The deadline has passed!" when the deadline is not after now.
 std::string deadlineCountdownText(int64_t deadline, int64_t now);
 // The UTC clock time as "%d %s %d %02d:%02d (UTC)": day, month abbreviation, year, hour, minute.

@@ -56,7 +56,7 @@ struct boxPlace {
     const char* opponentCaption;
 };
 constexpr boxPlace boxPlaces[] = {
-    {167, 300, 164, "Current starting line up", "Last starting line up"},
+    {167, 300, 164, "Current starting lineup", "Last starting lineup"},
     {589, 722, 164, "Current tactics", "Last match tactics"},
     {589, 722, 434, "Defence", "Attack"},
     {589, 722, 584, "Attack", "Defence"},

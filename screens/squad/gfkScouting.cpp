@@ -226,7 +226,7 @@ void gfkScoutHire::drawArea(int pass)
     if (rows.empty()) {
         if (pass == drawPass::sprites) drawSpriteBlock(1, 18, 16, 1, 1, 62, float(H - 188));
         if (pass == drawPass::text)
-            drawText("You need to update your data to be able see available scouts. Please select update in the main "
+            drawText("You need to update your data to be able to see available scouts. Please select update in the main "
                      "menu.",
                      82, H - 200, 3);
         return;

@@ -1347,7 +1347,7 @@ void gfkSpActions::drawBlocked(int pass)
                                                  : nullptr;
             if (lead)
                 text = std::string(lead) + " " + firstLast + " because he is currently on loan at " +
-                       playerClub->getName() + " .";
+                       playerClub->getName() + ".";
         }
         break;
     case biddingEnded: text = "Bidding has ended on this player"; break;
@@ -1503,7 +1503,7 @@ void gfkSpActions::drawBidTexts(int pass)
                 line = "There have been no bids so far. Minimum bid is " +
                        thousands(selectedAction ? selectedAction->getAuctionAmount() : 0) + " euro.";
             if (!line.empty()) drawText(line.c_str(), x, H - top - 24, 3);
-            drawText(("Time left before auction ends : " + timeLeftText(auctionEnd - serverNow)).c_str(), x,
+            drawText(("Time left before auction ends: " + timeLeftText(auctionEnd - serverNow)).c_str(), x,
                      H - top - 42, 3);
         }
         if (amountRow)
@@ -1555,7 +1555,7 @@ void gfkSpActions::drawTexts(int pass)
     } else if (k == at::reportCheating && generalRow && pass == drawPass::text) {
         std::string text = "Are you sure you want to report the transfer of " + player->getFullName();
         if (reportedFrom && reportedTo) text += " from " + reportedFrom->getName() + " to " + reportedTo->getName();
-        text += " as cheating ?";
+        text += " as cheating?";
         drawText(text.c_str(), panelX + 12, H - rowTop(generalRow) - 24, 3);
     }
     if (k == 3 || k == 7) drawClampHint(pass, amountEditor.get(), "", "");

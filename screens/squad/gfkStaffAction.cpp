@@ -140,7 +140,7 @@ void gfkStaffAction::drawPage(int pass)
         if (pass == drawPass::text) {
             drawText("RELEASE SCOUT", 60, H - 147, 6);
             const std::string question =
-                "Are you sure you want to release " + (scout ? scout->getFullName() : std::string()) + " ?";
+                "Are you sure you want to release " + (scout ? scout->getFullName() : std::string()) + "?";
             drawText(question.c_str(), 60, H - 172, 3);
         }
         return;

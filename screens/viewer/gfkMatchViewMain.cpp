@@ -109,8 +109,9 @@ void gfkMatchViewMain::activate()
             rows.push_back(std::move(row));
         }
         if (own)
-            clubLine = own->getName() + (rows.empty() ? " have not played any matches in the last week"
-                                                      : " have played the following matches last week");
+            clubLine = own->getName() + (rows.empty()       ? " have not played any matches in the last week"
+                                         : rows.size() == 1 ? " have played the following match last week"
+                                                            : " have played the following matches last week");
     }
     const int count = std::min(int(rows.size()), shownRows);
     formRow layout[] = {continueRow, scrollerRow};

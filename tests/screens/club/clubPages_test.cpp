@@ -93,14 +93,15 @@ TEST_F(clubAreaTest, everyTabOpensItsPageAndMarksItsTab)
         int code;
         int marked;
         const char* screenshot;
+        const char* panelTitle;  // one the page draws, or null
     } tabs[] = {
-        {"Squad List", pc::clubSquad, gfkLag::squadList, "club_squad"},
-        {"Fixtures", pc::clubFixtures, gfkLag::fixturesTab, "club_fixtures"},
-        {"Statistics", pc::clubStatistics, gfkLag::statisticsTab, "club_statistics"},
-        {"History", pc::clubHistory, gfkLag::historyTab, "club_history"},
-        {"Transfers", pc::clubTransfers, gfkLag::transfersTab, "club_transfers"},
-        {"Trophies", pc::clubTrophies, -1, "club_trophies_own"},
-        {"Team Page", pc::clubOverview, gfkLag::teamPage, "club_overview"},
+        {"Squad List", pc::clubSquad, gfkLag::squadList, "club_squad", nullptr},
+        {"Fixtures", pc::clubFixtures, gfkLag::fixturesTab, "club_fixtures", nullptr},
+        {"Statistics", pc::clubStatistics, gfkLag::statisticsTab, "club_statistics", "LEAGUE STATS (This Season)"},
+        {"History", pc::clubHistory, gfkLag::historyTab, "club_history", "YEAR-BY-YEAR RECORD (League history)"},
+        {"Transfers", pc::clubTransfers, gfkLag::transfersTab, "club_transfers", "TRANSFER STATS (This Season)"},
+        {"Trophies", pc::clubTrophies, -1, "club_trophies_own", nullptr},
+        {"Team Page", pc::clubOverview, gfkLag::teamPage, "club_overview", nullptr},
     };
     for (const auto& t : tabs) {
         ASSERT_TRUE(harness::clickText(t.tab)) << t.tab;
@@ -109,6 +110,7 @@ TEST_F(clubAreaTest, everyTabOpensItsPageAndMarksItsTab)
         ASSERT_NE(page, nullptr) << t.tab;
         EXPECT_EQ(page->getSelectedTab(), t.marked) << t.tab;
         EXPECT_TRUE(harness::showsText(store->ownClub->getName())) << "the header names the club on " << t.tab;
+        if (t.panelTitle) EXPECT_TRUE(harness::showsText(t.panelTitle)) << t.tab;
         harness::frame();
         harness::saveScreenshot(t.screenshot);
     }

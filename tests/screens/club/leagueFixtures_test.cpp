@@ -101,7 +101,7 @@ TEST_F(leagueFixtures, playOffRoundsFollowTheLastLeagueRoundUnderTheirNames)
     }
     ASSERT_EQ(page()->getShownRound(), 31);
     shot("league_fixtures_play_off");
-    EXPECT_EQ(roundLabel(), "Play Off Semi Final - First Leg");
+    EXPECT_EQ(roundLabel(), "Play Off Semi-Final - First Leg");
     // Clubs not yet known show the places they stand for; those names lead nowhere.
     EXPECT_EQ(page()->getRowCount(), 2);
     const grafikkObj* before = appState.page;
@@ -160,6 +160,7 @@ TEST_F(leagueFixtures, twoLeggedTiesShowTheAggregateAndGroupRoundsTheirGroups)
     open(europeanCup(4), pc::leagueResults);
     shot("league_results_european_ties");
     ASSERT_EQ(page()->getShownRound(), 10);
+    EXPECT_EQ(roundLabel(), " Quarter-finals - Second Leg");
     EXPECT_FALSE(pageShows("Group A")) << "a knockout round";
     const std::vector<std::string> away = rowTexts(0);
     ASSERT_FALSE(away.empty());

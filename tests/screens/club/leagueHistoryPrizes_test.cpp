@@ -101,8 +101,9 @@ TEST_F(leagueHistoryPrizes, prizeRowsFollowTheCompetitionsKind)
     // A national cup of eight rounds: winner, runner-up and its seven earlier rounds, latest first.
     open(nationalCup(england), pc::leaguePrizeMoney);
     shot("league_prizes_cup");
-    EXPECT_EQ(prizeLabels(), (std::vector<std::string>{"Winner:", "Runner up:", " Semi-finals", " Quarter-finals",
+    EXPECT_EQ(prizeLabels(), (std::vector<std::string>{"Winner:", "Runner-up:", " Semi-finals", " Quarter-finals",
                                                         " Round 5", " Round 4", " Round 3", " Round 2", " Round 1"}));
+    EXPECT_TRUE(pageShows("Runner-up:"));
     EXPECT_FALSE(pageShows("Broadcasting flat fee:"));
 
     // The European formats: a second knockout round only for format 5.
@@ -113,13 +114,14 @@ TEST_F(leagueHistoryPrizes, prizeRowsFollowTheCompetitionsKind)
                                                "First knockout round:",
                                                "Group stage:",
                                                "Performance bonus (Win):",
-                                               "Performance bonus (Draw)"};
+                                               "Performance bonus (Draw):"};
     open(europeanCup(4), pc::leaguePrizeMoney);
     shot("league_prizes_european_4");
     EXPECT_EQ(prizeLabels(), european);
     EXPECT_EQ(financePage()->getPrizeRows().front().amount, 7000) << "thousands of euro";
     EXPECT_TRUE(pageShows("7 000 000"));
-    EXPECT_TRUE(pageShows("Match bonus(Television):"));
+    EXPECT_TRUE(pageShows("Match bonus (Television):"));
+    EXPECT_TRUE(pageShows("Performance bonus (Draw):"));
     open(europeanCup(5), pc::leaguePrizeMoney);
     shot("league_prizes_european_5");
     std::vector<std::string> five = european;

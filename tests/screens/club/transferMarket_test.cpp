@@ -274,7 +274,7 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
     }
     EXPECT_EQ(storeLines, 3);
     EXPECT_TRUE(harness::showsText("No transfer funds available"));
-    EXPECT_FALSE(harness::showsText("Available transfer funds : "));
+    EXPECT_FALSE(harness::showsText("Available transfer funds: "));
     harness::saveScreenshot("market_overview_restrictions");
 
     // Neither a heading, nor a club the list lacks, nor club 0 opens a club page.
@@ -290,10 +290,10 @@ TEST_F(transferMarketTest, overviewRestrictionsFundsAndSummaryLinks)
     EXPECT_EQ(store->shownClub->getId(), seller);
 
     // The totals and counts lead to the summary lists.
-    const char* links[] = {"Sum of transfer bids made : ", "Sum of signing on fees offered: ",
-                           "Total value of offers received :", "Potential add on fees income : ",
-                           "Potential add on fees expenses : ", "Next sale clauses (Players bought) :",
-                           "Next sale clauses (Players sold) :", "Players on loan", "Players loaned out",
+    const char* links[] = {"Sum of transfer bids made: ", "Sum of signing on fees offered: ",
+                           "Total value of offers received:", "Potential add on fees income: ",
+                           "Potential add on fees expenses: ", "Next sale clauses (Players bought):",
+                           "Next sale clauses (Players sold):", "Players on loan", "Players loaned out",
                            "Players on auction list"};
     for (int n = 0; n < 10; ++n) {
         harness::openAs<gfkTransfersOverview>(pc::transferOverview);
@@ -311,7 +311,7 @@ TEST_F(transferMarketTest, overviewWithNoRestrictionsAndFunds)
     ASSERT_TRUE(harness::clickText("You currently have no transfer restrictions"));
     EXPECT_EQ(appState.pageCode, pc::transferOverview);
     if (store->getAvailableFunds() > 0) {
-        EXPECT_TRUE(harness::showsText("Available transfer funds : "));
+        EXPECT_TRUE(harness::showsText("Available transfer funds: "));
     }
     EXPECT_TRUE(page->getActivity().empty());
     // The tab of the page shown builds it anew; the others go to their pages.
@@ -343,12 +343,16 @@ TEST(transferFunds, aClubWithMoneyShowsItsAvailableFunds)
     }
     amount += " 000";
     const auto texts = harness::textsOfFrame();
-    EXPECT_NE(harness::findTextAt(texts, "Available transfer funds : ", 118, 370), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Available transfer funds: ", 118, 370), nullptr);
     const harness::shownText* shown = harness::findText(texts, amount);
     ASSERT_NE(shown, nullptr) << amount;
     EXPECT_EQ(shown->pageY, 392);
     EXPECT_NEAR(shown->pageX + measureText(amount.c_str(), shown->font) / 2, 183, 1) << "centred under the label";
     EXPECT_EQ(harness::findText(texts, "No transfer funds available"), nullptr);
+    // The wage limits' labels, their amounts ending at 550 on the same lines.
+    EXPECT_NE(harness::findTextAt(texts, "Maximum wages allowed:", 290, 370), nullptr);
+    EXPECT_NE(harness::findTextAt(texts, "Maximum signing on fee allowed:", 290, 390), nullptr);
+    EXPECT_EQ(harness::textsRunningIntoNeighbours(texts, 360, 400, 280, 4.0f), std::vector<std::string>{});
     harness::saveScreenshot("market_overview_funds");
     harness::installPage(nullptr, -1, true);
 }

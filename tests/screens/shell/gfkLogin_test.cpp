@@ -318,7 +318,7 @@ TEST(loginPageErrors, theRouterErrorsAndAnUnreachableServerEndThePage)
     harness::installPage(page, pageCode::loginPage, true);
     page->showOldVersion(1, 7, 2, 1, 8, 0);
     EXPECT_TRUE(harness::showsText(
-        "You are currently running an old version(1.7.2) of Quorvale. To continue playing"));
+        "You are currently running an old version (1.7.2) of Quorvale. To continue playing"));
     EXPECT_TRUE(harness::showsText("you will need to update your version of Quorvale to version 1.8.0 or later. "));
     EXPECT_FALSE(harness::showsText("Log in")) << "no title over the old-version message";
     accountTest::screenshot("shell_login_old_version");

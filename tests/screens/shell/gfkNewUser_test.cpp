@@ -239,7 +239,9 @@ TEST_F(signUpWizard, aNewcomerSignsUpActivatesAndLogsIn)
     EXPECT_TRUE(harness::clickText("Quinhol Albion"));
     ASSERT_EQ(page->getSignUpState(), gfkNewUser::confirmation) << page->getPageError();
     for (const char* shown : {"Please Confirm Your Details", "Nia Newbie", "nia@example.org", "English", "newbie1",
-                              "Quinhol Albion"})
+                              "Quinhol Albion", "Please ensure you enter a valid email address. You will need to ",
+                              "confirm your email address to activate your account and start",
+                              "your email address or any other personal data."})
         EXPECT_TRUE(harness::showsText(shown)) << shown;
     EXPECT_FALSE(harness::showsText("newpass1")) << "the password is never shown";
     accountTest::screenshot("shell_signup_confirm");

@@ -129,7 +129,7 @@ TEST_F(homeTest, theBoxesShowTheClubAsTheWorldHasIt)
     }
 
     // The deadline box: countdown, deadline and clock, all in UTC.
-    EXPECT_TRUE(shownAt(texts, "1 day , 2 hours , 4 minutes", 662, 285));
+    EXPECT_TRUE(shownAt(texts, "1 day, 2 hours, 4 minutes", 662, 285));
     EXPECT_TRUE(shownAt(texts, "12 Jun 2024 18:00 (UTC)", 662, 305));
     EXPECT_TRUE(shownAt(texts, "11 Jun 2024 15:56 (UTC)", 662, 325));
 
@@ -263,14 +263,14 @@ TEST_F(homeTest, theCountdownRoundsMinutesUpAndSaysWhenTheDeadlineHasPassed)
 {
     // clang-format off
     const countdownCase cases[] = {
-        {"a day and half a minute",   86400 + 30,                     "1 day , 0 hours , 1 minute"},
+        {"a day and half a minute",   86400 + 30,                     "1 day, 0 hours, 1 minute"},
         {"an hour less 59 seconds",   59 * 60 + 1,                    "60 minutes"},
-        {"two hours exactly",         2 * 3600,                       "2 hours , 0 minutes"},
+        {"two hours exactly",         2 * 3600,                       "2 hours, 0 minutes"},
         {"one second",                1,                              "1 minute"},
         {"one minute exactly",        60,                             "1 minute"},
         {"a minute and a second",     61,                             "2 minutes"},
-        {"days, hours and minutes",   3 * 86400 + 4 * 3600 + 5 * 60,  "3 days , 4 hours , 5 minutes"},
-        {"one hour one minute",       3600 + 60,                      "1 hour , 1 minute"},
+        {"days, hours and minutes",   3 * 86400 + 4 * 3600 + 5 * 60,  "3 days, 4 hours, 5 minutes"},
+        {"one hour one minute",       3600 + 60,                      "1 hour, 1 minute"},
         {"at the deadline",           0,                              "The deadline has passed!"},
         {"an hour after",             -3600,                          "The deadline has passed!"},
     };
@@ -294,7 +294,7 @@ TEST_F(homeTest, theCountdownIsExactAcrossASummerTimeChange)
     tzset();
     testNow = deadline - 100 * 86400;
     openHome();
-    const bool exact = harness::showsText("100 days , 0 hours , 0 minutes");
+    const bool exact = harness::showsText("100 days, 0 hours, 0 minutes");
     const bool clockInUtc = harness::showsText("4 Mar 2024 18:00 (UTC)");
     if (oldZone)
         setenv("TZ", kept.c_str(), 1);

@@ -362,7 +362,7 @@ TEST_F(loginRoad, logInDownloadPlayAndLeave)
     EXPECT_FALSE(harness::showsText("The deadline has passed!"));
     bool counting = false;
     for (const harness::shownText& t : harness::textsOfFrame())
-        counting = counting || t.text.rfind("6 days , 23 hours , ", 0) == 0 || t.text == "7 days , 0 hours , 0 minutes";
+        counting = counting || t.text.rfind("6 days, 23 hours, ", 0) == 0 || t.text == "7 days, 0 hours, 0 minutes";
     EXPECT_TRUE(counting) << "the countdown of a week that has just begun";
 
     // The demo account is its club's manager in the game's managers file: his name opens him.
@@ -539,7 +539,7 @@ TEST_F(loginRoad, aSignUpForAnotherClubWatchesItsOwnMatchAndManagesIt)
             upcoming->getHomeClubId() == own ? upcoming->getAwayClubId() : upcoming->getHomeClubId();
         ASSERT_EQ(compare->getOpponentId(), opponentId);
         EXPECT_TRUE(harness::showsText(compare->getOpponentName()));
-        EXPECT_TRUE(harness::showsText("Last starting line up"));
+        EXPECT_TRUE(harness::showsText("Last starting lineup"));
         ASSERT_EQ(compare->getDataState(), gfkCompareTeams::loaded);
 
         turnSheet last;

@@ -77,6 +77,8 @@ TEST_F(compareAndUpcoming, theChosenMatchSurvivesTabSwitchesAndComparesWithItsOp
     EXPECT_EQ(compare->getDataState(), gfkCompareTeams::loaded);
     EXPECT_TRUE(harness::showsText(compare->getOpponentName()));
     EXPECT_FALSE(harness::showsText("No opponent data available"));
+    for (const char* caption : {"Current starting lineup", "Last starting lineup"})
+        EXPECT_TRUE(harness::showsText(caption)) << caption;
     // The kit-coloured column titles stand on the dark panel, readable whatever the kit.
     const std::vector<harness::shownText> texts = harness::textsOfFrame();
     const harness::shownText* maxTitle = harness::findText(texts, "MAX");

@@ -256,6 +256,13 @@ TEST_F(playerDialogs, eachRefusalStandsAtItsBoundaryWithItsTextAndOneCancelButto
             ASSERT_NE(club, nullptr);
             EXPECT_TRUE(harness::showsText("You are not allowed to do any transfer negotiations with " + club->getName()));
         }
+        if (c.reason == gfkSpActions::onLoan) {
+            harness::saveScreenshot("squad_dialog_refused_on_loan");
+            const spiller* p = store->shownPlayer.get();
+            ASSERT_NE(p, nullptr);
+            EXPECT_TRUE(harness::showsText("Can't make an approach to buy " + p->getFirstName() + " " + p->getLastName() +
+                                           " because he is currently on loan at " + clubName(p->getClubId()) + "."));
+        }
         if (c.reason == gfkSpActions::squadTooLarge) harness::saveScreenshot("squad_dialog_refused_squad");
         if (c.reason) {
             const int before = countUploads();
@@ -391,7 +398,7 @@ TEST_F(playerDialogs, eachSingleStepDialogQueuesItsActionWithTheEditorsValues)
     page = open(otherId, pc::reportCheating);
     EXPECT_TRUE(harness::showsText("Are you sure you want to report the transfer of " + store->shownPlayer->getFullName() +
                                    " from " + store->shownClub->getName() + " to " + store->ownClub->getName() +
-                                   " as cheating ?"));
+                                   " as cheating?"));
     page->getCommentEditor()->setText("Far below value");
     harness::saveScreenshot("squad_dialog_report_cheating");
     ASSERT_TRUE(harness::clickText("Report cheating", 1));
@@ -908,7 +915,7 @@ TEST_F(playerDialogs, theLateFeeEndAndWageLimitOfAnAuction)
             EXPECT_EQ(page->getLateFeePercent(), c.percent);
         }
         if (c.secondsLeft == 600) {
-            EXPECT_TRUE(harness::showsText("Time left before auction ends : Ending soon"));
+            EXPECT_TRUE(harness::showsText("Time left before auction ends: Ending soon"));
         }
     }
     // Funds below the minimum bid.

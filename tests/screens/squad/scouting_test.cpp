@@ -177,6 +177,25 @@ TEST_F(scoutingPages, anOfferIsMadeEditedAndWithdrawn)
     EXPECT_EQ(page->buttonCaption(slot), "Hire Scout");
 }
 
+// Before the first update there is no list of scouts to hire: the page says how to get one, in a
+// line that ends inside the page.
+TEST_F(scoutingPages, withoutTheScoutsListTheHiringPageAsksForAnUpdate)
+{
+    store->staff.reset();
+    const int slot = vacantSlot();
+    ASSERT_GT(slot, 0);
+    harness::openPage(pc::scoutHireFirst + slot - 1);
+    auto* hiring = dynamic_cast<gfkScoutHire*>(appState.page);
+    ASSERT_NE(hiring, nullptr);
+    EXPECT_TRUE(hiring->getRows().empty());
+    const std::string text =
+        "You need to update your data to be able to see available scouts. Please select update in the main menu.";
+    const auto texts = harness::textsOfFrame();
+    EXPECT_NE(harness::findTextAt(texts, text, 82, 200), nullptr);
+    EXPECT_EQ(harness::textsPastRight(texts, 0, float(hiring->width)), std::vector<std::string>{});
+    shot("scouting_hireList_noStaff");
+}
+
 TEST_F(scoutingPages, theContractEditorsStepEachDigitWithItsOwnArrows)
 {
     overview();
@@ -243,7 +262,7 @@ TEST_F(scoutingPages, aReleaseIsConfirmedAndCancelled)
     EXPECT_EQ(page->buttonCaption(slot), "Release");
     pressSlotButton(slot);
     ASSERT_EQ(appState.pageCode, pc::releaseScout);
-    EXPECT_TRUE(harness::showsText("Are you sure you want to release " + scout->getFullName() + " ?"));
+    EXPECT_TRUE(harness::showsText("Are you sure you want to release " + scout->getFullName() + "?"));
     shot("scouting_releaseDialog");
     pressDialogBand(120, false);
     ASSERT_EQ(appState.pageCode, pc::scoutOverview);

@@ -66,7 +66,7 @@ TEST_F(viewerFrame, theLoginRoadOpensTheWelcomePageAndItsWayOutLeadsHome)
     ASSERT_NE(dynamic_cast<gfkMatchViewMain*>(appState.page), nullptr);
     EXPECT_EQ(appState.pageCode, pc::viewerWelcome);
     EXPECT_TRUE(appState.viewerMode);
-    EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName() + " have played the following matches last week"));
+    EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName() + " have played the following match last week"));
     // One match: a row of 70 from 115, the button's line at 240 (a round button stands on its
     // line: 34 high, it spans 206-240), the help below it.
     const auto texts = harness::textsOfFrame();

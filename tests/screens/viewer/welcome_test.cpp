@@ -343,6 +343,30 @@ TEST_F(welcomePage, afterScrollingEachRowShowsItsOwnOpponentsKit)
         }
 }
 
+// The club line over the list counts its matches: "match" for one, "matches" for more.
+TEST_F(welcomePage, theClubLineAgreesWithTheNumberOfMatches)
+{
+    const struct {
+        int seed, matches;
+        const char* tail;
+    } weeks[] = {
+        {39, 1, " have played the following match last week"},
+        {worldSeed, worldMatches, " have played the following matches last week"},
+    };
+    for (const auto& w : weeks) {
+        SCOPED_TRACE("world " + std::to_string(w.seed));
+        ASSERT_TRUE(viewerWorld::logIn(storeWorld::copy("welcome-count-" + std::to_string(w.seed), "tiny", w.seed)));
+        harness::openPage(pc::viewerWelcome);
+        ASSERT_NE(page(), nullptr);
+        ASSERT_EQ(page()->getMatchCount(), w.matches);
+        EXPECT_TRUE(harness::showsText(appState.store->ownClub->getName() + w.tail));
+        harness::saveScreenshot("viewer_welcome_count_" + std::to_string(w.matches));
+        appState.store->closeMatchReport();
+        appState.viewerMode = false;
+        viewerWorld::logOut();
+    }
+}
+
 // No match last week: the page says so, draws no list, and "Continue" leaves the viewer.
 TEST_F(welcomePage, withoutAMatchContinueLeavesTheViewer)
 {
