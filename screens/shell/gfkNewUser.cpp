@@ -824,7 +824,7 @@ void gfkNewUser::drawPage(int pass)
         drawText("To start playing, you will need to activate your account using an Activation Code.", messageX, H - 205,
                  3);
         drawText(stateLines[0].c_str(), messageX, H - 225, 3);
-        drawText("Notice: If you don't seem to receive the message, it might be worth to check your spam", messageX,
+        drawText("Notice: If you don't seem to receive the message, it might be worth checking your spam", messageX,
                  H - 265, 8);
         drawText("or bulk mail folder. Some email service providers will automatically file it in there.", messageX,
                  H - 285, 8);

@@ -254,6 +254,8 @@ TEST_F(signUpWizard, aNewcomerSignsUpActivatesAndLogsIn)
     EXPECT_TRUE(harness::clickText("Create Account"));
     ASSERT_EQ(page->getSignUpState(), gfkNewUser::created) << page->getPageError();
     EXPECT_TRUE(harness::showsText("The activation code has been sent to nia@example.org"));
+    EXPECT_TRUE(harness::showsText(
+        "Notice: If you don't seem to receive the message, it might be worth checking your spam"));
     accountTest::screenshot("shell_signup_created");
     IDfil identity;
     ASSERT_TRUE(identity.read(work.folder + "M0013/"));
