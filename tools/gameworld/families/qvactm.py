@@ -308,7 +308,7 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
                        auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
                 for _ in range(t.randrange(1, 4) if bidders else 0)]
-        bids = _outbid(money, money.auction(listed, bids, bidders))
+        bids = _outbid(money.auction(listed, bids, bidders))
         auction.extend([listed] + bids)
         auctions.append((listed, bids, None))
     listing_clubs = set(a.club for a in listing if a.terms['status'] in (1, 2))
@@ -321,17 +321,15 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
                 listing_clubs.add(club.id)
 
 
-def _outbid(money, bids):
+def _outbid(bids):
     """An auction's bids as made, in order: none by the highest bidder so far (a club does not
-    outbid itself: such a bid is not made and its money stays the club's), each naming the club
-    it outbids (the first none)."""
+    outbid itself: such a bid is not made; the means it took stay taken, so that every other
+    offer stays as it was), each naming the club it outbids (the first none)."""
     made = []
     for bid in bids:
-        t = bid.terms
         if made and bid.club == made[-1].club:
-            money.spend(bid.club, -(t['amount'] * (100 + t['late_fee']) // 100))
             continue
-        t['other'] = made[-1].club if made else 0
+        bid.terms['other'] = made[-1].club if made else 0
         made.append(bid)
     return made
 
@@ -388,9 +386,6 @@ class _Dealings:
         a['contracts'] = [] if a['kind'] == 2 else \
             [(pid, offered_wage(demand(pid), 1.0 + 0.1 * self.draw.random()),
               signing_on_fee(demand(pid), int(self.draw.random() * 5)), self.world.season + 2) for pid in men]
-
-    def outbid(self, bids):
-        return _outbid(self.money, bids)
 
     @staticmethod
     def dealt(general):
@@ -570,9 +565,13 @@ def _actions(world):
             return sum(st.apps for st in rec.seasons[:2]) if rec else 0
         squad = sorted((p for p in club.players if not on_loan(p)), key=starts)
         middle = starts(squad[len(squad) // 2]) if squad else 0
-        men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in fated and
+        men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in approached and
                not bought_this_season(world, money, p)]
-        return men[int(fringe.random() * len(men))] if men else None
+        chosen = men[int(fringe.random() * len(men))] if men else None
+        if chosen is not None and chosen.id in fated:
+            # The man offered a new contract this week stays: another is drawn.
+            chosen = deal.pick([p for p in men if p.id not in fated])
+        return chosen
 
     def on_loan(player):
         """Whether the player is on loan at his club (not the club's to sell)."""
@@ -649,7 +648,7 @@ def _actions(world):
             notice.club = notice.terms['value']
     # The own club's week: one man offered a new contract and another released, neither of them
     # bid for nor on loan at the club, and neither put up for auction or listed (the man released
-    # is drawn once those are, so that they stay as they were).
+    # is drawn once those are, one no other action names, so that they stay as they were).
     mine, release = player_of(own), None
     fated = set(approached)
     if mine is not None and (mine.id in fated or on_loan(mine)):
@@ -691,7 +690,7 @@ def _actions(world):
             bids.append(add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id,
                             auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
                             late_fee=r.randrange(0, 20)))
-        made = deal.outbid(money.auction(listed, bids, bidders))
+        made = _outbid(money.auction(listed, bids, bidders))
         auction[:] = [a for a in auction if a not in bids or a in made]
         bids = made
         end = r.choice((0, 122, 123, 124))
@@ -722,7 +721,8 @@ def _actions(world):
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
             money.asking_price(status)
     if release is not None:
-        released = deal.man_of(own, fated | offered, spare=True)
+        named = {a.terms.get('player') for a in general} | {a.terms['value'] for a in general if a.type in (121, 126)}
+        released = deal.man_of(own, fated | offered | named | deal.dealt(general), spare=True)
         if released is None:
             general.remove(release)
         else:
