@@ -35,6 +35,16 @@ day. Every bid was made a day or more before its auction's end, so none pays a l
 first club's own contract offers, releases and reports are of the current week: the client keeps
 such an action only in the week it was made.
 
+The market reads as one: an auction's bids each outbid another club and name it, and a closing
+record is a sale to the highest bidder (an auction without a bid closes unsold); exchange players
+fill an approach's slots from the first, are the bidder's own men, and the seller's answer holds a
+contract for each of them and for no other man; a man is accepted for one club at most, and no
+club deals in a man it only has on loan; the first club's week gives each of its men one fate
+(bid for, offered a new contract, released, put up for auction or listed); a notice closes no
+listing still open; the cheating report names a transfer of the season between two other clubs;
+friendly requests fall in the weeks the friendlies page offers, accepted only where both clubs
+have room and do not meet (see _Dealings).
+
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
 the read flag.
