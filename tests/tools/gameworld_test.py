@@ -259,7 +259,8 @@ def market_action_faults(world):
                 fault('cheating report', 'report %d names clubs %d and %d', a.id, t['first'], t['second'])
 
     # 6. Friendly requests in the weeks the page offers; an accepted one where both clubs have room
-    # (one league or cup match that week at most), do not meet, and play no other friendly.
+    # (one league or cup match that week at most), do not meet, play no other friendly and ask for
+    # none.
     s = season_of(world)
     competitive = collections.Counter()
     meetings = set()
@@ -274,6 +275,9 @@ def market_action_faults(world):
         friendlies[(fx.home, fx.week)].add(fx.away)
         friendlies[(fx.away, fx.week)].add(fx.home)
     answers = {(a.terms['approach_stamp'], a.terms['approach_id']): a for a in general if a.type == 12}
+    # A club's own request still unanswered holds its week (the friendlies page offers it no more).
+    asking = collections.Counter((a.club, a.terms['week']) for a in general
+                                 if a.type == 100 and (a.stamp, a.id) not in answers)
     agreed = collections.defaultdict(set)
     lo, hi = FRIENDLY_WEEKS_AHEAD
     for a in general:
@@ -293,6 +297,9 @@ def market_action_faults(world):
             if competitive[(club, week)] > 1:
                 fault('friendly requests', 'request %d accepted: club %d plays %d league and cup matches in week %d',
                       a.id, club, competitive[(club, week)], week)
+            if asking[(club, week)]:
+                fault('friendly requests', 'request %d accepted: club %d asks for another friendly in week %d',
+                      a.id, club, week)
             if friendlies[(club, week)] - {other}:
                 fault('friendly requests', 'request %d accepted: club %d plays friendlies against %s in week %d',
                       a.id, club, sorted(friendlies[(club, week)] - {other}), week)

@@ -451,7 +451,7 @@ class _Dealings:
         week, an accepted one to the first where it fits, and goes when the season has none left.
         An accepted request fits where both clubs have room for it (one league or cup match that
         week at most), do not meet, and play no other friendly then, of the fixtures or agreed
-        before it; one that fits nowhere is rejected."""
+        before it, nor ask for one; one that fits nowhere is rejected."""
         world = self.world
         s = season_of(world)
         weeks = [w for w in range(world.week + 3, world.week + 14) if w < world.weeks_per_season]
@@ -461,13 +461,15 @@ class _Dealings:
             played.setdefault((f.home, f.week), set()).add(f.away)
             played.setdefault((f.away, f.week), set()).add(f.home)
         agreed = {}
+        requests = [a for a in general if a.type == 100]
+        # A club's own request still unanswered holds its week for it, as the page holds it.
+        asking = {(a.club, a.terms['week']) for a in requests if a.id not in answers}
 
         def fits(one, other, week):
             return (s.has_room(one, week) and s.has_room(other, week) and not s.meet(one, other, week) and
-                    all(not (played.get((c, week), set()) - {o}) and agreed.get((c, week), o) == o
-                        for c, o in ((one, other), (other, one))))
+                    all(not (played.get((c, week), set()) - {o}) and agreed.get((c, week), o) == o and
+                        (c, week) not in asking for c, o in ((one, other), (other, one))))
 
-        requests = [a for a in general if a.type == 100]
         for a in sorted(requests, key=lambda a: a.terms['week'] not in weeks):
             t, answer = a.terms, answers.get(a.id)
             accepted = answer is not None and answer.terms['kind'] == 1
