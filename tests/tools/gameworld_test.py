@@ -287,8 +287,9 @@ def market_action_faults(world):
         week, pair = t['week'], (a.club, t['opponent'])
         if not (world.week + lo <= week <= world.week + hi and week < world.weeks_per_season) or \
                 t['season'] != world.season:
-            fault('friendly requests', 'request %d for week %d of season %d, the page offering weeks %d-%d',
-                  a.id, week, t['season'], world.week + lo, min(world.week + hi, world.weeks_per_season - 1))
+            last = min(world.week + hi, world.weeks_per_season - 1)
+            fault('friendly requests', 'request %d for week %d of season %d, the page offering %s', a.id, week,
+                  t['season'], 'weeks %d-%d' % (world.week + lo, last) if last >= world.week + lo else 'none')
         answer = answers.get((a.stamp, a.id))
         if answer is None or answer.terms['kind'] != 1:
             continue
