@@ -5686,6 +5686,77 @@ std::string startsRankWithAbility(const loadedWorld& w)
     return out.text();
 }
 
+// ---- Scouts' findings -----------------------------------------------------------------------------
+
+// The band of an assignment's age flags a man of that age is in: under 20, 20-22, 23-25, 26-28,
+// 29-31, 32-34, over 34.
+int32_t ageBandOf(int32_t age)
+{
+    return age < 20 ? 0 : age > 34 ? 6 : (age - 20) / 3 + 1;
+}
+
+// Whether the man plays one of the lines the assignment ticks (when it ticks any) and one of its
+// sides (when it ticks any): "Attacker" and "Left" ask for a left-sided attacker.
+bool fitsAskedPositions(const qvScoutAssignment& a, const spiller& p)
+{
+    const bool lines[4] = {p.isGoalkeeper(), p.isDefender(), p.isMidfielder(), p.isAttacker()};
+    const bool sides[3] = {p.isRightSided(), p.isCentral(), p.isLeftSided()};
+    bool anyLine = false, onALine = false, anySide = false, onASide = false;
+    for (int32_t k = 0; k < 4; ++k) {
+        anyLine = anyLine || a.getPositionFlag(k);
+        onALine = onALine || (a.getPositionFlag(k) && lines[k]);
+    }
+    for (int32_t k = 0; k < 3; ++k) {
+        anySide = anySide || a.getPositionFlag(4 + k);
+        onASide = onASide || (a.getPositionFlag(4 + k) && sides[k]);
+    }
+    return (!anyLine || onALine) && (!anySide || onASide);
+}
+
+// The players a club's scout recommends (the Scout 1-5 tabs of the scouting area) are men of other
+// clubs, each once; under an assignment they are of its region (region 0 the club's own nation, as
+// the assignment form's first row names it), of one of its positions and of one of its age bands
+// when it ticks any.
+std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
+{
+    offences out;
+    for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
+        const lag* c = w.club(clubId);
+        const int32_t home = c ? c->getLeagueId() : 0;
+        for (const staff* s = details->getScouts(); s; s = static_cast<const staff*>(s->next)) {
+            const qvScoutAssignment* a = s->getAssignment();
+            const std::string scout = w.clubName(clubId) + "'s scout " + s->getFullName() + " (" +
+                                      std::to_string(s->getId()) + ")" +
+                                      (!a                    ? ", with no assignment"
+                                       : a->getRegion() == 0 ? std::string(", sent to ") + nationText(home, 1)
+                                                             : std::string(", sent to ") + regionName(a->getRegion()));
+            std::set<int32_t> seen;
+            for (const qvScoutSearchResult* r = s->getSearchResults(); r;
+                 r = static_cast<const qvScoutSearchResult*>(r->next)) {
+                const int32_t id = r->getPlayerId();
+                if (!seen.insert(id).second) out.add(scout, ": ", w.playerName(id), " twice");
+                const spiller* p = w.player(id);
+                if (!p || p->getClubId() <= 0) {
+                    out.add(scout, ": ", w.playerName(id), ", no club's man");
+                    continue;
+                }
+                if (p->getClubId() == clubId || (p->isOnLoan() && p->getLoanParentClubId() == clubId))
+                    out.add(scout, ": ", w.playerName(id), ", the club's own man");
+                if (!a) continue;
+                const int32_t nation = p->getNationality();
+                if (a->getRegion() == 0 ? nation != home : nationFlagInfo(1, nation) != a->getRegion())
+                    out.add(scout, ": ", w.playerName(id), " of ", nationText(nation, 1), ", outside the region");
+                if (!fitsAskedPositions(*a, *p)) out.add(scout, ": ", w.playerName(id), ", of another position");
+                bool anyAge = false;
+                for (int32_t k = 0; k < 7; ++k) anyAge = anyAge || a->getAgeFlag(k);
+                if (anyAge && !a->getAgeFlag(ageBandOf(p->getAge())))
+                    out.add(scout, ": ", w.playerName(id), " aged ", p->getAge(), ", of another age band");
+            }
+        }
+    }
+    return out.text();
+}
+
 struct invariant {
     const char* name;
     std::string (*check)(const loadedWorld&);
@@ -5814,6 +5885,7 @@ const invariant invariants[] = {
     {"sidesFaceEachOther", sidesFaceEachOther},
     {"formationsApartInTheirOwnHalves", formationsApartInTheirOwnHalves},
     {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
+    {"scoutsFindWhatTheyWereSentFor", scoutsFindWhatTheyWereSentFor},
 };
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a
@@ -5918,6 +5990,20 @@ std::vector<tableRow> replayRowsOn(const std::string& world)
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(large3served, seasonInvariants, testing::ValuesIn(replayRowsOn("large-3-served")), rowName);
+
+// The scouts' row over worlds of every size as generated besides, a large one's thousands of scouts
+// among them.
+std::vector<tableRow> scoutRowsOn(const std::string& world)
+{
+    std::vector<tableRow> rows;
+    for (const invariant& check : invariants)
+        if (check.check == scoutsFindWhatTheyWereSentFor) rows.push_back({world, "Demo Manager", false, 1, check});
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(tiny3scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("tiny-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(small4scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("small-4")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium1scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("medium-1")), rowName);
+INSTANTIATE_TEST_SUITE_P(large3scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("large-3")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;

@@ -13,12 +13,16 @@ served worlds the season table reads do not.
   week, notices that close no listing still open, a cheating report naming a transfer of the
   season, friendly requests in the weeks the friendlies page offers and accepted only where both
   clubs have room. Small worlds too: their markets have more clubs to draw.
+- Scouts find what they were sent for: every club scout's findings are men of other clubs, each
+  once, and under an assignment of its region (by the client's nation table), of one of its lines
+  and sides and of one of its age bands where it ticks any.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python.
 """
 
 import collections
 import os
+import re
 import sys
 import unittest
 
@@ -29,7 +33,7 @@ from gameworld.families import competitions, qvactm  # noqa: E402
 from gameworld.history import history_of  # noqa: E402
 from gameworld.season import season_of  # noqa: E402
 from gameworld.squads import player_competition_stats, squads  # noqa: E402
-from gameworld.world import World  # noqa: E402
+from gameworld.world import REGION_NATIONS, World  # noqa: E402
 
 # The sizes and seeds swept: a tiny world's season takes a few milliseconds, a small one's some
 # tens. Tiny seed 290 once gave a club two friendlies in its first week.
@@ -313,16 +317,74 @@ def market_action_faults(world):
     return faults
 
 
+def client_regions():
+    """Nation -> region as the client's nation table (model/nationTable.cpp) gives it: its rows, by
+    nation number from 1, hold name, code, adjective, region, flag sheet and cell."""
+    path = os.path.join(TOOLS, '..', 'model', 'nationTable.cpp')
+    with open(path, encoding='latin-1') as f:
+        rows = re.findall(r'^\s*\{"[^"]*", "[A-Z]{3}", "[^"]*", (\d+), \d+, \d+\}, // (\d+)', f.read(), re.M)
+    return {int(nation): int(region) for region, nation in rows}
+
+
+# An assignment's position flags (bit 0 goalkeeper .. bit 3 attacker, bit 4 right, 5 centre, 6 left)
+# and the players file's position flags that answer them (goalkeeper .. attacker, left, centre, right).
+LINES = {0: 0, 1: 1, 2: 2, 3: 3}
+SIDES = {4: 6, 5: 5, 6: 4}
+
+
+def age_band(age):
+    """The assignment's age band (0 under 20, 1 20-22 .. 5 32-34, 6 over 34) of a man's age."""
+    return 0 if age < 20 else 6 if age > 34 else (age - 20) // 3 + 1
+
+
+def scout_faults(world, regions):
+    """What a club's scouts recommend that they were not sent for, a line each."""
+    sq = squads(world)
+    men = {rec.id: rec for rec in sq.records if rec.kind == 'normal'}
+    faults = []
+    for club in world.clubs:
+        for s in sq.details[club.id].scouts:
+            who = 'scout %d of %s (%d)' % (s.id, club.name, club.id)
+            seen = set()
+            for pid, _ in s.results:
+                rec = men.get(pid)
+                if pid in seen:
+                    faults.append('%s: player %d twice' % (who, pid))
+                seen.add(pid)
+                if rec is None:
+                    faults.append('%s: player %d, no club\'s man' % (who, pid))
+                    continue
+                if rec.club == club.id or (rec.loan and rec.loan[0] == club.id):
+                    faults.append('%s: player %d, the club\'s own' % (who, pid))
+                if s.assignment is None:
+                    continue
+                region, flags, ages = s.assignment[0], s.assignment[1], s.assignment[2]
+                if (rec.nation != club.league.nation) if region == 0 else regions.get(rec.nation) != region:
+                    faults.append('%s sent to region %d: player %d of nation %d' % (who, region, pid, rec.nation))
+                for kind in (LINES, SIDES):
+                    asked = [mine for bit, mine in kind.items() if flags >> bit & 1]
+                    if asked and not any(rec.positions[k] for k in asked):
+                        faults.append('%s asked for positions %#x: player %d plays %s'
+                                      % (who, flags, pid, rec.positions))
+                if ages and not ages >> age_band(rec.age) & 1:
+                    faults.append('%s asked for ages %#x: player %d is %d' % (who, ages, pid, rec.age))
+    return faults
+
+
 class tinyWorldsPastsAndMarkets(unittest.TestCase):
     def test_cupsAllTimeScorersReachBackAndTheListHoldsMen(self):
         offending = {'cups': [], 'market': []}
         offending.update((kind, []) for kind in MARKET_KINDS)
+        offending['scouts'] = []
+        regions = client_regions()
         for seed in TINY_SEEDS:
             world = World(seed, 'tiny')
             offending['cups'] += ['tiny seed %d: %s' % (seed, fault) for fault in cup_past_faults(world)]
             offending['market'] += ['tiny seed %d: %s' % (seed, fault) for fault in market_faults(world)]
             for kind, lines in market_action_faults(world).items():
                 offending[kind] += ['tiny seed %d: %s' % (seed, line) for line in lines]
+            # The market's squads are made already: the scouts' findings cost nothing more.
+            offending['scouts'] += ['tiny seed %d: %s' % (seed, fault) for fault in scout_faults(world, regions)]
         for case, lines in offending.items():
             with self.subTest(case):
                 self.assertEqual(lines, [], '\n'.join(lines[:20]))
@@ -337,6 +399,13 @@ class smallWorldsMarkets(unittest.TestCase):
         for kind, lines in offending.items():
             with self.subTest(kind):
                 self.assertEqual(lines, [], '\n'.join(lines[:20]))
+
+
+class scoutsSentByTheClientsRegions(unittest.TestCase):
+    def test_theGeneratorsRegionsAreTheClientsNationTable(self):
+        regions = client_regions()
+        self.assertEqual(sorted(regions), list(range(1, 199)))
+        self.assertEqual({n: r for r, nations in REGION_NATIONS.items() for n in nations}, regions)
 
 
 if __name__ == '__main__':

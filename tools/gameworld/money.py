@@ -48,6 +48,18 @@ def _skill(rec, index):
     return 0 if slot < 0 else rec.skills[slot]
 
 
+def skill_slot(keeper, index):
+    """The players file's slot of a skill (index 0-27 of the skill list) in the outfield or the
+    goalkeeper's layout; -1 for a skill the layout has not (a keeper's tackling)."""
+    return (_KEEPER_SLOTS if keeper else _OUTFIELD_SLOTS)[index]
+
+
+def skill(rec, index):
+    """A skill (index 0-27 of the skill list) as the client reads it: 0 for one of the other
+    layout's."""
+    return _skill(rec, index)
+
+
 def average_rating(rec):
     """The average of the rating skills, in thousandths (the client's average rating)."""
     indexes = _KEEPER_AVERAGE if rec.positions[0] else _OUTFIELD_AVERAGE

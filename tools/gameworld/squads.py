@@ -6,6 +6,9 @@ Computed once per world (squads(world)) and shared by the families that write th
 Nothing here knows a byte layout.
 """
 
+import heapq
+import operator
+
 from . import careers, rng
 
 # Skill slots in the players file's order (f1-f18, 0-based).
@@ -380,6 +383,79 @@ def _scout(r, sid):
     return s
 
 
+# An assignment's position flags: goalkeeper, defender, midfielder, attacker (its lines), then
+# right, centre and left (its sides); the player's flags that answer each (his order: goalkeeper ..
+# attacker, left, centre, right).
+_ASKED_POSITIONS = (0, 1, 2, 3, 6, 5, 4)
+_LINES, _SIDES = 0x0f, 0x70
+# An assignment's age bands: under 20, 20-22, 23-25, 26-28, 29-31, 32-34, over 34.
+_AGE_BANDS = 7
+# The skill list's outfield and goalkeeping skills an assignment may tick.
+_ASKED_SKILLS = 28
+
+
+def age_band(age):
+    """The band (0-6) of an assignment's age flags that a man of the age falls in."""
+    return 0 if age < 20 else min(_AGE_BANDS - 1, (age - 20) // 3 + 1)
+
+
+def _send_scouts(world, sq):
+    """Every club scout's findings. One with an assignment recommends men of other clubs of its
+    region (region 0 the club's own nation), who play one of its lines and one of its sides where
+    it ticks any ("Attacker" and "Left": a left-sided attacker) and are of one of its age bands
+    where it ticks any; the best at the skills it ticks first (at his layout's skills among them,
+    else his average rating), each man once; as many as he was drawn to find, or as many as fit
+    when fewer do, the higher grades to the better men. One without an assignment keeps of what he
+    was drawn to have found the men of other clubs, each once."""
+    from .money import average_rating, skill, skill_slot
+    from .world import REGION_NATIONS
+    men = {rec.id: rec for rec in sq.records if rec.kind == 'normal'}
+    # (nation, age band) -> (man, his positions as an assignment's flags, his skills by index).
+    by_nation_band = {}
+    for rec in men.values():
+        flags = sum(1 << bit for bit, mine in enumerate(_ASKED_POSITIONS) if rec.positions[mine])
+        skills = tuple(skill(rec, k) for k in range(_ASKED_SKILLS))
+        by_nation_band.setdefault((rec.nation, age_band(rec.age)), []).append((rec, flags, skills))
+
+    def others(rec, club):
+        # A man lent out by the club is still its own.
+        return rec.club != club.id and not (rec.loan and rec.loan[0] == club.id)
+
+    def asked_skill(man, asked, counted):
+        # The other layout's skills read 0: the mean is over the ticked skills of his own layout.
+        count = counted[man[0].positions[0]]
+        return sum(asked(man[2])) / count if count else average_rating(man[0]) / 1000.0
+
+    for club in world.clubs:
+        d = sq.details.get(club.id)
+        for s in d.scouts if d else ():
+            drawn = s.results
+            if s.assignment is None:
+                seen = set()
+                s.results = []
+                for pid, grade in drawn:
+                    rec = men.get(pid)
+                    if rec is not None and others(rec, club) and pid not in seen:
+                        seen.add(pid)
+                        s.results.append((pid, grade))
+                continue
+            region, positions, ages = s.assignment[0], s.assignment[1], s.assignment[2]
+            skills = int.from_bytes(s.assignment[3:7], 'little')
+            ticked = [k for k in range(_ASKED_SKILLS) if skills >> k & 1]
+            # How many of the ticked skills an outfield player and a goalkeeper have.
+            counted = [sum(1 for k in ticked if skill_slot(keeper, k) >= 0) for keeper in (0, 1)]
+            # (An itemgetter of one index gives the value, not a sequence of it.)
+            asked = operator.itemgetter(*ticked) if len(ticked) > 1 else lambda values: [values[k] for k in ticked]
+            lines, sides = positions & _LINES, positions & _SIDES
+            nations = (club.league.nation,) if region == 0 else REGION_NATIONS.get(region, ())
+            bands = [b for b in range(_AGE_BANDS) if ages >> b & 1] or range(_AGE_BANDS)
+            fit = [man for nation in nations for band in bands for man in by_nation_band.get((nation, band), ())
+                   if (not lines or man[1] & lines) and (not sides or man[1] & sides) and others(man[0], club)]
+            best = heapq.nsmallest(len(drawn), fit, key=lambda man: (-asked_skill(man, asked, counted), man[0].id))
+            grades = sorted((grade for _, grade in drawn), reverse=True)
+            s.results = [(man[0].id, grade) for man, grade in zip(best, grades)]
+
+
 # The team details' change codes: a magnitude of 10 is the overall rating, 11 the
 # potential, any other a skill (never 0, which has no sign).
 RATING_CHANGE = 10
@@ -688,6 +764,7 @@ def _build(world):
         sq.hire.append(s)
     money.rate_hire(world, sq)
     _season_figures(world, sq)
+    _send_scouts(world, sq)
     return sq
 
 

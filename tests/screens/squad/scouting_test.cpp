@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@
 #include "harness/storeWorld.h"
 #include "model/gameInfo.h"
 #include "model/lag.h"
+#include "model/listLoaders.h"
+#include "model/nationTable.h"
 #include "model/qvAction.h"
+#include "model/spiller.h"
 #include "model/staff.h"
 #include "model/teamDetails.h"
 #include "model/turnSheet.h"
@@ -387,6 +391,43 @@ TEST_F(scoutingPages, anAssignmentIsQueuedInItsPackedFormAndCancelRestoresTheTic
     EXPECT_FALSE(page->options(gfkScoutResult::positionList)->isKeyChecked(3));
     EXPECT_TRUE(page->options(gfkScoutResult::positionList)->isKeyChecked(0));
     shot("scouting_scoutPage_searching");
+}
+
+// The run command's game as the demo account sees it: the page of a scout sent somewhere shows
+// where, and recommends the men he found there, every one of them by name.
+TEST(scoutPage, theDemoGamesScoutShowsWhereHeWasSentAndWhomHeFound)
+{
+    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1)));
+    minne* store = appState.store;
+    const staff* scout = nullptr;
+    for (int s = 1; s <= 5 && !scout; ++s) {
+        const staff* candidate = store->teamDetails->findStaffBySlot(s);
+        if (candidate && candidate->getAssignment() && candidate->getSearchResults()) scout = candidate;
+    }
+    ASSERT_NE(scout, nullptr) << "the demo game gives a scout sent somewhere who found someone";
+    std::set<int32_t> found;
+    for (const qvScoutSearchResult* r = scout->getSearchResults(); r; r = static_cast<const qvScoutSearchResult*>(r->next))
+        found.insert(r->getPlayerId());
+    std::vector<std::string> names;
+    readRecordsFiltered<spiller>(
+        store->gameInfo->getPlayerFilePath(), [](spiller& p, recordReader& in) { return p.read(in); },
+        [&](spiller* p) {
+            if (found.count(p->getId())) names.push_back(p->getFullName());
+            delete p;
+            return true;
+        });
+    EXPECT_EQ(names.size(), found.size()) << "every man found is in the players file";
+
+    appState.pageCode = -1;
+    harness::openPage(pc::scoutOverview + scout->getSlot());
+    ASSERT_NE(dynamic_cast<gfkScoutResult*>(appState.page), nullptr);
+    harness::frame();
+    const int32_t region = scout->getAssignment()->getRegion();
+    EXPECT_TRUE(harness::showsText(region ? regionName(region) : nationText(store->ownClub->getLeagueId(), 1)));
+    EXPECT_TRUE(harness::showsText("Searching"));
+    for (const std::string& name : names) EXPECT_TRUE(harness::showsText(name)) << name;
+    shot("scouting_scoutPage_demoGame_slot" + std::to_string(scout->getSlot()));
+    harness::logOut();
 }
 
 }  // namespace
