@@ -46,18 +46,25 @@ TINY_SEEDS = range(1, 601)
 SMALL_MARKET_SEEDS = range(1, 11)
 
 
-def friendly_faults(world):
-    """What breaks a club's week in the world's season, a line each."""
-    s = season_of(world)
-    names = {c.id: '%s (%d)' % (c.name, c.id) for c in world.clubs}
-    competitive = collections.Counter()   # (club, week) -> league and cup matches
-    meetings = set()                      # (club, club, week)
+def competitive_weeks(s):
+    """A season's league and cup weeks: {(club, week): its matches} and {(club, club, week)} of the
+    clubs that meet, the lower number first."""
+    competitive = collections.Counter()
+    meetings = set()
     for f in s.league_fixtures + s.cup_fixtures:
         week = s.week_of.get((f.competition, f.round))
         if week is None or f.home < 0 or f.away < 0:
             continue
         competitive.update(((f.home, week), (f.away, week)))
         meetings.add((min(f.home, f.away), max(f.home, f.away), week))
+    return competitive, meetings
+
+
+def friendly_faults(world):
+    """What breaks a club's week in the world's season, a line each."""
+    s = season_of(world)
+    names = {c.id: '%s (%d)' % (c.name, c.id) for c in world.clubs}
+    competitive, meetings = competitive_weeks(s)
     faults = []
     friendlies = collections.defaultdict(list)   # (club, week) -> its friendlies' numbers
     for f in s.friendlies:
@@ -266,14 +273,7 @@ def market_action_faults(world):
     # (one league or cup match that week at most), do not meet, play no other friendly and ask for
     # none.
     s = season_of(world)
-    competitive = collections.Counter()
-    meetings = set()
-    for fx in s.league_fixtures + s.cup_fixtures:
-        week = s.week_of.get((fx.competition, fx.round))
-        if week is None or fx.home < 0 or fx.away < 0:
-            continue
-        competitive.update(((fx.home, week), (fx.away, week)))
-        meetings.add((min(fx.home, fx.away), max(fx.home, fx.away), week))
+    competitive, meetings = competitive_weeks(s)
     friendlies = collections.defaultdict(set)   # (club, week) -> opponents
     for fx in s.friendlies:
         friendlies[(fx.home, fx.week)].add(fx.away)
