@@ -4721,7 +4721,8 @@ std::string friendlyRequestsInWeeksWithRoom(const loadedWorld& w)
                         " league and cup matches that week");
         }
     }
-    if (requests == 0) out.add("no friendly request");
+    // Late in a season the page offers no week at all, and nobody asks.
+    if (requests == 0 && w.week + firstWeekAhead < w.weeksPerSeason) out.add("no friendly request");
     return out.text();
 }
 
