@@ -31,6 +31,8 @@
 #include "gfx/geometry.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "model/gameInfo.h"
+#include "model/lag.h"
 #include "model/qvAction.h"
 #include "model/spiller.h"
 #include "screens/club/gfkTransferSummary.h"
@@ -331,16 +333,39 @@ const char* const outcomeNames[] = {"another page", "a dialog or outside link", 
                                     "nothing", "not made"};
 
 // The world the pages are opened in, with another club's friendly proposal waiting for the own
-// club's answer, on a free week: the answer page shows its Accept and Reject.
+// club's answer, on a free week that stays free while the sweep proposes a friendly of its own (in
+// the first free week the arrange page offers): the answer page shows its Accept and Reject. A
+// world whose proposals wait on no such week gets one, from the first other club, on the next
+// free week.
 everyPage::world makeWorld(minne* store)
 {
     everyPage::world world = everyPage::worldOf(store);
+    const gameInfo* info = store->gameInfo.get();
+    const int32_t week = info ? info->getWeek() : 0, season = info ? info->getSeason() : 0;
+    const int32_t lastWeek = info ? info->getWeeksPerSeason() : 0;
+    std::vector<int32_t> free;
+    for (int32_t w = week + 3; w <= week + 13 && w < lastWeek; ++w)
+        if (store->isFriendlyDateFree(w, season)) free.push_back(w);
     for (const qvAction* a = store->generalActions; a && !world.proposalId; a = a->next) {
         if (a->getType() != actionType::requestFriendly || a->getFriendlyOpponent() != world.ownClub) continue;
         if (store->findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp())) continue;
-        if (!store->isFriendlyDateFree(a->getFriendlyWeek(), a->getFriendlySeason())) continue;
+        if (std::find(free.begin() + (free.empty() ? 0 : 1), free.end(), a->getFriendlyWeek()) == free.end() ||
+            a->getFriendlySeason() != season)
+            continue;
         world.proposalId = a->getId();
         world.proposalStamp = a->getTurnStamp();
+    }
+    const lag* other = nullptr;
+    for (const lag* c = store->clubs.get(); c && !other; c = c->next)
+        if (c->getId() != world.ownClub) other = c;
+    if (!world.proposalId && free.size() > 1 && other) {
+        qvAction* theirs = newFriendlyRequest(other->getId(), free[1], season, 1, world.ownClub);
+        theirs->setTurnStamp(season * 100 + week);
+        theirs->setId(900001);
+        theirs->setSubmitted(true);
+        store->generalActions = appendAction(store->generalActions, theirs);
+        world.proposalId = theirs->getId();
+        world.proposalStamp = theirs->getTurnStamp();
     }
     return world;
 }

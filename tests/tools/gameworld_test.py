@@ -7,6 +7,12 @@ served worlds the season table reads do not.
 - A cup's all-time top scorers reach back to its past finals: a cup (national or European) a past
   final of which had a goal lists a player with more goals in it than he scored in it this season.
 - The market is alive: the transfer list holds the men of one club in ten or more.
+- The market's pending actions read as a fan reads them (market_action_faults): auctions whose
+  bids outbid another club and end sold to the highest bidder, bids and answers about the clubs'
+  own men with a contract for each man who would change club, one fate a man in the own club's
+  week, notices that close no listing still open, a cheating report naming a transfer of the
+  season, friendly requests in the weeks the friendlies page offers and accepted only where both
+  clubs have room. Small worlds too: their markets have more clubs to draw.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python.
 """
@@ -22,7 +28,7 @@ sys.path.insert(0, os.path.abspath(TOOLS))
 from gameworld.families import competitions, qvactm  # noqa: E402
 from gameworld.history import history_of  # noqa: E402
 from gameworld.season import season_of  # noqa: E402
-from gameworld.squads import player_competition_stats  # noqa: E402
+from gameworld.squads import player_competition_stats, squads  # noqa: E402
 from gameworld.world import World  # noqa: E402
 
 # The sizes and seeds swept: a tiny world's season takes a few milliseconds, a small one's some
@@ -32,6 +38,8 @@ SEEDS = (('tiny', range(1, 601)), ('small', range(1, 41)))
 # second, and only a world of few clubs and short lists meets these cases (tiny seeds 155 and 172
 # once listed none of their cups' past goals, tiny seed 289 no man on the transfer list).
 TINY_SEEDS = range(1, 601)
+# A small world's market takes a second or two.
+SMALL_MARKET_SEEDS = range(1, 11)
 
 
 def friendly_faults(world):
@@ -102,15 +110,232 @@ def market_faults(world):
         ['the transfer list holds %d men of %d clubs' % (listed, len(world.clubs))]
 
 
+# ---- The market's pending actions as a fan reads them -------------------------------------------
+
+# The weeks ahead of the current one that the friendlies page's week chooser offers (and never the
+# season's last week).
+FRIENDLY_WEEKS_AHEAD = (3, 13)
+MARKET_KINDS = ('auctions', 'bids and answers', "own club's week", 'notices', 'cheating report',
+                'friendly requests')
+
+
+def market_action_faults(world):
+    """{kind: [lines]} of what a fan would find wrong in the world's pending-actions file, read
+    back from its bytes (qvactm.read), against the squads, the season's fixtures and the
+    transfers the world's other files hold."""
+    (f, _facts), = qvactm.build(world)
+    general, auction, listing = qvactm.read(f.bytes())
+    every = general + auction + listing
+    own = world.clubs[0].id
+    club_of = {rec.id: rec.club for rec in squads(world).records}
+    loaned_in = {rec.id for rec in squads(world).records if rec.loan}
+    faults = {kind: [] for kind in MARKET_KINDS}
+
+    def fault(kind, text, *args):
+        faults[kind].append(text % args)
+
+    # 1. Auctions: each bid above the one before (the first at the minimum or above), by a club
+    # other than the seller and the highest bidder so far, naming the club it outbids (none for
+    # the first); a sale to the highest bidder, and an auction with bids that closes sold.
+    for listed in (a for a in auction if a.type == 7):
+        key = (listed.stamp, listed.id)
+        bids = [a for a in auction if a.type == 8 and (a.terms['auction_stamp'], a.terms['auction_id']) == key]
+        ends = [a for a in auction if a.type in (122, 123) and
+                (a.terms['auction_stamp'], a.terms['auction_id']) == key]
+        last, amount = None, listed.terms['minimum'] - 1
+        for bid in bids:
+            t = bid.terms
+            if t['player'] != listed.terms['player']:
+                fault('auctions', 'bid %d in auction %d names player %d', bid.id, listed.id, t['player'])
+            if bid.club == listed.club:
+                fault('auctions', 'club %d bids %d in its own auction %d', bid.club, bid.id, listed.id)
+            if last is not None and bid.club == last.club:
+                fault('auctions', 'club %d bids %d over its own highest bid %d in auction %d', bid.club, bid.id,
+                      last.id, listed.id)
+            if t['other'] != (last.club if last is not None else 0):
+                fault('auctions', 'bid %d in auction %d names club %d as outbid, the highest bid being %s',
+                      bid.id, listed.id, t['other'], 'club %d\'s' % last.club if last is not None else 'none')
+            if t['amount'] <= amount:
+                fault('auctions', 'bid %d in auction %d of %d is no more than %d before it', bid.id, listed.id,
+                      t['amount'], amount)
+            last, amount = bid, t['amount']
+        for end in ends:
+            if end.type == 122 and last is None:
+                fault('auctions', 'auction %d without a bid sold (%d) to club %d', listed.id, end.id, end.club)
+            elif end.type == 122 and end.club != last.club:
+                fault('auctions', 'auction %d sold (%d) to club %d, its highest bidder club %d', listed.id, end.id,
+                      end.club, last.club)
+            elif end.type == 123 and last is not None:
+                fault('auctions', 'auction %d with bids closed unsold (%d)', listed.id, end.id)
+            if end.type == 122 and end.terms['other'] != listed.club:
+                fault('auctions', 'sale %d of auction %d names club %d, the seller being %d', end.id, listed.id,
+                      end.terms['other'], listed.club)
+
+    # 2. Bids and answers: exchange players fill the slots from the first and are the bidder's own
+    # men; the seller's answer holds a contract for each man who would join it and none for
+    # another; a man is accepted for one club at most; no approach for a man on loan at his club.
+    approaches = {(a.stamp, a.id): a for a in general if a.type in (1, 2)}
+    accepted = collections.defaultdict(set)
+    for a in general:
+        t = a.terms
+        if a.type in (1, 2):
+            if t['player'] in loaned_in and club_of.get(t['player']) == t['player_club']:
+                fault('bids and answers', 'approach %d for player %d, on loan at club %d', a.id, t['player'],
+                      t['player_club'])
+            if club_of.get(t['player']) != t['player_club']:
+                fault('bids and answers', 'approach %d names player %d of club %s at club %d', a.id, t['player'],
+                      club_of.get(t['player']), t['player_club'])
+        for terms, bidder in ((t, a.club) if a.type == 1 else (None, None),
+                              (t.get('counter'), t.get('other')) if a.type == 10 and t['kind'] == 3 else (None, None)):
+            if terms is None:
+                continue
+            slots = list(terms['exchange']) + [0] * (3 - len(terms['exchange']))
+            if any(not first and later for first, later in zip(slots, slots[1:])):
+                fault('bids and answers', '%s %d: exchange slots %s', 'approach' if a.type == 1 else 'counter-offer',
+                      a.id, slots)
+            for pid in filter(None, slots):
+                if club_of.get(pid) != bidder or pid in loaned_in:
+                    fault('bids and answers', '%d %d: exchange player %d %s, the bidder club %d', a.type, a.id, pid,
+                          'on loan at his club' if pid in loaned_in else 'of club %s' % club_of.get(pid), bidder)
+        if a.type == 10:
+            approach = approaches.get((t['approach_stamp'], t['approach_id']))
+            if approach is None or a.club != approach.terms['player_club']:
+                continue
+            joining = [] if t['kind'] == 2 else list(filter(None, approach.terms['exchange'] if t['kind'] == 1
+                                                                  else t['counter']['exchange']))
+            contracts = sorted(pid for pid, _, _, _ in t['contracts'])
+            if contracts != sorted(joining):
+                fault('bids and answers', 'answer %d (kind %d) has contracts for %s, the men joining its club %s',
+                      a.id, t['kind'], contracts, sorted(joining))
+            if t['kind'] == 1:
+                accepted[t['player']].add(approach.club)
+    for pid, clubs in sorted(accepted.items()):
+        if len(clubs) > 1:
+            fault('bids and answers', 'player %d accepted for clubs %s', pid, sorted(clubs))
+
+    # 3. The own club's week: one fate a man (released, offered a new contract, listed, put up for
+    # auction, or bid for), each the club's own man, not one on loan there.
+    fates = collections.defaultdict(list)
+    for a in every:
+        t = a.terms
+        if a.type == 4 and a.club == own:
+            fates[t['value']].append('released (%d)' % a.id)
+        elif a.type == 5 and a.club == own:
+            fates[t['player']].append('offered a contract (%d)' % a.id)
+        elif a.type in (3, 7) and a.club == own:
+            fates[t['player']].append('%s (%d)' % ('listed' if a.type == 3 else 'auctioned', a.id))
+        elif a.type in (1, 2) and t['player_club'] == own:
+            fates[t['player']].append('approached (%d)' % a.id)
+    for pid, what in sorted(fates.items()):
+        # Two clubs may bid for one man: that is one fate.
+        if len({w.split(' (')[0] for w in what}) > 1:
+            fault("own club's week", 'player %d: %s', pid, ', '.join(what))
+        if club_of.get(pid) != own or pid in loaned_in:
+            fault("own club's week", 'player %d %s: %s', pid,
+                  'on loan at the club' if pid in loaned_in else 'of club %s' % club_of.get(pid), ', '.join(what))
+
+    # 4. Notices: one that closes a club's or a man's listings stands beside none still open (a
+    # transfer listing or an auction of that club or man).
+    listed_clubs = {a.club for a in every if a.type in (3, 7)}
+    listed_men = {a.terms['player'] for a in every if a.type in (3, 7)}
+    for a in every:
+        if a.type == 119 and a.terms['value'] in listed_clubs:
+            fault('notices', 'notice 119 (%d) closes club %d\'s listings, which stand', a.id, a.terms['value'])
+        if a.type in (121, 126) and a.terms['value'] in listed_men:
+            fault('notices', 'notice %d (%d) closes player %d\'s listings, which stand', a.type, a.id,
+                  a.terms['value'])
+
+    # 5. The cheating report names a transfer of this season between two other clubs, as the
+    # transfers file lists it (the selling club first).
+    moves = {(pid, seller, buyer) for _week, season, items in squads(world).transfers if season == world.season
+             for pid, seller, buyer, _fee, _flags in items}
+    for a in every:
+        if a.type == 111:
+            t = a.terms
+            if (t['player'], t['first'], t['second']) not in moves:
+                fault('cheating report', 'report %d: no transfer of player %d from club %d to club %d this season',
+                      a.id, t['player'], t['first'], t['second'])
+            if own in (t['first'], t['second']) or t['first'] == t['second']:
+                fault('cheating report', 'report %d names clubs %d and %d', a.id, t['first'], t['second'])
+
+    # 6. Friendly requests in the weeks the page offers; an accepted one where both clubs have room
+    # (one league or cup match that week at most), do not meet, play no other friendly and ask for
+    # none.
+    s = season_of(world)
+    competitive = collections.Counter()
+    meetings = set()
+    for fx in s.league_fixtures + s.cup_fixtures:
+        week = s.week_of.get((fx.competition, fx.round))
+        if week is None or fx.home < 0 or fx.away < 0:
+            continue
+        competitive.update(((fx.home, week), (fx.away, week)))
+        meetings.add((min(fx.home, fx.away), max(fx.home, fx.away), week))
+    friendlies = collections.defaultdict(set)   # (club, week) -> opponents
+    for fx in s.friendlies:
+        friendlies[(fx.home, fx.week)].add(fx.away)
+        friendlies[(fx.away, fx.week)].add(fx.home)
+    answers = {(a.terms['approach_stamp'], a.terms['approach_id']): a for a in general if a.type == 12}
+    # A club's own request still unanswered holds its week (the friendlies page offers it no more).
+    asking = collections.Counter((a.club, a.terms['week']) for a in general
+                                 if a.type == 100 and (a.stamp, a.id) not in answers)
+    agreed = collections.defaultdict(set)
+    lo, hi = FRIENDLY_WEEKS_AHEAD
+    for a in general:
+        if a.type != 100:
+            continue
+        t = a.terms
+        week, pair = t['week'], (a.club, t['opponent'])
+        if not (world.week + lo <= week <= world.week + hi and week < world.weeks_per_season) or \
+                t['season'] != world.season:
+            last = min(world.week + hi, world.weeks_per_season - 1)
+            fault('friendly requests', 'request %d for week %d of season %d, the page offering %s', a.id, week,
+                  t['season'], 'weeks %d-%d' % (world.week + lo, last) if last >= world.week + lo else 'none')
+        answer = answers.get((a.stamp, a.id))
+        if answer is None or answer.terms['kind'] != 1:
+            continue
+        for club, other in (pair, pair[::-1]):
+            agreed[(club, week)].add(other)
+            if competitive[(club, week)] > 1:
+                fault('friendly requests', 'request %d accepted: club %d plays %d league and cup matches in week %d',
+                      a.id, club, competitive[(club, week)], week)
+            if asking[(club, week)]:
+                fault('friendly requests', 'request %d accepted: club %d asks for another friendly in week %d',
+                      a.id, club, week)
+            if friendlies[(club, week)] - {other}:
+                fault('friendly requests', 'request %d accepted: club %d plays friendlies against %s in week %d',
+                      a.id, club, sorted(friendlies[(club, week)] - {other}), week)
+        if (min(pair), max(pair), week) in meetings:
+            fault('friendly requests', 'request %d accepted: clubs %d and %d meet in week %d', a.id, pair[0],
+                  pair[1], week)
+    for (club, week), opponents in sorted(agreed.items()):
+        if len(opponents) > 1:
+            fault('friendly requests', 'club %d agreed friendlies with %s in week %d', club, sorted(opponents), week)
+    return faults
+
+
 class tinyWorldsPastsAndMarkets(unittest.TestCase):
     def test_cupsAllTimeScorersReachBackAndTheListHoldsMen(self):
         offending = {'cups': [], 'market': []}
+        offending.update((kind, []) for kind in MARKET_KINDS)
         for seed in TINY_SEEDS:
             world = World(seed, 'tiny')
             offending['cups'] += ['tiny seed %d: %s' % (seed, fault) for fault in cup_past_faults(world)]
             offending['market'] += ['tiny seed %d: %s' % (seed, fault) for fault in market_faults(world)]
+            for kind, lines in market_action_faults(world).items():
+                offending[kind] += ['tiny seed %d: %s' % (seed, line) for line in lines]
         for case, lines in offending.items():
             with self.subTest(case):
+                self.assertEqual(lines, [], '\n'.join(lines[:20]))
+
+
+class smallWorldsMarkets(unittest.TestCase):
+    def test_pendingActionsReadAsAFanReadsThem(self):
+        offending = {kind: [] for kind in MARKET_KINDS}
+        for seed in SMALL_MARKET_SEEDS:
+            for kind, lines in market_action_faults(World(seed, 'small')).items():
+                offending[kind] += ['small seed %d: %s' % (seed, line) for line in lines]
+        for kind, lines in offending.items():
+            with self.subTest(kind):
                 self.assertEqual(lines, [], '\n'.join(lines[:20]))
 
 

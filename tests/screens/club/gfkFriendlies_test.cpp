@@ -433,10 +433,12 @@ protected:
 
 TEST_F(friendliesWeeksTest, onlyWeeksOfTheSeasonAreOfferedAndNoneLeavesAMessage)
 {
-    load("tiny", 4);  // week 1 of 11: weeks 4-10 of the season; 4, 5, 7 and 8 taken
+    // Week 1 of 11: weeks 4-10 of the season; 7 and 8 taken by the club's own requests, 10 by the
+    // one it accepted.
+    load("tiny", 4);
     open(pc::arrangeFriendly);
-    openChooser("Week 6");
-    EXPECT_EQ(weekItems(), (std::vector<std::string>{"Week 6", "Week 6", "Week 9", "Week 10"}));
+    openChooser("Week 4");
+    EXPECT_EQ(weekItems(), (std::vector<std::string>{"Week 4", "Week 4", "Week 5", "Week 6", "Week 9"}));
     harness::frame();
     harness::saveScreenshot("club_friendlies_arrange_season_end");
 

@@ -786,4 +786,59 @@ TEST_F(transferMarketTest, exchangePlayersAtTheFirstHistoryEntryLooksNoFurtherBa
     harness::frame();
 }
 
+
+// ---- The served game's market ------------------------------------------------------------------
+
+// The run command's second game as a newcomer who signed up for Isdal Sporting downloads it: the
+// world's own market, made for another club, read by this one. A club outbids another, never
+// itself, and the club that wins an auction made its highest bid.
+TEST(transferMarketServed, aNewcomersOverviewNamesOnlyBidsAClubMadeOverAnother)
+{
+    const std::string folder = storeWorld::copyNamed("transfer-market-isdal", "tiny-2-signup-2");
+    ASSERT_FALSE(folder.empty());
+    ASSERT_TRUE(harness::logIn(folder, 2));
+    minne* store = appState.store;
+    ASSERT_NE(store->ownClub, nullptr);
+    const int32_t own = store->ownClub->getId();
+    const std::string ownName = store->ownClub->getName();
+    EXPECT_EQ(ownName, "Isdal Sporting");
+    // Each auction's bids in order, by its listing's keys.
+    std::map<std::pair<int32_t, int32_t>, std::vector<const qvAction*>> bids;
+    for (const qvAction* a = store->auctionActions; a; a = a->next)
+        if (a->getType() == at::auctionBid && a->getBid())
+            bids[{a->getBid()->getAuctionStamp(), a->getBid()->getAuctionId()}].push_back(a);
+
+    auto* page = harness::openAs<gfkTransfersOverview>(pc::transferOverview);
+    ASSERT_NE(page, nullptr);
+    harness::saveScreenshot("market_served_isdal_overview");
+    int won = 0;
+    for (const auto& row : page->getActivity()) {
+        EXPECT_EQ(row.sentence.find(ownName + " outbid " + ownName), std::string::npos) << row.sentence;
+        if (row.type != at::auctionBid && row.type != at::auctionSold) continue;
+        const std::vector<const qvAction*>& made = bids[{row.stamp, row.id}];
+        ASSERT_FALSE(made.empty()) << row.sentence << ": an auction row of an auction without a bid";
+        if (row.type == at::auctionBid) {
+            // The bid outbids the own club's bid before it.
+            const auto at = std::find(made.begin(), made.end(), row.action);
+            ASSERT_NE(at, made.end()) << row.sentence;
+            ASSERT_NE(at, made.begin()) << row.sentence << ": the first bid outbids nobody";
+            EXPECT_EQ((*(at - 1))->getClubId(), own) << row.sentence;
+            EXPECT_NE(row.action->getClubId(), own) << row.sentence;
+        } else {
+            ++won;
+            EXPECT_EQ(row.action->getClubId(), made.back()->getClubId())
+                << row.sentence << ": the auction goes to its highest bidder";
+        }
+    }
+    EXPECT_GT(won, 0) << "the club's own auction was won";
+    EXPECT_TRUE(harness::showsText("Elven Town have won the auction for Holel"));
+
+    for (const int32_t code : {pc::bidsMade, pc::bidsReceived, pc::playerAuction, pc::transferList}) {
+        harness::openPage(code);
+        ASSERT_EQ(appState.pageCode, code);
+        harness::saveScreenshot("market_served_isdal_" + std::to_string(code));
+    }
+    harness::logOut();
+}
+
 }  // namespace

@@ -35,6 +35,16 @@ day. Every bid was made a day or more before its auction's end, so none pays a l
 first club's own contract offers, releases and reports are of the current week: the client keeps
 such an action only in the week it was made.
 
+The market reads as one: an auction's bids each outbid another club and name it, and a closing
+record is a sale to the highest bidder (an auction without a bid closes unsold); exchange players
+fill an approach's slots from the first, are the bidder's own men, and the seller's answer holds a
+contract for each of them and for no other man; a man is accepted for one club at most, and no
+club deals in a man it only has on loan; the first club's week gives each of its men one fate
+(bid for, offered a new contract, released, put up for auction or listed); a notice closes no
+listing still open; the cheating report names a transfer of the season between two other clubs;
+friendly requests fall in the weeks the friendlies page offers, accepted only where both clubs
+have room and do not meet (see _Dealings).
+
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
 the read flag.
@@ -308,10 +318,7 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         bids = [Action(8, next_id(), t.choice(bidders).id, stamp=listed.stamp, read=True, player=p.id,
                        auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=0, late_fee=0)
                 for _ in range(t.randrange(1, 4) if bidders else 0)]
-        bids = money.auction(listed, bids, bidders)
-        # A bid names the club it outbids.
-        for before, bid in zip(bids, bids[1:]):
-            bid.terms['other'] = before.club
+        bids = _outbid(money.auction(listed, bids, bidders))
         auction.extend([listed] + bids)
         auctions.append((listed, bids, None))
     listing_clubs = set(a.club for a in listing if a.terms['status'] in (1, 2))
@@ -322,6 +329,160 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
                 break
             if club.id not in listing_clubs and list_one(club, more):
                 listing_clubs.add(club.id)
+
+
+def _outbid(bids):
+    """An auction's bids as made, in order: none by the highest bidder so far (a club does not
+    outbid itself: such a bid is not made; the means it took stay taken, so that every other
+    offer stays as it was), each naming the club it outbids (the first none)."""
+    made = []
+    for bid in bids:
+        if made and bid.club == made[-1].club:
+            continue
+        bid.terms['other'] = made[-1].club if made else 0
+        made.append(bid)
+    return made
+
+
+class _Dealings:
+    """What makes the drawn dealings a market a fan can read, from a stream of its own: a club
+    deals in its own men only (never one it has on loan), a man it offers in exchange is its own
+    and the seller's answer holds a contract for each such man, an auction's bids outbid another
+    club, a notice names no club or man whose listings stand, the cheating report names a transfer
+    of the season between two other clubs, and a friendly request falls in a week the friendlies
+    page offers, accepted only where both clubs have room for it."""
+
+    def __init__(self, world, money, draw, on_loan):
+        self.world, self.money, self.draw, self.on_loan = world, money, draw, on_loan
+        self.clubs = {c.id: c for c in world.clubs}
+
+    def pick(self, items):
+        return items[int(self.draw.random() * len(items))] if items else None
+
+    def man_of(self, club, taken, spare=False):
+        """A man of the club's own outside taken, none on loan there; with spare one who started no
+        more league and cup matches this season than the middle man of the rest (a club lets go
+        the men it needs least). None when it has none."""
+        men = [p for p in club.players if p.id not in taken and not self.on_loan(p)]
+        if spare and men:
+            def starts(p):
+                rec = self.money.records.get(p.id)
+                return sum(st.apps for st in rec.seasons[:2]) if rec else 0
+            middle = starts(sorted(men, key=starts)[len(men) // 2])
+            men = [p for p in men if starts(p) <= middle]
+        return self.pick(men)
+
+    def exchange(self, approach, answer):
+        """The men a bid offers in exchange: the bidder's own (another of them for one on loan
+        there or of another club), from the first slot on; the seller's answer holds a contract for
+        each of them, about his wage demand, and none for another man (none at all in a rejection);
+        a counter-offer asks for the same men at its higher fee."""
+        t, a = approach.terms, answer.terms
+        bidder = self.clubs[approach.club]
+        own = {p.id: p for p in bidder.players}
+        men = []
+        for pid in t['exchange']:
+            if not pid:
+                continue
+            if pid not in own or self.on_loan(own[pid]) or pid in men:
+                p = self.man_of(bidder, set(men))
+                pid = p.id if p is not None else 0
+            if pid:
+                men.append(pid)
+        t['exchange'] = men + [0] * (3 - len(men))
+        if a['kind'] == 3:
+            a['counter']['exchange'] = list(t['exchange'])
+        demand = self.money.demand
+        a['contracts'] = [] if a['kind'] == 2 else \
+            [(pid, offered_wage(demand(pid), 1.0 + 0.1 * self.draw.random()),
+              signing_on_fee(demand(pid), int(self.draw.random() * 5)), self.world.season + 2) for pid in men]
+
+    @staticmethod
+    def dealt(general):
+        """The men the general actions deal in: approached, or offered in exchange."""
+        men = set()
+        for a in general:
+            t = a.terms
+            if a.type in (1, 2):
+                men.add(t['player'])
+            for terms in (t if a.type == 1 else None, t.get('counter') if a.type == 10 else None):
+                if terms:
+                    men.update(pid for pid in terms['exchange'] if pid)
+        return men
+
+    def reported(self, report):
+        """Gives the cheating report a transfer between two other clubs to name, as the transfers
+        file lists it: one for a fee of last week (the latest transfers page's, where a manager
+        reports one), else of the season, else any of the season's moves but a loan. False when
+        the season has none."""
+        own, season = self.world.clubs[0].id, self.world.season
+        moves = [(week, pid, seller, buyer, fee) for week, s, items in squads(self.world).transfers if s == season
+                 for pid, seller, buyer, fee, _ in items
+                 if seller > 0 and buyer > 0 and seller != buyer and own not in (seller, buyer)]
+        for pool in ([m for m in moves if m[4] > 0 and m[0] == self.world.week - 1], [m for m in moves if m[4] > 0],
+                     [m for m in moves if m[4] >= 0]):
+            if pool:
+                _, pid, seller, buyer, _ = self.pick(pool)
+                report.terms.update(player=pid, first=seller, second=buyer)
+                return True
+        return False
+
+    def notices(self, general, listings, dealt):
+        """A notice that closes a club's listings (119) names a club with none open, one that
+        closes a man's (121, 126) a man with none open and none of the week's dealings: another is
+        drawn, and the notice goes when there is none."""
+        clubs = {a.club for a in listings if a.type in (3, 7)}
+        men = {a.terms['player'] for a in listings if a.type in (3, 7)} | dealt
+        for a in list(general):
+            if a.type == 119 and a.terms['value'] in clubs:
+                other = self.pick([c.id for c in self.world.clubs[1:] if c.id not in clubs])
+            elif a.type in (121, 126) and a.terms['value'] in men:
+                other = self.pick([p.id for p in self.world.players if p.id not in men])
+            else:
+                continue
+            if other is None:
+                general.remove(a)
+            else:
+                a.terms['value'] = other
+
+    def friendly_weeks(self, general):
+        """Every friendly request for a week ahead that the friendlies page offers (three to thirteen
+        weeks ahead, never the season's last): one for another week is moved to the first such
+        week, an accepted one to the first where it fits, and goes when the season has none left.
+        An accepted request fits where both clubs have room for it (one league or cup match that
+        week at most), do not meet, and play no other friendly then, of the fixtures or agreed
+        before it, nor ask for one; one that fits nowhere is rejected."""
+        world = self.world
+        s = season_of(world)
+        weeks = [w for w in range(world.week + 3, world.week + 14) if w < world.weeks_per_season]
+        answers = {a.terms['approach_id']: a for a in general if a.type == 12}
+        played = {}
+        for f in s.friendlies:
+            played.setdefault((f.home, f.week), set()).add(f.away)
+            played.setdefault((f.away, f.week), set()).add(f.home)
+        agreed = {}
+        requests = [a for a in general if a.type == 100]
+        # A club's own request still unanswered holds its week for it, as the page holds it.
+        asking = {(a.club, a.terms['week']) for a in requests if a.id not in answers}
+
+        def fits(one, other, week):
+            return (s.has_room(one, week) and s.has_room(other, week) and not s.meet(one, other, week) and
+                    all(not (played.get((c, week), set()) - {o}) and agreed.get((c, week), o) == o and
+                        (c, week) not in asking for c, o in ((one, other), (other, one))))
+
+        for a in sorted(requests, key=lambda a: a.terms['week'] not in weeks):
+            t, answer = a.terms, answers.get(a.id)
+            accepted = answer is not None and answer.terms['kind'] == 1
+            if t['week'] not in weeks:
+                if not weeks:
+                    general[:] = [b for b in general if b is not a and b is not answer]
+                    continue
+                t['week'] = next((w for w in weeks if fits(a.club, t['opponent'], w)), weeks[0]) \
+                    if accepted else weeks[0]
+            if accepted and not fits(a.club, t['opponent'], t['week']):
+                answer.terms['kind'], accepted = 2, False
+            if accepted:
+                agreed[(a.club, t['week'])], agreed[(t['opponent'], t['week'])] = t['opponent'], a.club
 
 
 def _set_times(world, every, chains, auctions, stamp, older):
@@ -418,17 +579,29 @@ def _actions(world):
         middle = starts(squad[len(squad) // 2]) if squad else 0
         men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in approached and
                not bought_this_season(world, money, p)]
-        return men[int(fringe.random() * len(men))] if men else None
+        chosen = men[int(fringe.random() * len(men))] if men else None
+        if chosen is not None and chosen.id in fated:
+            # The man offered a new contract this week stays: another is drawn.
+            chosen = deal.pick([p for p in men if p.id not in fated])
+        return chosen
 
     def on_loan(player):
         """Whether the player is on loan at his club (not the club's to sell)."""
         return bool(getattr(money.records.get(player.id), 'loan', None))
 
-    # The own club's men other clubs bid for: none of them is also put up for auction or listed.
+    # The repairs that make the drawn dealings a market (see _Dealings): a stream of their own, so
+    # that every draw above stays as it was.
+    deal = _Dealings(world, money, rng.make(world.seed, 'market-dealings'), on_loan)
+
+    # The own club's men other clubs bid for: none of them is also put up for auction or listed,
+    # none a man the club only has on loan.
     approached = set()
+    accepted = set()
     for _ in range(3):
         other = r.choice(others)
         target = player_of(own)
+        if target is not None and on_loan(target):
+            target = deal.man_of(own, approached)
         if target is None:
             break
         approached.add(target.id)
@@ -451,8 +624,18 @@ def _actions(world):
         if not money.approach(approach, answer, others):
             chains.pop()
             general[:] = [a for a in general if a is not approach and a is not answer]
+            continue
+        # A man is promised to one club: a second bid the club would accept is rejected.
+        if answer.terms['kind'] == 1 and target.id in accepted:
+            answer.terms['kind'] = 2
+        if answer.terms['kind'] == 1:
+            accepted.add(target.id)
+        deal.exchange(approach, answer)
     other = r.choice(others)
     target = player_of(other)
+    if target is not None and on_loan(target):
+        # A club lends out its own men only.
+        target = deal.man_of(other, ())
     if target is not None:
         loan = add(general, 2, own.id, read=True, player=target.id, player_club=other.id, weeks=r.randrange(4, 30),
                    message=r.choice(_MESSAGES))
@@ -475,17 +658,26 @@ def _actions(world):
             # The club the notice bars from negotiations is the notice's own (the manager's transfer
             # restrictions name it).
             notice.club = notice.terms['value']
-    mine = player_of(own)
+    # The own club's week: one man offered a new contract and another released, neither of them
+    # bid for nor on loan at the club, and neither put up for auction or listed (the man released
+    # is drawn once those are, one no other action names, so that they stay as they were).
+    mine, release = player_of(own), None
+    fated = set(approached)
+    if mine is not None and (mine.id in fated or on_loan(mine)):
+        mine = deal.man_of(own, fated)
     if mine is not None:
+        fated.add(mine.id)
         offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
                                  end=world.season + 3)
-        own_of_this_week(4, value=mine.id)
+        release = own_of_this_week(4, value=mine.id)
         money.contract(offer, mine.id)
     offer = own_of_this_week(6, player=world.players[-1].id, wage=r.randrange(100, 2000),
                              signing=r.randrange(0, 50), end=world.season + 1)
     money.contract(offer, money.free_agent())
-    own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
-                     second=r.choice(others).id, message=r.choice(_MESSAGES))
+    report = own_of_this_week(111, player=r.choice(world.players).id, first=r.choice(others).id,
+                              second=r.choice(others).id, message=r.choice(_MESSAGES))
+    if not deal.reported(report):
+        general.remove(report)
 
     # A player is listed once: in an auction or on the transfer list.
     offered = set()
@@ -510,7 +702,7 @@ def _actions(world):
             bids.append(add(auction, 8, r.choice(bidders).id, at=listed.stamp, player=sold.id,
                             auction_stamp=listed.stamp, auction_id=listed.id, other=0, amount=amount,
                             late_fee=r.randrange(0, 20)))
-        made = money.auction(listed, bids, bidders)
+        made = _outbid(money.auction(listed, bids, bidders))
         auction[:] = [a for a in auction if a not in bids or a in made]
         bids = made
         end = r.choice((0, 122, 123, 124))
@@ -520,6 +712,12 @@ def _actions(world):
         elif end:
             closing = add(auction, end, r.choice(bidders).id, at=listed.stamp, player=sold.id,
                           auction_stamp=listed.stamp, auction_id=listed.id, other=seller.id)
+            # An auction with bids closes with its sale to the highest bidder; one without closes
+            # unsold.
+            if bids:
+                closing.type, closing.club = 122, bids[-1].club
+            elif end == 122:
+                closing.type = 123
         auctions.append((listed, bids, closing))
 
     for club in [own] + r.sample(others, min(3, len(others))):
@@ -534,8 +732,18 @@ def _actions(world):
             status = add(listing, 3, club.id, read=True, player=listed.id, status=r.randrange(0, 4),
                          price=r.randrange(0, 6000), message=r.choice(_MESSAGES))
             money.asking_price(status)
+    if release is not None:
+        named = {a.terms.get('player') for a in general} | {a.terms['value'] for a in general if a.type in (121, 126)}
+        released = deal.man_of(own, fated | offered | named | deal.dealt(general), spare=True)
+        if released is None:
+            general.remove(release)
+        else:
+            release.terms['value'] = released.id
+            fated.add(released.id)
     _own_proposals(world, general, ident, stamp)
     _market(world, money, ident, stamp, older, auction, listing, auctions, offered)
+    deal.notices(general, auction + listing, fated | offered | deal.dealt(general))
+    deal.friendly_weeks(general)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
     return own, general, auction, listing
 
