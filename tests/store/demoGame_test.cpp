@@ -4427,6 +4427,305 @@ std::string loanListsAgree(const loadedWorld& w)
     return out.text();
 }
 
+// ---- The market's pending actions, as a fan reads them -------------------------------------------
+
+using auctionKey = std::pair<int32_t, int32_t>;   // the listing's turn stamp and id
+
+// The bids and results of each auction, bids in the order they were made.
+void auctionRecords(const loadedWorld& w, std::map<auctionKey, std::vector<const qvAction*>>& bids,
+                    std::map<auctionKey, std::vector<const qvAction*>>& results)
+{
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next) {
+        const qvAuctionBid* b = a->getBid();
+        if (!b) continue;
+        const auctionKey key{b->getAuctionStamp(), b->getAuctionId()};
+        if (a->getType() == actionType::auctionBid) bids[key].push_back(a);
+        if (a->getType() == actionType::auctionSold || a->getType() == actionType::auctionClosed)
+            results[key].push_back(a);
+    }
+    for (auto& [key, list] : bids)
+        std::sort(list.begin(), list.end(), [](const qvAction* a, const qvAction* b) {
+            return std::make_pair(a->getTime(), a->getId()) < std::make_pair(b->getTime(), b->getId());
+        });
+}
+
+// An auction as its page and the transfer news tell it: the first bid at least the minimum, each
+// later one above the one before, each by a club other than the seller and the highest bidder so
+// far, naming the club it outbids (the first names none: the news would have it outbid the seller);
+// a sale goes from the seller to the highest bidder, and an auction without a bid sells to nobody.
+std::string auctionBidsClimbAndSellToTheHighest(const loadedWorld& w)
+{
+    offences out;
+    std::map<auctionKey, std::vector<const qvAction*>> bidsOf, resultsOf;
+    auctionRecords(w, bidsOf, resultsOf);
+    int32_t auctions = 0;
+    for (const qvAction* listing = w.store.auctionActions; listing; listing = listing->next) {
+        if (listing->getType() != actionType::putUpForAuction) continue;
+        ++auctions;
+        const auctionKey key{listing->getTurnStamp(), listing->getId()};
+        const int32_t seller = listing->getClubId();
+        const std::string where = "the auction " + std::to_string(listing->getId()) + " of " +
+                                  w.playerName(listing->getPlayerId()) + " by " + w.clubName(seller);
+        const qvAction* highest = nullptr;
+        for (const qvAction* bid : bidsOf[key]) {
+            const int32_t amount = bid->getAuctionAmount(), bidder = bid->getClubId();
+            const int32_t outbid = bid->getBid()->getOtherClub();
+            const std::string what = where + ": bid " + std::to_string(bid->getId()) + " of " + std::to_string(amount) +
+                                     " by " + w.clubName(bidder);
+            if (highest ? amount <= highest->getAuctionAmount() : amount < listing->getAuctionAmount())
+                out.add(what, " after ", highest ? "the highest bid of " : "a minimum bid of ",
+                        highest ? highest->getAuctionAmount() : listing->getAuctionAmount());
+            if (bidder == seller) out.add(what, ", the seller's own");
+            if (highest && bidder == highest->getClubId()) out.add(what, " over its own highest bid");
+            if (highest ? outbid != highest->getClubId() : outbid > 0)
+                out.add(what, " outbids ", outbid > 0 ? w.clubName(outbid) : std::string("no club"), ", the highest bid ",
+                        highest ? "being " + w.clubName(highest->getClubId()) + "'s" : std::string("none"));
+            highest = bid;
+        }
+        for (const qvAction* result : resultsOf[key]) {
+            if (result->getType() != actionType::auctionSold) continue;
+            if (!highest)
+                out.add(where, ": sold to ", w.clubName(result->getClubId()), " without a bid");
+            else if (result->getClubId() != highest->getClubId())
+                out.add(where, ": sold to ", w.clubName(result->getClubId()), ", the highest bidder ",
+                        w.clubName(highest->getClubId()));
+            if (result->getBid()->getOtherClub() != seller)
+                out.add(where, ": the sale names ", w.clubName(result->getBid()->getOtherClub()), " as the seller");
+        }
+    }
+    if (auctions == 0) out.add("no auction");
+    return out.text();
+}
+
+// An approach and its answers as the negotiation dialogs and the bids pages read them: the man
+// sought plays for the club the approach names and is that club's own, not one it has on loan; an
+// offer to buy fills its exchange slots from the first with the bidder's own men (none on loan at
+// it, none twice); the seller's answer carries, slot for slot, the contract of each exchange player
+// who would join it (accepting or countering) and none for another man; and no man is accepted
+// for two clubs.
+std::string bidsAndAnswersAgree(const loadedWorld& w)
+{
+    offences out;
+    std::map<auctionKey, const qvAction*> approaches;
+    std::map<int32_t, std::set<int32_t>> acceptedFor;   // player -> clubs whose approach was accepted
+    int32_t answered = 0;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        if (a->getType() != actionType::approachToBuy && a->getType() != actionType::approachToLoan) continue;
+        approaches[{a->getTurnStamp(), a->getId()}] = a;
+        const spiller* p = w.player(a->getPlayerId());
+        const int32_t club = a->getPlayerClubId();
+        if (!p || p->getClubId() != club)
+            out.add(actionText(w, *a), " seeks ", w.playerName(a->getPlayerId()), " of ", w.clubName(club),
+                    ", who plays for ", p ? w.clubName(p->getClubId()) : std::string("no club"));
+        else if (p->isOnLoan())
+            out.add(actionText(w, *a), " seeks ", w.playerName(a->getPlayerId()), ", only on loan at ", w.clubName(club),
+                    " from ", w.clubName(p->getLoanParentClubId()));
+        if (a->getClubId() == club) out.add(actionText(w, *a), " seeks its own ", w.playerName(a->getPlayerId()));
+        if (a->getType() != actionType::approachToBuy) continue;
+        std::set<int32_t> given;
+        for (int32_t slot = 0, empty = -1; slot < 3; ++slot) {
+            const int32_t x = a->getExchangePlayerId(slot);
+            if (x == 0) {
+                if (empty < 0) empty = slot;
+                continue;
+            }
+            const spiller* q = w.player(x);
+            if (empty >= 0)
+                out.add(actionText(w, *a), ": exchange player ", w.playerName(x), " in slot ", slot,
+                        " after the empty slot ", empty);
+            if (!q || q->getClubId() != a->getClubId())
+                out.add(actionText(w, *a), " offers in exchange ", w.playerName(x), " of ",
+                        q ? w.clubName(q->getClubId()) : std::string("no club"));
+            else if (q->isOnLoan())
+                out.add(actionText(w, *a), " offers in exchange ", w.playerName(x), ", on loan at it from ",
+                        w.clubName(q->getLoanParentClubId()));
+            if (x == a->getPlayerId() || !given.insert(x).second)
+                out.add(actionText(w, *a), " offers ", w.playerName(x), " in exchange twice or for himself");
+        }
+    }
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        const qvActionResponse* r = a->getResponse();
+        if (!r || (a->getType() != actionType::answerApproachToBuy && a->getType() != actionType::answerApproachToLoan))
+            continue;
+        auto found = approaches.find({r->getApproachStamp(), r->getApproachId()});
+        if (found == approaches.end()) continue;
+        const qvAction& approach = *found->second;
+        ++answered;
+        if (r->getKind() == 1) acceptedFor[approach.getPlayerId()].insert(approach.getClubId());
+        if (a->getType() != actionType::answerApproachToBuy || a->getClubId() != approach.getPlayerClubId()) continue;
+        for (int32_t slot = 0; slot < qvActionResponse::contractSlots; ++slot) {
+            const int32_t x = approach.getExchangePlayerId(slot);
+            const qvOfferPlayerContract* c = r->getContract(slot);
+            if (c && c->getPlayerId() != x)
+                out.add(actionText(w, *a), " (kind ", r->getKind(), ") offers ", w.playerName(c->getPlayerId()),
+                        " a contract in slot ", slot, ", where the exchange is ", x ? w.playerName(x) : std::string("none"));
+            else if (!c && x != 0 && r->getKind() != 2)
+                out.add(actionText(w, *a), " (kind ", r->getKind(), ") offers no contract to ", w.playerName(x),
+                        ", given in exchange");
+        }
+    }
+    for (const auto& [player, clubs] : acceptedFor)
+        if (clubs.size() > 1) {
+            std::ostringstream named;
+            for (int32_t c : clubs) named << " " << w.clubName(c);
+            out.add(w.playerName(player), " accepted for", named.str());
+        }
+    if (answered == 0) out.add("no answer to an approach");
+    return out.text();
+}
+
+// A club decides a man's future once a week: a man it releases is its own (not one on loan at it),
+// is not offered a new contract that week, nor on its transfer list or at auction, nor sought by
+// another club; a man it offers a new contract is its own as well (a loanee's contract is his
+// parent club's).
+std::string oneFateAManAWeek(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::pair<int32_t, int32_t>> offeredAContract, sought;   // (stamp, player)
+    std::set<int32_t> listed;
+    int32_t releases = 0;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        if (a->getType() == actionType::offerOwnPlayerContract)
+            offeredAContract.insert({a->getTurnStamp(), a->getPlayerId()});
+        if (a->getType() == actionType::approachToBuy || a->getType() == actionType::approachToLoan)
+            sought.insert({a->getTurnStamp(), a->getPlayerId()});
+    }
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            listed.insert(a->getPlayerId());
+    for (const qvAction* a = w.store.auctionActions; a; a = a->next)
+        if (a->getType() == actionType::putUpForAuction) listed.insert(a->getPlayerId());
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        const int32_t type = a->getType(), id = a->getPlayerId();
+        if (type != actionType::releasePlayer && type != actionType::offerOwnPlayerContract) continue;
+        const spiller* p = w.player(id);
+        const std::string what = actionText(w, *a) +
+                                 (type == actionType::releasePlayer ? " releases " : " offers a new contract to ") +
+                                 w.playerName(id);
+        if (!p || p->getClubId() != a->getClubId())
+            out.add(what, " of ", p ? w.clubName(p->getClubId()) : std::string("no club"));
+        else if (p->isOnLoan())
+            out.add(what, ", on loan at it from ", w.clubName(p->getLoanParentClubId()));
+        if (type != actionType::releasePlayer) continue;
+        ++releases;
+        if (offeredAContract.count({a->getTurnStamp(), id})) out.add(what, " and offers him a new contract that week");
+        if (listed.count(id)) out.add(what, ", who stands on the transfer list or at auction");
+        if (sought.count({a->getTurnStamp(), id})) out.add(what, ", whom a club seeks that week");
+    }
+    if (releases == 0) out.add("no release");
+    return out.text();
+}
+
+// A notice that closes a club's listings (119) or a man's (121, 126) stands beside none of them
+// still open: no transfer or loan listing of that club or man, no auction of theirs without a
+// closing record.
+std::string noticesCloseTheirListings(const loadedWorld& w)
+{
+    offences out;
+    std::vector<const qvAction*> open;
+    for (const qvAction* a = w.store.listingActions; a; a = a->next)
+        if (a->getType() == actionType::setTransferStatus && (a->getTransferStatus() == 1 || a->getTransferStatus() == 2))
+            open.push_back(a);
+    for (qvAction* a = w.store.auctionActions; a; a = a->next) {
+        int32_t state = 0;
+        if (a->getType() == actionType::putUpForAuction) a->getAuctionState(state, w.store.auctionActions);
+        if (a->getType() == actionType::putUpForAuction && state == 0) open.push_back(a);
+    }
+    int32_t notices = 0;
+    for (const qvAction* n = w.store.generalActions; n; n = n->next) {
+        const int32_t type = n->getType();
+        const bool ofClub = type == actionType::clubClosingNotice;
+        if (!ofClub && type != actionType::playerNotice && type != actionType::playerNoticeB) continue;
+        ++notices;
+        for (const qvAction* l : open)
+            if (ofClub ? l->getClubId() == n->getValue() : l->getPlayerId() == n->getValue())
+                out.add(actionText(w, *n), " closes the listings of ",
+                        ofClub ? w.clubName(n->getValue()) : w.playerName(n->getValue()), "; still open: ", actionText(w, *l),
+                        " of ", w.playerName(l->getPlayerId()));
+    }
+    if (notices == 0) out.add("no notice that closes listings");
+    return out.text();
+}
+
+// A cheating report names a transfer of this season between two other clubs, as the transfers file
+// lists it: the player, the selling club first, the buying club second.
+std::string cheatingReportNamesARealTransfer(const loadedWorld& w)
+{
+    offences out;
+    std::set<std::tuple<int32_t, int32_t, int32_t>> moves;   // player, seller, buyer
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        if (h->getSeason() == w.season)
+            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+                moves.insert({t->getPlayerId(), t->getSellingClubId(), t->getBuyingClubId()});
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        const qvActReportCheating* r = a->getType() == actionType::reportCheating ? a->getCheatingReport() : nullptr;
+        if (!r) continue;
+        const std::string what = actionText(w, *a) + " reports " + w.playerName(r->getPlayerId()) + " from " +
+                                 w.clubName(r->getFirstClub()) + " to " + w.clubName(r->getSecondClub());
+        if (r->getFirstClub() == r->getSecondClub() || r->getFirstClub() == a->getClubId() ||
+            r->getSecondClub() == a->getClubId())
+            out.add(what, ": not between two other clubs");
+        if (!moves.count({r->getPlayerId(), r->getFirstClub(), r->getSecondClub()}))
+            out.add(what, ": no such transfer this season");
+    }
+    return out.text();
+}
+
+// A friendly request is for a week the arrange page offered when it was made (three to thirteen
+// weeks ahead of the request's week, before the season's last), and an accepted one for a week in
+// which both clubs have room, as their friendlies keep it: neither plays two league or cup matches
+// that week nor a friendly against a third club, and they do not meet in the league or a cup.
+std::string friendlyRequestsInWeeksWithRoom(const loadedWorld& w)
+{
+    constexpr int32_t firstWeekAhead = 3, lastWeekAhead = 13;
+    offences out;
+    std::map<int32_t, std::unique_ptr<termListe>> listOf;
+    auto fixturesOf = [&](int32_t club) -> const fixtures* {
+        auto& list = listOf[club];
+        lag* c = w.clubById.count(club) ? w.clubById.at(club) : nullptr;
+        if (!list && c)
+            list = std::make_unique<termListe>(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(),
+                                               true, false);
+        return list ? list->getFirst() : nullptr;
+    };
+    int32_t requests = 0;
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        if (a->getType() != actionType::requestFriendly) continue;
+        ++requests;
+        const int32_t week = a->getFriendlyWeek(), made = a->getTurnStamp() % 100;
+        const std::string what = actionText(w, *a) + " asks " + w.clubName(a->getFriendlyOpponent()) +
+                                 " for a friendly in season " + std::to_string(a->getFriendlySeason()) + " week " +
+                                 std::to_string(week);
+        if (a->getFriendlySeason() != a->getTurnStamp() / 100 || week < made + firstWeekAhead ||
+            week > made + lastWeekAhead || week >= w.weeksPerSeason)
+            out.add(what, ", a week the arrange page does not offer in week ", made, " of ", w.weeksPerSeason);
+        const qvAction* answer = w.store.findResponse(actionType::answerFriendlyRequest, a->getId(), a->getTurnStamp());
+        if (!answer || answer->getResponseKind() != 1) continue;
+        const int32_t sides[2] = {a->getClubId(),
+                                  a->getFriendlyOpponent() > 0 ? a->getFriendlyOpponent() : answer->getClubId()};
+        for (int side = 0; side < 2; ++side) {
+            int32_t competitive = 0;
+            for (const fixtures* f = fixturesOf(sides[side]); f; f = f->next) {
+                if (f->getWeek() != week) continue;
+                const int32_t opponent = f->getHomeClubId() == sides[side] ? f->getAwayClubId() : f->getHomeClubId();
+                if (!f->isFriendly()) ++competitive;
+                if (f->isFriendly() && opponent != sides[1 - side])
+                    out.add(what, ", accepted: ", w.clubName(sides[side]), " plays a friendly against ",
+                            w.clubName(opponent), " that week");
+                if (!f->isFriendly() && opponent == sides[1 - side] && side == 0)
+                    out.add(what, ", accepted: the clubs meet in ", competitionText(w, f->getCompetitionId()), " that week");
+            }
+            if (competitive >= 2)
+                out.add(what, ", accepted: ", w.clubName(sides[side]), " plays ", competitive,
+                        " league and cup matches that week");
+        }
+    }
+    // Late in a season the page offers no week at all, and nobody asks.
+    if (requests == 0 && w.week + firstWeekAhead < w.weeksPerSeason) out.add("no friendly request");
+    return out.text();
+}
+
 // ---- Competition records, continental entrants, the board, home advantage and training ----------
 
 // The biggest win and highest aggregate of a competition as its statistics page shows them: the
@@ -5846,6 +6145,12 @@ const invariant invariants[] = {
     {"marketOnTheGamesClock", marketOnTheGamesClock},
     {"aLiveMarket", aLiveMarket},
     {"loanListsAgree", loanListsAgree},
+    {"auctionBidsClimbAndSellToTheHighest", auctionBidsClimbAndSellToTheHighest},
+    {"bidsAndAnswersAgree", bidsAndAnswersAgree},
+    {"oneFateAManAWeek", oneFateAManAWeek},
+    {"noticesCloseTheirListings", noticesCloseTheirListings},
+    {"cheatingReportNamesARealTransfer", cheatingReportNamesARealTransfer},
+    {"friendlyRequestsInWeeksWithRoom", friendlyRequestsInWeeksWithRoom},
     {"clubRecordsWithinTheirCompetitions", clubRecordsWithinTheirCompetitions},
     {"cupRecordsFromTheCupsMatches", cupRecordsFromTheCupsMatches},
     {"leagueRecordsFromItsOwnSeasons", leagueRecordsFromItsOwnSeasons},
