@@ -4647,17 +4647,25 @@ std::string noticesCloseTheirListings(const loadedWorld& w)
     return out.text();
 }
 
+// This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
+// a man who came from no club.
+std::set<std::tuple<int32_t, int32_t, int32_t>> thisSeasonsTransfers(const loadedWorld& w)
+{
+    std::set<std::tuple<int32_t, int32_t, int32_t>> moves;
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        if (h->getSeason() == w.season)
+            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+                moves.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    return moves;
+}
+
 // A cheating report names a transfer of this season between two other clubs, as the transfers file
 // lists it: the player, the selling club first, the buying club second.
 std::string cheatingReportNamesARealTransfer(const loadedWorld& w)
 {
     offences out;
-    std::set<std::tuple<int32_t, int32_t, int32_t>> moves;   // player, seller, buyer
-    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
-         h = static_cast<const transferHeader*>(h->next))
-        if (h->getSeason() == w.season)
-            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
-                moves.insert({t->getPlayerId(), t->getSellingClubId(), t->getBuyingClubId()});
+    const std::set<std::tuple<int32_t, int32_t, int32_t>> moves = thisSeasonsTransfers(w);
     for (const qvAction* a = w.store.generalActions; a; a = a->next) {
         const qvActReportCheating* r = a->getType() == actionType::reportCheating ? a->getCheatingReport() : nullptr;
         if (!r) continue;
@@ -5898,12 +5906,7 @@ std::string formationsApartInTheirOwnHalves(const loadedWorld& w)
 std::string thisSeasonsCareerMovesListed(const loadedWorld& w)
 {
     offences out;
-    std::set<std::tuple<int32_t, int32_t, int32_t>> listed;   // player, seller, buyer
-    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
-         h = static_cast<const transferHeader*>(h->next))
-        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
-            if (h->getSeason() == w.season)
-                listed.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    const std::set<std::tuple<int32_t, int32_t, int32_t>> listed = thisSeasonsTransfers(w);
     for (const auto& [id, p] : w.players) {
         if (id <= 0 || p->isRetired()) continue;
         const std::vector<shownCareerRow> rows = shownCareerRowsOf(*p, w.season);

@@ -43,11 +43,6 @@ DETERMINATION = 14
 TOP_RATING = 48
 
 
-def _skill(rec, index):
-    slot = (_KEEPER_SLOTS if rec.positions[0] else _OUTFIELD_SLOTS)[index]
-    return 0 if slot < 0 else rec.skills[slot]
-
-
 def skill_slot(keeper, index):
     """The players file's slot of a skill (index 0-27 of the skill list) in the outfield or the
     goalkeeper's layout; -1 for a skill the layout has not (a keeper's tackling)."""
@@ -57,20 +52,21 @@ def skill_slot(keeper, index):
 def skill(rec, index):
     """A skill (index 0-27 of the skill list) as the client reads it: 0 for one of the other
     layout's."""
-    return _skill(rec, index)
+    slot = skill_slot(rec.positions[0], index)
+    return 0 if slot < 0 else rec.skills[slot]
 
 
 def average_rating(rec):
     """The average of the rating skills, in thousandths (the client's average rating)."""
     indexes = _KEEPER_AVERAGE if rec.positions[0] else _OUTFIELD_AVERAGE
-    return sum(_skill(rec, i) for i in indexes) * 1000 // len(indexes)
+    return sum(skill(rec, i) for i in indexes) * 1000 // len(indexes)
 
 
 def best_position_score(rec):
     """The best of the position groups' weighted sums (24 x a skill level)."""
     if rec.positions[0]:
-        return max(50, sum(w * _skill(rec, i) for i, w in _KEEPER_WEIGHTS))
-    return max(50, max(sum(w * _skill(rec, i) for i, w in weights)
+        return max(50, sum(w * skill(rec, i) for i, w in _KEEPER_WEIGHTS))
+    return max(50, max(sum(w * skill(rec, i) for i, w in weights)
                        for weights in (_DEFENCE_WEIGHTS, _MIDFIELD_WEIGHTS, _ATTACK_WEIGHTS)))
 
 

@@ -331,6 +331,21 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
                 listing_clubs.add(club.id)
 
 
+def _starts(money, player):
+    """The league and cup matches the man started this season."""
+    rec = money.records.get(player.id)
+    return sum(st.apps for st in rec.seasons[:2]) if rec else 0
+
+
+def _least_needed(money, men):
+    """Those of the men, in their order, who started no more matches this season than the middle
+    man of them: the men a club needs least."""
+    if not men:
+        return []
+    middle = _starts(money, sorted(men, key=lambda p: _starts(money, p))[len(men) // 2])
+    return [p for p in men if _starts(money, p) <= middle]
+
+
 def _outbid(bids):
     """An auction's bids as made, in order: none by the highest bidder so far (a club does not
     outbid itself: such a bid is not made; the means it took stay taken, so that every other
@@ -364,13 +379,7 @@ class _Dealings:
         more league and cup matches this season than the middle man of the rest (a club lets go
         the men it needs least). None when it has none."""
         men = [p for p in club.players if p.id not in taken and not self.on_loan(p)]
-        if spare and men:
-            def starts(p):
-                rec = self.money.records.get(p.id)
-                return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-            middle = starts(sorted(men, key=starts)[len(men) // 2])
-            men = [p for p in men if starts(p) <= middle]
-        return self.pick(men)
+        return self.pick(_least_needed(self.money, men) if spare else men)
 
     def exchange(self, approach, answer):
         """The men a bid offers in exchange: the bidder's own (another of them for one on loan
@@ -572,12 +581,8 @@ def _actions(world):
     def spare(club, drawn):
         if drawn is None:
             return drawn
-        def starts(p):
-            rec = money.records.get(p.id)
-            return sum(st.apps for st in rec.seasons[:2]) if rec else 0
-        squad = sorted((p for p in club.players if not on_loan(p)), key=starts)
-        middle = starts(squad[len(squad) // 2]) if squad else 0
-        men = [p for p in squad if starts(p) <= middle and p.id not in offered and p.id not in approached and
+        squad = sorted((p for p in club.players if not on_loan(p)), key=lambda p: _starts(money, p))
+        men = [p for p in _least_needed(money, squad) if p.id not in offered and p.id not in approached and
                not bought_this_season(world, money, p)]
         chosen = men[int(fringe.random() * len(men))] if men else None
         if chosen is not None and chosen.id in fated:
