@@ -502,6 +502,39 @@ class serverOverTheWire(unittest.TestCase):
         self.assertEqual(market[0], market[1])
 
 
+class friendlyRequestsReachTheirClubs(unittest.TestCase):
+    """A download carries a friendly request to the clubs it concerns: the client takes every
+    request of another club as one made to its own, so a manager at any club but the one a world's
+    requests are about would see them as his (a newcomer met the first club's proposals on his
+    friendlies page)."""
+
+    def test_aClubsDownloadCarriesTheRequestsItIsPartOfAndNoOthers(self):
+        from gameworld.families import qvactm
+        from localserver import action_sync, world_actions
+        # Tiny seed 2's season is too late for any request.
+        for seed in (1, 3, 4):
+            world = World(seed, 'tiny')
+            _, general, auction, listing = qvactm.actions(world)
+            market = [world_actions.as_stream(a) for a in general + auction + listing]
+            requests = [a for a in market if a['type'] == actions.REQUEST_FRIENDLY]
+            answers = [a for a in market if a['type'] == actions.ANSWER_FRIENDLY_REQUEST]
+            self.assertTrue(requests and answers, 'seed %d: a world with friendly requests and answers' % seed)
+            store = action_sync.ActionStore(_state('friendly-requests'), {1: market})
+            for club in world.clubs:
+                with self.subTest(seed=seed, club=club.id):
+                    carried, _ = store.newer_than(1, club.id, 0, 0)
+                    got = [(a['type'], a['id']) for a in carried
+                           if a['type'] in (actions.REQUEST_FRIENDLY, actions.ANSWER_FRIENDLY_REQUEST)]
+                    due = [(a['type'], a['id']) for a in requests if club.id in (a['club'], a['opponent'])
+                           or a['opponent'] == 0] + \
+                        [(a['type'], a['id']) for a in answers if club.id in (a['club'], a['other_club'])]
+                    self.assertEqual(sorted(got), sorted(due))
+                    others = [a for a in carried
+                              if a['type'] not in (actions.REQUEST_FRIENDLY, actions.ANSWER_FRIENDLY_REQUEST)]
+                    self.assertEqual(len(others), len(market) - len(requests) - len(answers),
+                                     'the rest of the market goes to every club')
+
+
 class numberedFilesOfListedFamilies(unittest.TestCase):
     """Every numbered file a game folder holds is of a family gameworld/numbered.py lists, so the
     server knows whose it is: a family added later must be listed, or its world cannot be made."""

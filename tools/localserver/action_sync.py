@@ -72,13 +72,26 @@ class ActionStore:
             listed.extend(new_actions)
             self._save(game)
 
-    def newer_than(self, game, last_stamp, last_id):
-        """The actions after (last_stamp, last_id) in stamp and id order, and the checksum of all."""
+    def newer_than(self, game, club, last_stamp, last_id):
+        """The actions the club's download carries after (last_stamp, last_id) in stamp and id
+        order, and the checksum of all it carries."""
         with self.lock:
-            listed = [dict(a) for a in self._world.get(game, []) + self._load(game)]
+            listed = [dict(a) for a in self._world.get(game, []) + self._load(game) if _sent_to(a, club)]
         newer = sorted((a for a in listed if (a['stamp'], a['id']) > (last_stamp, last_id)),
                        key=lambda a: (a['stamp'], a['id']))
         return newer, _checksum(listed)
+
+
+def _sent_to(action, club):
+    """Whether the club's download carries the action. The client takes every friendly request of
+    another club as one made to its own, and every answer to a request as one to a request it
+    knows: a request goes to its two clubs (to every club when it asks any available opponent),
+    an answer to the club that asked and the club that answered."""
+    if action['type'] == actions.REQUEST_FRIENDLY:
+        return action['opponent'] in (0, club) or action['club'] == club
+    if action['type'] == actions.ANSWER_FRIENDLY_REQUEST:
+        return club in (action['club'], action['other_club'])
+    return True
 
 
 def _unsendable(action):
@@ -150,7 +163,8 @@ def answer_download(request, channel, ctx):
     if status != STATUS_GO_ON:
         channel.reply(status)
         return status.decode()
-    newer, checksum = store_of(ctx).newer_than(request['game'], request['last_stamp'], request['last_id'])
+    newer, checksum = store_of(ctx).newer_than(request['game'], request['club'], request['last_stamp'],
+                                               request['last_id'])
     texts = []
     stamp = None
     spoiled = ctx.faults.has('undecodable-action')
