@@ -31,7 +31,6 @@ import argparse
 import os
 import signal
 import sys
-import threading
 import time
 
 from . import action_sync, channel, config, games, server
@@ -114,13 +113,16 @@ def main(argv=None):
     except OSError as e:
         print('gameserver: cannot listen: %s' % e, file=sys.stderr)
         return 1
-    done = threading.Event()
-    signal.signal(signal.SIGTERM, lambda *_: done.set())
+    # The handlers only note the request: a handler runs on the main thread between two of its
+    # steps, and one that took a lock (an Event's set) could find that thread holding it in the wait
+    # below and never return, leaving the server deaf to every stop.
+    stopping = []
+    signal.signal(signal.SIGTERM, lambda *_: stopping.append(True))
     # Ctrl-C ignored by whoever started the server stays ignored: the run command starts it in the
     # background with Ctrl-C ignored, as a shell does its background jobs, and stops it with
     # SIGTERM once its client has ended, so the client's last submit still finds it.
     if signal.getsignal(signal.SIGINT) is not signal.SIG_IGN:
-        signal.signal(signal.SIGINT, lambda *_: done.set())
+        signal.signal(signal.SIGINT, lambda *_: stopping.append(True))
     ports = ' '.join('%d=%d' % (standard, started[name][1]) for name, standard in server.PORTS)
     print('gameserver: listening on 127.0.0.1 ports %s' % ports, flush=True)
     if accounts.created_demo and not a.quiet:
@@ -134,8 +136,9 @@ def main(argv=None):
         ctx.log('faults: %s' % ', '.join('%s%s' % (k, ':' + v if v else '') for k, v in faults.active.items()))
     # A test that dies without stopping the server must not leave it holding the test's output
     # open, so with --parent the server also stops once it has been handed to another parent.
-    while not done.wait(0.1):
+    while not stopping:
         if a.parent and os.getppid() != a.parent:
             break
+        time.sleep(0.1)
     server.stop(started)
     return 0
