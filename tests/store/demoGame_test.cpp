@@ -6033,6 +6033,9 @@ std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
                                        : a->getRegion() == 0 ? std::string(", sent to ") + nationText(home, 1)
                                                              : std::string(", sent to ") + regionName(a->getRegion()));
             std::set<int32_t> seen;
+            // A scout left to look where he likes grades the men he found by their ability: of two,
+            // the better rated never has fewer stars.
+            std::vector<std::pair<int32_t, const qvScoutSearchResult*>> graded;   // average rating, finding
             for (const qvScoutSearchResult* r = s->getSearchResults(); r;
                  r = static_cast<const qvScoutSearchResult*>(r->next)) {
                 const int32_t id = r->getPlayerId();
@@ -6042,6 +6045,7 @@ std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
                     out.add(scout, ": ", w.playerName(id), ", no club's man");
                     continue;
                 }
+                if (!a) graded.push_back({p->getAverageRating(), r});
                 if (p->getClubId() == clubId || (p->isOnLoan() && p->getLoanParentClubId() == clubId))
                     out.add(scout, ": ", w.playerName(id), ", the club's own man");
                 if (!a) continue;
@@ -6054,6 +6058,13 @@ std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
                 if (anyAge && !a->getAgeFlag(ageBandOf(p->getAge())))
                     out.add(scout, ": ", w.playerName(id), " aged ", p->getAge(), ", of another age band");
             }
+            // A scout finds six men at most: every pair is read.
+            for (const auto& [rated, better] : graded)
+                for (const auto& [lower, worse] : graded)
+                    if (lower < rated && worse->getGrade() > better->getGrade())
+                        out.add(scout, ": ", w.playerName(worse->getPlayerId()), " (rated ", lower, ") graded ",
+                                worse->getGrade(), " above ", w.playerName(better->getPlayerId()), " (rated ", rated,
+                                ") graded ", better->getGrade());
         }
     }
     return out.text();

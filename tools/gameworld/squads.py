@@ -406,7 +406,8 @@ def _send_scouts(world, sq):
     where it ticks any; the best at the skills it ticks first (at his layout's skills among them,
     else his average rating), each man once; as many as he was drawn to find, or as many as fit
     when fewer do, the higher grades to the better men. One without an assignment keeps of what he
-    was drawn to have found the men of other clubs, each once."""
+    was drawn to have found the men of other clubs, each once, the higher grades to the better
+    men."""
     from .money import average_rating, skill, skill_slot
     from .world import REGION_NATIONS
     men = {rec.id: rec for rec in sq.records if rec.kind == 'normal'}
@@ -431,13 +432,16 @@ def _send_scouts(world, sq):
         for s in d.scouts if d else ():
             drawn = s.results
             if s.assignment is None:
-                seen = set()
-                s.results = []
+                seen, kept = set(), []
                 for pid, grade in drawn:
                     rec = men.get(pid)
                     if rec is not None and others(rec, club) and pid not in seen:
                         seen.add(pid)
-                        s.results.append((pid, grade))
+                        kept.append((rec, grade))
+                # His grades rise with the men's ratings, as an assigned scout's do.
+                by_rating = sorted((rec for rec, _ in kept), key=lambda rec: (-average_rating(rec), rec.id))
+                grades = sorted((grade for _, grade in kept), reverse=True)
+                s.results = [(rec.id, grade) for rec, grade in zip(by_rating, grades)]
                 continue
             region, positions, ages = s.assignment[0], s.assignment[1], s.assignment[2]
             skills = int.from_bytes(s.assignment[3:7], 'little')
