@@ -4,7 +4,9 @@
 // "small-1-served") and read as the client reads it, must be one that a season could have
 // produced: its files agree with each other and no figure lies outside what football allows. One
 // row per invariant: its name and a check that returns the offending records as text (empty when
-// the world keeps it), so a failure says which invariant broke and where.
+// the world keeps it), so a failure says which invariant broke and where. The world's loader and
+// the rows of a subject of their own (each in a file of its subject beside this one) are in
+// seasonTable.h.
 //
 // The figures are read through the store's load and the model's loaders, the way the pages read
 // them: money in thousands of euro, averages and ratings in thousandths, stamps season x 100 + week.
@@ -67,44 +69,11 @@
 #include "screens/viewer/gfkMatchView2D.h"
 #include "harness/harness.h"
 #include "harness/storeWorld.h"
+#include "seasonTable.h"
 
 namespace {
 
-// No side scores more in one match; a record above it is a value no season produces.
-constexpr int32_t mostGoalsOfASide = 15;
-// No ground, a national stadium included, holds more.
-constexpr int32_t largestCrowd = 150000;
-// A club's matches in a season besides its league rounds: a national cup of at most eight rounds
-// and a European cup of at most fifteen.
-constexpr int32_t mostCupMatches = 23;
-
-// The offending values of one invariant, a line each; the first few are kept, and the count.
-class offences {
-public:
-    template <class... Parts>
-    void add(const Parts&... parts)
-    {
-        ++count;
-        if (count > kept) return;
-        std::ostringstream line;
-        (line << ... << parts);
-        lines.push_back(line.str());
-    }
-    std::string text() const
-    {
-        if (count == 0) return std::string();
-        std::ostringstream out;
-        out << count << " offending:";
-        for (const std::string& line : lines) out << "\n  " << line;
-        if (count > kept) out << "\n  ...";
-        return out.str();
-    }
-
-private:
-    static constexpr int kept = 25;
-    int count = 0;
-    std::vector<std::string> lines;
-};
+using namespace seasonTable;
 
 // Whether the mean of n values (sum: their sum) is football's: within football's range of a
 // season's mean, or, for a sample too small to pin its mean that closely, within three and a half
@@ -125,223 +94,6 @@ bool meanInRange(double sum, int64_t n, double low, double high, double spread)
 bool medianInRange(double median, int64_t n, double low, double high, double spread)
 {
     return meanInRange(median * double(n), n, low, high, spread * 1.2533);
-}
-
-// A club's season as its fixtures give it, in one kind of match.
-struct tally {
-    int32_t played = 0, won = 0, drawn = 0, lost = 0, goalsFor = 0, goalsAgainst = 0;
-    int32_t cleanSheets = 0, failedToScore = 0, shootOuts = 0;
-    void count(int32_t gf, int32_t ga, bool shootOut)
-    {
-        ++played;
-        won += gf > ga;
-        drawn += gf == ga;
-        lost += gf < ga;
-        goalsFor += gf;
-        goalsAgainst += ga;
-        cleanSheets += ga == 0;
-        failedToScore += gf == 0;
-        shootOuts += shootOut;
-    }
-    int32_t points() const { return 3 * won + drawn; }
-};
-
-// One played match of a club, as the club's fixture list dates it.
-struct clubMatch {
-    bool league = false, home = false, neutral = false, shootOut = false;
-    int32_t goalsFor = 0, goalsAgainst = 0;
-    int32_t number = 0, competition = 0, week = 0;
-};
-
-struct loadedWorld {
-    std::string folder;                            // the game folder read, ending with '/'
-    int32_t serial = 0;                            // which load of the process (the checks' caches key on it)
-    minne store;
-    int32_t season = 0, week = 0, weeksPerSeason = 0;
-    int32_t turn() const { return season * 100 + week; }
-    // The account whose download the folder is: its manager's name, and whether he signed up for
-    // his club (a newcomer appointed this week) or runs it as its own manager (the demo account).
-    std::string accountManager = "Demo Manager";
-    bool newcomer = false;
-    int32_t accountClub = 1;
-    int32_t ownClub() const { return store.ownClub ? store.ownClub->getId() : -1; }
-
-    std::vector<lag*> clubs;                       // borrowed from the store, file order
-    std::map<int32_t, lag*> clubById;
-    std::vector<turnering*> leagues;                // borrowed: the leagues that hold clubs
-    std::map<int32_t, turnering*> competitionById;
-    std::map<int32_t, std::unique_ptr<spiller>> players;
-    std::vector<std::unique_ptr<manager>> managers;
-    std::map<int32_t, std::vector<clubMatch>> matchesOf;   // club id -> played, not friendlies, in date order
-    std::map<int32_t, std::vector<int32_t>> matchWeeksOf;  // club id -> weeks of its league and cup fixtures, played or not
-    std::map<int32_t, std::vector<int32_t>> leagueWeeksOf; // club id -> weeks of its league fixtures, played or not
-    std::map<int32_t, std::set<int32_t>> roundWeeksOf;     // league id -> weeks of its rounds (not its play-offs)
-    std::map<int32_t, tally> leagueTally, otherTally;
-    std::vector<std::unique_ptr<fixtures>> leagueFixtures, cupFixtures;   // the files, in file order
-    std::map<int32_t, std::unique_ptr<newsReader>> newsOf;
-    std::set<int32_t> movedThisSeason;             // players in a transfer of this season
-    std::map<int32_t, std::unique_ptr<teamDetails>> details;   // club id -> its details file
-    std::vector<int32_t> withoutDetails;           // clubs whose details file would not load
-
-    const lag* club(int32_t id) const
-    {
-        auto it = clubById.find(id);
-        return it == clubById.end() ? nullptr : it->second;
-    }
-    const spiller* player(int32_t id) const
-    {
-        auto it = players.find(id);
-        return it == players.end() ? nullptr : it->second.get();
-    }
-    const turnering* leagueOf(const lag& c) const
-    {
-        for (const turnering* l : leagues)
-            if (isClubInLeague(&c, l)) return l;
-        return nullptr;
-    }
-    const turnering* leagueAt(int32_t nation, int32_t level) const
-    {
-        for (const turnering* l : leagues)
-            if (l->getNation() == nation && l->getLevel() == level) return l;
-        return nullptr;
-    }
-    // The league a club played in that season: this season's where the clubs file places it, a past
-    // one's at the level of its history row of that season (none without a row).
-    const turnering* leagueIn(const lag& c, int32_t inSeason) const
-    {
-        if (inSeason == season) return leagueOf(c);
-        for (const lagstats* h = c.getHistory(); h; h = static_cast<const lagstats*>(h->next))
-            if (h->getHistorySeason() == inSeason) return leagueAt(c.getLeagueId(), h->getHistoryLevel());
-        return nullptr;
-    }
-    std::vector<const lag*> clubsOf(const turnering& league) const
-    {
-        std::vector<const lag*> out;
-        for (const lag* c : clubs)
-            if (isClubInLeague(c, &league)) out.push_back(c);
-        return out;
-    }
-    std::string clubName(int32_t id) const
-    {
-        const lag* c = club(id);
-        return c ? c->getName() + " (" + std::to_string(id) + ")" : "club " + std::to_string(id);
-    }
-    std::string playerName(int32_t id) const
-    {
-        const spiller* p = player(id);
-        return p ? p->getFirstName() + " " + p->getLastName() + " (" + std::to_string(id) + ")"
-                 : "player " + std::to_string(id);
-    }
-    int32_t leagueRounds() const
-    {
-        int32_t most = 0;
-        for (const turnering* l : leagues) most = std::max(most, l->getLeagueRoundCount());
-        return most;
-    }
-    // The most matches a club plays in a season.
-    int32_t seasonMatches() const { return leagueRounds() + mostCupMatches; }
-};
-
-std::string stampText(int32_t stamp)
-{
-    return "season " + std::to_string(stamp / 100) + " week " + std::to_string(stamp % 100);
-}
-
-// ---- Loading ------------------------------------------------------------------------------------
-
-void loadWorld(loadedWorld& w, const std::string& folder)
-{
-    static int32_t loads = 0;
-    w.serial = ++loads;
-    w.folder = folder;
-    w.store.loadGame(w.accountClub, folder);
-    const gameInfo& info = *w.store.gameInfo;
-    w.season = info.getSeason();
-    w.week = info.getWeek();
-    w.weeksPerSeason = info.getWeeksPerSeason();
-
-    for (lag* c = w.store.clubs.get(); c; c = c->next) {
-        w.clubs.push_back(c);
-        w.clubById[c->getId()] = c;
-    }
-    for (turnering* t = w.store.competitions.get(); t; t = t->next) {
-        w.competitionById[t->getId()] = t;
-        if (!t->isCup() && !w.clubsOf(*t).empty()) w.leagues.push_back(t);
-    }
-
-    readRecordsFiltered<spiller>(
-        info.getPlayerFilePath(), [](spiller& p, recordReader& in) { return p.read(in); },
-        [&](spiller* p) {
-            w.players[p->getId()].reset(p);
-            return true;
-        });
-    readRecordsFiltered<manager>(
-        info.getManagerFilePath(), [](manager& m, recordReader& in) { return m.read(in); },
-        [&](manager* m) {
-            w.managers.emplace_back(m);
-            return true;
-        });
-
-    for (int file = 0; file < 2; ++file) {
-        const std::string path = file == 0 ? info.getLeagueFixturesPath() : info.getCupFixturesPath();
-        readRecordsFiltered<fixtures>(
-            path, [](fixtures& f, recordReader& in) { return f.read(in, true); },
-            [&](fixtures* f) {
-                (file == 0 ? w.leagueFixtures : w.cupFixtures).emplace_back(f);
-                return true;
-            });
-    }
-
-    // Each club's season as its fixture list (the club pages' list, dated by the schedule) gives it.
-    for (lag* c : w.clubs) {
-        termListe list(w.store.gameInfo.get(), c, w.store.clubs.get(), w.store.competitions.get(), false, false);
-        std::vector<clubMatch>& matches = w.matchesOf[c->getId()];
-        for (const fixtures* f = list.getFirst(); f; f = f->next) {
-            if (!f->isFriendly()) w.matchWeeksOf[c->getId()].push_back(f->getWeek());
-            auto competition = w.competitionById.find(f->getCompetitionId());
-            if (competition != w.competitionById.end() && !competition->second->isCup()) {
-                w.leagueWeeksOf[c->getId()].push_back(f->getWeek());
-                if (f->getRound() <= 90) w.roundWeeksOf[f->getCompetitionId()].insert(f->getWeek());
-            }
-            if (!f->isPlayed() || f->isFriendly()) continue;
-            clubMatch m;
-            m.number = f->getMatchNumber();
-            m.competition = f->getCompetitionId();
-            m.week = f->getWeek();
-            m.home = f->getHomeClubId() == c->getId();
-            m.goalsFor = m.home ? f->getHomeGoals() : f->getAwayGoals();
-            m.goalsAgainst = m.home ? f->getAwayGoals() : f->getHomeGoals();
-            m.neutral = f->isNeutralVenue();
-            m.shootOut = f->wentToPenalties();
-            auto comp = w.competitionById.find(f->getCompetitionId());
-            m.league = comp != w.competitionById.end() && !comp->second->isCup();
-            matches.push_back(m);
-            (m.league ? w.leagueTally : w.otherTally)[c->getId()].count(m.goalsFor, m.goalsAgainst, m.shootOut);
-        }
-        // The list holds the league's matches before the cups'; a week's matches in match order.
-        std::stable_sort(matches.begin(), matches.end(), [](const clubMatch& a, const clubMatch& b) {
-            return std::make_pair(a.week, a.number) < std::make_pair(b.week, b.number);
-        });
-    }
-
-    for (lag* c : w.clubs) {
-        auto reader = std::make_unique<newsReader>();
-        reader->load(c->getId(), folder);
-        w.newsOf[c->getId()] = std::move(reader);
-    }
-    for (lag* c : w.clubs) {
-        auto details = std::make_unique<teamDetails>();
-        if (details->load(c->getId(), w.folder))
-            w.details[c->getId()] = std::move(details);
-        else
-            w.withoutDetails.push_back(c->getId());
-    }
-
-    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
-         h = static_cast<const transferHeader*>(h->next))
-        if (h->getSeason() == w.season)
-            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
-                w.movedThisSeason.insert(t->getPlayerId());
 }
 
 // The points of a club's last five matches (league ones only, or every competitive one).
@@ -1881,14 +1633,6 @@ std::string averageRatingsAreThePlayersOwn(const loadedWorld& w)
 
 // ---- Money ---------------------------------------------------------------------------------------------
 
-// Each club's details file, as the finance pages read it (read once, when the world is loaded);
-// a club without one is an offence of the invariant that asks.
-const std::map<int32_t, std::unique_ptr<teamDetails>>& detailsOfClubs(const loadedWorld& w, offences& out)
-{
-    for (int32_t id : w.withoutDetails) out.add(w.clubName(id), ": no details file");
-    return w.details;
-}
-
 // Allocate Finances shows each facility's weekly maintenance (whole euro, the stadium's by its
 // seats); Income and Expenses this week's maintenance costs (thousands): the same money.
 std::string oneMaintenanceFigure(const loadedWorld& w)
@@ -2435,13 +2179,6 @@ std::map<std::pair<int32_t, int32_t>, std::string> venueSequences(const loadedWo
             }
         }
     return out;
-}
-
-std::string competitionText(const loadedWorld& w, int32_t id)
-{
-    if (id == 0) return "the reserve league";
-    auto it = w.competitionById.find(id);
-    return it == w.competitionById.end() ? "competition " + std::to_string(id) : it->second->getName();
 }
 
 // A league's clubs take turns at home as a real fixture list has them: after every round a club's
@@ -4215,16 +3952,6 @@ std::string scoutsRatedAndPaidByRating(const loadedWorld& w)
 
 // ---- The market ----------------------------------------------------------------------------------
 
-// The game's clock: the opening of the week's turn, a game week before its deadline (where the
-// local server's start stands; it moves the deadline and the market with it).
-int64_t gameClock(const loadedWorld& w) { return w.store.gameInfo->getDeadline(false) - 7 * 86400; }
-
-std::string actionText(const loadedWorld& w, const qvAction& a)
-{
-    return "action " + std::to_string(a.getType()) + " " + std::to_string(a.getId()) + " by " +
-           w.clubName(a.getClubId()) + " (" + stampText(a.getTurnStamp()) + ")";
-}
-
 std::string hoursText(int64_t seconds)
 {
     return (seconds < 0 ? "-" : "") + std::to_string(std::llabs(seconds) / 3600) + " h";
@@ -4645,19 +4372,6 @@ std::string noticesCloseTheirListings(const loadedWorld& w)
     }
     if (notices == 0) out.add("no notice that closes listings");
     return out.text();
-}
-
-// This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
-// a man who came from no club.
-std::set<std::tuple<int32_t, int32_t, int32_t>> thisSeasonsTransfers(const loadedWorld& w)
-{
-    std::set<std::tuple<int32_t, int32_t, int32_t>> moves;
-    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
-         h = static_cast<const transferHeader*>(h->next))
-        if (h->getSeason() == w.season)
-            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
-                moves.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
-    return moves;
 }
 
 // A cheating report names a transfer of this season between two other clubs, as the transfers file
@@ -6070,11 +5784,6 @@ std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
     return out.text();
 }
 
-struct invariant {
-    const char* name;
-    std::string (*check)(const loadedWorld&);
-};
-
 const invariant invariants[] = {
     {"statisticsListsSortedFromTheLargest", listsSorted},
     {"goalAverageIsTheClubsOwn", goalAverageIsTheClubs},
@@ -6204,8 +5913,16 @@ const invariant invariants[] = {
     {"sidesFaceEachOther", sidesFaceEachOther},
     {"formationsApartInTheirOwnHalves", formationsApartInTheirOwnHalves},
     {"thisSeasonsCareerMovesListed", thisSeasonsCareerMovesListed},
-    {"scoutsFindWhatTheyWereSentFor", scoutsFindWhatTheyWereSentFor},
+    {"scoutsFindWhatTheyWereSentFor", scoutsFindWhatTheyWereSentFor, true},
 };
+
+// The table's rows and those the files of their own subject add.
+std::vector<invariant> everyInvariant()
+{
+    std::vector<invariant> rows(std::begin(invariants), std::end(invariants));
+    rows.insert(rows.end(), subjectInvariants().begin(), subjectInvariants().end());
+    return rows;
+}
 
 // One row of the table on one world: the world's folder name under the build's worlds (or a
 // folder given whole), the account that downloaded it and its club, and the invariant.
@@ -6223,7 +5940,7 @@ std::vector<tableRow> rowsOn(const std::string& world, const std::string& manage
                              int32_t club = 1)
 {
     std::vector<tableRow> rows;
-    for (const invariant& check : invariants) rows.push_back({world, manager, newcomer, club, check});
+    for (const invariant& check : everyInvariant()) rows.push_back({world, manager, newcomer, club, check});
     return rows;
 }
 
@@ -6310,19 +6027,19 @@ std::vector<tableRow> replayRowsOn(const std::string& world)
 }
 INSTANTIATE_TEST_SUITE_P(large3served, seasonInvariants, testing::ValuesIn(replayRowsOn("large-3-served")), rowName);
 
-// The scouts' row over worlds of every size as generated besides, a large one's thousands of scouts
-// among them.
-std::vector<tableRow> scoutRowsOn(const std::string& world)
+// The rows that read the worlds of every size as generated besides (the scouts' findings among
+// them, a large world's thousands of scouts).
+std::vector<tableRow> generatedRowsOn(const std::string& world)
 {
     std::vector<tableRow> rows;
-    for (const invariant& check : invariants)
-        if (check.check == scoutsFindWhatTheyWereSentFor) rows.push_back({world, "Demo Manager", false, 1, check});
+    for (const invariant& check : everyInvariant())
+        if (check.asGenerated) rows.push_back({world, "Demo Manager", false, 1, check});
     return rows;
 }
-INSTANTIATE_TEST_SUITE_P(tiny3scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("tiny-3")), rowName);
-INSTANTIATE_TEST_SUITE_P(small4scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("small-4")), rowName);
-INSTANTIATE_TEST_SUITE_P(medium1scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("medium-1")), rowName);
-INSTANTIATE_TEST_SUITE_P(large3scouts, seasonInvariants, testing::ValuesIn(scoutRowsOn("large-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny3generated, seasonInvariants, testing::ValuesIn(generatedRowsOn("tiny-3")), rowName);
+INSTANTIATE_TEST_SUITE_P(small4generated, seasonInvariants, testing::ValuesIn(generatedRowsOn("small-4")), rowName);
+INSTANTIATE_TEST_SUITE_P(medium1generated, seasonInvariants, testing::ValuesIn(generatedRowsOn("medium-1")), rowName);
+INSTANTIATE_TEST_SUITE_P(large3generated, seasonInvariants, testing::ValuesIn(generatedRowsOn("large-3")), rowName);
 
 // Any served game's folder, named by QV_SEASON_WORLD, for a world checked by hand or swept (the
 // demo account's download, or with QV_SEASON_NEWCOMER=1 the sign-up's of served.py --sign-up;
