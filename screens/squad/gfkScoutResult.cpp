@@ -179,7 +179,7 @@ void gfkScoutResult::drawArea(int pass)
         s.drawRowPair(3, "Nationality:", nationText(scout->getNationality(), 1), 108, 3, 10, false);
         general.drawRowNumber(1, "Rating:", scout->getRating(), 80, 3, 10, false);
         const displayBox& a = *panels[2];
-        a.drawRowPair(1, "Assignment:", assignment ? regionName(assignment->getRegion()) : "No", 80, 3, 10, false);
+        a.drawRowPair(1, "Assignment:", assignment ? assignmentPlace(*assignment) : "No", 80, 3, 10, false);
         a.drawRowPair(2, "Status:", assignment ? "Searching" : "Idle", 80, 3, 10, false);
     }
     if (newAssignment) newAssignment->draw(pass, H);

@@ -51,6 +51,12 @@ std::string gfkScouting::areaTitle() const
     return store && store->ownClub ? store->ownClub->getName() + " Scouting" : std::string();
 }
 
+const char* gfkScouting::assignmentPlace(const qvScoutAssignment& assignment) const
+{
+    if (assignment.getRegion() != 0) return regionName(assignment.getRegion());
+    return nationText(store && store->ownClub ? store->ownClub->getLeagueId() : 0, 1);
+}
+
 // ---- The overview (750) --------------------------------------------------------------------
 
 gfkScoutOverview::gfkScoutOverview() : gfkScouting(0) {}
@@ -132,7 +138,7 @@ void gfkScoutOverview::drawArea(int pass)
             drawNumberRight(scout->getAge(), header->getColumnX(3, false, 25), y, 3, false);
             drawNumberRight(scout->getRating(), header->getColumnX(4, false, 25), y, 3, false);
             if (const qvScoutAssignment* a = store->getScoutAssignmentText(s))
-                drawText(regionName(a->getRegion()), header->getTitleTextX("ASSIGNMENT"), y, 3);
+                drawText(assignmentPlace(*a), header->getTitleTextX("ASSIGNMENT"), y, 3);
         } else if (state.offered) {
             drawText(("Offered contract to " + state.offered->getFullName()).c_str(), nameX, y, 3);
         } else {

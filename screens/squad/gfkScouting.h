@@ -16,6 +16,7 @@ class numberEditor;
 class qvSelectBox;
 class spiller;
 class qvAction;
+class qvScoutAssignment;
 class smallColorButton;
 class staff;
 
@@ -28,6 +29,9 @@ public:
 protected:
     int headerColour() const override;
     std::string areaTitle() const override;
+    // Where an assignment sends its scout: region 0 is the own club's nation, named as the
+    // assignment form's first row names it; the others are the regions of the nation table.
+    const char* assignmentPlace(const qvScoutAssignment& assignment) const;
 };
 
 class gfkScoutOverview : public gfkScouting {

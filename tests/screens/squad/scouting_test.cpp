@@ -393,6 +393,42 @@ TEST_F(scoutingPages, anAssignmentIsQueuedInItsPackedFormAndCancelRestoresTheTic
     shot("scouting_scoutPage_searching");
 }
 
+// The form's first region is the club's own nation, and a manager who confirms the form untouched
+// sends his scout there: both the scout's page and the overview name the country he went to.
+TEST_F(scoutingPages, aScoutSentToTheClubsOwnNationIsShownGoingThere)
+{
+    int slot = -1;
+    for (int s = 1; s <= 5 && slot < 0; ++s)
+        if (store->teamDetails->findStaffBySlot(s) && !store->getScoutAssignmentText(s)) slot = s;
+    ASSERT_GT(slot, 0) << "the world gives a scout without an assignment";
+    const std::string country = nationText(store->ownClub->getLeagueId(), 1);
+    ASSERT_FALSE(country.empty());
+    ASSERT_NE(overview(), nullptr);
+    harness::openPage(pc::scoutOverview + slot);
+    ASSERT_TRUE(harness::clickText("New Assignment"));
+    harness::frame();
+    harness::click(300, 667);
+    ASSERT_EQ(store->getScoutAssignmentText(slot)->getRegion(), 0);
+
+    std::vector<harness::shownText> texts = harness::textsOfFrame();
+    const harness::shownText* label = harness::findText(texts, "Assignment:");
+    ASSERT_NE(label, nullptr);
+    const bool named = std::any_of(texts.begin(), texts.end(), [&](const harness::shownText& t) {
+        return t.text == country && t.pageY == label->pageY && t.pageX > label->pageX;
+    });
+    EXPECT_TRUE(named) << "\"Assignment:\" followed by " << country;
+    shot("scouting_scoutPage_ownNation");
+
+    ASSERT_NE(overview(), nullptr);
+    texts = harness::textsOfFrame();
+    const harness::shownText* row = harness::findText(texts, "Scout " + std::to_string(slot));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const harness::shownText& t) {
+        return t.text == country && t.pageY == row->pageY;
+    })) << "the overview's ASSIGNMENT column names " << country;
+    shot("scouting_overview_ownNation");
+}
+
 // The run command's game as the demo account sees it: the page of a scout sent somewhere shows
 // where, and recommends the men he found there, every one of them by name.
 TEST(scoutPage, theDemoGamesScoutShowsWhereHeWasSentAndWhomHeFound)
