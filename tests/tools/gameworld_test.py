@@ -363,6 +363,8 @@ def scout_faults(world, regions):
                     faults.append('%s sent to region %d: player %d of nation %d' % (who, region, pid, rec.nation))
                 for kind in (LINES, SIDES):
                     asked = [mine for bit, mine in kind.items() if flags >> bit & 1]
+                    if kind is SIDES and flags & 1 and rec.positions[0]:
+                        continue    # a goalkeeper, on no side, answers "Goalkeeper" whatever sides are asked
                     if asked and not any(rec.positions[k] for k in asked):
                         faults.append('%s asked for positions %#x: player %d plays %s'
                                       % (who, flags, pid, rec.positions))

@@ -387,7 +387,7 @@ def _scout(r, sid):
 # right, centre and left (its sides); the player's flags that answer each (his order: goalkeeper ..
 # attacker, left, centre, right).
 _ASKED_POSITIONS = (0, 1, 2, 3, 6, 5, 4)
-_LINES, _SIDES = 0x0f, 0x70
+_LINES, _SIDES, _GOALKEEPER = 0x0f, 0x70, 0x01
 # An assignment's age bands: under 20, 20-22, 23-25, 26-28, 29-31, 32-34, over 34.
 _AGE_BANDS = 7
 # The skill list's outfield and goalkeeping skills an assignment may tick.
@@ -402,7 +402,8 @@ def age_band(age):
 def _send_scouts(world, sq):
     """Every club scout's findings. One with an assignment recommends men of other clubs of its
     region (region 0 the club's own nation), who play one of its lines and one of its sides where
-    it ticks any ("Attacker" and "Left": a left-sided attacker) and are of one of its age bands
+    it ticks any ("Attacker" and "Left": a left-sided attacker; a goalkeeper, on no side, answers
+    "Goalkeeper" whatever sides are ticked) and are of one of its age bands
     where it ticks any; the best at the skills it ticks first (at his layout's skills among them,
     else his average rating), each man once; as many as he was drawn to find, or as many as fit
     when fewer do, the higher grades to the better men. One without an assignment keeps of what he
@@ -453,8 +454,11 @@ def _send_scouts(world, sq):
             lines, sides = positions & _LINES, positions & _SIDES
             nations = (club.league.nation,) if region == 0 else REGION_NATIONS.get(region, ())
             bands = [b for b in range(_AGE_BANDS) if ages >> b & 1] or range(_AGE_BANDS)
+            # A goalkeeper plays no wing: he answers "Goalkeeper" whatever sides are ticked beside it.
+            keepers = positions & _GOALKEEPER
             fit = [man for nation in nations for band in bands for man in by_nation_band.get((nation, band), ())
-                   if (not lines or man[1] & lines) and (not sides or man[1] & sides) and others(man[0], club)]
+                   if (not lines or man[1] & lines) and (not sides or man[1] & (sides | keepers))
+                   and others(man[0], club)]
             best = heapq.nsmallest(len(drawn), fit, key=lambda man: (-asked_skill(man, asked, counted), man[0].id))
             grades = sorted((grade for _, grade in drawn), reverse=True)
             s.results = [(man[0].id, grade) for man, grade in zip(best, grades)]
