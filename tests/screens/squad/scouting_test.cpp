@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -429,41 +430,58 @@ TEST_F(scoutingPages, aScoutSentToTheClubsOwnNationIsShownGoingThere)
     shot("scouting_overview_ownNation");
 }
 
-// The run command's game as the demo account sees it: the page of a scout sent somewhere shows
-// where, and recommends the men he found there, every one of them by name.
-TEST(scoutPage, theDemoGamesScoutShowsWhereHeWasSentAndWhomHeFound)
+// The run command's games as their managers see them: the demo account's (the world as generated)
+// and a newcomer's at Isdal Sporting in the second game, as served. The page of every scout sent
+// somewhere shows where, and recommends the men he found there, every one of them by name.
+struct scoutedGame {
+    const char* world;   // the build's world folder
+    int32_t club;        // the account's club
+    const char* shot;    // the screenshots' prefix
+};
+
+class scoutPage : public testing::TestWithParam<scoutedGame> {};
+
+TEST_P(scoutPage, aScoutSentSomewhereShowsWhereAndWhomHeFound)
 {
-    ASSERT_TRUE(harness::logIn(storeWorld::shared("small", 1)));
+    const scoutedGame& game = GetParam();
+    ASSERT_TRUE(harness::logIn(storeWorld::copyNamed(std::string("scout-page-") + game.shot, game.world), game.club));
     minne* store = appState.store;
-    const staff* scout = nullptr;
-    for (int s = 1; s <= 5 && !scout; ++s) {
-        const staff* candidate = store->teamDetails->findStaffBySlot(s);
-        if (candidate && candidate->getAssignment() && candidate->getSearchResults()) scout = candidate;
-    }
-    ASSERT_NE(scout, nullptr) << "the demo game gives a scout sent somewhere who found someone";
-    std::set<int32_t> found;
-    for (const qvScoutSearchResult* r = scout->getSearchResults(); r; r = static_cast<const qvScoutSearchResult*>(r->next))
-        found.insert(r->getPlayerId());
-    std::vector<std::string> names;
+    std::map<int32_t, std::string> names;   // every man of the players file by id
     readRecordsFiltered<spiller>(
         store->gameInfo->getPlayerFilePath(), [](spiller& p, recordReader& in) { return p.read(in); },
         [&](spiller* p) {
-            if (found.count(p->getId())) names.push_back(p->getFullName());
+            names[p->getId()] = p->getFullName();
             delete p;
             return true;
         });
-    EXPECT_EQ(names.size(), found.size()) << "every man found is in the players file";
-
-    appState.pageCode = -1;
-    harness::openPage(pc::scoutOverview + scout->getSlot());
-    ASSERT_NE(dynamic_cast<gfkScoutResult*>(appState.page), nullptr);
-    harness::frame();
-    const int32_t region = scout->getAssignment()->getRegion();
-    EXPECT_TRUE(harness::showsText(region ? regionName(region) : nationText(store->ownClub->getLeagueId(), 1)));
-    EXPECT_TRUE(harness::showsText("Searching"));
-    for (const std::string& name : names) EXPECT_TRUE(harness::showsText(name)) << name;
-    shot("scouting_scoutPage_demoGame_slot" + std::to_string(scout->getSlot()));
+    int sent = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const staff* scout = store->teamDetails->findStaffBySlot(slot);
+        if (!scout || !scout->getAssignment()) continue;
+        ++sent;
+        appState.pageCode = -1;
+        harness::openPage(pc::scoutOverview + slot);
+        ASSERT_NE(dynamic_cast<gfkScoutResult*>(appState.page), nullptr);
+        harness::frame();
+        // An order of this week's turn sheet stands in for the one the scout is on.
+        const int32_t region = store->getScoutAssignmentText(slot)->getRegion();
+        EXPECT_TRUE(harness::showsText(region ? regionName(region) : nationText(store->ownClub->getLeagueId(), 1)))
+            << "scout " << slot;
+        EXPECT_TRUE(harness::showsText("Searching"));
+        for (const qvScoutSearchResult* r = scout->getSearchResults(); r;
+             r = static_cast<const qvScoutSearchResult*>(r->next)) {
+            ASSERT_TRUE(names.count(r->getPlayerId())) << "a man found is in the players file";
+            EXPECT_TRUE(harness::showsText(names[r->getPlayerId()])) << names[r->getPlayerId()];
+        }
+        shot(std::string("scouting_scoutPage_") + game.shot + "_slot" + std::to_string(slot));
+    }
+    EXPECT_GT(sent, 0) << "the game gives the club a scout sent somewhere";
     harness::logOut();
 }
+
+INSTANTIATE_TEST_SUITE_P(runCommandsGames, scoutPage,
+                         testing::Values(scoutedGame{"small-1", 1, "demoGame"},
+                                         scoutedGame{"tiny-2-signup-2", 2, "isdalSporting"}),
+                         [](const testing::TestParamInfo<scoutedGame>& info) { return std::string(info.param.shot); });
 
 }  // namespace
