@@ -19,6 +19,8 @@
   the first copy).
 - A submit gets back the sheet kept for its own club, one numbered apart from its game too; the
   account list is readable by its owner only.
+- Each manager's action download carries what his club may see, of the world's market and of the
+  other managers' actions, and its checksum is the client's sum over its lists.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.

@@ -179,8 +179,8 @@ def _unsendable(action):
     return None
 
 
-# The client's lists of the actions it holds, in the order it sums them.
-GENERAL, AUCTIONS, LISTINGS = range(3)
+# The actions the client keeps in its auction list (its listings in a list of their own, the rest in
+# its general list).
 AUCTION_LIST = (actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID, actions.AUCTION_SOLD, actions.AUCTION_CLOSED,
                 actions.PLAYER_AUCTION_END_NOTICE)
 
@@ -190,15 +190,16 @@ def client_lists(carried):
     the order given: each goes to the end of its list, a listing after freeing the older listings
     of the same player in the listings. An auction listing frees listings too, but only in the
     auction list, where none stands: a man listed and then put up for auction keeps his listing."""
-    lists = ([], [], [])
+    general, auctions, listings = [], [], {}
     for action in carried:
         kind = action['type']
         if kind == actions.SET_TRANSFER_STATUS:
-            lists[LISTINGS][:] = [a for a in lists[LISTINGS] if a['player'] != action['player']]
-            lists[LISTINGS].append(action)
+            # Each man's listing stands once, at the place of his last (a dict keeps its order).
+            listings.pop(action['player'], None)
+            listings[action['player']] = action
         else:
-            lists[AUCTIONS if kind in AUCTION_LIST else GENERAL].append(action)
-    return lists
+            (auctions if kind in AUCTION_LIST else general).append(action)
+    return general, auctions, list(listings.values())
 
 
 def checksum(carried):
