@@ -145,8 +145,10 @@ TEST_F(actionSyncTest, downloadSortsByTypeStampsByMarkerAndFlagsWhatConcernsTheM
     auto other = storeFor(*server, otherClub);
     auto store = storeFor(*server);
     const int32_t week = store->gameInfo->getWeek(), season = store->gameInfo->getSeason();
+    // The own club's release comes back to it alone; the other club's listing and its request
+    // for a friendly with the own club come to it too.
+    ASSERT_EQ(uploadAs(*store, {newValueAction(actionType::releasePlayer, ownClub, 502)}), syncCode::ok);
     ASSERT_EQ(uploadAs(*other, {newTransferListing(otherClub, 501, 1, 700, "For sale"),
-                                newValueAction(actionType::releasePlayer, otherClub, 502),
                                 newFriendlyRequest(otherClub, week + 1, season, 1, ownClub)}),
               syncCode::ok);
 
@@ -163,12 +165,13 @@ TEST_F(actionSyncTest, downloadSortsByTypeStampsByMarkerAndFlagsWhatConcernsTheM
         EXPECT_EQ(a->getTurnStamp(), stampOf(*store));
         EXPECT_NE(a->getType(), actionType::downloadMarker);
         EXPECT_TRUE(a->isSubmitted());
-        EXPECT_EQ(a->getClubId(), otherClub);
     }
-    // The friendly request of another club needs the manager's answer; the release does not.
+    // The friendly request of another club needs the manager's answer; the own release does not.
     const qvAction* release = store->generalActions;
     const qvAction* friendly = release->next;
+    ASSERT_EQ(release->getClubId(), ownClub);
     ASSERT_EQ(friendly->getType(), actionType::requestFriendly);
+    EXPECT_EQ(friendly->getClubId(), otherClub);
     EXPECT_FALSE(friendly->isRead());
     EXPECT_TRUE(release->isRead());
     EXPECT_EQ(store->pendingFriendlyCount, 1);
@@ -176,7 +179,7 @@ TEST_F(actionSyncTest, downloadSortsByTypeStampsByMarkerAndFlagsWhatConcernsTheM
     EXPECT_EQ(store->lastActionId, friendly->getId());
 
     // The next run asks only for what is newer: nothing comes twice.
-    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 503)}), syncCode::ok);
+    ASSERT_EQ(uploadAs(*other, {newTransferListing(otherClub, 503, 1, 900, nullptr)}), syncCode::ok);
     syncOnce(*store);
     EXPECT_EQ(countAll(*store), 4);
     EXPECT_EQ(store->syncState, syncStates::inStep);
@@ -241,7 +244,7 @@ TEST_F(actionSyncTest, checksumMismatchDropsTheListsAndResyncsEverythingAtOnce)
 {
     auto other = storeFor(*server, otherClub);
     auto store = storeFor(*server);
-    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 601)}), syncCode::ok);
+    ASSERT_EQ(uploadAs(*other, {newTransferListing(otherClub, 601, 1, 700, nullptr)}), syncCode::ok);
     syncOnce(*store);
     ASSERT_EQ(countAll(*store), 1);
 
@@ -250,7 +253,7 @@ TEST_F(actionSyncTest, checksumMismatchDropsTheListsAndResyncsEverythingAtOnce)
     stray->setTurnStamp(1);
     stray->setId(1);
     store->generalActions = appendAction(stray, store->generalActions);
-    ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 602)}), syncCode::ok);
+    ASSERT_EQ(uploadAs(*other, {newTransferListing(otherClub, 602, 1, 800, nullptr)}), syncCode::ok);
     syncOnce(*store);
     EXPECT_EQ(store->syncState, syncStates::resyncRequested);
     EXPECT_EQ(countAll(*store), 0);
@@ -293,7 +296,8 @@ TEST_F(actionSyncTest, uploadsOfMoreThan999ActionsGoInBatches)
     int32_t sent = 0;
     ASSERT_EQ(uploadAs(*other, many, &sent), syncCode::ok);
     EXPECT_EQ(sent, 1001);
-    auto store = storeFor(*server);
+    // The club's own releases come back to it (a manager on another machine).
+    auto store = storeFor(*server, otherClub);
     syncOnce(*store);
     EXPECT_EQ(store->syncResult.load(), syncCode::ok);
     EXPECT_EQ(countAll(*store), 1001);
@@ -386,7 +390,8 @@ TEST(actionSyncFaults, anUnreadableRecordIsSkippedReportedAndBlocksNoLaterRun)
     ASSERT_EQ(uploadAs(*other, {newValueAction(actionType::releasePlayer, otherClub, 801),
                                 newValueAction(actionType::releasePlayer, otherClub, 802)}),
               syncCode::ok);
-    auto store = storeFor(server);
+    // The other club's manager on another machine: his releases come back to him alone.
+    auto store = storeFor(server, otherClub);
     syncOnce(*store);
     EXPECT_EQ(store->syncResult.load(), syncCode::actionsSkipped);
     EXPECT_EQ(store->syncSkipped.load(), 1);
@@ -454,6 +459,106 @@ TEST(actionSyncMarket, theFirstSyncBringsTheWorldsMarketOnTheServersClock)
     // One clock for all: the world's moved by as much as the game's clock.
     ASSERT_FALSE(moves.empty());
     for (const int64_t m : moves) EXPECT_EQ(m, moves.front());
+}
+
+// The clubs on the sides of what a held action is about: its own club alone for a club's own week;
+// the bidder and the player's club for a negotiation; none for the market's public records, a
+// friendly (whose rule the friendlies' tests keep) and a restriction (which names the club it bars
+// from, not the manager it bars).
+std::vector<int32_t> sidesOf(const qvAction& a)
+{
+    switch (a.getType()) {
+    case actionType::releasePlayer:
+    case actionType::offerOwnPlayerContract:
+    case actionType::offerFreePlayerContract:
+    case actionType::reportCheating:
+        return {a.getClubId()};
+    case actionType::approachToBuy:
+    case actionType::approachToLoan:
+    case actionType::answerApproachToBuy:
+    case actionType::answerApproachToLoan:
+        return {a.getClubId(), a.getPlayerClubId(), a.getResponse() ? a.getResponse()->getOtherClub() : 0};
+    case actionType::withdrawApproach:
+        return {a.getClubId(), a.getUpdate()->getOtherClub()};
+    default:
+        return {};
+    }
+}
+
+// Managers of one game at three clubs, the world's market (made as the first club's manager has it)
+// among the actions, each syncing as the client does: a club's own week (a release, contract
+// offers, a cheating report) reaches that club alone, a negotiation the two clubs it is between,
+// the world's restriction the first club; and every client's merge sums to the server's checksum,
+// also after a man is listed and then put up for auction (his listing stays beside the auction in
+// the client's lists; the server once dropped it from its sum, and every client went out of step).
+TEST(actionSyncManagers, eachClubHoldsWhatItMaySeeAndStaysInStep)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::string(QV_TEST_WORK_DIR) + "/gameserver/action-sync-managers/actions", ignored);
+    mprTest::localGameServer server("action-sync-managers");
+    ASSERT_TRUE(server.isReady());
+    constexpr int32_t seller = 2, bidder = 3;
+    auto first = storeFor(server);
+    auto sell = storeFor(server, seller);
+    auto bid = storeFor(server, bidder);
+    const int32_t season = first->gameInfo->getSeason();
+    constexpr int32_t listed = 9001, sought = 9006;
+    ASSERT_EQ(uploadAs(*sell, {newTransferListing(seller, listed, 1, 700, "Offers"),
+                               newAuctionListing(seller, listed, 500, 3, nullptr),
+                               newValueAction(actionType::releasePlayer, seller, 9002),
+                               newContractOffer(actionType::offerOwnPlayerContract, seller, 9003, 900, 10, season + 2),
+                               newContractOffer(actionType::offerFreePlayerContract, seller, 9004, 400, 5, season + 1),
+                               newCheatingReport(seller, 9005, 4, 5, "Odd")}),
+              syncCode::ok);
+    ASSERT_EQ(uploadAs(*bid, {newPurchaseApproach(bidder, sought, seller, 1200, 0, 0, 0, 0, 0, 0, 300, 10, season + 2,
+                                                  "Interested"),
+                              newValueAction(actionType::releasePlayer, bidder, 9007)}),
+              syncCode::ok);
+    // The seller's manager finds the approach and answers it with a counter-offer.
+    syncOnce(*sell);
+    ASSERT_EQ(sell->syncState, syncStates::inStep) << "the seller's lists sum to the server's checksum";
+    const qvAction* approach = nullptr;
+    for (const qvAction* a = sell->generalActions; a && !approach; a = a->next)
+        if (a->getType() == actionType::approachToBuy && a->getClubId() == bidder) approach = a;
+    ASSERT_NE(approach, nullptr);
+    qvAction* counter =
+        newActionResponse(seller, actionType::answerApproachToBuy, approach->getId(), approach->getTurnStamp(), bidder,
+                          3, 1, "More");
+    counter->setResponsePlayer(sought, seller);
+    counter->attachApproachToBuy(sought, seller, 1800, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(uploadAs(*sell, {counter}), syncCode::ok);
+
+    for (minne* store : {first.get(), sell.get(), bid.get()}) {
+        const int32_t own = store->ownClub->getId();
+        SCOPED_TRACE("club " + std::to_string(own));
+        syncOnce(*store);
+        EXPECT_EQ(store->syncResult.load(), syncCode::ok);
+        EXPECT_EQ(store->syncState, syncStates::inStep) << "the client's lists sum to the server's checksum";
+        int32_t negotiations = 0, ownWeek = 0, restrictions = 0;
+        for (const qvAction* list : {store->generalActions, store->auctionActions, store->listingActions})
+            for (const qvAction* a = list; a; a = a->next) {
+                const std::vector<int32_t> sides = sidesOf(*a);
+                EXPECT_TRUE(sides.empty() || std::find(sides.begin(), sides.end(), own) != sides.end())
+                    << "type " << a->getType() << " of club " << a->getClubId() << " (id " << a->getId() << ")";
+                negotiations += (a->getType() == actionType::approachToBuy ||
+                                 a->getType() == actionType::answerApproachToBuy) && a->getPlayerId() == sought;
+                ownWeek += a->getType() == actionType::releasePlayer && a->getClubId() == own;
+                restrictions += a->getType() == actionType::clubNotice;
+            }
+        int32_t listings = 0, auctions = 0;
+        for (const qvAction* a = store->listingActions; a; a = a->next) listings += a->getPlayerId() == listed;
+        for (const qvAction* a = store->auctionActions; a; a = a->next)
+            auctions += a->getType() == actionType::putUpForAuction && a->getPlayerId() == listed;
+        EXPECT_EQ(listings, 1) << "the seller's listing, to every club";
+        EXPECT_EQ(auctions, 1) << "the seller's auction, to every club";
+        if (own == ownClub) {
+            EXPECT_EQ(negotiations, 0);
+        } else {
+            EXPECT_EQ(ownWeek, 1) << "the club's own release came back to it";
+            EXPECT_EQ(restrictions, 0) << "the world's restriction bars its first club alone";
+            EXPECT_EQ(negotiations, 2) << "the approach and its answer, to the two clubs they are between";
+        }
+    }
 }
 
 // Leaving a game or shutting down while a worker waits on a silent server: the worker is stopped

@@ -19,6 +19,8 @@
   the first copy).
 - A submit gets back the sheet kept for its own club, one numbered apart from its game too; the
   account list is readable by its owner only.
+- Each manager's action download carries what his club may see, of the world's market and of the
+  other managers' actions, and its checksum is the client's sum over its lists.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -502,37 +504,223 @@ class serverOverTheWire(unittest.TestCase):
         self.assertEqual(market[0], market[1])
 
 
-class friendlyRequestsReachTheirClubs(unittest.TestCase):
-    """A download carries a friendly request to the clubs it concerns: the client takes every
-    request of another club as one made to its own, so a manager at any club but the one a world's
-    requests are about would see them as his (a newcomer met the first club's proposals on his
-    friendlies page)."""
+# Whom a record of the action sync is for, by its type: every club, the two sides of its
+# negotiation, a friendly request's or answer's clubs, the manager a restriction bars (the world's
+# bar the manager whose view the world's file is), or the club that made it alone.
+EVERYONE, SIDES, REQUEST, ANSWER, BARRED, OWN = 'everyone', 'sides', 'request', 'answer', 'barred', 'own'
+FOR_WHOM = {
+    actions.SET_TRANSFER_STATUS: EVERYONE, actions.PUT_UP_FOR_AUCTION: EVERYONE, actions.AUCTION_BID: EVERYONE,
+    actions.APPROACH_TO_BUY: SIDES, actions.APPROACH_TO_LOAN: SIDES, actions.ANSWER_APPROACH_TO_BUY: SIDES,
+    actions.ANSWER_APPROACH_TO_LOAN: SIDES, actions.WITHDRAW_APPROACH: SIDES,
+    actions.REQUEST_FRIENDLY: REQUEST, actions.ANSWER_FRIENDLY_REQUEST: ANSWER,
+}
+# The game's own records: to every club, or to the sides of a negotiation, when the game made them;
+# a manager who sends one speaks for himself alone.
+GAMES_OWN = {actions.CLUB_CLOSING_NOTICE: EVERYONE, actions.PLAYER_NOTICE: EVERYONE, actions.AUCTION_SOLD: EVERYONE,
+             actions.AUCTION_CLOSED: EVERYONE, actions.PLAYER_AUCTION_END_NOTICE: EVERYONE,
+             actions.PLAYER_NOTICE_B: EVERYONE, actions.SERVER_APPROACH_UPDATE: SIDES, actions.CLUB_NOTICE: BARRED}
 
-    def test_aClubsDownloadCarriesTheRequestsItIsPartOfAndNoOthers(self):
+
+def _due(record, club, game_made, first, records):
+    """Whether the club's manager may see the record. game_made: made by the game (the world's
+    file, made as its first club's manager has it); records: {id: record} of the game, where a
+    negotiation's step finds the approach it names."""
+    whom = FOR_WHOM.get(record['type']) or (GAMES_OWN.get(record['type'], OWN) if game_made else OWN)
+    if whom == EVERYONE:
+        return True
+    if whom == REQUEST:
+        return club in (record['club'], record['opponent']) or record['opponent'] == 0
+    if whom == ANSWER:
+        return club in (record['club'], record['other_club'])
+    if whom == BARRED:
+        return club == first
+    if whom == SIDES:
+        approach, named = record, set()
+        while approach is not None and approach['type'] not in (actions.APPROACH_TO_BUY, actions.APPROACH_TO_LOAN):
+            named.add(approach['id'])
+            approach = records.get(approach['approach_id'])
+            if approach is not None and approach['id'] in named:
+                approach = None
+        if approach is None or record['club'] not in (approach['club'], approach['player_club'], 0):
+            # A step of no negotiation the game holds, or of one between two other clubs.
+            return club in ((record['club'], record['other_club']) if approach is None else (record['club'],))
+        return club in (approach['club'], approach['player_club'])
+    return club == record['club']
+
+
+def _client_sum(carried):
+    """The client's sum over its lists once it merged the records in their order: general, auctions
+    (listings for auction, bids, their ends), then the transfer listings, where a man's new listing
+    takes the place of his older one."""
+    general, auctions, listings = [], [], []
+    for a in carried:
+        if a['type'] == actions.SET_TRANSFER_STATUS:
+            listings[:] = [b for b in listings if b['player'] != a['player']]
+            listings.append(a)
+        elif a['type'] in (actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID, actions.AUCTION_SOLD,
+                           actions.AUCTION_CLOSED, actions.PLAYER_AUCTION_END_NOTICE):
+            auctions.append(a)
+        else:
+            general.append(a)
+    total = 0
+    for a in general + auctions + listings:
+        total = actions.add_checksum(total, actions.checksum_term(a))
+    return total
+
+
+def _downloaded(port, club, world):
+    """(the records of game 1 the club's download carries, each with its stamp; its checksum)."""
+    body = client.sync(port, 1, club, world.week, world.season)
+    assert body[:1] == b'A', body[:40]
+    at = 1
+    fields = []
+    for _ in range(2):
+        digits = int(body[at:at + 2])
+        fields.append(int(body[at + 2:at + 2 + digits]))
+        at += 2 + digits
+    count, checksum = fields
+    at += 10
+    records, stamp = [], None
+    for _ in range(count):
+        record, at = actions.decode(body, at)
+        if record['type'] == actions.DOWNLOAD_MARKER:
+            stamp = record['marker']
+        else:
+            records.append(dict(record, stamp=stamp))
+    assert at == len(body)
+    return records, checksum
+
+
+class eachDownloadCarriesWhatItsClubMaySee(unittest.TestCase):
+    """The action sync among the managers of one game, each at his own club: his download carries
+    what a manager of an online game expects to see, and no other manager's private orders. The
+    market's public records (listings, auctions, bids, the game's closings and notices) go to every
+    club; an approach, its answers, its withdrawal and the game's updates of it to the bidding club
+    and the player's club; a friendly request to its two clubs (every club for one to any
+    available opponent), an answer to the club that asked and the club that answered; a club's own
+    week (releases, contract offers, cheating reports) to it alone, and a restriction to the manager
+    it bars. The client takes every record as meant for him: another club's contract offer to a
+    free agent reads as his own (the newcomer could never sign the man), another club's release
+    as his man to be released, another club's report as his, another club's restriction as his.
+    The checksum is the client's sum over its lists as it keeps them."""
+
+    maxDiff = None
+
+    def _check(self, carried, checksum, club, first, records, game_made):
+        self.assertEqual(checksum, _client_sum(carried), 'the client\'s sum over its lists')
+        got = {a['id'] for a in carried}
+        due = {n for n, a in records.items() if _due(a, club, n in game_made, first, records)}
+        named = lambda ids: ['type %d (id %d) of club %d' % (records[n]['type'], n, records[n]['club'])
+                             for n in sorted(ids)]
+        self.assertEqual(named(got - due), [], 'records the club may not see')
+        self.assertEqual(named(due - got), [], 'records the club misses')
+
+    def test_theWorldsMarketReachesEachClubAsItMaySee(self):
         from gameworld.families import qvactm
         from localserver import action_sync, world_actions
-        # Tiny seed 2's season is too late for any request.
-        for seed in (1, 3, 4):
-            world = World(seed, 'tiny')
+        seen = collections.Counter()
+        for seed, size in [(1, 'tiny'), (2, 'tiny'), (3, 'tiny'), (4, 'tiny'), (5, 'tiny'), (1, 'small')]:
+            world = World(seed, size)
+            first = world.clubs[0].id
             _, general, auction, listing = qvactm.actions(world)
             market = [world_actions.as_stream(a) for a in general + auction + listing]
-            requests = [a for a in market if a['type'] == actions.REQUEST_FRIENDLY]
-            answers = [a for a in market if a['type'] == actions.ANSWER_FRIENDLY_REQUEST]
-            self.assertTrue(requests and answers, 'seed %d: a world with friendly requests and answers' % seed)
-            store = action_sync.ActionStore(_state('friendly-requests'), {1: market})
+            records = {a['id']: a for a in market}
+            store = action_sync.ActionStore(_state('world-market'), {1: market}, {1: world_actions.viewer(world)})
             for club in world.clubs:
-                with self.subTest(seed=seed, club=club.id):
-                    carried, _ = store.newer_than(1, club.id, 0, 0)
-                    got = [(a['type'], a['id']) for a in carried
-                           if a['type'] in (actions.REQUEST_FRIENDLY, actions.ANSWER_FRIENDLY_REQUEST)]
-                    due = [(a['type'], a['id']) for a in requests if club.id in (a['club'], a['opponent'])
-                           or a['opponent'] == 0] + \
-                        [(a['type'], a['id']) for a in answers if club.id in (a['club'], a['other_club'])]
-                    self.assertEqual(sorted(got), sorted(due))
-                    others = [a for a in carried
-                              if a['type'] not in (actions.REQUEST_FRIENDLY, actions.ANSWER_FRIENDLY_REQUEST)]
-                    self.assertEqual(len(others), len(market) - len(requests) - len(answers),
-                                     'the rest of the market goes to every club')
+                with self.subTest(seed=seed, size=size, club=club.id):
+                    carried, checksum = store.newer_than(1, club.id, 0, 0)
+                    self._check(carried, checksum, club.id, first, records, set(records))
+                    if club.id == first:
+                        self.assertEqual(len(carried), len(market), 'the first club\'s manager has it all')
+                    else:
+                        seen.update(a['type'] for a in carried if a['club'] != club.id)
+                        # A newcomer, who has done nothing yet, is barred from no club.
+                        self.assertNotIn(actions.CLUB_NOTICE, [a['type'] for a in carried])
+        # The worlds hold every kind of the market's public records, which reach every club.
+        self.assertTrue({actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID,
+                         actions.PLAYER_NOTICE, actions.CLUB_CLOSING_NOTICE} <= set(seen), seen)
+
+    def test_managersAtSeveralClubsEachGetTheirOwnAndThePublicMarket(self):
+        state = _state('managers')
+        world = World(1, 'tiny')
+        process, ports = client.start(state, ['--game', '1:1:tiny'])
+        self.addCleanup(client.stop, process)
+        port = ports[3494]
+        first = world.clubs[0].id
+        seller, bidder, lender, onlooker = (c.id for c in world.clubs[1:5])
+        men = {c.id: [p.id for p in c.players] for c in world.clubs}
+        free = world.players[-1].id
+        for club in (seller, bidder, lender, onlooker):
+            self.assertEqual(client.add_user(ports[3493], 'manager%d' % club, 'newpass1', 1, club), 'A')
+        game_made = {a['id'] for a in _downloaded(port, first, world)[0]}
+        stamp = world.season * 100 + world.week
+
+        def upload(club, *records):
+            body = client.sync(port, 1, club, world.week, world.season, [actions.encode(a, False) for a in records])
+            self.assertEqual(body[:1], b'A')
+
+        def approach_of(club, kind):
+            return next(a for a in _downloaded(port, club, world)[0] if a['type'] == kind and a['club'] != club)
+        contract = {'wage': 800, 'signing_fee': 20, 'end_season': world.season + 2}
+        buy = dict(type=actions.APPROACH_TO_BUY, player=men[seller][0], player_club=seller, fee=900,
+                   exchange1=men[bidder][0], exchange2=0, exchange3=0, add_on_fee=0, next_sale=0,
+                   add_on_appearances=0, message='Interested', **contract)
+        # Each manager's own week, a man listed and then put up for auction among it, and their
+        # negotiations: a purchase and a loan.
+        upload(seller,
+               dict(type=actions.RELEASE_PLAYER, value=men[seller][1]),
+               dict(type=actions.OFFER_OWN_PLAYER_CONTRACT, player=men[seller][2], **contract),
+               dict(type=actions.OFFER_FREE_PLAYER_CONTRACT, player=free, **contract),
+               dict(type=actions.REPORT_CHEATING, player=men[lender][0], first_club=lender, second_club=onlooker,
+                    message='Odd'),
+               dict(type=actions.SET_TRANSFER_STATUS, player=men[seller][3], status=1, asking_price=1500,
+                    message='Offers'),
+               dict(type=actions.PUT_UP_FOR_AUCTION, player=men[seller][3], minimum_bid=700, days=3, message=''))
+        upload(bidder, buy,
+               dict(type=actions.APPROACH_TO_LOAN, player=men[lender][1], player_club=lender, loan_weeks=10,
+                    message=''),
+               dict(type=actions.REQUEST_FRIENDLY, opponent=lender, week=world.week + 3, season=world.season, venue=1),
+               dict(type=actions.RELEASE_PLAYER, value=men[bidder][2]))
+        purchase = approach_of(seller, actions.APPROACH_TO_BUY)
+        loan = approach_of(lender, actions.APPROACH_TO_LOAN)
+        answer = dict(approach_stamp=purchase['stamp'], approach_id=purchase['id'], other_club=bidder, round=1,
+                      message='More', contracts=[], player=men[seller][0], player_club=seller)
+        upload(seller, dict(answer, type=actions.ANSWER_APPROACH_TO_BUY, kind=3, fee=1500, exchange1=0, exchange2=0,
+                            exchange3=0, add_on_fee=0, next_sale=0, add_on_appearances=0))
+        upload(lender, dict(type=actions.ANSWER_APPROACH_TO_LOAN, approach_stamp=loan['stamp'], approach_id=loan['id'],
+                            other_club=bidder, kind=2, round=1, message='No', contracts=[], player=men[lender][1],
+                            player_club=lender))
+        upload(bidder, dict(type=actions.WITHDRAW_APPROACH, approach_stamp=purchase['stamp'],
+                            approach_id=purchase['id'], other_club=seller, player=men[seller][0]))
+        # What no manager's orders may do: answer a negotiation of two other clubs, speak for the game
+        # (end another club's auction, close a man's listings, bar a club), or name itself as its
+        # approach.
+        last = max(a['id'] for a in _downloaded(port, bidder, world)[0])
+        upload(onlooker,
+               dict(answer, type=actions.ANSWER_APPROACH_TO_BUY, kind=1, other_club=bidder),
+               dict(type=actions.PLAYER_AUCTION_END_NOTICE, value=men[seller][3]),
+               dict(type=actions.PLAYER_NOTICE, value=men[seller][0]),
+               dict(type=actions.CLUB_NOTICE, value=seller),
+               dict(type=actions.SERVER_APPROACH_UPDATE, approach_stamp=purchase['stamp'], approach_id=purchase['id'],
+                    other_club=seller, player=men[seller][0]),
+               dict(answer, type=actions.ANSWER_APPROACH_TO_BUY, kind=2, approach_stamp=stamp, approach_id=last + 6,
+                    other_club=seller))
+
+        downloads = {club: _downloaded(port, club, world) for club in (first, seller, bidder, lender, onlooker)}
+        records = {a['id']: a for carried, _ in downloads.values() for a in carried}
+        self.assertEqual(len(records) - len(game_made), 19, 'every upload reached its own club at least')
+        for club, (carried, checksum) in downloads.items():
+            with self.subTest(club=club):
+                self._check(carried, checksum, club, first, records, game_made)
+                # The first club's manager gets the world's market as before, and nothing of the others'.
+                if club == first:
+                    self.assertEqual({a['id'] for a in carried if a['club'] != first} - game_made,
+                                     {a['id'] for a in carried if a['type'] in (actions.SET_TRANSFER_STATUS,
+                                                                                actions.PUT_UP_FOR_AUCTION)
+                                      and a['id'] not in game_made})
+        listing = [a for a in downloads[onlooker][0] if a.get('player') == men[seller][3]]
+        self.assertEqual([a['type'] for a in listing], [actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION],
+                         'the man listed and put up for auction stands on both lists')
 
 
 class numberedFilesOfListedFamilies(unittest.TestCase):

@@ -3,9 +3,17 @@ client holds, with the checksum of all of them and the server's clock; request 2
 manager's new actions, which the server registers in the current week with its own ids.
 
 A game's actions begin with the world's own (games.Game.actions, the market the world was made
-with); the ones managers upload follow, kept in the state folder as actions/G<number>.json in the
-order they were registered, with ids after the world's. A kept file that cannot be read, or holds
-an action no download could send, stops the server's start with a line that says so (check).
+with, as its first club's manager has it); the ones managers upload follow, kept in the state
+folder as actions/G<number>.json in the order they were registered, with ids after the world's. A
+kept file that cannot be read, or holds an action no download could send, stops the server's start
+with a line that says so (check).
+
+A club's download carries only what its manager may see (audience): the market's public records to
+every club, a negotiation to the two clubs it is between, a friendly request to the clubs it
+concerns, and a club's own week (releases, contract offers, cheating reports, restrictions and
+whatever else a manager sends) to that club alone. The client takes every record it gets as the
+game's word to him: another club's contract offer to a free agent reads as his own, another
+club's restriction bars him.
 """
 
 import os
@@ -21,12 +29,14 @@ FIRST_ID = 1              # the id of a game's first action (the undecodable-act
 
 
 class ActionStore:
-    def __init__(self, state_dir, world_actions=None):
-        """world_actions: {game number: the world's own actions} (never changed here)."""
+    def __init__(self, state_dir, world_actions=None, viewers=None):
+        """world_actions: {game number: the world's own actions} (never changed here); viewers:
+        {game number: the club whose manager's view the world's actions are}."""
         self.folder = os.path.join(state_dir, 'actions')
         self.lock = threading.Lock()
         self._games = {}
         self._world = world_actions or {}
+        self._viewers = viewers or {}
 
     def _path(self, game):
         return os.path.join(self.folder, 'G%d.json' % game)
@@ -76,22 +86,83 @@ class ActionStore:
         """The actions the club's download carries after (last_stamp, last_id) in stamp and id
         order, and the checksum of all it carries."""
         with self.lock:
-            listed = [dict(a) for a in self._world.get(game, []) + self._load(game) if _sent_to(a, club)]
-        newer = sorted((a for a in listed if (a['stamp'], a['id']) > (last_stamp, last_id)),
-                       key=lambda a: (a['stamp'], a['id']))
-        return newer, _checksum(listed)
+            world, uploaded = self._world.get(game, []), list(self._load(game))
+        viewer = self._viewers.get(game)
+        steps = {(a['stamp'], a['id']): a for a in world + uploaded}
+        carried = [dict(a) for a in world if club in audience(a, True, viewer, steps)]
+        carried += [dict(a) for a in uploaded if club in audience(a, False, viewer, steps)]
+        carried.sort(key=lambda a: (a['stamp'], a['id']))
+        newer = [a for a in carried if (a['stamp'], a['id']) > (last_stamp, last_id)]
+        return newer, checksum(carried)
 
 
-def _sent_to(action, club):
-    """Whether the club's download carries the action. The client takes every friendly request of
-    another club as one made to its own, and every answer to a request as one to a request it
-    knows: a request goes to its two clubs (to every club when it asks any available opponent),
-    an answer to the club that asked and the club that answered."""
-    if action['type'] == actions.REQUEST_FRIENDLY:
-        return action['opponent'] in (0, club) or action['club'] == club
-    if action['type'] == actions.ANSWER_FRIENDLY_REQUEST:
-        return club in (action['club'], action['other_club'])
-    return True
+class _Everyone:
+    """Every club: the audience of a public record."""
+
+    def __contains__(self, club):
+        return True
+
+
+EVERY_CLUB = _Everyone()
+# The market's records a manager makes for all to see: listings, auctions and their bids.
+PUBLIC = (actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID)
+# The game's own notices to every club: an auction's closing, a club's listings or a man's closed.
+SERVER_NOTICES = (actions.CLUB_CLOSING_NOTICE, actions.PLAYER_NOTICE, actions.AUCTION_SOLD, actions.AUCTION_CLOSED,
+                  actions.PLAYER_AUCTION_END_NOTICE, actions.PLAYER_NOTICE_B)
+APPROACHES = (actions.APPROACH_TO_BUY, actions.APPROACH_TO_LOAN)
+# The records that carry a negotiation on, each naming its approach by stamp and id.
+NEGOTIATION_STEPS = (actions.ANSWER_APPROACH_TO_BUY, actions.ANSWER_APPROACH_TO_LOAN, actions.WITHDRAW_APPROACH,
+                     actions.SERVER_APPROACH_UPDATE)
+# A negotiation goes back and forth a few rounds; a chain of answers longer than this names none.
+_LONGEST_CHAIN = 50
+# The club id of the game's own records (server notices and updates).
+SERVER = 0
+
+
+def audience(action, from_world, viewer, steps):
+    """The clubs whose downloads carry the action (a container: EVERY_CLUB, or a set of ids).
+    from_world: one of the world's own records, made as the viewer's manager has them (None when
+    the world has no such club); steps: {(stamp, id): action} of the game, where a negotiation's
+    records find their approach.
+
+    The market's public records go to every club, and the game's notices among the world's; a
+    negotiation (an approach, its answers, its withdrawal and the game's updates of it) to the
+    bidding club and the player's club; a friendly request to its two clubs (every club for one to
+    any available opponent), its answer to the club that asked and the club that answered. The
+    rest is a club's own week, which goes to that club alone: its releases, contract offers and
+    cheating reports, and a restriction notice, which bars the manager who gets it (the world's
+    bar its viewer). A record a manager sent that only the game sends (a notice, a closing, an
+    update) is his own week too, as is a step in a negotiation his club is no side of."""
+    kind, own = action['type'], action['club']
+    if kind in PUBLIC or kind in SERVER_NOTICES and from_world:
+        return EVERY_CLUB
+    if kind == actions.REQUEST_FRIENDLY:
+        return EVERY_CLUB if action['opponent'] == 0 else {own, action['opponent']}
+    if kind == actions.ANSWER_FRIENDLY_REQUEST:
+        return {own, action['other_club']}
+    if kind == actions.CLUB_NOTICE and from_world:
+        return {viewer}
+    if kind in APPROACHES:
+        return {own, action['player_club']}
+    if kind in NEGOTIATION_STEPS and (from_world or kind != actions.SERVER_APPROACH_UPDATE):
+        sides = _sides(action, steps)
+        if own in sides or from_world and own == SERVER:
+            return sides
+    return {own}
+
+
+def _sides(step, steps):
+    """{bidding club, player's club} of the negotiation the step carries on: those of the approach
+    it names, through the answers it may name on the way; the step's own club and the club it
+    names as the other side when it names no approach the game holds."""
+    named = step
+    for _ in range(_LONGEST_CHAIN):
+        named = steps.get((named['approach_stamp'], named['approach_id']))
+        if named is None or named['type'] not in APPROACHES + NEGOTIATION_STEPS:
+            break
+        if named['type'] in APPROACHES:
+            return {named['club'], named['player_club']}
+    return {step['club'], step['other_club']} - {SERVER}
 
 
 def _unsendable(action):
@@ -108,18 +179,36 @@ def _unsendable(action):
     return None
 
 
-def _checksum(listed):
-    # As the client holds them: a listing or auction listing replaces the earlier listings
-    # of the same player.
-    held = []
-    for action in listed:
-        if action['type'] in (actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION):
-            held = [a for a in held
-                    if not (a['type'] == actions.SET_TRANSFER_STATUS and a['player'] == action['player'])]
-        held.append(action)
+# The actions the client keeps in its auction list (its listings in a list of their own, the rest in
+# its general list).
+AUCTION_LIST = (actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID, actions.AUCTION_SOLD, actions.AUCTION_CLOSED,
+                actions.PLAYER_AUCTION_END_NOTICE)
+
+
+def client_lists(carried):
+    """The client's three lists (general, auctions, listings) of the actions after it merged them in
+    the order given: each goes to the end of its list, a listing after freeing the older listings
+    of the same player in the listings. An auction listing frees listings too, but only in the
+    auction list, where none stands: a man listed and then put up for auction keeps his listing."""
+    general, auctions, listings = [], [], {}
+    for action in carried:
+        kind = action['type']
+        if kind == actions.SET_TRANSFER_STATUS:
+            # Each man's listing stands once, at the place of his last (a dict keeps its order).
+            listings.pop(action['player'], None)
+            listings[action['player']] = action
+        else:
+            (auctions if kind in AUCTION_LIST else general).append(action)
+    return general, auctions, list(listings.values())
+
+
+def checksum(carried):
+    """The sum the client takes over its lists once it merged the actions (in download order): the
+    terms of the general list, then the auction list, then the listings, in list order."""
     total = 0
-    for action in held:
-        total = actions.add_checksum(total, actions.checksum_term(action))
+    for listed in client_lists(carried):
+        for action in listed:
+            total = actions.add_checksum(total, actions.checksum_term(action))
     return total
 
 
@@ -131,7 +220,8 @@ def store_of(ctx):
     with _stores_lock:
         if not hasattr(ctx, 'action_store'):
             ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path),
-                                           {number: game.actions for number, game in ctx.games.items()})
+                                           {number: game.actions for number, game in ctx.games.items()},
+                                           {number: game.viewer for number, game in ctx.games.items()})
         return ctx.action_store
 
 

@@ -19,8 +19,9 @@ first start; the state keeps it, so a restart leaves it where it was (one that p
 server was down moves on by whole game weeks). --deadline SECONDS sets every game's deadline that
 far after this start (a negative number puts it in the past, so that a submit is refused as late),
 and the state keeps that one. The world's own market (other clubs' listings, auctions and bids,
-approaches, notices) opens each game's actions, on the clock of the start that set the deadline;
---no-market leaves a game only the actions its managers upload.
+approaches, notices, as the first club's manager has them) opens each game's actions, on the clock
+of the start that set the deadline; a manager's download carries what his club may see of them and
+of the other managers' actions. --no-market leaves a game only the actions its managers upload.
 A state file the server cannot read stops its start with a line naming the file and what is
 wrong (the accounts and the managers' actions are never written over); the kept deadlines are the
 exception: a damaged one is set anew, and the file is kept beside as deadlines.json.damaged.

@@ -130,8 +130,10 @@ class Game:
         self._recorded = 0
         # Club id -> its replays and its opponents' sheets, once made (club_files).
         self._club_files = {}
-        # The world's own actions on the server's clock (the action sync's first ones).
+        # The world's own actions on the server's clock (the action sync's first ones), and the club
+        # whose manager's they are as they stand.
         self.actions = list(actions)
+        self.viewer = world_actions.viewer(self.world)
 
     @property
     def name(self):

@@ -1,8 +1,8 @@
 """Writes a hosted game's folder as the local server serves it to one account, without listening:
 the server's own start-up (the game's folder, the managers and clubs files rewritten for the
-accounts) and the account's first standard download (its replays of last week made, with the
-played-match files they complete, and its opponents' last match sheets) laid over the folder. The
-tests read the game a player downloads from it.
+accounts), the account's first standard download (its replays of last week made, with the
+played-match files they complete, and its opponents' last match sheets) and its first action sync
+laid over the folder. The tests read the game a player downloads from it.
 
   python3 -m localserver.served --out DIR --game NUMBER:SEED[:SIZE] [--from WORLD]
                                 [--user NAME] [--accounts FILE] [--sign-up CLUB]
@@ -14,7 +14,10 @@ keeps it); --user names the account (default the demo account's); --sign-up CLUB
 account up for that club of the game as the sign-up pages do (a newcomer appointed in the game's
 week) and writes its download. The game's deadline stays the generated one, so the same arguments
 always give the same bytes. OUT holds the folder's files (also the ones an update serves only to
-their own club or league) with the download's files written over them.
+their own club or league) with the download's files written over them. The world's pending-actions
+file "QVACTM.RFC" is its first club's, as that club's manager keeps it; for an account of another
+club it is the one his client keeps after the first action sync: what the sync carries to his club,
+sorted into the client's lists, each record marked seen as the client marks it.
 """
 
 import argparse
@@ -22,7 +25,11 @@ import os
 import shutil
 import sys
 
-from . import games
+from gameworld.actions import write_action
+from gameworld.encoding import RecordFile
+from gameworld.families import qvactm
+
+from . import action_sync, actions, games, world_actions
 from .accounts import DEMO_USER, Accounts
 from .channel import Faults
 from .submit_update import standard_download
@@ -60,11 +67,59 @@ def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accou
         path = os.path.join(game.folder, name)
         if os.path.isfile(path) and name != 'hosted.txt' and not name.endswith('.tmp'):
             shutil.copyfile(path, os.path.join(out, name))
+    if club != game.viewer:
+        files.append((world_actions.FILE, pending_actions(game, club, state)))
     for name, data in files:
         with open(os.path.join(out, name), 'wb') as f:
             f.write(data)
     shutil.rmtree(state, ignore_errors=True)
     return number, club
+
+
+def _concerns(action, club, own_auctions):
+    """Whether the client, reading the record in a first sync, leaves it unread for the manager of
+    the club: an approach for his man, an answer or a withdrawal naming his club, a bid in his
+    auction, his auction sold or one he won, another club's friendly request or answer."""
+    kind = action['type']
+    if kind in (actions.APPROACH_TO_BUY, actions.APPROACH_TO_LOAN):
+        return action['player_club'] == club
+    if kind in (actions.ANSWER_APPROACH_TO_BUY, actions.ANSWER_APPROACH_TO_LOAN, actions.WITHDRAW_APPROACH):
+        return action['other_club'] == club
+    if kind == actions.AUCTION_BID:
+        return (action['auction_stamp'], action['auction_id']) in own_auctions
+    if kind == actions.AUCTION_SOLD:
+        return club in (action['club'], action['other_club'])
+    if kind in (actions.REQUEST_FRIENDLY, actions.ANSWER_FRIENDLY_REQUEST):
+        return action['club'] != club
+    return False
+
+
+def pending_actions(game, club, state_dir):
+    """The bytes of the pending-actions file the club's client keeps after its first action sync of
+    the game's world: the records the sync carries to the club, in its order, each in the client's
+    list (general, auctions, listings) with its read flag as the client sets it (unread: new to the
+    manager and his concern, and of the game's current week)."""
+    with open(os.path.join(game.folder, world_actions.FILE), 'rb') as f:
+        every = {a.id: a for block in qvactm.read(f.read()) for a in block}
+    store = action_sync.ActionStore(state_dir, {game.number: game.actions}, {game.number: game.viewer})
+    carried, _ = store.newer_than(game.number, club, 0, 0)
+    now = game.world.season * 100 + game.world.week
+    own_auctions, read = set(), {}
+    for a in carried:
+        if a['type'] == actions.PUT_UP_FOR_AUCTION and a['club'] == club:
+            own_auctions.add((a['stamp'], a['id']))
+        read[a['id']] = not _concerns(a, club, own_auctions) or a['stamp'] < now
+    f = RecordFile(world_actions.FILE)
+    for listed in action_sync.client_lists(carried):
+        f.i32(1)
+        f.count(4, len(listed))
+        for a in listed:
+            kept = every[a['id']]
+            kept.read = read[a['id']]
+            f.begin()
+            write_action(f, kept, True)
+            f.end()
+    return bytes(f.data)
 
 
 def main(argv=None):

@@ -1,7 +1,7 @@
 """The world's own actions: the market of the game as the generator left it (its pending-actions
 file "QVACTM.RFC": other clubs' bids for players, listings, auctions and their bids, friendly
-proposals, notices), held by the action sync as the first actions of the game, so that the
-first sync brings them to every manager.
+proposals, notices) as its first club's manager has them, held by the action sync as the first
+actions of the game, so that the first sync brings each manager what his club may see of them.
 
 Their times are on the game's clock as generated (gameworld.families.qvgi.clock_of: a game week
 before the generated deadline); the server moves them by as much as it moves the clock, to its
@@ -76,6 +76,12 @@ def as_stream(a):
     else:
         raise ValueError('action type %d has no stream form' % kind)
     return out
+
+
+def viewer(world):
+    """The id of the club whose manager has the world's actions as the file holds them: what is his
+    alone among them (his own week, his restrictions) goes to him alone."""
+    return qvactm.viewer(world).id
 
 
 def load(folder, shift=0):

@@ -762,6 +762,12 @@ def actions(world):
     return world._pending_actions
 
 
+def viewer(world):
+    """The club whose manager has the file as it is (its own week, its restrictions): the first.
+    The local server sends what the file holds of his to him alone."""
+    return world.clubs[0]
+
+
 def build(world):
     own, general, auction, listing = actions(world)
     f = RecordFile('QVACTM.RFC')
