@@ -14,7 +14,8 @@ keeps it); --user names the account (default the demo account's); --sign-up CLUB
 account up for that club of the game as the sign-up pages do (a newcomer appointed in the game's
 week) and writes its download. The game's deadline stays the generated one, so the same arguments
 always give the same bytes. OUT holds the folder's files (also the ones an update serves only to
-their own club or league) with the download's files written over them. The world's pending-actions
+their own club or league) with the download's files written over them, but for a newcomer the club's
+turn sheet of the week (its last manager's: his client has written none yet). The world's pending-actions
 file "QVACTM.RFC" is its first club's, as that club's manager keeps it; for an account of another
 club it is the one his client keeps after the first action sync: what the sync carries to his club,
 sorted into the client's lists, each record marked seen as the client marks it.
@@ -32,7 +33,7 @@ from gameworld.families import qvactm
 from . import action_sync, actions, games, world_actions
 from .accounts import DEMO_USER, Accounts
 from .channel import Faults
-from .submit_update import standard_download
+from .submit_update import CLIENT_FILES, standard_download
 
 
 SIGN_UP = {'name': 'New Manager', 'email': 'newcomer@example.org', 'user': 'newcomer', 'password': 'newcomer1',
@@ -63,9 +64,12 @@ def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accou
 
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
+    # A newcomer's client has written no turn sheet of the week yet: the club's sheet in the game's
+    # folder is its last manager's, which no download carries.
+    own_sheet = CLIENT_FILES['sheet'] % club if sign_up is not None else None
     for name in os.listdir(game.folder):
         path = os.path.join(game.folder, name)
-        if os.path.isfile(path) and name != 'hosted.txt' and not name.endswith('.tmp'):
+        if os.path.isfile(path) and name not in ('hosted.txt', own_sheet) and not name.endswith('.tmp'):
             shutil.copyfile(path, os.path.join(out, name))
     if club != game.viewer:
         files.append((world_actions.FILE, pending_actions(game, club, state)))

@@ -431,7 +431,7 @@ TEST_F(scoutingPages, aScoutSentToTheClubsOwnNationIsShownGoingThere)
 }
 
 // The run command's games as their managers see them: the demo account's (the world as generated)
-// and a newcomer's at Isdal Sporting in the second game, as served. The page of every scout sent
+// and newcomers' at Kelyor United in the first game and at Isdal Sporting in the second, as served. The page of every scout sent
 // somewhere shows where, and recommends the men he found there, every one of them by name.
 struct scoutedGame {
     const char* world;   // the build's world folder
@@ -481,6 +481,7 @@ TEST_P(scoutPage, aScoutSentSomewhereShowsWhereAndWhomHeFound)
 
 INSTANTIATE_TEST_SUITE_P(runCommandsGames, scoutPage,
                          testing::Values(scoutedGame{"small-1", 1, "demoGame"},
+                                         scoutedGame{"small-1-signup-41", 41, "kelyorUnited"},
                                          scoutedGame{"tiny-2-signup-2", 2, "isdalSporting"}),
                          [](const testing::TestParamInfo<scoutedGame>& info) { return std::string(info.param.shot); });
 
