@@ -4297,7 +4297,7 @@ std::string bidsAndAnswersAgree(const loadedWorld& w)
             for (int32_t c : clubs) named << " " << w.clubName(c);
             out.add(w.playerName(player), " accepted for", named.str());
         }
-    if (answered == 0) out.add("no answer to an approach");
+    if (answered == 0 && w.holdsTheWholeMarket()) out.add("no answer to an approach");
     return out.text();
 }
 
@@ -4339,7 +4339,7 @@ std::string oneFateAManAWeek(const loadedWorld& w)
         if (listed.count(id)) out.add(what, ", who stands on the transfer list or at auction");
         if (sought.count({a->getTurnStamp(), id})) out.add(what, ", whom a club seeks that week");
     }
-    if (releases == 0) out.add("no release");
+    if (releases == 0 && w.holdsTheWholeMarket()) out.add("no release");
     return out.text();
 }
 
@@ -6036,6 +6036,12 @@ INSTANTIATE_TEST_SUITE_P(small24, seasonInvariants, testing::ValuesIn(rowsOn("sm
 INSTANTIATE_TEST_SUITE_P(medium12, seasonInvariants, testing::ValuesIn(rowsOn("medium-12-served")), rowName);
 INSTANTIATE_TEST_SUITE_P(tiny2signup, seasonInvariants,
                          testing::ValuesIn(rowsOn("tiny-2-signup", "New Manager", true)), rowName);
+// Newcomers at other clubs than the first, whose downloads hold only what concerns their clubs:
+// Kelyor United in the run command's game, Isdal Sporting in the tiny game.
+INSTANTIATE_TEST_SUITE_P(small1signup41, seasonInvariants,
+                         testing::ValuesIn(rowsOn("small-1-signup-41", "New Manager", true, 41)), rowName);
+INSTANTIATE_TEST_SUITE_P(tiny2signup2, seasonInvariants,
+                         testing::ValuesIn(rowsOn("tiny-2-signup-2", "New Manager", true, 2)), rowName);
 // Games in which the first club meets, in the week of one of its own friendlies, the club first in
 // line for that friendly (the agreed one of tiny seed 34, the played one of small seed 12).
 INSTANTIATE_TEST_SUITE_P(tiny34, seasonInvariants, testing::ValuesIn(rowsOn("tiny-34-served")), rowName);

@@ -105,6 +105,10 @@ struct loadedWorld {
     bool newcomer = false;
     int32_t accountClub = 1;
     int32_t ownClub() const { return store.ownClub ? store.ownClub->getId() : -1; }
+    // Whether the account's club is the world's first, whose view the world's market is: its
+    // download holds the whole of it, the club's own week and its negotiations besides; another
+    // club's holds only what concerns that club, maybe none of either.
+    bool holdsTheWholeMarket() const { return !clubs.empty() && ownClub() == clubs.front()->getId(); }
 
     std::vector<lag*> clubs;                       // borrowed from the store, file order
     std::map<int32_t, lag*> clubById;
