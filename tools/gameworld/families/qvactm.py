@@ -713,6 +713,8 @@ def _actions(world):
         if answer.terms['kind'] == 1:
             accepted.add(target.id)
         deal.exchange(approach, answer)
+    # A loan negotiation no loan fits (see _Dealings.loan).
+    unfit = ()
     other = r.choice(others)
     target = player_of(other)
     if target is not None and on_loan(target):
@@ -729,8 +731,9 @@ def _actions(world):
                        add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id,
                            other=other.id, player=target.id)])
         if not deal.loan(chains[-1]):
-            dropped = chains.pop()
-            general[:] = [a for a in general if a not in dropped]
+            # No loan fits: the negotiation goes once the file's times are drawn, so that every
+            # other action stays as it was.
+            unfit = chains[-1]
     friendly = add(general, 100, r.choice(others).id, week=min(world.weeks_per_season, world.week + 2),
                    season=world.season, venue=r.choice((1, 2)), opponent=own.id)
     chains.append([friendly, add(general, 12, own.id, read=True, approach_stamp=friendly.stamp,
@@ -833,6 +836,7 @@ def _actions(world):
     deal.notices(general, auction + listing, fated | offered | deal.dealt(general))
     deal.friendly_weeks(general)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
+    general[:] = [a for a in general if a not in unfit]
     return own, general, auction, listing
 
 
