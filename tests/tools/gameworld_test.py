@@ -12,7 +12,9 @@ served worlds the season table reads do not.
   own men with a contract for each man who would change club, one fate a man in the own club's
   week, notices that close no listing still open, a cheating report naming a transfer of the
   season, friendly requests in the weeks the friendlies page offers and accepted only where both
-  clubs have room. Small worlds too: their markets have more clubs to draw.
+  clubs have room, a man who retires at the end of the season with no contract past it and not for
+  sale, and loans that fit the man's contract and the loan dialog. Small worlds too: their markets
+  have more clubs to draw.
 - Scouts find what they were sent for: every club scout's findings are men of other clubs, each
   once, and under an assignment of its region (by the client's nation table), of one of its lines
   and sides and of one of its age bands where it ticks any.
@@ -29,7 +31,7 @@ import unittest
 TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tools')
 sys.path.insert(0, os.path.abspath(TOOLS))
 
-from gameworld.families import competitions, qvactm  # noqa: E402
+from gameworld.families import competitions, qvactm, ts  # noqa: E402
 from gameworld.history import history_of  # noqa: E402
 from gameworld.season import season_of  # noqa: E402
 from gameworld.squads import player_competition_stats, squads  # noqa: E402
@@ -127,7 +129,11 @@ def market_faults(world):
 # season's last week).
 FRIENDLY_WEEKS_AHEAD = (3, 13)
 MARKET_KINDS = ('auctions', 'bids and answers', "own club's week", 'notices', 'cheating report',
-                'friendly requests')
+                'friendly requests', 'retiring men', 'loans')
+# The player record's potential of a man who "will retire at the end of the season".
+RETIRING = -2
+# The loan dialog's periods: whole months of four weeks, one to ten, none past the season.
+WEEKS_A_MONTH, LONGEST_LOAN = 4, 40
 
 
 def market_action_faults(world):
@@ -314,6 +320,55 @@ def market_action_faults(world):
     for (club, week), opponents in sorted(agreed.items()):
         if len(opponents) > 1:
             fault('friendly requests', 'club %d agreed friendlies with %s in week %d', club, sorted(opponents), week)
+
+    # 7. A man who retires at the end of the season has no contract past it and asks for none of two
+    # years or more; no club lists him, puts him up for auction, bids for him, offers him in
+    # exchange, releases him or offers him a contract beyond the season, in the market or in its
+    # turn sheet.
+    records = {rec.id: rec for rec in squads(world).records if rec.kind == 'normal'}
+    left = max(1, world.weeks_per_season - world.week)
+    retiring = {pid for pid, rec in records.items() if rec.potential == RETIRING}
+    for pid in sorted(retiring):
+        rec = records[pid]
+        if rec.contract_weeks > left or rec.years_asked > 1:
+            fault('retiring men', 'player %d retires in %d weeks: contract of %d weeks, asks for %d years', pid, left,
+                  rec.contract_weeks, rec.years_asked)
+    sheets = [a for sheet in ts.sheets(world) for a in sheet.actions]
+    for a in every + sheets:
+        t = a.terms
+        where = '%d %d of club %d' % (a.type, a.id, a.club)
+        if (a.type in (1, 7, 8) or a.type == 3 and t['status'] in (1, 2)) and t['player'] in retiring:
+            fault('retiring men', '%s offers or seeks player %d', where, t['player'])
+        if a.type == 4 and t['value'] in retiring:
+            fault('retiring men', '%s releases player %d', where, t['value'])
+        for terms in (t if a.type == 1 else None, t.get('counter') if a.type == 10 and t['kind'] == 3 else None):
+            for pid in (terms or {}).get('exchange', ()):
+                if pid in retiring:
+                    fault('retiring men', '%s gives player %d in exchange', where, pid)
+        contracts = [(t['player'], t['end'])] if a.type == 5 else \
+            [(pid, end) for pid, _, _, end in t['contracts']] if a.type == 10 else []
+        for pid, end in contracts:
+            if pid in retiring and end > world.season:
+                fault('retiring men', '%s offers player %d a contract to season %d', where, pid, end)
+
+    # 8. A loan runs no longer than the man's contract; a loan period of the market (an approach's,
+    # a counter-offer's, another than the approach's) is one the loan dialog offers.
+    for pid, rec in sorted(records.items()):
+        if rec.loan and rec.loan[1] > rec.contract_weeks:
+            fault('loans', 'player %d on loan for %d weeks, his contract %d', pid, rec.loan[1], rec.contract_weeks)
+    longest = min(LONGEST_LOAN, left)
+    for a in general:
+        t = a.terms
+        if a.type == 2 or a.type == 11 and t['kind'] == 3:
+            weeks = t['weeks'] if a.type == 2 else t['counter']['weeks']
+            rec = records.get(t['player'])
+            if weeks % WEEKS_A_MONTH or not WEEKS_A_MONTH <= weeks <= longest or \
+                    rec is not None and weeks > rec.contract_weeks:
+                fault('loans', '%d %d: a loan of %d weeks for player %d (contract %s), %d weeks of the season left',
+                      a.type, a.id, weeks, t['player'], rec.contract_weeks if rec else '-', left)
+            approach = approaches.get((t['approach_stamp'], t['approach_id'])) if a.type == 11 else None
+            if approach is not None and approach.terms['weeks'] == weeks:
+                fault('loans', 'counter-offer %d asks the %d weeks of approach %d', a.id, weeks, approach.id)
     return faults
 
 

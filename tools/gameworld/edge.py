@@ -38,7 +38,7 @@ season is played (scripted_results).
 from . import careers, rng
 from .money import estimated_value, fee_near, youth_ratings
 from .schedule import european_cups
-from .squads import RETIRING_POTENTIAL, squads, youth_player
+from .squads import retire, squads, youth_player
 from .world import EUROPEAN_NATION
 
 # The first six clubs' funds (thousands of euro): the signing-fee limit's edges.
@@ -157,7 +157,7 @@ def _squads(world):
         if league.apps + league.subs and not league.sendoffs:
             league.sendoffs += 1
             total.sendoffs += 1
-        retiring.potential = RETIRING_POTENTIAL
+        retire(retiring, world)
         if len(clubs) > 1:
             borrower = clubs[(index + 2) % len(clubs)]
             if borrower is club:

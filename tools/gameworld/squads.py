@@ -685,12 +685,44 @@ def loan_parents(world):
 RETIRING_AGE = 33
 
 
-def _retiring(squad):
+def weeks_left(world):
+    """The weeks of the season after the current one, the current one in its last week: what a
+    contract that ends with the season has left (the contract dialog's reckoning), and the longest
+    loan the loan dialog offers."""
+    return max(1, world.weeks_per_season - world.week)
+
+
+def retire(rec, world):
+    """The player says he will retire at the end of the season: his contract runs to its end at
+    the latest, and he asks for no more than a year (the least the contract dialog's "wants a ...
+    year contract" can say)."""
+    rec.potential = RETIRING_POTENTIAL
+    rec.contract_weeks = min(rec.contract_weeks, weeks_left(world))
+    rec.years_asked = min(rec.years_asked, 1)
+
+
+def retiring(rec):
+    return rec is not None and rec.potential == RETIRING_POTENTIAL
+
+
+def _retiring(world, squad):
     """The squad's oldest player of RETIRING_AGE or more (none when it has none) says he will
     retire at the end of the season; a player on loan here is his parent club's to speak for."""
     old = [rec for rec in squad if rec.age >= RETIRING_AGE and not rec.loan]
     if old:
-        max(old, key=lambda rec: rec.age).potential = RETIRING_POTENTIAL
+        retire(max(old, key=lambda rec: rec.age), world)
+
+
+def _loan_weeks(world, rec, drawn):
+    """The weeks a loan has to run: as drawn, unless that is past the end of the man's contract
+    with his parent club, where it ends within the contract (drawn from a stream of its own); a
+    man out of contract is lent to the end of the loan on a contract that long."""
+    if drawn <= rec.contract_weeks:
+        return drawn
+    if rec.contract_weeks < 2:
+        rec.contract_weeks = drawn
+        return drawn
+    return 1 + int(rng.make(world.seed, 'loan-weeks/%d' % rec.id).random() * rec.contract_weeks)
 
 
 def _build(world):
@@ -712,7 +744,8 @@ def _build(world):
             if special == 0:
                 # On loan here from another club.
                 parent = _loan_parent(clubs, ci)
-                rec.loan = (parent, r.randrange(1, 30), _season_stats(r, 10, rec.positions[3] == 1))
+                rec.loan = (parent, _loan_weeks(world, rec, r.randrange(1, 30)),
+                            _season_stats(r, 10, rec.positions[3] == 1))
             elif special == 1:
                 # The kind and its length from a stream of their own (the draws stay, so the rest of
                 # the world comes out as before).
@@ -725,7 +758,7 @@ def _build(world):
                 r.randrange(1, 4)
             rec.history = _career(r, paths, world, rec, clubs, with_loan=special == 4)
             records.append(rec)
-        _retiring(records[-len(squad):] if squad else [])
+        _retiring(world, records[-len(squad):] if squad else [])
         if ci % 3 == 0:
             first, last = _name(r, 1), _name(r, 2)
             rec = PlayerRecord(next_extra, first, last, RETIRED_CLUB)

@@ -689,6 +689,50 @@ TEST_F(playerPages, aFreeAgentWithoutAppearancesShowsNoClubAndNoughtsThroughout)
     harness::saveScreenshot("squad_player_ratings_free_agent");
 }
 
+// A man who "will retire at the end of the season" has no future beyond it on his own club's pages:
+// his General Info's "Expires:" comes no later than the season's end (the run command's game once
+// read "Expires: 72 weeks" with 9 weeks of the season left), and the contract dialog says he has no
+// more weeks than that and wants a one year contract (it once said three). In the demo's game and
+// the tiny game a newcomer signs up for, in its season's last weeks.
+TEST(retiringPlayerPages, hisContractAndWhatHeAsksEndWithTheSeason)
+{
+    for (const char* world : {"small-1-served", "tiny-2-signup"}) {
+        SCOPED_TRACE(world);
+        ASSERT_TRUE(harness::loadWorld(storeWorld::named(world)));
+        minne* store = appState.store;
+        const int32_t weeksLeft = std::max(1, store->gameInfo->getWeeksPerSeason() - store->gameInfo->getWeek());
+        const spiller* p = store->ownPlayers;
+        while (p && !(p->isRetiring() && !p->isOnLoan())) p = p->next;
+        ASSERT_NE(p, nullptr) << "no man of the club retires at the end of the season";
+        const int32_t id = p->getId();
+        const std::string last = p->getLastName(), demand = formatNumber(p->getWageDemand(), true);
+        SCOPED_TRACE(p->getFullName());
+
+        store->showPlayer(id);
+        appState.pageCode = -1;
+        harness::openPage(pc::playerInfo);
+        ASSERT_NE(dynamic_cast<gfkSpView*>(appState.page), nullptr);
+        const texts shown = harness::textsOfFrame();
+        const int32_t weeks = store->shownPlayer->getContractWeeks();
+        EXPECT_LE(weeks, weeksLeft) << "his contract runs past the season's end";
+        EXPECT_NE(harness::findTextAt(shown, weeks < 2 ? "Out of contract" : std::to_string(weeks) + getWeeksUnit(weeks),
+                                      577, 315, 1),
+                  nullptr);
+        EXPECT_TRUE(harness::showsText("Will retire at the end of the season"));
+        harness::saveScreenshot(std::string("squad_player_info_retiring_") + world);
+
+        store->selectedActionStamp = store->selectedActionId = 0;
+        appState.pageCode = -1;
+        harness::openPage(pc::newContract);
+        harness::frame();
+        EXPECT_TRUE(harness::showsText(last + " wants a one year contract with wages around " + demand + " euro per week."));
+        EXPECT_TRUE(harness::showsText("He has " + std::string(weeks > 10 ? std::to_string(weeks) : numberWordOrDigits(weeks, false)) +
+                                       (weeks == 1 ? " week" : " weeks") + " remaining of his contract."));
+        harness::saveScreenshot(std::string("squad_dialog_contract_retiring_") + world);
+        harness::installPage(nullptr, -1, true);
+    }
+}
+
 // A player's wins and draws count the matches he came on in: in the run command's game some hold
 // more results than starts (Win 100 and Draw 14 over 7 starts and 2 substitute appearances once
 // showed a Loss % of -14). Each club statistics row's three percentages are shares of the

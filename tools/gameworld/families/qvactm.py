@@ -45,6 +45,10 @@ listing still open; the cheating report names a transfer of the season between t
 friendly requests fall in the weeks the friendlies page offers, accepted only where both clubs
 have room and do not meet (see _Dealings).
 
+A man who will retire at the end of the season is not bid for, offered in exchange, put up for
+auction or listed, offered a new contract or released; a loan's periods are whole months that the
+season and the man's contract have room for, as the loan dialog offers them.
+
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
 the read flag.
@@ -57,7 +61,7 @@ from ..actions import Action, read_action, write_action
 from ..encoding import RecordFile
 from ..money import add_on_fee, estimated_value, fee_near, offered_wage, signing_on_fee
 from ..season import season_of
-from ..squads import squads
+from ..squads import retiring, squads, weeks_left
 from .clubs import balances
 from .qvgi import clock_of
 
@@ -68,6 +72,8 @@ _CURRENT_TURN = (-_DAY + 30 * _MINUTE, -10 * _MINUTE)
 _PREVIOUS_TURN = (-8 * _DAY + _HOUR, -_DAY - 30 * _MINUTE)
 # An open auction still runs this long after the clock at least.
 _OPEN_AFTER_CLOCK = 12 * _HOUR
+# The loan dialog's periods: whole months of four weeks, one month to ten.
+_WEEKS_A_MONTH, _LONGEST_LOAN = 4, 40
 # A late bid pays a share of its amount on top: (seconds left below, per cent), as the client
 # charges it.
 _LATE_FEES = ((900, 75), (3600, 50), (7200, 40), (10800, 25), (18000, 10), (36000, 5), (64800, 2), (86400, 1))
@@ -269,6 +275,9 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
     other world's market stays as it was."""
     t = rng.make(world.seed, 'market')
     others = world.clubs[1:]
+    # A man who will retire at the end of the season is not for sale: where the draw finds one,
+    # another is drawn from a stream of its own.
+    veterans = rng.make(world.seed, 'market-listed-veterans')
 
     def next_id(draw=t):
         ident[0] += draw.randrange(1, 4)
@@ -283,6 +292,11 @@ def _market(world, money, ident, stamp, older, auction, listing, auctions, offer
         if not free:
             return None
         chosen = free[int(draw.random() * len(free))]
+        if retiring(money.records.get(chosen.id)):
+            free = [p for p in free if not retiring(money.records.get(p.id))]
+            if not free:
+                return None
+            chosen = free[int(veterans.random() * len(free))]
         offered.add(chosen.id)
         return chosen
 
@@ -370,16 +384,70 @@ class _Dealings:
     def __init__(self, world, money, draw, on_loan):
         self.world, self.money, self.draw, self.on_loan = world, money, draw, on_loan
         self.clubs = {c.id: c for c in world.clubs}
+        # The loans' periods and men, where the drawn ones do not fit, and another man for one who
+        # will retire at the end of the season, from streams of their own.
+        self.loans = rng.make(world.seed, 'market-loans')
+        self.veterans = rng.make(world.seed, 'market-veterans')
 
     def pick(self, items):
         return items[int(self.draw.random() * len(items))] if items else None
 
-    def man_of(self, club, taken, spare=False):
+    def retiring(self, player):
+        """Whether the man will retire at the end of the season: no club buys him, offers him in
+        exchange or offers him a contract beyond it."""
+        return retiring(self.money.records.get(player.id))
+
+    def lasting(self, men):
+        """One of the men who will not retire at the end of the season (None when none)."""
+        men = [p for p in men if not self.retiring(p)]
+        return men[int(self.veterans.random() * len(men))] if men else None
+
+    def man_of(self, club, taken, spare=False, lasting=False):
         """A man of the club's own outside taken, none on loan there; with spare one who started no
         more league and cup matches this season than the middle man of the rest (a club lets go
-        the men it needs least). None when it has none."""
+        the men it needs least); with lasting none who will retire at the end of the season (drawn
+        again only where the first draw finds one). None when it has none."""
         men = [p for p in club.players if p.id not in taken and not self.on_loan(p)]
-        return self.pick(_least_needed(self.money, men) if spare else men)
+        pool = _least_needed(self.money, men) if spare else men
+        chosen = self.pick(pool)
+        if lasting and chosen is not None and self.retiring(chosen):
+            chosen = self.lasting(pool)
+        return chosen
+
+    def loan(self, chain):
+        """Fits a loan negotiation (approach, counter-offer, and what names its man) to the loan
+        dialog and the man: every period whole months of four weeks, one to ten, none past the
+        season (the weeks the dialog offers) nor past the end of his contract, the counter-offer
+        another period than the approach's. A man with room for fewer than two periods gives way
+        to another of his club who has it; False when the club has none (or the season has less
+        than two months left): no such loan is made. Periods and men drawn again only where the
+        drawn ones do not fit."""
+        approach, answer = chain[0], chain[1]
+        club = self.clubs[approach.terms['player_club']]
+        left = weeks_left(self.world)
+        r = self.loans
+
+        def months(p):
+            rec = self.money.records.get(p.id)
+            return min(_LONGEST_LOAN, left, rec.contract_weeks if rec is not None else 0) // _WEEKS_A_MONTH
+
+        man = next((p for p in club.players if p.id == approach.terms['player']), None)
+        if man is None or months(man) < 2:
+            men = [p for p in club.players if not self.on_loan(p) and months(p) >= 2]
+            if not men:
+                return False
+            man = men[int(r.random() * len(men))]
+            for a in chain:
+                a.terms['player'] = man.id
+        periods = [_WEEKS_A_MONTH * m for m in range(1, months(man) + 1)]
+        weeks = approach.terms['weeks']
+        if weeks not in periods:
+            weeks = approach.terms['weeks'] = periods[int(r.random() * len(periods))]
+        counter = answer.terms['counter']
+        if counter['weeks'] not in periods or counter['weeks'] == weeks:
+            others = [w for w in periods if w != weeks]
+            counter['weeks'] = others[int(r.random() * len(others))]
+        return True
 
     def exchange(self, approach, answer):
         """The men a bid offers in exchange: the bidder's own (another of them for one on loan
@@ -394,7 +462,10 @@ class _Dealings:
             if not pid:
                 continue
             if pid not in own or self.on_loan(own[pid]) or pid in men:
-                p = self.man_of(bidder, set(men))
+                p = self.man_of(bidder, set(men), lasting=True)
+                pid = p.id if p is not None else 0
+            elif self.retiring(own[pid]):
+                p = self.lasting([q for q in bidder.players if q.id not in men and not self.on_loan(q)])
                 pid = p.id if p is not None else 0
             if pid:
                 men.append(pid)
@@ -588,6 +659,9 @@ def _actions(world):
         if chosen is not None and chosen.id in fated:
             # The man offered a new contract this week stays: another is drawn.
             chosen = deal.pick([p for p in men if p.id not in fated])
+        if chosen is not None and deal.retiring(chosen):
+            # A man who will retire at the end of the season is not for sale: another is drawn.
+            chosen = deal.lasting([p for p in men if p.id not in fated])
         return chosen
 
     def on_loan(player):
@@ -606,7 +680,10 @@ def _actions(world):
         other = r.choice(others)
         target = player_of(own)
         if target is not None and on_loan(target):
-            target = deal.man_of(own, approached)
+            target = deal.man_of(own, approached, lasting=True)
+        elif target is not None and deal.retiring(target):
+            # Nobody bids for a man who will retire at the end of the season.
+            target = deal.lasting([p for p in own.players if p.id not in approached and not on_loan(p)])
         if target is None:
             break
         approached.add(target.id)
@@ -636,6 +713,8 @@ def _actions(world):
         if answer.terms['kind'] == 1:
             accepted.add(target.id)
         deal.exchange(approach, answer)
+    # A loan negotiation no loan fits (see _Dealings.loan).
+    unfit = ()
     other = r.choice(others)
     target = player_of(other)
     if target is not None and on_loan(target):
@@ -651,6 +730,10 @@ def _actions(world):
                            player=target.id),
                        add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id,
                            other=other.id, player=target.id)])
+        if not deal.loan(chains[-1]):
+            # No loan fits: the negotiation goes once the file's times are drawn, so that every
+            # other action stays as it was.
+            unfit = chains[-1]
     friendly = add(general, 100, r.choice(others).id, week=min(world.weeks_per_season, world.week + 2),
                    season=world.season, venue=r.choice((1, 2)), opponent=own.id)
     chains.append([friendly, add(general, 12, own.id, read=True, approach_stamp=friendly.stamp,
@@ -665,11 +748,14 @@ def _actions(world):
             notice.club = notice.terms['value']
     # The own club's week: one man offered a new contract and another released, neither of them
     # bid for nor on loan at the club, and neither put up for auction or listed (the man released
-    # is drawn once those are, one no other action names, so that they stay as they were).
+    # is drawn once those are, one no other action names, so that they stay as they were); neither
+    # one who will retire at the end of the season: he sees his last season out.
     mine, release = player_of(own), None
     fated = set(approached)
     if mine is not None and (mine.id in fated or on_loan(mine)):
-        mine = deal.man_of(own, fated)
+        mine = deal.man_of(own, fated, lasting=True)
+    elif mine is not None and deal.retiring(mine):
+        mine = deal.lasting([p for p in own.players if p.id not in fated and not on_loan(p)])
     if mine is not None:
         fated.add(mine.id)
         offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
@@ -739,7 +825,7 @@ def _actions(world):
             money.asking_price(status)
     if release is not None:
         named = {a.terms.get('player') for a in general} | {a.terms['value'] for a in general if a.type in (121, 126)}
-        released = deal.man_of(own, fated | offered | named | deal.dealt(general), spare=True)
+        released = deal.man_of(own, fated | offered | named | deal.dealt(general), spare=True, lasting=True)
         if released is None:
             general.remove(release)
         else:
@@ -750,6 +836,7 @@ def _actions(world):
     deal.notices(general, auction + listing, fated | offered | deal.dealt(general))
     deal.friendly_weeks(general)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
+    general[:] = [a for a in general if a not in unfit]
     return own, general, auction, listing
 
 

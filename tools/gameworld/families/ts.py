@@ -33,7 +33,7 @@ from ..money import (add_on_fee, estimated_value, facility_increase_cost, fee_ne
                      scout_wage_demand, signing_on_fee)
 from ..schedule import schedule
 from ..season import season_of
-from ..squads import squads
+from ..squads import retiring, squads
 from . import matches as played_matches
 from .clubs import balances, facility_change
 
@@ -195,7 +195,8 @@ class _SheetMoney:
     offered about his wage demand, an asking price about the player's value, and a bid about the
     player's value with the wage he asks, within half the club's funds after its facility work
     and the scout's signing-on fee (a player it can afford, else no bid; the other half is for
-    the offers it has pending in the game, see qvactm.py)."""
+    the offers it has pending in the game, see qvactm.py). A man who will retire at the end of the
+    season is neither bid for, offered in exchange nor put on the list."""
 
     def __init__(self, world, hire):
         self.world = world
@@ -205,6 +206,8 @@ class _SheetMoney:
 
     def scale(self, club, details, actions, others):
         m = rng.make(self.world.seed, 'turnsheet-money-%d' % club.id)
+        # Another man for one who will retire at the end of the season, drawn only then.
+        veterans = rng.make(self.world.seed, 'turnsheet-veterans-%d' % club.id)
         funds = max(0, self.funds.get(club.id, 0)) // 2
         out = []
         ordered = False
@@ -227,11 +230,20 @@ class _SheetMoney:
                 funds -= t['fee']
             elif a.type == 3:
                 rec = self.records.get(t['player'])
+                if retiring(rec) and t['status'] in (1, 2):
+                    rec = self._lasting(club, (), veterans)
+                    if rec is None:
+                        continue
+                    t['player'] = rec.id
                 if rec is not None:
                     t['price'] = fee_near(estimated_value(rec), 1.0 + 0.5 * m.random())
             elif a.type == 1:
                 if not self._bid(m, t, others, funds):
                     continue
+                for k, pid in enumerate(t['exchange']):
+                    if retiring(self.records.get(pid)):
+                        man = self._lasting(club, t['exchange'], veterans)
+                        t['exchange'][k] = man.id if man is not None else 0
                 funds -= t['fee'] + t['signing']
             out.append(a)
         for k, a in enumerate(out, 1):
@@ -257,6 +269,14 @@ class _SheetMoney:
         a.terms['facility'] = kind
         return True
 
+    def _lasting(self, club, taken, r):
+        """A man of the club's own outside taken who will not retire at the end of the season (none
+        on loan there), drawn from r (None when it has none)."""
+        men = [self.records[p.id] for p in club.players
+               if p.id in self.records and p.id not in taken and not retiring(self.records[p.id]) and
+               not self.records[p.id].loan]
+        return men[int(r.random() * len(men))] if men else None
+
     def _bid(self, m, t, others, funds):
         """A bid for the player drawn, or for another the club can afford: a fee of 0.9 to 1.3
         times his value, his wage demand or a little more, a signing-on fee of a few weeks of it
@@ -264,7 +284,7 @@ class _SheetMoney:
         share, weeks = 0.9 + 0.4 * m.random(), 2 + int(m.random() * 9)
 
         def affordable(rec):
-            return (rec is not None and rec.kind == 'normal' and not rec.loan and
+            return (rec is not None and rec.kind == 'normal' and not rec.loan and not retiring(rec) and
                     fee_near(estimated_value(rec), share) + signing_on_fee(rec.wage_asked, weeks) <= funds)
         rec = self.records.get(t['player'])
         if not affordable(rec):
