@@ -345,9 +345,11 @@ _HOME_MATCHES_A_WEEK = 0.4
 # The smallest ground a professional club plays at (the facility's minimum is 2 000 seats).
 _SMALLEST_GROUND = 2500
 # Facility types 2-5 (stadium facilities, training, youth academy, public relations): the share of
-# the facilities' upkeep each takes, and the lowest level a club keeps.
+# the facilities' upkeep each takes, and the lowest level a club keeps. Every professional club runs
+# a youth academy, whose boys play in its reserve side (squads.py): level 1 at least, as a club
+# without one (level 0) has no youth players.
 _FACILITY_WEIGHTS = (0.3, 0.35, 0.2, 0.15)
-_FACILITY_FLOOR = (1, 1, 0, 1)
+_FACILITY_FLOOR = (1, 1, 1, 1)
 # A club's wages are its largest cost: its players earn a quarter more at least than the smallest
 # ground and the least facilities cost a week (euro), however weak the squad its table place and
 # its draws give it.
