@@ -499,11 +499,27 @@ def _sponsors_on_scale(world, club, d, bill, big=False):
             d.sponsors = [(own.randrange(*SPONSOR_IDS), 0, 0, 0, 0, world.season + own.randrange(3))]
         d.has_sponsor = True
     out = []
-    for sid, _fee, _weekly, _win, _goal, expiry in d.sponsors:
+    companies = sponsor_companies(world, club, [entry[0] for entry in d.sponsors])
+    for sid, (_, _fee, _weekly, _win, _goal, expiry) in zip(companies, d.sponsors):
         weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
         out.append((sid, weekly * (5 + int(r.random() * 11)), weekly, max(1, int(weekly * (0.3 + 0.2 * r.random()))),
                     max(1, int(weekly * (0.07 + 0.06 * r.random()))), expiry))
     d.sponsors = out
+
+
+def sponsor_companies(world, club, drawn):
+    """The companies of a club's sponsor list, each once: a company deals with a club on one set of
+    terms (its sponsor is not an offer besides), so one drawn again is a company none of the list
+    names (a stream of its own: the other draws stay as they were)."""
+    out = []
+    r = None
+    for sid in drawn:
+        if sid in out:
+            r = r or rng.make(world.seed, 'sponsor-companies-%d' % club.id)
+            others = [c for c in range(*SPONSOR_IDS) if c not in out and c not in drawn]
+            sid = others[int(r.random() * len(others))]
+        out.append(sid)
+    return out
 
 
 # Competition money ------------------------------------------------------------------------------
