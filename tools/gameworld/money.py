@@ -177,6 +177,12 @@ def facility_saving(kind, level):
     return facility_maintenance(kind, level) - facility_maintenance(kind, level - step)
 
 
+def facility_floor(kind):
+    """The lowest level a club lets a facility of types 2-5 fall to (its youth academy it keeps:
+    every club runs one); 0 for the stadium's seats, whose least the client sets."""
+    return _FACILITY_FLOOR[kind - 2] if 2 <= kind <= 5 else 0
+
+
 def weekly_upkeep(capacity, levels):
     """The week's maintenance of the five facilities, thousands of euro (rounded)."""
     euro = facility_maintenance(1, capacity) + sum(facility_maintenance(kind, level)
