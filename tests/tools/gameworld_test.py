@@ -18,6 +18,9 @@ served worlds the season table reads do not.
 - Scouts find what they were sent for: every club scout's findings are men of other clubs, each
   once, and under an assignment of its region (by the client's nation table), of one of its lines
   and sides and of one of its age bands where it ticks any.
+- A club's own pages agree with themselves (tiny and small worlds): a club without a youth academy
+  has no youth players, a company stands once in its sponsor list, and an add-on fee still to come
+  waits for more league appearances than the man has made at the club he joined this season.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python.
 """
@@ -428,11 +431,50 @@ def scout_faults(world, regions):
     return faults
 
 
+# What a club's own pages (its details file) tell of its academy, its sponsors and its future
+# payments, as a fan reads them.
+DETAILS_KINDS = ('academy', 'sponsors', 'add-on fees')
+ADD_ON_FEE = 2
+
+
+def club_details_faults(world):
+    """{kind: [lines]} of what contradicts itself in the clubs' details: youth players in a club
+    without a youth academy (its level 0), a company twice in a club's sponsor list, an add-on fee
+    still to come for a man who has made the league appearances it waits for this season alone at
+    the club he joined."""
+    sq = squads(world)
+    men = {rec.id: rec for rec in sq.records if rec.kind == 'normal'}
+    faults = {kind: [] for kind in DETAILS_KINDS}
+    for club in world.clubs:
+        d = sq.details[club.id]
+        who = '%s (%d)' % (club.name, club.id)
+        academy = d.levels[2]
+        if academy <= 0 and d.youth:
+            faults['academy'].append('%s: academy level %d, %d youth players' % (who, academy, len(d.youth)))
+        companies = collections.Counter(sponsor[0] for sponsor in d.sponsors)
+        faults['sponsors'] += ['%s: sponsor %d %d times' % (who, sid, n)
+                               for sid, n in sorted(companies.items()) if n > 1]
+        # He joined the club that owes a payment due to this one, or this club for one it owes.
+        for payments, incoming in ((d.incoming, True), (d.outgoing, False)):
+            for kind, pid, other, appearances, amount in payments:
+                rec = men.get(pid)
+                joined = other if incoming else club.id
+                if kind != ADD_ON_FEE or rec is None or rec.club != joined:
+                    continue
+                made = rec.seasons[0].apps + rec.seasons[0].subs
+                if made >= appearances:
+                    faults['add-on fees'].append('%s: an add-on of %d for player %d after %d league appearances; '
+                                                 'he has made %d at club %d' % (who, amount, pid, appearances, made,
+                                                                                 joined))
+    return faults
+
+
 class tinyWorldsPastsAndMarkets(unittest.TestCase):
     def test_cupsAllTimeScorersReachBackAndTheListHoldsMen(self):
         offending = {'cups': [], 'market': []}
         offending.update((kind, []) for kind in MARKET_KINDS)
         offending['scouts'] = []
+        offending.update((kind, []) for kind in DETAILS_KINDS)
         regions = client_regions()
         for seed in TINY_SEEDS:
             world = World(seed, 'tiny')
@@ -442,6 +484,8 @@ class tinyWorldsPastsAndMarkets(unittest.TestCase):
                 offending[kind] += ['tiny seed %d: %s' % (seed, line) for line in lines]
             # The market's squads are made already: the scouts' findings cost nothing more.
             offending['scouts'] += ['tiny seed %d: %s' % (seed, fault) for fault in scout_faults(world, regions)]
+            for kind, lines in club_details_faults(world).items():
+                offending[kind] += ['tiny seed %d: %s' % (seed, line) for line in lines]
         for case, lines in offending.items():
             with self.subTest(case):
                 self.assertEqual(lines, [], '\n'.join(lines[:20]))
@@ -449,9 +493,10 @@ class tinyWorldsPastsAndMarkets(unittest.TestCase):
 
 class smallWorldsMarkets(unittest.TestCase):
     def test_pendingActionsReadAsAFanReadsThem(self):
-        offending = {kind: [] for kind in MARKET_KINDS}
+        offending = {kind: [] for kind in MARKET_KINDS + DETAILS_KINDS}
         for seed in SMALL_MARKET_SEEDS:
-            for kind, lines in market_action_faults(World(seed, 'small')).items():
+            world = World(seed, 'small')
+            for kind, lines in list(market_action_faults(world).items()) + list(club_details_faults(world).items()):
                 offending[kind] += ['small seed %d: %s' % (seed, line) for line in lines]
         for kind, lines in offending.items():
             with self.subTest(kind):

@@ -17,8 +17,8 @@ run command's game is and only then given its edges:
   without league positions (every eleventh from the fourth) and one without history rows (every
   seventh from the sixth), the first club's last season in a league the game does not know;
 - the finance pages' clubs: the first without a shirt sponsor or offers, the fourth with a sponsor
-  and an offer besides, its stadium facilities at level 3 rising (two weeks to go) and its training
-  facilities at level 11;
+  and an offer of another company besides, its stadium facilities at level 3 rising (two weeks to
+  go) and its training facilities at level 11;
 - the competitions' lists cut to lengths of their own (lists shorter than the pages' panels) and
   a cup or league history that names its latest season twice (the first entry counts);
 - a manager without games and one with 29 wins in 100 (29 %, which a division in floating point
@@ -36,7 +36,7 @@ season is played (scripted_results).
 """
 
 from . import careers, rng
-from .money import estimated_value, fee_near, youth_ratings
+from .money import estimated_value, fee_near, sponsor_companies, youth_ratings
 from .schedule import european_cups
 from .squads import retire, squads, youth_player
 from .world import EUROPEAN_NATION
@@ -173,7 +173,10 @@ def _squads(world):
         first.has_sponsor, first.sponsors = False, []
     finance = sq.details.get(clubs[FINANCE_CLUB].id) if len(clubs) > FINANCE_CLUB else None
     if finance is not None and finance.sponsors:
-        finance.sponsors = (finance.sponsors * 2)[:2]
+        # The offer besides, on the sponsor's terms when it has none, from another company.
+        sponsors = (finance.sponsors * 2)[:2]
+        companies = sponsor_companies(world, clubs[FINANCE_CLUB], [entry[0] for entry in sponsors])
+        finance.sponsors = [(sid,) + entry[1:] for sid, entry in zip(companies, sponsors)]
         finance.has_sponsor = True
         finance.levels[:2] = FINANCE_LEVELS
     # The first club's academy: youth players enough on both sides of sixteen, besides the two

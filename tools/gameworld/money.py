@@ -177,6 +177,12 @@ def facility_saving(kind, level):
     return facility_maintenance(kind, level) - facility_maintenance(kind, level - step)
 
 
+def facility_floor(kind):
+    """The lowest level a club lets a facility of types 2-5 fall to (its youth academy it keeps:
+    every club runs one); 0 for the stadium's seats, whose least the client sets."""
+    return _FACILITY_FLOOR[kind - 2] if 2 <= kind <= 5 else 0
+
+
 def weekly_upkeep(capacity, levels):
     """The week's maintenance of the five facilities, thousands of euro (rounded)."""
     euro = facility_maintenance(1, capacity) + sum(facility_maintenance(kind, level)
@@ -345,9 +351,11 @@ _HOME_MATCHES_A_WEEK = 0.4
 # The smallest ground a professional club plays at (the facility's minimum is 2 000 seats).
 _SMALLEST_GROUND = 2500
 # Facility types 2-5 (stadium facilities, training, youth academy, public relations): the share of
-# the facilities' upkeep each takes, and the lowest level a club keeps.
+# the facilities' upkeep each takes, and the lowest level a club keeps. Every professional club runs
+# a youth academy, whose boys play in its reserve side (squads.py): level 1 at least, as a club
+# without one (level 0) has no youth players.
 _FACILITY_WEIGHTS = (0.3, 0.35, 0.2, 0.15)
-_FACILITY_FLOOR = (1, 1, 0, 1)
+_FACILITY_FLOOR = (1, 1, 1, 1)
 # A club's wages are its largest cost: its players earn a quarter more at least than the smallest
 # ground and the least facilities cost a week (euro), however weak the squad its table place and
 # its draws give it.
@@ -497,11 +505,27 @@ def _sponsors_on_scale(world, club, d, bill, big=False):
             d.sponsors = [(own.randrange(*SPONSOR_IDS), 0, 0, 0, 0, world.season + own.randrange(3))]
         d.has_sponsor = True
     out = []
-    for sid, _fee, _weekly, _win, _goal, expiry in d.sponsors:
+    companies = sponsor_companies(world, club, [entry[0] for entry in d.sponsors])
+    for sid, (_, _fee, _weekly, _win, _goal, expiry) in zip(companies, d.sponsors):
         weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
         out.append((sid, weekly * (5 + int(r.random() * 11)), weekly, max(1, int(weekly * (0.3 + 0.2 * r.random()))),
                     max(1, int(weekly * (0.07 + 0.06 * r.random()))), expiry))
     d.sponsors = out
+
+
+def sponsor_companies(world, club, drawn):
+    """The companies of a club's sponsor list, each once: a company deals with a club on one set of
+    terms (its sponsor is not an offer besides), so one drawn again is a company none of the list
+    names (a stream of its own: the other draws stay as they were)."""
+    out = []
+    r = None
+    for sid in drawn:
+        if sid in out:
+            r = r or rng.make(world.seed, 'sponsor-companies-%d' % club.id)
+            others = [c for c in range(*SPONSOR_IDS) if c not in out and c not in drawn]
+            sid = others[int(r.random() * len(others))]
+        out.append(sid)
+    return out
 
 
 # Competition money ------------------------------------------------------------------------------

@@ -355,7 +355,8 @@ def future_payments(world, sq):
     """The clubs' add-on payments and next-sale clauses for moves the careers hold: due to a club
     for a player it sold, who plays for the club he joined from it, and owed by a club for one of
     its players, to the club he joined it from; an add-on fee of a tenth to three tenths of the
-    fee paid. The payments' kinds and counts stay as drawn; one without a move to name goes."""
+    fee paid, waiting for league appearances he has yet to make. The payments' kinds and counts
+    stay as drawn; one without a move to name goes."""
     r = rng.make(world.seed, 'future-payments')
     sold, bought = {}, {}
     for rec in sq.records:
@@ -379,6 +380,23 @@ def future_payments(world, sq):
                 other = rec.club if incoming else signed_from(rec)[0]
                 if kind == 2:
                     amount = min(estimated_value(rec), fee_near(fee, 0.1 + 0.2 * r.random()))
+                    value = _add_on_appearances(world, rec, value)
                 out.append((kind, rec.id, other, value, amount))
             setattr(d, name, out)
+
+
+# The league appearances an add-on fee still waits for, at most, beyond those he has made.
+_APPEARANCES_TO_COME = 20
+
+
+def _add_on_appearances(world, rec, drawn):
+    """The league appearances an add-on fee for him waits for (drawn, when he has not made them
+    yet): more than he has made for his club this season, as one he has made would have been paid
+    and gone from the clubs' future payments (a stream of its own when drawn again)."""
+    league = rec.seasons[0]
+    made = league.apps + league.subs
+    if drawn > made:
+        return drawn
+    r = rng.make(world.seed, 'add-on-appearances-%d' % rec.id)
+    return made + 1 + int(r.random() * _APPEARANCES_TO_COME)
 

@@ -1,8 +1,10 @@
 // The youth academy used as a manager would on a generated world: the age gate of promotions,
 // queuing, replacing and cancelling moves (a cancel is a change to submit), submitted moves,
-// the academy without a level, the way to the facilities, and the sort kept across a visit.
+// the academy without a level, the way to the facilities, the sort kept across a visit, and the
+// academies of the served games.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -206,8 +208,12 @@ TEST_F(youthAcademy, aButtonLightsOnlyOnTheRowUnderTheMouse)
 
 TEST_F(youthAcademy, withoutAnAcademyAndTheWayToTheFacilities)
 {
+    // The academy closed: its level 0 and its boys gone with it.
     store->teamDetails->getFacilities().findByType(4)->setLevel(0);
-    ASSERT_NE(open(), nullptr);
+    store->teamDetails->setYouthPlayers(static_cast<youthPlayer*>(freeList(store->teamDetails->getYouthPlayers())));
+    gfkYouthAcademy* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->getRows().empty());
     EXPECT_TRUE(harness::showsText("You currently have no youth academy"));
     EXPECT_TRUE(harness::showsText("to set up a youth academy."));
     shot("youthAcademy_none");
@@ -239,5 +245,58 @@ TEST_F(youthAcademy, sortingByAgeTwiceReversesAndSurvivesAVisit)
     EXPECT_EQ(ages(), twice);
     shot("youthAcademy_sortedByAge");
 }
+
+// The youth academy as the served games' managers meet it (the run command's demo account, the
+// tiny game's newcomer): a club without an academy ("You currently have no youth academy") lists no
+// youth players; a club with one shows its level and its boys.
+class servedAcademy : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const std::string folder = storeWorld::copyNamed(std::string("youth-academy-") + GetParam(), GetParam());
+        ASSERT_FALSE(folder.empty());
+        ASSERT_TRUE(harness::loadWorld(folder));
+        store = appState.store;
+    }
+    void TearDown() override { harness::installPage(nullptr, -1, true); }
+
+    minne* store = nullptr;
+};
+
+TEST_P(servedAcademy, youthPlayersOnlyWithAnAcademy)
+{
+    appState.pageCode = -1;
+    harness::openPage(pc::youthAcademy);
+    auto* page = dynamic_cast<gfkYouthAcademy*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    const facility* academy = store->teamDetails->getFacilities().findByType(4);
+    ASSERT_NE(academy, nullptr);
+    // The level under "Current Level", in the box right of the academy's texts.
+    constexpr int levelY = 157, levelLeft = 643, levelRight = 643 + 224, slack = 8;
+    bool none = false, levelShown = false;
+    for (const harness::shownText& t : harness::textsOfFrame()) {
+        none = none || t.text == "You currently have no youth academy";
+        levelShown = levelShown || (t.text == std::to_string(academy->getLevel()) &&
+                                    std::abs(t.pageY - levelY) <= slack && t.pageX >= levelLeft &&
+                                    t.pageX <= levelRight);
+    }
+    std::string name = GetParam();
+    std::replace(name.begin(), name.end(), '-', '_');
+    shot("youthAcademy_served_" + name);
+    EXPECT_TRUE(levelShown) << "level " << academy->getLevel();
+    if (none) {
+        EXPECT_TRUE(page->getRows().empty()) << page->getRows().size() << " youth players listed without an academy";
+    } else {
+        EXPECT_GT(academy->getLevel(), 0);
+        EXPECT_FALSE(page->getRows().empty()) << "an academy at level " << academy->getLevel() << " without a boy";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(served, servedAcademy, testing::Values("tiny-2-signup", "small-1-served"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

@@ -33,8 +33,8 @@ from ..encoding import RecordFile
 from .competitions import match_goals_record
 from .datafile import club_transfers
 from ..history import TROPHY_CLUB_INDEX, history_of
-from ..money import (estimated_value, facility_increase_weeks, facility_saving, league_match_fee, prize_base,
-                     prize_money, ticket_price, weekly_upkeep)
+from ..money import (estimated_value, facility_floor, facility_increase_weeks, facility_saving, league_match_fee,
+                     prize_base, prize_money, ticket_price, weekly_upkeep)
 from ..season import season_of
 from ..squads import squads
 from ..transfers import career_deals, deal_week
@@ -652,8 +652,9 @@ def _facility_work(world, club, c, details, operating):
 
 def facility_change(details, capacity, plan, r):
     """The facility type a club raises (plan 1: its lowest facility) or lets fall (plan -1: the
-    one whose fall saves most, the stadium's seats among them), none under way; None for plan 0
-    or when none can."""
+    one whose fall saves most, the stadium's seats among them, none below the level a club keeps:
+    it cuts, it does not close its youth academy), none under way; None for plan 0 or when none
+    can."""
     if not plan:
         return None
     levels = {1: capacity}
@@ -664,7 +665,7 @@ def facility_change(details, capacity, plan, r):
         if not rising:
             return None
         return min(rising, key=lambda k: (levels[k], r.random()))
-    falling = [k for k in free if facility_saving(k, levels[k]) > 0]
+    falling = [k for k in free if facility_saving(k, levels[k]) > 0 and levels[k] > facility_floor(k)]
     return max(falling, key=lambda k: facility_saving(k, levels[k])) if falling else None
 
 
