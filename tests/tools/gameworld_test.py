@@ -12,7 +12,8 @@ served worlds the season table reads do not.
   own men with a contract for each man who would change club, one fate a man in the own club's
   week, notices that close no listing still open, a cheating report naming a transfer of the
   season, friendly requests in the weeks the friendlies page offers and accepted only where both
-  clubs have room. Small worlds too: their markets have more clubs to draw.
+  clubs have room, and no dealing of the first club with a club its manager is barred from after
+  the notice. Small worlds too: their markets have more clubs to draw.
 - Scouts find what they were sent for: every club scout's findings are men of other clubs, each
   once, and under an assignment of its region (by the client's nation table), of one of its lines
   and sides and of one of its age bands where it ticks any.
@@ -127,7 +128,7 @@ def market_faults(world):
 # season's last week).
 FRIENDLY_WEEKS_AHEAD = (3, 13)
 MARKET_KINDS = ('auctions', 'bids and answers', "own club's week", 'notices', 'cheating report',
-                'friendly requests')
+                'friendly requests', 'restrictions')
 
 
 def market_action_faults(world):
@@ -314,6 +315,29 @@ def market_action_faults(world):
     for (club, week), opponents in sorted(agreed.items()):
         if len(opponents) > 1:
             fault('friendly requests', 'club %d agreed friendlies with %s in week %d', club, sorted(opponents), week)
+
+    # 7. Restrictions: a club the first club's manager is barred from dealing with (notice 120)
+    # deals with it no more after the notice (the client refuses him every dialog with that club):
+    # no approach or answer either way, no withdrawal of his, no bid in the other's auction, no sale
+    # between them.
+    seller = {(a.stamp, a.id): a.club for a in auction if a.type == 7}
+    for notice in (a for a in general if a.type == 120):
+        barred = notice.terms['value'] if notice.club == own else notice.club
+        for a in every:
+            t = a.terms
+            if a.time <= notice.time:
+                continue
+            if a.type in (1, 2):
+                pair = (a.club, t['player_club'])
+            elif a.type in (10, 11, 122) or (a.type == 16 and a.club == own):
+                pair = (a.club, t['other'])
+            elif a.type == 8:
+                pair = (a.club, seller.get((t['auction_stamp'], t['auction_id'])))
+            else:
+                continue
+            if set(pair) == {own, barred}:
+                fault('restrictions', 'notice %d bars club %d; then %d %d between it and the first club', notice.id,
+                      barred, a.type, a.id)
     return faults
 
 

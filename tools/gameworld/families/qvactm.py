@@ -41,9 +41,10 @@ fill an approach's slots from the first, are the bidder's own men, and the selle
 contract for each of them and for no other man; a man is accepted for one club at most, and no
 club deals in a man it only has on loan; the first club's week gives each of its men one fate
 (bid for, offered a new contract, released, put up for auction or listed); a notice closes no
-listing still open; the cheating report names a transfer of the season between two other clubs;
-friendly requests fall in the weeks the friendlies page offers, accepted only where both clubs
-have room and do not meet (see _Dealings).
+listing still open; a club the first club's manager is barred from dealing with (notice 120) deals
+with the first club no more after the notice; the cheating report names a transfer of the season
+between two other clubs; friendly requests fall in the weeks the friendlies page offers, accepted
+only where both clubs have room and do not meet (see _Dealings).
 
 Facts: "own" the club id; per block ("general", "auction", "listing") the actions as "type:stamp:id"
 joined by commas; "terms" a weighted sum over every action's terms; "unread" the actions without
@@ -363,9 +364,10 @@ class _Dealings:
     """What makes the drawn dealings a market a fan can read, from a stream of its own: a club
     deals in its own men only (never one it has on loan), a man it offers in exchange is its own
     and the seller's answer holds a contract for each such man, an auction's bids outbid another
-    club, a notice names no club or man whose listings stand, the cheating report names a transfer
-    of the season between two other clubs, and a friendly request falls in a week the friendlies
-    page offers, accepted only where both clubs have room for it."""
+    club, a notice names no club or man whose listings stand, a club barred from dealing with the
+    first club deals with it no more, the cheating report names a transfer of the season between two
+    other clubs, and a friendly request falls in a week the friendlies page offers, accepted only
+    where both clubs have room for it."""
 
     def __init__(self, world, money, draw, on_loan):
         self.world, self.money, self.draw, self.on_loan = world, money, draw, on_loan
@@ -493,6 +495,37 @@ class _Dealings:
             if accepted:
                 agreed[(a.club, t['week'])], agreed[(t['opponent'], t['week'])] = t['opponent'], a.club
 
+    def restrictions(self, general, auction):
+        """A club the first club's manager is barred from dealing with (notice 120, which names it)
+        deals with the first club no more after the notice: no approach or answer either way, no
+        withdrawal of the first club's, no bid in the other's auction and no sale between them, for
+        the client refuses the manager every dialog with that club. A notice that stands before
+        such a dealing bars another club, one with none after it, and goes when every club has."""
+        own = self.world.clubs[0].id
+        sellers = {(a.stamp, a.id): a.club for a in auction if a.type == 7}
+
+        def partner(a):
+            """The club the first club deals with in the action, or None."""
+            t = a.terms
+            if a.type in (1, 2):
+                pair = (a.club, t['player_club'])
+            elif a.type in (10, 11, 122) or (a.type == 16 and a.club == own):
+                pair = (a.club, t['other'])
+            elif a.type == 8:
+                pair = (a.club, sellers.get((t['auction_stamp'], t['auction_id'])))
+            else:
+                return None
+            return pair[1] if pair[0] == own else pair[0] if pair[1] == own else None
+
+        for notice in [a for a in general if a.type == 120]:
+            later = {partner(a) for a in general + auction if a.time > notice.time}
+            if notice.terms['value'] not in later:
+                continue
+            barred = self.pick([c.id for c in self.world.clubs[1:] if c.id not in later])
+            if barred is None:
+                general.remove(notice)
+            else:
+                notice.club = notice.terms['value'] = barred
 
 def _set_times(world, every, chains, auctions, stamp, older):
     """Gives every action its time on the game's clock (see the file's docstring), from a stream
@@ -750,6 +783,8 @@ def _actions(world):
     deal.notices(general, auction + listing, fated | offered | deal.dealt(general))
     deal.friendly_weeks(general)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
+    # What a club could do depends on what it knew when it acted: these read the times.
+    deal.restrictions(general, auction)
     return own, general, auction, listing
 
 
