@@ -1,8 +1,10 @@
-// The season table's rows of what the manager's own club did in the market measured against what the
-// client let him do when he did it: the clubs he is barred from dealing with.
+// The season table's rows of what the manager's own club did in the market and in its friendlies
+// measured against what the client let him do when he did it: the clubs he is barred from dealing
+// with, and the weeks the friendlies pages offered.
 #include <string>
 
 #include "model/actionRecords.h"
+#include "model/fixtures.h"
 #include "seasonTable.h"
 
 namespace {
@@ -61,8 +63,85 @@ std::string barredClubsDealNoMoreAfterTheirNotice(const loadedWorld& w)
     return out.text();
 }
 
+// The own club asked for each of its friendlies in a week its arrange page offered when it asked, and
+// accepted another club's request only where its answer page let it (else it offers "Reject"
+// alone): in a week free for it then, as the client judges a week free from what it held by then: no
+// request for that week accepted by then, none of its own still unanswered then, and no friendly of
+// its own that week in the friendlies file but one that an accepted request of the two clubs for
+// that week stands for (agreed only when it was accepted). The page's three to thirteen weeks ahead
+// are friendlyRequestsInWeeksWithRoom's.
+std::string ownFriendlyRequestsInWeeksFreeWhenMade(const loadedWorld& w)
+{
+    offences out;
+    const int32_t own = w.ownClub();
+    auto answerTo = [&](const qvAction& request) {
+        return w.store.findResponse(actionType::answerFriendlyRequest, request.getId(), request.getTurnStamp());
+    };
+    auto sameWeek = [](const qvAction& a, int32_t week, int32_t season) {
+        return a.getFriendlyWeek() == week && a.getFriendlySeason() == season;
+    };
+    // Whether the own club agreed a friendly with the opponent for that week through a request.
+    auto agreedThroughARequest = [&](int32_t opponent, int32_t week, int32_t season) {
+        for (const qvAction* q = w.store.generalActions; q; q = q->next) {
+            if (q->getType() != actionType::requestFriendly || !sameWeek(*q, week, season)) continue;
+            const qvAction* answer = answerTo(*q);
+            if (!answer || answer->getResponseKind() != 1) continue;
+            const int32_t asked = q->getFriendlyOpponent() > 0 ? q->getFriendlyOpponent() : answer->getClubId();
+            if ((q->getClubId() == own && asked == opponent) || (q->getClubId() == opponent && asked == own))
+                return true;
+        }
+        return false;
+    };
+    // What held the week for the own club at that time (empty when it was free).
+    auto heldThen = [&](int32_t week, int32_t season, int32_t at, const qvAction& request) -> std::string {
+        if (const fixtures* f = w.store.friendlies ? w.store.friendlies->find(own, week, season) : nullptr) {
+            const int32_t opponent = f->getHomeClubId() == own ? f->getAwayClubId() : f->getHomeClubId();
+            if (!agreedThroughARequest(opponent, week, season)) return "its friendly against " + w.clubName(opponent);
+        }
+        for (const qvAction* q = w.store.generalActions; q; q = q->next) {
+            if (q == &request || q->getType() != actionType::requestFriendly || q->getTime() >= at ||
+                !sameWeek(*q, week, season))
+                continue;
+            const qvAction* answer = answerTo(*q);
+            if (answer && answer->getTime() < at) {
+                if (answer->getResponseKind() == 1)
+                    return actionText(w, *q) + ", accepted by " + w.clubName(answer->getClubId()) + " (" +
+                           std::to_string(answer->getId()) + ")";
+            } else if (q->getClubId() == own) {
+                return "its own " + actionText(w, *q) + ", unanswered then";
+            }
+        }
+        return std::string();
+    };
+    for (const qvAction* a = w.store.generalActions; a; a = a->next) {
+        if (a->getType() == actionType::requestFriendly && a->getClubId() == own) {
+            const std::string held = heldThen(a->getFriendlyWeek(), a->getFriendlySeason(), a->getTime(), *a);
+            if (!held.empty())
+                out.add(actionText(w, *a), " asks ",
+                        a->getFriendlyOpponent() > 0 ? w.clubName(a->getFriendlyOpponent()) : "any available opponent",
+                        " for a friendly in week ", a->getFriendlyWeek(),
+                        ", which its arrange page did not offer then: ", held);
+        }
+        if (a->getType() != actionType::answerFriendlyRequest || a->getClubId() != own || a->getResponseKind() != 1)
+            continue;
+        const qvAction* request = nullptr;
+        for (const qvAction* q = w.store.generalActions; q && !request; q = q->next)
+            if (q->getType() == actionType::requestFriendly && q->getId() == a->getResponseApproachId() &&
+                uint16_t(q->getTurnStamp()) == uint16_t(a->getResponseStamp()))
+                request = q;
+        if (!request) continue;
+        const std::string held =
+            heldThen(request->getFriendlyWeek(), request->getFriendlySeason(), a->getTime(), *request);
+        if (!held.empty())
+            out.add(actionText(w, *a), " accepts ", w.clubName(request->getClubId()), "'s request ", request->getId(),
+                    " for week ", request->getFriendlyWeek(), ", where its answer page offered only Reject: ", held);
+    }
+    return out.text();
+}
+
 const subjectRows marketRows{
     {"barredClubsDealNoMoreAfterTheirNotice", barredClubsDealNoMoreAfterTheirNotice, true},
+    {"ownFriendlyRequestsInWeeksFreeWhenMade", ownFriendlyRequestsInWeeksFreeWhenMade, true},
 };
 
 }  // namespace
