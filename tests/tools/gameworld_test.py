@@ -12,9 +12,11 @@ served worlds the season table reads do not.
   own men with a contract for each man who would change club, one fate a man in the own club's
   week, notices that close no listing still open, a cheating report naming a transfer of the
   season, friendly requests in the weeks the friendlies page offers and accepted only where both
-  clubs have room, a man who retires at the end of the season with no contract past it and not for
-  sale, and loans that fit the man's contract and the loan dialog. Small worlds too: their markets
-  have more clubs to draw.
+  clubs have room, each in a week its club's arrange page offered when it asked and accepted only
+  where the answering club's page let it, no dealing of the first club with a club its manager is
+  barred from after the notice, a man who retires at the end of the season with no contract past it
+  and not for sale, and loans that fit the man's contract and the loan dialog. Small worlds too:
+  their markets have more clubs to draw.
 - Scouts find what they were sent for: every club scout's findings are men of other clubs, each
   once, and under an assignment of its region (by the client's nation table), of one of its lines
   and sides and of one of its age bands where it ticks any.
@@ -132,7 +134,7 @@ def market_faults(world):
 # season's last week).
 FRIENDLY_WEEKS_AHEAD = (3, 13)
 MARKET_KINDS = ('auctions', 'bids and answers', "own club's week", 'notices', 'cheating report',
-                'friendly requests', 'retiring men', 'loans')
+                'friendly requests', 'friendlies when asked', 'restrictions', 'retiring men', 'loans')
 # The player record's potential of a man who "will retire at the end of the season".
 RETIRING = -2
 # The loan dialog's periods: whole months of four weeks, one to ten, none past the season.
@@ -372,6 +374,69 @@ def market_action_faults(world):
             approach = approaches.get((t['approach_stamp'], t['approach_id'])) if a.type == 11 else None
             if approach is not None and approach.terms['weeks'] == weeks:
                 fault('loans', 'counter-offer %d asks the %d weeks of approach %d', a.id, weeks, approach.id)
+
+    # 9. Each club asked for its friendlies in weeks its arrange page offered then, and accepted one
+    # only where its answer page let it: a week free for it at the time, with no friendly of its own
+    # (one of the fixtures an accepted request of the two clubs stands for counts from that request
+    # on) and no request of its own still unanswered, as the client holds a week free.
+    requests = [a for a in general if a.type == 100]
+    answer_to = {a.terms['approach_id']: a for a in general if a.type == 12}
+
+    def pair_of(q):
+        answer = answer_to.get(q.id)
+        return frozenset((q.club, q.terms['opponent'] or (answer.club if answer is not None else 0)))
+
+    stood_for = {(pair_of(q), q.terms['week']) for q in requests
+                 if q.id in answer_to and answer_to[q.id].terms['kind'] == 1}
+
+    def busy(club, week, at, request):
+        why = ['friendly %s' % sorted(pair) for pair, w in (((frozenset((fx.home, fx.away)), fx.week))
+                                                               for fx in s.friendlies)
+               if w == week and club in pair and (pair, w) not in stood_for]
+        for q in requests:
+            if q is request or q.time >= at or q.terms['week'] != week or q.terms['season'] != request.terms['season']:
+                continue
+            answer = answer_to.get(q.id)
+            if answer is not None and answer.time < at:
+                if answer.terms['kind'] == 1 and club in (q.club, answer.club):
+                    why.append('request %d accepted (%d)' % (q.id, answer.id))
+            elif q.club == club:
+                why.append('its own request %d unanswered' % q.id)
+        return why
+
+    for q in requests:
+        why = busy(q.club, q.terms['week'], q.time, q)
+        if why:
+            fault('friendlies when asked', 'club %d asks (%d) for week %d, not free for it then: %s', q.club, q.id,
+                  q.terms['week'], ', '.join(why))
+        answer = answer_to.get(q.id)
+        why = busy(answer.club, q.terms['week'], answer.time, q) if answer and answer.terms['kind'] == 1 else []
+        if why:
+            fault('friendlies when asked', 'club %d accepts (%d) request %d for week %d, not free for it then: %s',
+                  answer.club, answer.id, q.id, q.terms['week'], ', '.join(why))
+
+    # 10. Restrictions: a club the first club's manager is barred from dealing with (notice 120)
+    # deals with it no more after the notice (the client refuses him every dialog with that club):
+    # no approach or answer either way, no withdrawal of his, no bid in the other's auction, no sale
+    # between them.
+    seller = {(a.stamp, a.id): a.club for a in auction if a.type == 7}
+    for notice in (a for a in general if a.type == 120):
+        barred = notice.terms['value'] if notice.club == own else notice.club
+        for a in every:
+            t = a.terms
+            if a.time <= notice.time:
+                continue
+            if a.type in (1, 2):
+                pair = (a.club, t['player_club'])
+            elif a.type in (10, 11, 122) or (a.type == 16 and a.club == own):
+                pair = (a.club, t['other'])
+            elif a.type == 8:
+                pair = (a.club, seller.get((t['auction_stamp'], t['auction_id'])))
+            else:
+                continue
+            if set(pair) == {own, barred}:
+                fault('restrictions', 'notice %d bars club %d; then %d %d between it and the first club', notice.id,
+                      barred, a.type, a.id)
     return faults
 
 

@@ -41,9 +41,11 @@ fill an approach's slots from the first, are the bidder's own men, and the selle
 contract for each of them and for no other man; a man is accepted for one club at most, and no
 club deals in a man it only has on loan; the first club's week gives each of its men one fate
 (bid for, offered a new contract, released, put up for auction or listed); a notice closes no
-listing still open; the cheating report names a transfer of the season between two other clubs;
-friendly requests fall in the weeks the friendlies page offers, accepted only where both clubs
-have room and do not meet (see _Dealings).
+listing still open; a club the first club's manager is barred from dealing with (notice 120) deals
+with the first club no more after the notice; the cheating report names a transfer of the season
+between two other clubs; friendly requests fall in the weeks the friendlies page offers, each in a
+week its club's arrange page offered when it asked, accepted only where both clubs have room and do
+not meet and the answering club's page let it accept (see _Dealings).
 
 A man who will retire at the end of the season is not bid for, offered in exchange, put up for
 auction or listed, offered a new contract or released; a loan's periods are whole months that the
@@ -377,9 +379,10 @@ class _Dealings:
     """What makes the drawn dealings a market a fan can read, from a stream of its own: a club
     deals in its own men only (never one it has on loan), a man it offers in exchange is its own
     and the seller's answer holds a contract for each such man, an auction's bids outbid another
-    club, a notice names no club or man whose listings stand, the cheating report names a transfer
-    of the season between two other clubs, and a friendly request falls in a week the friendlies
-    page offers, accepted only where both clubs have room for it."""
+    club, a notice names no club or man whose listings stand, a club barred from dealing with the
+    first club deals with it no more, the cheating report names a transfer of the season between two
+    other clubs, and a friendly request falls in a week the friendlies page offers, one its club's
+    arrange page offered when it asked, accepted only where both clubs have room for it."""
 
     def __init__(self, world, money, draw, on_loan):
         self.world, self.money, self.draw, self.on_loan = world, money, draw, on_loan
@@ -563,6 +566,124 @@ class _Dealings:
                 answer.terms['kind'], accepted = 2, False
             if accepted:
                 agreed[(a.club, t['week'])], agreed[(t['opponent'], t['week'])] = t['opponent'], a.club
+
+    def restrictions(self, general, auction):
+        """A club the first club's manager is barred from dealing with (notice 120, which names it)
+        deals with the first club no more after the notice: no approach or answer either way, no
+        withdrawal of the first club's, no bid in the other's auction and no sale between them, for
+        the client refuses the manager every dialog with that club. A notice that stands before
+        such a dealing bars another club, one with none after it, and goes when every club has."""
+        own = self.world.clubs[0].id
+        sellers = {(a.stamp, a.id): a.club for a in auction if a.type == 7}
+
+        def partner(a):
+            """The club the first club deals with in the action, or None."""
+            t = a.terms
+            if a.type in (1, 2):
+                pair = (a.club, t['player_club'])
+            elif a.type in (10, 11, 122) or (a.type == 16 and a.club == own):
+                pair = (a.club, t['other'])
+            elif a.type == 8:
+                pair = (a.club, sellers.get((t['auction_stamp'], t['auction_id'])))
+            else:
+                return None
+            return pair[1] if pair[0] == own else pair[0] if pair[1] == own else None
+
+        for notice in [a for a in general if a.type == 120]:
+            later = {partner(a) for a in general + auction if a.time > notice.time}
+            if notice.terms['value'] not in later:
+                continue
+            barred = self.pick([c.id for c in self.world.clubs[1:] if c.id not in later])
+            if barred is None:
+                general.remove(notice)
+            else:
+                notice.club = notice.terms['value'] = barred
+
+    def requests_when_made(self, general):
+        """A club asks for a friendly only in a week its arrange page offered when it asked: three to
+        thirteen weeks ahead of that week, before the season's last, and free for it then (no
+        friendly of its own that week, neither of the fixtures nor agreed by then, and no request of
+        its own for it still unanswered then); and it accepts one only where its answer page let it,
+        in a week free for it when it answered. A request for a week its page did not offer moves to
+        one it did, drawn: one in which neither club plays a friendly of the fixtures and they do not
+        meet, one its acceptance fits when it was accepted (else it is rejected), and one no other
+        request of the two clubs names where there is such a week; it goes, with its answer, when the
+        page offered none. An acceptance the page did not let be made is a rejection."""
+        world = self.world
+        s = season_of(world)
+        requests = [a for a in general if a.type == 100]
+        answers = {a.terms['approach_id']: a for a in general if a.type == 12}
+
+        def agreed(q):
+            answer = answers.get(q.id)
+            return answer is not None and answer.terms['kind'] == 1
+
+        def clubs_of(q):
+            answer = answers.get(q.id)
+            return {q.club, q.terms['opponent'] or (answer.club if answer is not None else 0)}
+
+        # A friendly of the fixtures that an accepted request stands for (the first of the two
+        # clubs for that week) was agreed when it was accepted: until then its week was free.
+        fixtures = {(frozenset((f.home, f.away)), f.week) for f in s.friendlies if f.season == world.season}
+        kept = {}
+        for q in sorted(requests, key=lambda q: (q.time, q.id)):
+            key = (frozenset(clubs_of(q)), q.terms['week'])
+            if agreed(q) and key in fixtures:
+                kept.setdefault(key, q)
+
+        def free(club, week, at, skip):
+            if any(w == week and club in pair and (pair, w) not in kept for pair, w in fixtures):
+                return False
+            for q in requests:
+                if q is skip or q.time >= at or q.terms['week'] != week or q.terms['season'] != world.season:
+                    continue
+                answer = answers.get(q.id)
+                if answer is not None and answer.time < at:
+                    if answer.terms['kind'] == 1 and club in (q.club, answer.club):
+                        return False
+                elif q.club == club:
+                    return False
+            return True
+
+        def quiet(clubs, week, skip):
+            """Whether no other request of the week concerns the clubs: one moved there leaves every
+            later one as it was."""
+            return not any(q is not skip and q.terms['week'] == week and clubs & clubs_of(q) for q in requests)
+
+        for a in sorted((a for a in general if a.type in (100, 12)), key=lambda a: (a.time, a.id)):
+            if a not in general:
+                continue
+            if a.type == 12:
+                request = next((q for q in requests if q.id == a.terms['approach_id']), None)
+                if request is not None and a.terms['kind'] == 1 and \
+                        not free(a.club, request.terms['week'], a.time, request):
+                    a.terms['kind'] = 2
+                continue
+            t, answer = a.terms, answers.get(a.id)
+            made, season = a.stamp % 100, a.stamp // 100
+            # Still three weeks ahead or more now, as every request is (see friendly_weeks).
+            offered = [w for w in range(max(made, world.week) + 3, made + 14) if w < world.weeks_per_season and
+                       season == t['season'] == world.season and free(a.club, w, a.time, a)]
+            if t['week'] in offered or kept.get((frozenset(clubs_of(a)), t['week'])) is a:
+                continue
+            if not offered:
+                general[:] = [b for b in general if b is not a and b is not answer]
+                requests.remove(a)
+                continue
+            # Never the week of a friendly of the fixtures of either club (the one agreed through a
+            # request among them), nor one in which they meet in the league or a cup.
+            clubs = clubs_of(a) - {0}
+            weeks = [w for w in offered if not any(w == week and clubs & pair for pair, week in fixtures) and
+                     not (len(clubs) == 2 and s.meet(*clubs, w))]
+            if agreed(a):
+                one, other = a.club, t['opponent'] or answer.club
+                fit = [w for w in weeks if s.has_room(one, w) and s.has_room(other, w) and
+                       free(answer.club, w, answer.time, a)]
+                if not fit:
+                    answer.terms['kind'] = 2
+                weeks = fit or weeks
+            weeks = weeks or offered
+            t['week'] = self.pick([w for w in weeks if quiet(clubs, w, a)] or weeks)
 
 
 def _set_times(world, every, chains, auctions, stamp, older):
@@ -837,6 +958,9 @@ def _actions(world):
     deal.friendly_weeks(general)
     _set_times(world, general + auction + listing, chains, auctions, stamp, older)
     general[:] = [a for a in general if a not in unfit]
+    # What a club could do depends on what it knew when it acted: these read the times.
+    deal.restrictions(general, auction)
+    deal.requests_when_made(general)
     return own, general, auction, listing
 
 
