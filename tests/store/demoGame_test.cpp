@@ -4297,7 +4297,11 @@ std::string bidsAndAnswersAgree(const loadedWorld& w)
             for (int32_t c : clubs) named << " " << w.clubName(c);
             out.add(w.playerName(player), " accepted for", named.str());
         }
-    if (answered == 0 && w.holdsTheWholeMarket()) out.add("no answer to an approach");
+    // The first club's market holds a negotiation of its own answered while the season has a month
+    // to run, the shortest loan the loan dialog offers; in its last weeks there may be none.
+    constexpr int32_t shortestLoan = 4;
+    if (answered == 0 && w.holdsTheWholeMarket() && w.weeksPerSeason - w.week >= shortestLoan)
+        out.add("no answer to an approach");
     return out.text();
 }
 

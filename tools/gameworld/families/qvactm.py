@@ -418,13 +418,16 @@ class _Dealings:
         return chosen
 
     def loan(self, chain):
-        """Fits a loan negotiation (approach, counter-offer, and what names its man) to the loan
-        dialog and the man: every period whole months of four weeks, one to ten, none past the
-        season (the weeks the dialog offers) nor past the end of his contract, the counter-offer
-        another period than the approach's. A man with room for fewer than two periods gives way
-        to another of his club who has it; False when the club has none (or the season has less
-        than two months left): no such loan is made. Periods and men drawn again only where the
-        drawn ones do not fit."""
+        """Fits a loan negotiation (approach, counter-offer, withdrawal and the game's update of it,
+        all naming its man) to the loan dialog and the man: every period whole months of four
+        weeks, one to ten, none past the season (the weeks the dialog offers) nor past the end of
+        his contract, the counter-offer another period than the approach's. A man with room for
+        fewer than two periods gives way to another of his club who has it. Where none has, one
+        with room for a month is asked for it and refused: no counter-offer, nothing to withdraw.
+        Returns the records that go (once the file's times are drawn): none, the withdrawal and the
+        update after a refusal, or the whole negotiation where no man has room for a month (the
+        season has less than a month left). Periods and men drawn again only where the drawn ones
+        do not fit."""
         approach, answer = chain[0], chain[1]
         club = self.clubs[approach.terms['player_club']]
         left = weeks_left(self.world)
@@ -435,10 +438,14 @@ class _Dealings:
             return min(_LONGEST_LOAN, left, rec.contract_weeks if rec is not None else 0) // _WEEKS_A_MONTH
 
         man = next((p for p in club.players if p.id == approach.terms['player']), None)
+        countered = True
         if man is None or months(man) < 2:
             men = [p for p in club.players if not self.on_loan(p) and months(p) >= 2]
             if not men:
-                return False
+                countered = False
+                men = [p for p in club.players if not self.on_loan(p) and months(p) >= 1]
+            if not men:
+                return chain
             man = men[int(r.random() * len(men))]
             for a in chain:
                 a.terms['player'] = man.id
@@ -446,11 +453,14 @@ class _Dealings:
         weeks = approach.terms['weeks']
         if weeks not in periods:
             weeks = approach.terms['weeks'] = periods[int(r.random() * len(periods))]
+        if not countered:
+            answer.terms['kind'] = 2
+            return chain[2:]
         counter = answer.terms['counter']
         if counter['weeks'] not in periods or counter['weeks'] == weeks:
             others = [w for w in periods if w != weeks]
             counter['weeks'] = others[int(r.random() * len(others))]
-        return True
+        return []
 
     def exchange(self, approach, answer):
         """The men a bid offers in exchange: the bidder's own (another of them for one on loan
@@ -834,7 +844,7 @@ def _actions(world):
         if answer.terms['kind'] == 1:
             accepted.add(target.id)
         deal.exchange(approach, answer)
-    # A loan negotiation no loan fits (see _Dealings.loan).
+    # The records of a loan negotiation that no loan fits (see _Dealings.loan).
     unfit = ()
     other = r.choice(others)
     target = player_of(other)
@@ -851,10 +861,9 @@ def _actions(world):
                            player=target.id),
                        add(general, 125, 0, read=True, approach_stamp=loan.stamp, approach_id=loan.id,
                            other=other.id, player=target.id)])
-        if not deal.loan(chains[-1]):
-            # No loan fits: the negotiation goes once the file's times are drawn, so that every
-            # other action stays as it was.
-            unfit = chains[-1]
+        # What no loan fits goes once the file's times are drawn, so that every other action stays
+        # as it was.
+        unfit = deal.loan(chains[-1])
     friendly = add(general, 100, r.choice(others).id, week=min(world.weeks_per_season, world.week + 2),
                    season=world.season, venue=r.choice((1, 2)), opponent=own.id)
     chains.append([friendly, add(general, 12, own.id, read=True, approach_stamp=friendly.stamp,
