@@ -565,6 +565,30 @@ TEST_P(friendlyWeeks, fixturesOpenOnTheNextWeekWithFriendliesAndStepOnlyThroughS
     EXPECT_EQ(stepWith("Next"), all);
 }
 
+// The club's own friendlies as its manager reads them: one agreed friendly a week at most (accepted,
+// confirmed or played), and none beside a request of the club's own still waiting for an answer in
+// that week (the arrange page offers no agreed week, and the answer page takes no request for a
+// week the club waits on).
+TEST_P(friendlyWeeks, myFriendliesAgreeOneFriendlyAWeekAndAskNoMoreForIt)
+{
+    appState.pageCode = -1;
+    auto* page = harness::openAs<gfkFriendlies>(pc::myFriendlies);
+    ASSERT_NE(page, nullptr);
+    std::map<int32_t, int> agreed, waiting;   // week -> rows
+    for (const row& r : page->getRows()) {
+        if (r.status == gfkFriendlies::accepted || r.status == gfkFriendlies::confirmed ||
+            r.status == gfkFriendlies::played)
+            ++agreed[r.week];
+        if (r.status == gfkFriendlies::proposed && !r.canRespond) ++waiting[r.week];
+    }
+    for (const auto& [week, count] : agreed) {
+        EXPECT_EQ(count, 1) << "agreed friendlies in week " << week;
+        EXPECT_EQ(waiting[week], 0) << "the club's own proposals still waiting in week " << week << ", agreed";
+    }
+    harness::frame();
+    harness::saveScreenshot(std::string("club_friendlies_mine_") + GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(served, friendlyWeeks, testing::Values("small-1-served", "tiny-2-signup", "small-2-served"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
