@@ -91,8 +91,8 @@ std::string scoutsFindWhatTheyWereSentFor(const loadedWorld& w)
     for (const auto& [clubId, details] : detailsOfClubs(w, out)) {
         const lag* c = w.club(clubId);
         const int32_t home = c ? c->getLeagueId() : 0;
-        auto ownMan = [&](const spiller& p) {
-            return p.getClubId() == clubId || (p.isOnLoan() && p.getLoanParentClubId() == clubId);
+        auto ownMan = [club = clubId](const spiller& p) {
+            return p.getClubId() == club || (p.isOnLoan() && p.getLoanParentClubId() == club);
         };
         for (const staff* s = details->getScouts(); s; s = static_cast<const staff*>(s->next)) {
             const qvScoutAssignment* a = s->getAssignment();
