@@ -405,6 +405,11 @@ class _Dealings:
         men = [p for p in men if not self.retiring(p)]
         return men[int(self.veterans.random() * len(men))] if men else None
 
+    def lasting_man_of(self, club, taken):
+        """One of the club's own men outside taken, none on loan there, who will not retire at the
+        end of the season (None when it has none)."""
+        return self.lasting([p for p in club.players if p.id not in taken and not self.on_loan(p)])
+
     def man_of(self, club, taken, spare=False, lasting=False):
         """A man of the club's own outside taken, none on loan there; with spare one who started no
         more league and cup matches this season than the middle man of the rest (a club lets go
@@ -478,7 +483,7 @@ class _Dealings:
                 p = self.man_of(bidder, set(men), lasting=True)
                 pid = p.id if p is not None else 0
             elif self.retiring(own[pid]):
-                p = self.lasting([q for q in bidder.players if q.id not in men and not self.on_loan(q)])
+                p = self.lasting_man_of(bidder, men)
                 pid = p.id if p is not None else 0
             if pid:
                 men.append(pid)
@@ -814,7 +819,7 @@ def _actions(world):
             target = deal.man_of(own, approached, lasting=True)
         elif target is not None and deal.retiring(target):
             # Nobody bids for a man who will retire at the end of the season.
-            target = deal.lasting([p for p in own.players if p.id not in approached and not on_loan(p)])
+            target = deal.lasting_man_of(own, approached)
         if target is None:
             break
         approached.add(target.id)
@@ -885,7 +890,7 @@ def _actions(world):
     if mine is not None and (mine.id in fated or on_loan(mine)):
         mine = deal.man_of(own, fated, lasting=True)
     elif mine is not None and deal.retiring(mine):
-        mine = deal.lasting([p for p in own.players if p.id not in fated and not on_loan(p)])
+        mine = deal.lasting_man_of(own, fated)
     if mine is not None:
         fated.add(mine.id)
         offer = own_of_this_week(5, player=mine.id, wage=r.randrange(100, 5000), signing=r.randrange(0, 90),
