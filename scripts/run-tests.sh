@@ -17,6 +17,20 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0
 started=$(date +%s)
 elapsed() { echo "run-tests: $1 after $(( $(date +%s) - started )) s"; }
+# After a failed ctest run, the last lines of each failed test's own output once more, at the very
+# end of the run, where a reader of a log cut in its middle still finds why the test failed (a
+# crash's message comes after the test's passing lines).
+failureTails() {
+  failed_list=$1/Testing/Temporary/LastTestsFailed.log
+  [ -f "$failed_list" ] || return 0
+  cut -d: -f2- "$failed_list" | while read -r name; do
+    echo "run-tests: how $name ended:"
+    awk -v name="$name" '
+      index($0, " Test: ") && substr($0, index($0, " Test: ") + 7) == name { inside = 1; n = 0; next }
+      inside && $0 == "<end of output>" { for (i = (n > 30 ? n - 30 : 0); i < n; ++i) print "  " kept[i % 30]; exit }
+      inside { kept[n % 30] = $0; ++n }' "$1/Testing/Temporary/LastTest.log"
+  done
+}
 
 for config in plain sanitizer; do
   dir=build-ci-$config
@@ -45,12 +59,14 @@ for config in plain sanitizer; do
     if [ "$(cat "$log.status")" != 0 ]; then
       failed=$(grep -c . "$dir/Testing/Temporary/LastTestsFailed.log" || true)
       crashes=$(grep -c "LeakSanitizer has encountered a fatal error" "$log" || true)
-      [ "$failed" -gt 0 ] && [ "$crashes" -eq "$failed" ] || exit 1
+      [ "$failed" -gt 0 ] && [ "$crashes" -eq "$failed" ] || { failureTails "$dir"; exit 1; }
       echo "run-tests: the leak checker crashed in $crashes test process(es); running them once more"
-      LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --rerun-failed --output-on-failure
+      LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --rerun-failed --output-on-failure ||
+        { failureTails "$dir"; exit 1; }
     fi
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$dir" --output-on-failure -j "$jobs" ||
+      { failureTails "$dir"; exit 1; }
   fi
   elapsed "$config tests"
 done
