@@ -1,12 +1,15 @@
 // The season table's rows of contracts and loans: what a man's contract, his demands and the market
 // say of his future agree with his retiring at the end of the season, and every loan fits the
-// man's contract and the loan dialog. Rows of their own subject (see seasonTable.h), read over the
+// man's contract, the season it was made in and the loan dialog. Rows of their own subject (see seasonTable.h), read over the
 // served games and the worlds of every size as generated.
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "model/gameInfo.h"
 #include "model/qvAction.h"
+#include "model/stats.h"
 #include "model/turnSheet.h"
 #include "seasonTable.h"
 
@@ -127,6 +130,50 @@ std::string loansEndWithTheirContracts(const loadedWorld& w)
     return out.text();
 }
 
+// A loan runs no longer than the season it was made in: the loan dialog offered a period from a
+// month (or the season's weeks left then, when fewer) to those weeks left, so a man on loan has no
+// more weeks of it to run (the loaned players' list, his player page) than the season has left, his
+// loan from his parent club on the transfer list is of this season, and its weeks to run are no
+// fewer than the dialog's least period less the weeks since, but where his contract ends first.
+std::string loansEndWithTheSeason(const loadedWorld& w)
+{
+    offences out;
+    // player -> the stamp (season x 100 + week) of his latest loan from his parent to his club.
+    std::map<int32_t, int32_t> made;
+    forEachListedTransfer(w, [&](const transfers& t, int32_t stamp) {
+        const spiller* p = w.player(t.getPlayerId());
+        if (t.getFee() == stats::loanFee && p && p->isOnLoan() && p->getLoanParentClubId() == t.getSellingClubId() &&
+            p->getClubId() == t.getBuyingClubId())
+            made[t.getPlayerId()] = std::max(made[t.getPlayerId()], stamp);
+    });
+    int32_t loans = 0;
+    for (const auto& [id, p] : w.players) {
+        if (id <= 0 || !p->isOnLoan()) continue;
+        ++loans;
+        const std::string loan = w.playerName(id) + " on loan at " + w.clubName(p->getClubId()) + " from " +
+                                 w.clubName(p->getLoanParentClubId()) + ": ";
+        const int32_t toRun = p->getLoanWeeksLeft();
+        if (toRun > weeksLeft(w))
+            out.add(loan, toRun, " weeks of the loan to run, ", weeksLeft(w), " of the season");
+        auto it = made.find(id);
+        if (it == made.end()) continue;   // the loans' lists row names a loan the transfer list lacks
+        const int32_t season = it->second / 100, week = it->second % 100;
+        if (season != w.season) {
+            out.add(loan, "made in ", stampText(it->second), ", ", toRun, " weeks still to run in ", stampText(w.turn()),
+                    "; the loan dialog offered no period past that season");
+            continue;
+        }
+        const int32_t seasonLeftThen = std::max(1, w.weeksPerSeason - week);
+        const int32_t least = std::min(weeksAMonth, seasonLeftThen);
+        const int32_t since = w.week - week;
+        if (toRun + since < least && toRun != p->getContractWeeks())
+            out.add(loan, "made in week ", week, " for ", toRun + since, " weeks (", toRun, " to run), shorter than the loan "
+                    "dialog's least period then, ", least, " weeks, with ", p->getContractWeeks(), " weeks of his contract to run");
+    }
+    if (loans == 0) out.add("no player on loan in the world");
+    return out.text();
+}
+
 // Every loan period of the market, an approach's or a counter-offer's, is one the loan dialog
 // offers and shows as it is: whole months, one to ten, none past the season (the dialog's longest
 // is the weeks left), and none past the end of the man's contract.
@@ -153,6 +200,7 @@ const subjectRows contractRows{
     {"retiringMenLeaveWithTheSeason", retiringMenLeaveWithTheSeason, true},
     {"retiringMenSeeTheirSeasonOut", retiringMenSeeTheirSeasonOut, true},
     {"loansEndWithTheirContracts", loansEndWithTheirContracts, true},
+    {"loansEndWithTheSeason", loansEndWithTheSeason, true},
     {"loanPeriodsAsTheDialogOffers", loanPeriodsAsTheDialogOffers, true},
 };
 

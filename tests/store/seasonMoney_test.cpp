@@ -1,5 +1,6 @@
 // The season table's rows of a club's money as its own pages show it: the sponsor offers and the
-// future payments of its details agree with themselves and with the men they name.
+// future payments of its details agree with themselves and with the men they name, and a club
+// without a shirt sponsor has offers to take.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -33,6 +34,27 @@ std::string sponsorsEachOnce(const loadedWorld& w)
     return out.text();
 }
 
+// A club between shirt sponsors has offers to take: its home page tells its manager "New sponsor
+// offers available" and leads him to its sponsor offers page, as its finance overview's sponsor row
+// does, so every club without a sponsor (whichever a newcomer takes) holds an offer at least, and
+// none of them a deal that ended with a season gone.
+std::string sponsorOffersWhereNoSponsor(const loadedWorld& w)
+{
+    offences out;
+    offences none;
+    for (const auto& [clubId, details] : detailsOfClubs(w, none)) {
+        const financeDetails& finance = details->getFinance();
+        if (finance.hasSponsor()) continue;
+        const std::string whose = clubId == w.ownClub() ? " (the account's club)" : "";
+        if (!finance.getSponsors()) out.add(w.clubName(clubId), whose, ": no shirt sponsor and no offer");
+        for (const shirtSponsor* s = finance.getSponsors(); s; s = static_cast<const shirtSponsor*>(s->next))
+            if (s->getExpirySeason() < w.season)
+                out.add(w.clubName(clubId), whose, ": an offer of ", s->getName(), " for a deal to the end of season ",
+                        s->getExpirySeason(), ", in season ", w.season);
+    }
+    return out.text();
+}
+
 // An add-on fee is paid once the man has made the league appearances it waits for at the club he
 // joined: while it stands among a club's future payments (due to the club that sold him or owed by
 // the club that bought him) he has made fewer there, this season's alone (his player page's league
@@ -62,6 +84,7 @@ std::string addOnFeesAwaitTheirAppearances(const loadedWorld& w)
 }
 
 const subjectRows moneyRows{{"sponsorsEachOnce", sponsorsEachOnce, true},
+                            {"sponsorOffersWhereNoSponsor", sponsorOffersWhereNoSponsor, true},
                             {"addOnFeesAwaitTheirAppearances", addOnFeesAwaitTheirAppearances, true}};
 
 }  // namespace

@@ -135,14 +135,21 @@ std::string actionText(const loadedWorld& w, const qvAction& a)
 
 // This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
 // a man who came from no club.
+void forEachListedTransfer(const loadedWorld& w, const std::function<void(const transfers&, int32_t)>& each)
+{
+    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
+         h = static_cast<const transferHeader*>(h->next))
+        for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
+            each(*t, h->getSeason() * 100 + h->getWeek());
+}
+
 std::set<std::tuple<int32_t, int32_t, int32_t>> thisSeasonsTransfers(const loadedWorld& w)
 {
     std::set<std::tuple<int32_t, int32_t, int32_t>> moves;
-    for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
-         h = static_cast<const transferHeader*>(h->next))
-        if (h->getSeason() == w.season)
-            for (const transfers* t = h->getTransfers(); t; t = static_cast<const transfers*>(t->next))
-                moves.insert({t->getPlayerId(), std::max(t->getSellingClubId(), int32_t(-1)), t->getBuyingClubId()});
+    forEachListedTransfer(w, [&](const transfers& t, int32_t stamp) {
+        if (stamp / 100 == w.season)
+            moves.insert({t.getPlayerId(), std::max(t.getSellingClubId(), int32_t(-1)), t.getBuyingClubId()});
+    });
     return moves;
 }
 

@@ -8,6 +8,7 @@
 // The figures are read through the store's load and the model's loaders, the way the pages read
 // them: money in thousands of euro, averages and ratings in thousandths, stamps season x 100 + week.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "model/dataFil.h"
 #include "model/fixtures.h"
 #include "model/lag.h"
 #include "model/lagstats.h"
@@ -206,6 +208,9 @@ int64_t gameClock(const loadedWorld& w);
 
 // An action as an offence names it: its type, id, club and turn.
 std::string actionText(const loadedWorld& w, const qvAction& a);
+
+// Each move of the transfer list (the data file's sections, in file order) with its stamp.
+void forEachListedTransfer(const loadedWorld& w, const std::function<void(const transfers&, int32_t)>& each);
 
 // This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
 // a man who came from no club.

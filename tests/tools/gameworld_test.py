@@ -15,13 +15,14 @@ served worlds the season table reads do not.
   clubs have room, each in a week its club's arrange page offered when it asked and accepted only
   where the answering club's page let it, no dealing of the first club with a club its manager is
   barred from after the notice, a man who retires at the end of the season with no contract past it
-  and not for sale, and loans that fit the man's contract and the loan dialog. Small worlds too:
-  their markets have more clubs to draw.
+  and not for sale, and loans that fit the man's contract, the season they were made in and the loan
+  dialog. Small worlds too: their markets have more clubs to draw.
 - Scouts find what they were sent for: every club scout's findings are men of other clubs, each
   once, and under an assignment of its region (by the client's nation table), of one of its lines
   and sides and of one of its age bands where it ticks any.
 - A club's own pages agree with themselves (tiny and small worlds): a club without a youth academy
-  has no youth players, a company stands once in its sponsor list, and an add-on fee still to come
+  has no youth players, a company stands once in its sponsor list, a club without a shirt sponsor
+  has an offer to take, and an add-on fee still to come
   waits for more league appearances than the man has made at the club he joined this season.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python.
@@ -139,6 +140,8 @@ MARKET_KINDS = ('auctions', 'bids and answers', "own club's week", 'notices', 'c
 RETIRING = -2
 # The loan dialog's periods: whole months of four weeks, one to ten, none past the season.
 WEEKS_A_MONTH, LONGEST_LOAN = 4, 40
+# The transfer list's fee of a loan.
+LOAN_FEE = -103
 
 
 def market_action_faults(world):
@@ -356,11 +359,32 @@ def market_action_faults(world):
             if pid in retiring and end > world.season:
                 fault('retiring men', '%s offers player %d a contract to season %d', where, pid, end)
 
-    # 8. A loan runs no longer than the man's contract; a loan period of the market (an approach's,
-    # a counter-offer's, another than the approach's) is one the loan dialog offers.
+    # 8. A loan runs no longer than the man's contract, nor past the season it was made in (the
+    # transfer list's week of his loan from his parent club): the period the loan dialog offered
+    # then, from a month (the season's weeks left then, when fewer) to those weeks left, less the
+    # weeks since, but where his contract ends first; a loan period of the market (an approach's, a
+    # counter-offer's, another than the approach's) is one the loan dialog offers.
+    made = {}
+    for week, season, moves in squads(world).transfers or ():
+        for pid, seller, buyer, fee, _ in moves:
+            rec = records.get(pid)
+            if fee == LOAN_FEE and rec is not None and rec.loan and (seller, buyer) == (rec.loan[0], rec.club):
+                made[pid] = max(made.get(pid, (0, 0)), (season, week))
     for pid, rec in sorted(records.items()):
-        if rec.loan and rec.loan[1] > rec.contract_weeks:
-            fault('loans', 'player %d on loan for %d weeks, his contract %d', pid, rec.loan[1], rec.contract_weeks)
+        if not rec.loan:
+            continue
+        weeks = rec.loan[1]
+        if weeks > rec.contract_weeks:
+            fault('loans', 'player %d on loan for %d weeks, his contract %d', pid, weeks, rec.contract_weeks)
+        if weeks > left:
+            fault('loans', 'player %d on loan for %d weeks, %d weeks of the season left', pid, weeks, left)
+        season, week = made.get(pid, (world.season, world.week))
+        least = min(WEEKS_A_MONTH, max(1, world.weeks_per_season - week)) - (world.week - week)
+        if season != world.season:
+            fault('loans', 'player %d on loan for %d weeks from season %d week %d', pid, weeks, season, week)
+        elif weeks < least and weeks != rec.contract_weeks:
+            fault('loans', 'player %d on loan since week %d for %d weeks, the least period then %d weeks', pid, week,
+                  weeks + world.week - week, least + world.week - week)
     longest = min(LONGEST_LOAN, left)
     for a in general:
         t = a.terms
@@ -498,13 +522,14 @@ def scout_faults(world, regions):
 
 # What a club's own pages (its details file) tell of its academy, its sponsors and its future
 # payments, as a fan reads them.
-DETAILS_KINDS = ('academy', 'sponsors', 'add-on fees')
+DETAILS_KINDS = ('academy', 'sponsors', 'sponsor offers', 'add-on fees')
 ADD_ON_FEE = 2
 
 
 def club_details_faults(world):
     """{kind: [lines]} of what contradicts itself in the clubs' details: youth players in a club
-    without a youth academy (its level 0), a company twice in a club's sponsor list, an add-on fee
+    without a youth academy (its level 0), a company twice in a club's sponsor list, a club without a
+    shirt sponsor with no offer to take (or one of a deal ended in a season gone), an add-on fee
     still to come for a man who has made the league appearances it waits for this season alone at
     the club he joined."""
     sq = squads(world)
@@ -519,6 +544,11 @@ def club_details_faults(world):
         companies = collections.Counter(sponsor[0] for sponsor in d.sponsors)
         faults['sponsors'] += ['%s: sponsor %d %d times' % (who, sid, n)
                                for sid, n in sorted(companies.items()) if n > 1]
+        if not d.has_sponsor and not d.sponsors:
+            faults['sponsor offers'].append('%s: no shirt sponsor and no offer' % who)
+        faults['sponsor offers'] += ['%s: an offer of sponsor %d to the end of season %d, in season %d'
+                                     % (who, sponsor[0], sponsor[5], world.season)
+                                     for sponsor in d.sponsors if not d.has_sponsor and sponsor[5] < world.season]
         # He joined the club that owes a payment due to this one, or this club for one it owes.
         for payments, incoming in ((d.incoming, True), (d.outgoing, False)):
             for kind, pid, other, appearances, amount in payments:

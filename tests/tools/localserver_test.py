@@ -21,6 +21,8 @@
   account list is readable by its owner only.
 - Each manager's action download carries what his club may see, of the world's market and of the
   other managers' actions, and its checksum is the client's sum over its lists.
+- A newcomer's game as the tests read it holds no file only his client writes (his club's turn
+  sheet of the week is its last manager's) but the pending actions his first sync gives him.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python; the hosted games' folders are kept in
 the build's test work folder between runs, as the C++ tests keep their servers' games.
@@ -945,6 +947,47 @@ class damagedStateFiles(unittest.TestCase):
                     if kept is not None:
                         with open(os.path.join(self.state, name), 'wb') as f:
                             f.write(kept)
+
+
+class newcomersGamesHoldNoClientsFiles(unittest.TestCase):
+    """The newcomers' games the tests read (localserver.served --sign-up) are what a new manager's
+    folder holds after his first login: the files an update serves and the pending actions his first
+    action sync gives him, and none of the files only a client writes: no turn sheet of his club
+    (its last manager's orders of the week, which no update serves), no identity, no upload queue.
+    A newcomer's tests compare his pages with the store, which would read a sheet left there as his
+    own orders."""
+
+    # (the build's folder, the game served, the world it is made from, the newcomer's club)
+    NEWCOMERS = (('tiny-2-signup', '2:2:tiny', 'tiny-2', 1), ('tiny-2-signup-2', '2:2:tiny', 'tiny-2', 2),
+                 ('small-1-signup-41', '1:1:small', 'small-1', 41))
+
+    def test_aNewcomersGameHoldsOnlyTheFilesHisFirstLoginGivesHim(self):
+        from localserver import served
+        root = os.environ.get('QV_WORLD_DIR')
+        newcomers = [n for n in self.NEWCOMERS if root and os.path.isdir(os.path.join(root, n[0]))]
+        if not newcomers:
+            # Run by hand: the tiny game's newcomers, written here.
+            root = tempfile.mkdtemp(prefix='newcomers-')
+            self.addCleanup(shutil.rmtree, root)
+            games.worldgen.generate(os.path.join(root, 'tiny-2'), 2, 'tiny')
+            newcomers = [n for n in self.NEWCOMERS if n[2] == 'tiny-2']
+            for name, game, world, club in newcomers:
+                served.write_served(os.path.join(root, name), game, os.path.join(root, world), sign_up=club)
+        for name, game, world, club in newcomers:
+            with self.subTest(name):
+                folder = os.path.join(root, name)
+                state = tempfile.mkdtemp(prefix='newcomer-state-')
+                self.addCleanup(shutil.rmtree, state)
+                number = games.parse_game(game)[0]
+                hosted = games.load_games([game], state, None, ready={number: os.path.join(root, world)})[number]
+                client_files = {kind: pattern % club if '%d' in pattern else pattern
+                                for kind, pattern in submit_update.CLIENT_FILES.items()}
+                present = sorted(f for kind, f in client_files.items() if kind != 'actions' and
+                                 os.path.exists(os.path.join(folder, f)))
+                self.assertEqual(present, [], 'files only his client writes')
+                synced = served.pending_actions(hosted, club, os.path.join(state, 'sync'))
+                self.assertTrue(_read(folder, client_files['actions']) == synced,
+                                '%s is not what his first action sync gives him' % client_files['actions'])
 
 
 class servedGamesNameFullBenches(unittest.TestCase):

@@ -16,9 +16,9 @@ run command's game is and only then given its edges:
   and of ten million thousands; their offers and turn sheets as their means gave them), a club
   without league positions (every eleventh from the fourth) and one without history rows (every
   seventh from the sixth), the first club's last season in a league the game does not know;
-- the finance pages' clubs: the first without a shirt sponsor or offers, the fourth with a sponsor
-  and an offer of another company besides, its stadium facilities at level 3 rising (two weeks to
-  go) and its training facilities at level 11;
+- the finance pages' clubs: the first without a shirt sponsor (its offers as the world drew them,
+  a sponsor it had among them), the fourth with a sponsor and an offer of another company besides,
+  its stadium facilities at level 3 rising (two weeks to go) and its training facilities at level 11;
 - the competitions' lists cut to lengths of their own (lists shorter than the pages' panels) and
   a cup or league history that names its latest season twice (the first entry counts);
 - a manager without games and one with 29 wins in 100 (29 %, which a division in floating point
@@ -165,12 +165,12 @@ def _squads(world):
             careers.lent_out_and_back(back, borrower.id, world.season)
     for scout, rating in zip(sq.hire, HIRE_RATINGS):
         scout.rating = rating
-    # The finance pages' clubs: the first without a shirt sponsor or offers; the fourth with a
-    # sponsor and an offer besides, its stadium facilities at level 3 and its training facilities
-    # at 11.
+    # The finance pages' clubs: the first without a shirt sponsor, with the offers the world drew
+    # (a club between sponsors holds one at least); the fourth with a sponsor and an offer besides,
+    # its stadium facilities at level 3 and its training facilities at 11.
     first = sq.details.get(clubs[0].id)
     if first is not None:
-        first.has_sponsor, first.sponsors = False, []
+        first.has_sponsor = False
     finance = sq.details.get(clubs[FINANCE_CLUB].id) if len(clubs) > FINANCE_CLUB else None
     if finance is not None and finance.sponsors:
         # The offer besides, on the sponsor's terms when it has none, from another company.

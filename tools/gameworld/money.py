@@ -494,10 +494,11 @@ def rate_hire(world, sq):
 
 
 def _sponsors_on_scale(world, club, d, bill, big=False):
-    """The shirt sponsor's and the offers' money (thousands) on the club's scale: a weekly payment
-    of about a third of the wage bill, a win bonus of a third to a half of it, a goal bonus of a
-    tenth, a signing fee of five to fifteen weeks. A big club (a European cup's entrant) is never
-    between shirt sponsors: without one, its first offer's, or one of its own, is its sponsor."""
+    """The shirt sponsor's and the offers' money (thousands) on the club's scale (_sponsor_terms).
+    A big club (a European cup's entrant) is never between shirt sponsors: without one, its first
+    offer's, or one of its own, is its sponsor. Any other club without one holds an offer at least
+    (_fresh_offer): its home page tells its manager of new sponsor offers, and its sponsor offers
+    page is where he takes one."""
     r = rng.make(world.seed, 'sponsors-%d' % club.id)
     if big and not d.has_sponsor:
         if not d.sponsors:
@@ -507,10 +508,33 @@ def _sponsors_on_scale(world, club, d, bill, big=False):
     out = []
     companies = sponsor_companies(world, club, [entry[0] for entry in d.sponsors])
     for sid, (_, _fee, _weekly, _win, _goal, expiry) in zip(companies, d.sponsors):
-        weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
-        out.append((sid, weekly * (5 + int(r.random() * 11)), weekly, max(1, int(weekly * (0.3 + 0.2 * r.random()))),
-                    max(1, int(weekly * (0.07 + 0.06 * r.random()))), expiry))
+        out.append((sid,) + _sponsor_terms(r, bill) + (expiry,))
+    if not d.has_sponsor and not out:
+        out.append(_fresh_offer(world, club, bill))
     d.sponsors = out
+
+
+def _sponsor_terms(r, bill):
+    """(signing fee, weekly payment, win bonus, goal bonus) in thousands on the scale of a weekly
+    bill (euro): a weekly payment of about a third of it, a win bonus of a third to a half of the
+    payment, a goal bonus of a tenth, a signing fee of five to fifteen weeks."""
+    weekly = max(1, int(bill * (0.25 + 0.15 * r.random()) / 1000))
+    return (weekly * (5 + int(r.random() * 11)), weekly, max(1, int(weekly * (0.3 + 0.2 * r.random()))),
+            max(1, int(weekly * (0.07 + 0.06 * r.random()))))
+
+
+# The seasons ahead a fresh sponsor offer's deal runs to the end of: the next, or the one after.
+_FRESH_OFFER_SEASONS = (1, 2)
+
+
+def _fresh_offer(world, club, bill):
+    """An offer for a club between shirt sponsors that has none (a stream of its own, so a club
+    with offers keeps the bytes it had): a company of the sponsor table on the club's terms, for a
+    deal that ends with a season to come."""
+    r = rng.make(world.seed, 'sponsor-offer-%d' % club.id)
+    company = r.randrange(*SPONSOR_IDS)
+    ahead = _FRESH_OFFER_SEASONS[int(r.random() * len(_FRESH_OFFER_SEASONS))]
+    return (company,) + _sponsor_terms(r, bill) + (world.season + ahead,)
 
 
 def sponsor_companies(world, club, drawn):

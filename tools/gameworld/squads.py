@@ -714,9 +714,10 @@ def _retiring(world, squad):
 
 
 def _loan_weeks(world, rec, drawn):
-    """The weeks a loan has to run: as drawn, unless that is past the end of the man's contract
-    with his parent club, where it ends within the contract (drawn from a stream of its own); a
-    man out of contract is lent to the end of the loan on a contract that long."""
+    """The weeks a loan has to run as the squads draw them (the transfers fit them to the week the
+    loan was made in: transfers.loan_run): as drawn, unless that is past the end of the man's
+    contract with his parent club, where it ends within the contract (drawn from a stream of its
+    own); a man out of contract is lent to the end of the loan on a contract that long."""
     if drawn <= rec.contract_weeks:
         return drawn
     if rec.contract_weeks < 2:

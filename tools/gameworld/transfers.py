@@ -17,6 +17,7 @@ in the season he moved (money.estimated_value at his age then).
 
 from . import careers, rng
 from .money import estimated_value, fee_near
+from .squads import weeks_left
 
 LOAN_FEE = -103
 NO_TRANSFER_FEE = -99
@@ -228,17 +229,26 @@ def draw(world, sq, first):
         by_club.setdefault(rec.club, []).append(rec)
     count = len(d.weeks)
 
-    # Loans: each in a week he could have joined, his career's last entry the loan from his parent.
+    # Loans: each in a week of this season he could have joined (the loan dialog offers no period
+    # past the season it is made in, so a loan of an earlier season has ended), where it has the
+    # weeks left to run that a period offered then leaves now (loan_run), his career's last entry
+    # the loan from his parent. Only a world in its season's first week lists none this season:
+    # its loans keep a week of the last one.
+    this_season = [i for i in range(count) if d.weeks[i][1] == world.season]
     for rec in records:
         if not rec.loan:
             continue
         parent = rec.loan[0]
-        options = [i for i in range(count) if d.fits(rec, i)]
+        fitting = [i for i in this_season if d.fits(rec, i)]
+        options = ([i for i in fitting if loan_run(world, d.weeks[i][0], rec.contract_weeks)] or fitting or
+                   [i for i in range(count) if d.fits(rec, i)])
         if options:
             index = options[int(r.random() * len(options))]
             d.moved.add(rec.id)
             d.sections[index][2].append((rec.id, parent, rec.club, LOAN_FEE, 0))
-            season = d.weeks[index][1]
+            week, season = d.weeks[index]
+            if season == world.season:
+                rec.loan = (parent, _loan_weeks_left(world, rec, week), rec.loan[2])
         else:
             season = world.season
         d.rewrite(rec, lambda: _loan_from(rec, parent, season))
@@ -333,6 +343,37 @@ def _bought(rec, seller, fee, season, d, flags):
 def _loan_from(rec, parent, season):
     """The career of a player on loan from parent since the season given."""
     end_spell(rec, parent, season, LOAN_FEE)
+
+
+# The loan dialog's least period: a month, or the rest of the season when less is left.
+_LEAST_LOAN = 4
+
+
+def loan_run(world, made, contract_weeks):
+    """(least, most) weeks a loan made in week `made` of this season can have left to run now, or
+    None when it cannot run still: a period the loan dialog offered then (from a month, or the
+    season's weeks left then when fewer, to those weeks left) less the weeks since, and no more
+    than his contract's weeks. A loan for the rest of the season has the season's weeks left
+    (weeks_left: one in its last week)."""
+    season_left = weeks_left(world)
+    then = max(1, world.weeks_per_season - made)
+    least = max(1, min(_LEAST_LOAN, then) - (world.week - made))
+    most = min(season_left, contract_weeks)
+    return (least, most) if least <= most else None
+
+
+def _loan_weeks_left(world, rec, made):
+    """The weeks his loan, made in week `made` of this season, has left: those drawn with the
+    squads where they fit (loan_run), else drawn again within it (a stream of its own); where his
+    contract ends before any period the dialog offered would, the loan ends with it."""
+    run = loan_run(world, made, rec.contract_weeks)
+    drawn = rec.loan[1]
+    if run is None:
+        return min(weeks_left(world), rec.contract_weeks)
+    least, most = run
+    if least <= drawn <= most:
+        return drawn
+    return least + int(rng.make(world.seed, 'loan-run/%d' % rec.id).random() * (most - least + 1))
 
 
 # ---- Add-on payments and next-sale clauses --------------------------------------------------------

@@ -17,8 +17,9 @@ always give the same bytes. OUT holds the folder's files (also the ones an updat
 their own club or league) with the download's files written over them, but for a newcomer the club's
 turn sheet of the week (its last manager's: his client has written none yet). The world's pending-actions
 file "QVACTM.RFC" is its first club's, as that club's manager keeps it; for an account of another
-club it is the one his client keeps after the first action sync: what the sync carries to his club,
-sorted into the client's lists, each record marked seen as the client marks it.
+club, and for a newcomer at any club (the first club's file is its last manager's, with what he had
+read), it is the one his client keeps after the first action sync: what the sync carries to his
+club, sorted into the client's lists, each record marked seen as the client marks it.
 """
 
 import argparse
@@ -71,7 +72,7 @@ def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accou
         path = os.path.join(game.folder, name)
         if os.path.isfile(path) and name not in ('hosted.txt', own_sheet) and not name.endswith('.tmp'):
             shutil.copyfile(path, os.path.join(out, name))
-    if club != game.viewer:
+    if club != game.viewer or sign_up is not None:
         files.append((world_actions.FILE, pending_actions(game, club, state)))
     for name, data in files:
         with open(os.path.join(out, name), 'wb') as f:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "model/gameInfo.h"
 #include "model/lag.h"
 #include "model/qvAction.h"
+#include "model/recordReader.h"
 #include "model/shirtSponsorNames.h"
 #include "model/spiller.h"
 #include "model/teamDetails.h"
@@ -33,9 +35,38 @@ namespace {
 
 namespace pc = pageCode;
 
-// Club 1 of the tiny world 1 has no shirt sponsor and no offers; club 4 has a sponsor and two
+// Club 1 of the tiny world 1 has no shirt sponsor and offers to take; club 4 has a sponsor and two
 // offers, a rise of its stadium facilities under way and none of its youth academy.
 constexpr int clubWithoutSponsor = 1, clubWithOffers = 4;
+
+// A details file of the club that holds neither a shirt sponsor nor an offer (a download whose
+// offers have all gone), its other sections empty: written over the world copy's.
+void writeDetailsWithoutOffers(const std::string& folder, int clubId)
+{
+    std::vector<uint8_t> bytes;
+    recordWriter w(bytes);
+    for (int i = 0; i < 6; ++i) w.u8(0x33);   // tactic ratings 1-12, then 13
+    w.u8(3);
+    for (uint8_t v : {0x40, 0x34, 0x33, 0x33, 0x00, 0x00}) w.u8(v);   // the default schedule, no flags
+    w.u8(0);    // added ratings
+    w.u16(0);   // rating changes
+    w.u8(0);    // youth players
+    w.u8(0);    // scouts
+    w.i32(0);   // incoming payments
+    w.i32(0);   // outgoing payments
+    for (int i = 0; i < 18; ++i) w.i32(0);   // this week's and this season's income and expenses
+    w.i32(0);   // kept
+    w.i32(0);   // live TV appearances
+    w.u16(0);   // balance points
+    w.u16(0);   // shirt sponsors and offers
+    w.u8(0);    // no sponsor
+    for (int8_t v : {0, 1, 0, 1, 0, 1, 0, 1, 0}) w.i8(v);   // facilities: work weeks, then level and work weeks
+    for (int list = 0; list < 3; ++list) w.u16(0);
+    ASSERT_FALSE(w.failed());
+    std::ofstream out(folder + "TD" + std::to_string(clubId) + ".RFC", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(out.good());
+}
 
 // The frame after the last click, saved for a person to look at.
 void shot(const std::string& name)
@@ -176,9 +207,19 @@ TEST_F(financePages, overviewWithoutSponsorLeadsToTheOffers)
     EXPECT_EQ(page->getBalanceGraph()->getColumnCount() > 0, true);
     shot("finances_overview_noSponsor");
 
+    // The sponsor row leads to the club's offers, each a row of its company, and the waiting row.
     harness::click(430 + 300, 226);
     EXPECT_EQ(appState.pageCode, pc::sponsorOffers);
+    const shirtSponsor* offers = details.getFinance().getSponsors();
+    ASSERT_NE(offers, nullptr) << "a club without a sponsor has offers to take";
+    int count = 0;
+    for (const shirtSponsor* s = offers; s; s = static_cast<const shirtSponsor*>(s->next), ++count)
+        EXPECT_TRUE(harness::showsText(getShirtSponsorName(s->getSponsorId()))) << s->getSponsorId();
+    auto* offersPage = dynamic_cast<gfkSponsorOffers*>(appState.page);
+    ASSERT_NE(offersPage, nullptr);
+    EXPECT_EQ(offersPage->getRowCount(), count + 1);
     EXPECT_TRUE(harness::showsText("Wait for other offers"));
+    shot("sponsorOffers_noSponsor");
 }
 
 TEST_F(financePages, overviewWithSponsorShowsItAndItsRowIsNoLink)
@@ -376,6 +417,94 @@ TEST_F(financePages, aSponsorChoiceIsQueuedOnceAndShownAgain)
     EXPECT_EQ(appState.pageCode, pc::sponsorOffers);
     EXPECT_EQ(harness::takeBoxes().size(), 1u);
     EXPECT_EQ(sponsorChoices(), std::vector<int>{0});
+}
+
+// ---- A newcomer between shirt sponsors -------------------------------------------------------
+
+// The tiny game's newcomers, as the local server serves them: at its first club and at Isdal
+// Sporting, neither with a shirt sponsor.
+struct newcomerGame {
+    const char* world;
+    int32_t club;
+    const char* shot;
+};
+const newcomerGame newcomerGames[] = {{"tiny-2-signup", 1, "newcomer_firstClub"},
+                                      {"tiny-2-signup-2", 2, "newcomer_isdalSporting"}};
+
+// What his home page tells him ("New sponsor offers available") leads to offers he can take; the one
+// he takes is queued for his turn sheet, the alert is gone, and the finance overview shows no
+// sponsor yet (the choice goes to the server with the sheet) and leads to his choice again.
+class newcomersSponsor : public testing::Test {
+protected:
+    void TearDown() override { harness::logOut(); }
+};
+
+TEST_F(newcomersSponsor, theAlertLeadsToOffersAndTheOneTakenIsQueued)
+{
+    for (const newcomerGame& g : newcomerGames) {
+        SCOPED_TRACE(g.world);
+        const std::string folder = storeWorld::copyNamed(std::string("sponsor-") + g.world, g.world);
+        ASSERT_TRUE(harness::logIn(folder, g.club));
+        minne* store = appState.store;
+        const financeDetails& finance = store->teamDetails->getFinance();
+        ASSERT_FALSE(finance.hasSponsor()) << store->ownClub->getName() << " has a shirt sponsor";
+        EXPECT_EQ(store->findTurnSheetAction(actionType::acceptSponsorOffer, -1, -1), nullptr)
+            << "a newcomer has queued no sponsor yet";
+
+        appState.pageCode = -1;
+        harness::openPage(pc::home);
+        shot(std::string(g.shot) + "_home");
+        ASSERT_TRUE(harness::clickText("New sponsor offers available"));
+        ASSERT_EQ(appState.pageCode, pc::sponsorOffers);
+        const shirtSponsor* first = finance.getSponsors();
+        ASSERT_NE(first, nullptr) << "the alert leads to no offer";
+        for (const shirtSponsor* s = first; s; s = static_cast<const shirtSponsor*>(s->next)) {
+            EXPECT_TRUE(harness::showsText(getShirtSponsorName(s->getSponsorId()))) << s->getSponsorId();
+            EXPECT_TRUE(harness::showsText("End of season " + std::to_string(s->getExpirySeason())));
+            EXPECT_GE(s->getExpirySeason(), store->gameInfo->getSeason());
+        }
+        shot(std::string(g.shot) + "_sponsorOffers");
+        ASSERT_TRUE(harness::clickText(getShirtSponsorName(first->getSponsorId())));
+        ASSERT_TRUE(harness::clickText("OK"));
+        EXPECT_NE(appState.pageCode, pc::sponsorOffers);
+        const qvAction* taken = store->findTurnSheetAction(actionType::acceptSponsorOffer, -1, -1);
+        ASSERT_NE(taken, nullptr);
+        EXPECT_EQ(taken->getValue16(), first->getSponsorId());
+
+        appState.pageCode = -1;
+        harness::openPage(pc::home);
+        EXPECT_FALSE(harness::showsText("New sponsor offers available"));
+        ASSERT_NE(harness::openAs<gfkFinanceOverview>(pc::financeOverview), nullptr);
+        EXPECT_TRUE(harness::showsText("None"));
+        shot(std::string(g.shot) + "_financeOverview");
+        harness::click(430 + 300, 226);
+        auto* offers = dynamic_cast<gfkSponsorOffers*>(appState.page);
+        ASSERT_NE(offers, nullptr);
+        EXPECT_EQ(offers->getSelectedRow(), 0);
+        harness::logOut();
+    }
+}
+
+TEST_F(financePages, withoutOffersTheClubCanOnlyWaitForOthers)
+{
+    const std::string folder = storeWorld::copy("finance-no-offers", "tiny", 1);
+    ASSERT_FALSE(folder.empty());
+    writeDetailsWithoutOffers(folder, clubWithoutSponsor);
+    ASSERT_TRUE(harness::loadWorld(folder, clubWithoutSponsor));
+    store = appState.store;
+    harness::takeBoxes();
+    ASSERT_NE(harness::openAs<gfkFinanceOverview>(pc::financeOverview), nullptr);
+    harness::click(430 + 300, 226);
+    auto* page = dynamic_cast<gfkSponsorOffers*>(appState.page);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getRowCount(), 1);
+    EXPECT_TRUE(harness::showsText("Wait for other offers"));
+    shot("sponsorOffers_none");
+    ASSERT_TRUE(harness::clickText("Wait for other offers"));
+    ASSERT_TRUE(harness::clickText("OK"));
+    EXPECT_EQ(appState.pageCode, pc::financeOverview);
+    EXPECT_EQ(savedActions(actionType::acceptSponsorOffer, [](const qvAction& a) { return a.getValue16(); }),
+              std::vector<int>{0});
 }
 
 }  // namespace
