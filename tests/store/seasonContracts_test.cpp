@@ -159,16 +159,17 @@ std::string loansEndWithTheSeason(const loadedWorld& w)
         if (it == made.end()) continue;   // the loans' lists row names a loan the transfer list lacks
         const int32_t season = it->second / 100, week = it->second % 100;
         if (season != w.season) {
-            out.add(loan, "made in ", stampText(it->second), ", ", toRun, " weeks still to run in ", stampText(w.turn()),
-                    "; the loan dialog offered no period past that season");
+            out.add(loan, "made in ", stampText(it->second), ", ", toRun, " weeks still to run in ",
+                    stampText(w.turn()), "; the loan dialog offered no period past that season");
             continue;
         }
         const int32_t seasonLeftThen = std::max(1, w.weeksPerSeason - week);
         const int32_t least = std::min(weeksAMonth, seasonLeftThen);
         const int32_t since = w.week - week;
         if (toRun + since < least && toRun != p->getContractWeeks())
-            out.add(loan, "made in week ", week, " for ", toRun + since, " weeks (", toRun, " to run), shorter than the loan "
-                    "dialog's least period then, ", least, " weeks, with ", p->getContractWeeks(), " weeks of his contract to run");
+            out.add(loan, "made in week ", week, " for ", toRun + since, " weeks (", toRun,
+                    " to run), shorter than the loan dialog's least period then, ", least, " weeks, with ",
+                    p->getContractWeeks(), " weeks of his contract to run");
     }
     if (loans == 0) out.add("no player on loan in the world");
     return out.text();

@@ -233,7 +233,7 @@ def draw(world, sq, first):
     # past the season it is made in, so a loan of an earlier season has ended), where it has the
     # weeks left to run that a period offered then leaves now (loan_run), his career's last entry
     # the loan from his parent. Only a world in its season's first week lists none this season:
-    # its loans keep a week of the last one.
+    # its loans keep a week of the last one (or none), and run no further than this season's end.
     this_season = [i for i in range(count) if d.weeks[i][1] == world.season]
     for rec in records:
         if not rec.loan:
@@ -242,15 +242,17 @@ def draw(world, sq, first):
         fitting = [i for i in this_season if d.fits(rec, i)]
         options = ([i for i in fitting if loan_run(world, d.weeks[i][0], rec.contract_weeks)] or fitting or
                    [i for i in range(count) if d.fits(rec, i)])
+        week, season = None, world.season
         if options:
             index = options[int(r.random() * len(options))]
             d.moved.add(rec.id)
             d.sections[index][2].append((rec.id, parent, rec.club, LOAN_FEE, 0))
             week, season = d.weeks[index]
-            if season == world.season:
-                rec.loan = (parent, _loan_weeks_left(world, rec, week), rec.loan[2])
+        if week is not None and season == world.season:
+            left = _loan_weeks_left(world, rec, week)
         else:
-            season = world.season
+            left = min(rec.loan[1], weeks_left(world))
+        rec.loan = (parent, left, rec.loan[2])
         d.rewrite(rec, lambda: _loan_from(rec, parent, season))
 
     # The first club's deals in this season's first week (else the first section listed), so
