@@ -1,7 +1,7 @@
 // The season table's rows of contracts and loans: what a man's contract, his demands and the market
 // say of his future agree with his retiring at the end of the season, and every loan fits the
-// man's contract, the season it was made in and the loan dialog. Rows of their own subject (see seasonTable.h), read over the
-// served games and the worlds of every size as generated.
+// man's contract, the season it was made in and the loan dialog. Rows of their own subject (see
+// seasonTable.h), read over the served games and the worlds of every size as generated.
 #include <algorithm>
 #include <functional>
 #include <map>

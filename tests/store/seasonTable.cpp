@@ -133,8 +133,6 @@ std::string actionText(const loadedWorld& w, const qvAction& a)
            w.clubName(a.getClubId()) + " (" + stampText(a.getTurnStamp()) + ")";
 }
 
-// This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
-// a man who came from no club.
 void forEachListedTransfer(const loadedWorld& w, const std::function<void(const transfers&, int32_t)>& each)
 {
     for (const transferHeader* h = w.store.dataFile ? w.store.dataFile->getTransferSections() : nullptr; h;
@@ -143,6 +141,8 @@ void forEachListedTransfer(const loadedWorld& w, const std::function<void(const 
             each(*t, h->getSeason() * 100 + h->getWeek());
 }
 
+// This season's transfers as the transfer list shows them: (player, seller, buyer), the seller -1 for
+// a man who came from no club.
 std::set<std::tuple<int32_t, int32_t, int32_t>> thisSeasonsTransfers(const loadedWorld& w)
 {
     std::set<std::tuple<int32_t, int32_t, int32_t>> moves;

@@ -22,8 +22,8 @@ served worlds the season table reads do not.
   and sides and of one of its age bands where it ticks any.
 - A club's own pages agree with themselves (tiny and small worlds): a club without a youth academy
   has no youth players, a company stands once in its sponsor list, a club without a shirt sponsor
-  has an offer to take, and an add-on fee still to come
-  waits for more league appearances than the man has made at the club he joined this season.
+  has an offer to take, and an add-on fee still to come waits for more league appearances than the
+  man has made at the club he joined this season.
 
 Run by ctest (tests/CMakeLists.txt) with the build's Python.
 """
@@ -378,7 +378,9 @@ def market_action_faults(world):
             fault('loans', 'player %d on loan for %d weeks, his contract %d', pid, weeks, rec.contract_weeks)
         if weeks > left:
             fault('loans', 'player %d on loan for %d weeks, %d weeks of the season left', pid, weeks, left)
-        season, week = made.get(pid, (world.season, world.week))
+        if pid not in made:
+            continue    # the season table's loans' lists row names a loan the transfer list lacks
+        season, week = made[pid]
         least = min(WEEKS_A_MONTH, max(1, world.weeks_per_season - week)) - (world.week - week)
         if season != world.season:
             fault('loans', 'player %d on loan for %d weeks from season %d week %d', pid, weeks, season, week)
