@@ -46,6 +46,10 @@ cp "$build"/assets/*.dat "$work/client"/
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
 log=$work/server/server.log
+# The server says it listens in its log, so the log is this run's alone: an earlier run's is
+# removed before the server starts, and the file the server's shell makes is a new one, which
+# no line of that run (nor a server it left running) is in, however late that shell opens it.
+rm -f "$log"
 # Ctrl-C in the terminal goes to the whole process group; the server ignores it (a shell's
 # background job would too) and stays up for a client that still asks whether to submit, until
 # the client has ended and the trap below stops it.
@@ -60,12 +64,13 @@ stop_server() {
 trap stop_server EXIT
 trap 'exit 130' INT TERM
 
-# The server says when it listens; a fresh state first generates its game (a few seconds).
+# The server says when it listens; a fresh state first generates its game (a few seconds). Until
+# its shell has made the log there is none to read.
 tries=0
-until grep -q "listening on" "$log" 2>/dev/null; do
+until grep -q "^gameserver: listening on " "$log" 2>/dev/null; do
   if ! kill -0 "$server" 2>/dev/null; then
     echo "The local game server did not start:" >&2
-    cat "$log" >&2
+    [ ! -f "$log" ] || cat "$log" >&2
     exit 1
   fi
   tries=$((tries + 1))

@@ -3,9 +3,14 @@ stops the local game server it started however the client ends: its window close
 killed, Ctrl-C in the terminal, a window that cannot open. Once the script has ended, the server
 is gone and the ports 3492-3494 it listened on are free again for the next run.
 
+The script says its server runs only once that server listens, however late it starts and
+whatever an earlier run left in the work folder: the test holds the start back on purpose, with an
+earlier run's log in place, so a wait that reads that log fails every time.
+
 Run by ctest (tests/CMakeLists.txt) with QV_BUILD_DIR naming the build folder whose client the
-script runs (--build, so the suite builds the client once) and QV_TEST_WORK_DIR the folder its
-scratch work folder goes in. The server's ports are fixed: ctest runs nothing else that holds them
+script runs (--build, so the suite builds the client once), QV_HELD_START the library that holds
+the server's start back (tests/app/heldStart.c) and QV_TEST_WORK_DIR the folder its scratch work
+folder goes in. The server's ports are fixed: ctest runs nothing else that holds them
 beside this test (RESOURCE_LOCK), and the test is skipped where something outside holds them.
 """
 
@@ -23,6 +28,7 @@ from no_window_test import display_without_server
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get('QV_BUILD_DIR', '')
 CLIENT = os.path.join(BUILD, 'quorvaleClient')
+HELD_START = os.environ.get('QV_HELD_START', '')
 PORTS = (3492, 3493, 3494)
 WINDOW_FAILED = 3  # windowFailedExitCode, app/mainLoop.h
 # Bounds for a hang only: the first run generates the server's games, which takes a good part of a
@@ -32,6 +38,13 @@ BOUND_SECONDS = 240
 # How long the server must outlast a Ctrl-C that its held client has not yet answered; a server
 # that ends on Ctrl-C is gone in a fraction of this.
 HELD_SECONDS = 2
+# How long the server's start is held back: far longer than a script takes to read a log and say
+# its server runs.
+HOLD_SECONDS = 3
+RUNNING = 'Local game server running'
+# What an earlier run leaves in the server's log: the line that said its server listened.
+EARLIER_LOG = ('gameserver: listening on 127.0.0.1 ports 3492=3492 3493=3493 3494=3494\n'
+               'gameserver: game 1: an earlier run\'s game\n')
 
 
 def port_taken(port):
@@ -118,7 +131,9 @@ class runClientTest(unittest.TestCase):
     def tearDownClass(cls):
         cls.scratch.cleanup()
 
-    def run_script(self, display, stack):
+    def run_script(self, display, stack, held=None):
+        """held: the settings of the library that holds the server's start back (heldStart), or
+        None."""
         env = dict(os.environ)
         for name in ('WAYLAND_DISPLAY', 'SDL_VIDEODRIVER', 'DISPLAY'):
             env.pop(name, None)
@@ -130,6 +145,7 @@ class runClientTest(unittest.TestCase):
         env['ASAN_OPTIONS'] = ':'.join(filter(None, (env.get('ASAN_OPTIONS'), 'detect_leaks=0')))
         if display:
             env['DISPLAY'] = display
+        env.update(held or {})
         out = stack.enter_context(tempfile.TemporaryFile(dir=self.scratch.name))
         err = stack.enter_context(tempfile.TemporaryFile(dir=self.scratch.name))
         # A session of its own, as a terminal gives the command it runs: its process group is the
@@ -166,6 +182,10 @@ class runClientTest(unittest.TestCase):
             texts.append('(none)')
         return texts
 
+    def stdout(self, out):
+        out.seek(0)
+        return out.read().decode(errors='replace')
+
     def shown(self, out, err):
         stdout, stderr, log = self.output(out, err)
         return f'\n--- stdout\n{stdout}\n--- stderr\n{stderr}\n--- server.log\n{log}'
@@ -187,6 +207,21 @@ class runClientTest(unittest.TestCase):
                 pass  # the client ended between the two looks; the next look sees why
             time.sleep(0.05)
         self.fail(f'no client ready within {BOUND_SECONDS} s' + self.shown(out, err))
+
+    def wait_until(self, done, script, out, err, failure):
+        """Waits until done() while the script runs, failing with failure when it ends first or
+        after BOUND_SECONDS."""
+        deadline = time.monotonic() + BOUND_SECONDS
+        while not done():
+            if script.poll() is not None or time.monotonic() > deadline:
+                self.fail(failure + self.shown(out, err))
+            time.sleep(0.02)
+
+    def wait_for_end(self, script, out, err):
+        try:
+            script.wait(timeout=BOUND_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.fail(f'the script still runs after {BOUND_SECONDS} s' + self.shown(out, err))
 
     @staticmethod
     def resume(client):
@@ -239,10 +274,7 @@ class runClientTest(unittest.TestCase):
                     os.killpg(script.pid, signal.SIGINT)
                     self.assertServerStaysUp(script, server, out, err)
                     self.resume(client)
-                try:
-                    script.wait(timeout=BOUND_SECONDS)
-                except subprocess.TimeoutExpired:
-                    self.fail(f'the script still runs after {BOUND_SECONDS} s' + self.shown(out, err))
+                self.wait_for_end(script, out, err)
                 _, stderr, log = self.output(out, err)
                 shown = self.shown(out, err)
                 self.assertEqual(script.returncode, status, shown)
@@ -257,6 +289,75 @@ class runClientTest(unittest.TestCase):
                 self.assertEqual(left, {}, 'the game server still runs after the script ended' + shown)
                 self.assertEqual([p for p in PORTS if port_taken(p)], [],
                                  'ports still held after the script ended' + shown)
+
+    def test_serverSaidToRunOnlyOnceItListens(self):
+        """The script says its server runs only once that server listens. An earlier run's log,
+        which says its server listened, is in the work folder, and the shell that starts this run's
+        server is held before it opens its log (heldStart) until the test lets it go: however long
+        the hold, the script waits. Let go, the server listening, the script says it runs and
+        starts the client; a server that cannot listen (another program holds a port) is reported
+        as not started, with its log, and no client starts."""
+        if not os.path.isfile(HELD_START):
+            self.skipTest('QV_HELD_START names no built library to hold the server\'s start back')
+        log = os.path.join(self.work, 'server', 'server.log')
+        cases = [
+            # (the case, whether another program holds a port)
+            ('a start held back', False),
+            ('a start held back, with a port held by another program', True),
+        ]
+        for what, port_held in cases:
+            with self.subTest(what), contextlib.ExitStack() as stack:
+                self.assertEqual([p for p in PORTS if port_taken(p)], [], 'ports held before the run')
+                os.makedirs(os.path.dirname(log), exist_ok=True)
+                with open(log, 'w') as f:
+                    f.write(EARLIER_LOG)
+                if port_held:
+                    holder = stack.enter_context(socket.socket(socket.AF_INET, socket.SOCK_STREAM))
+                    holder.bind(('127.0.0.1', PORTS[0]))
+                    holder.listen()
+                hold = tempfile.mkdtemp(prefix='hold-', dir=self.scratch.name)
+                mark, release = os.path.join(hold, 'held'), os.path.join(hold, 'release')
+
+                def let_go():
+                    open(release, 'w').close()
+                stack.callback(let_go)
+                script, out, err = self.run_script(None, stack, {
+                    'LD_PRELOAD': HELD_START, 'QV_HELD_FILE': log, 'QV_HELD_RELEASE': release,
+                    'QV_HELD_MARK': mark})
+
+                self.wait_until(lambda: os.path.exists(mark), script, out, err,
+                                'the shell that starts the server never came to open its log')
+                # Held, this run's server has not even started: nothing the script reads says it runs.
+                held_until = time.monotonic() + HOLD_SECONDS
+                while time.monotonic() < held_until:
+                    if RUNNING in self.stdout(out):
+                        self.fail('the script said its server runs while the server\'s start was held back'
+                                  + self.shown(out, err))
+                    self.assertIsNone(script.poll(), 'the script ended while its server\'s start was held back'
+                                      + self.shown(out, err))
+                    time.sleep(0.02)
+                let_go()
+
+                if port_held:
+                    self.wait_for_end(script, out, err)
+                    stdout, stderr, _ = self.output(out, err)
+                    shown = self.shown(out, err)
+                    self.assertEqual(script.returncode, 1, shown)
+                    self.assertNotIn(RUNNING, stdout, shown)
+                    self.assertIn('The local game server did not start:', stderr, shown)
+                    self.assertIn('gameserver: cannot listen', stderr, 'the server\'s log, shown' + shown)
+                    self.assertNotIn('starting the client', stderr, shown)
+                    continue
+                self.wait_until(lambda: RUNNING in self.stdout(out), script, out, err,
+                                'the script never said its server runs')
+                self.assertEqual([p for p in PORTS if not port_taken(p)], [],
+                                 'the script said its server runs before it listened' + self.shown(out, err))
+                client, _ = self.wait_for_client(script, out, err, signal.SIGTERM)
+                os.kill(client, signal.SIGTERM)
+                self.wait_for_end(script, out, err)
+                self.assertEqual(script.returncode, 0, self.shown(out, err))
+                self.assertNotIn('an earlier run', self.output(out, err)[2], 'the log is this run\'s alone')
+            self.assertEqual([p for p in PORTS if port_taken(p)], [], 'ports still held after the run')
 
 
 if __name__ == '__main__':
