@@ -20,7 +20,8 @@
 - A submit gets back the sheet kept for its own club, one numbered apart from its game too; the
   account list is readable by its owner only.
 - Each manager's action download carries what his club may see, of the world's market and of the
-  other managers' actions, and its checksum is the client's sum over its lists.
+  other managers' actions, and its checksum is the client's sum over its lists; the world's
+  restriction bars the manager it was made for, not a newcomer who takes his club.
 - A newcomer's game as the tests read it holds no file only his client writes (his club's turn
   sheet of the week is its last manager's) but the pending actions his first sync gives him.
 
@@ -570,9 +571,9 @@ def _client_sum(carried):
     return total
 
 
-def _downloaded(port, club, world):
-    """(the records of game 1 the club's download carries, each with its stamp; its checksum)."""
-    body = client.sync(port, 1, club, world.week, world.season)
+def _downloaded(port, club, world, game=1):
+    """(the records of the game the club's download carries, each with its stamp; its checksum)."""
+    body = client.sync(port, game, club, world.week, world.season)
     assert body[:1] == b'A', body[:40]
     at = 1
     fields = []
@@ -627,7 +628,8 @@ class eachDownloadCarriesWhatItsClubMaySee(unittest.TestCase):
             _, general, auction, listing = qvactm.actions(world)
             market = [world_actions.as_stream(a) for a in general + auction + listing]
             records = {a['id']: a for a in market}
-            store = action_sync.ActionStore(_state('world-market'), {1: market}, {1: world_actions.viewer(world)})
+            viewer = world_actions.viewer(world)
+            store = action_sync.ActionStore(_state('world-market'), {1: market}, {1: lambda: viewer})
             for club in world.clubs:
                 with self.subTest(seed=seed, size=size, club=club.id):
                     carried, checksum = store.newer_than(1, club.id, 0, 0)
@@ -641,6 +643,37 @@ class eachDownloadCarriesWhatItsClubMaySee(unittest.TestCase):
         # The worlds hold every kind of the market's public records, which reach every club.
         self.assertTrue({actions.SET_TRANSFER_STATUS, actions.PUT_UP_FOR_AUCTION, actions.AUCTION_BID,
                          actions.PLAYER_NOTICE, actions.CLUB_CLOSING_NOTICE} <= set(seen), seen)
+
+    def test_theWorldsRestrictionBarsTheManagerItWasMadeForAndNoNewcomer(self):
+        # The run command's games: the demo account runs the first game's first club, the one the
+        # world's market was made for; the second game's first club, Jankel United, waits for a
+        # newcomer. Each game's market bars its first club's manager from dealing with a club.
+        state = _state('restrictions')
+        root = os.environ.get('QV_WORLD_DIR')
+        ready = [option for number, name in ((1, 'small-1'), (2, 'tiny-2'))
+                 if root and os.path.isdir(os.path.join(root, name))
+                 for option in ('--world-from', '%d:%s' % (number, os.path.join(root, name)))]
+        process, ports = client.start(state, ready)
+        self.addCleanup(client.stop, process)
+        port = ports[3494]
+        worlds = {number: World(seed, size) for number, seed, size in map(games.parse_game, games.DEFAULT_GAMES)}
+        first = {number: world.clubs[0].id for number, world in worlds.items()}
+
+        def restrictions(carried):
+            return [a['id'] for a in carried if a['type'] == actions.CLUB_NOTICE]
+        demo, _ = _downloaded(port, first[1], worlds[1], 1)
+        self.assertTrue(restrictions(demo), 'the demo account keeps the restriction the world made for him')
+        before, _ = _downloaded(port, first[2], worlds[2], 2)
+        barred = restrictions(before)
+        self.assertTrue(barred, 'the second game\'s market bars its first club\'s manager from a club')
+
+        self.assertEqual(client.add_user(ports[3493], 'jankel', 'newpass1', 2, first[2]), 'A')
+        carried, checksum = _downloaded(port, first[2], worlds[2], 2)
+        self.assertEqual(restrictions(carried), [], 'the newcomer is barred from no club')
+        # The club's own negotiations, listings and orders stay the club's; the sum is the client's.
+        self.assertEqual(carried, [a for a in before if a['id'] not in barred])
+        self.assertEqual(checksum, _client_sum(carried))
+        self.assertEqual(restrictions(_downloaded(port, first[1], worlds[1], 1)[0]), restrictions(demo))
 
     def test_managersAtSeveralClubsEachGetTheirOwnAndThePublicMarket(self):
         state = _state('managers')
@@ -980,6 +1013,7 @@ class newcomersGamesHoldNoClientsFiles(unittest.TestCase):
                 self.addCleanup(shutil.rmtree, state)
                 number = games.parse_game(game)[0]
                 hosted = games.load_games([game], state, None, ready={number: os.path.join(root, world)})[number]
+                served.sign_newcomer_up(Accounts(state, {number: hosted}), number, club)
                 client_files = {kind: pattern % club if '%d' in pattern else pattern
                                 for kind, pattern in submit_update.CLIENT_FILES.items()}
                 present = sorted(f for kind, f in client_files.items() if kind != 'actions' and

@@ -11,9 +11,10 @@ with a line that says so (check).
 A club's download carries only what its manager may see (audience): the market's public records to
 every club, a negotiation to the two clubs it is between, a friendly request to the clubs it
 concerns, and a club's own week (releases, contract offers, cheating reports, restrictions and
-whatever else a manager sends) to that club alone. The client takes every record it gets as the
-game's word to him: another club's contract offer to a free agent reads as his own, another
-club's restriction bars him.
+whatever else a manager sends) to that club alone; the world's restrictions go to the manager the
+world was made with alone, not to a newcomer who took his club over. The client takes every record
+it gets as the game's word to him: another club's contract offer to a free agent reads as his own,
+another club's restriction bars him.
 """
 
 import os
@@ -29,14 +30,15 @@ FIRST_ID = 1              # the id of a game's first action (the undecodable-act
 
 
 class ActionStore:
-    def __init__(self, state_dir, world_actions=None, viewers=None):
-        """world_actions: {game number: the world's own actions} (never changed here); viewers:
-        {game number: the club whose manager's view the world's actions are}."""
+    def __init__(self, state_dir, world_actions=None, barred=None):
+        """world_actions: {game number: the world's own actions} (never changed here); barred:
+        {game number: a function giving the club whose manager the world's restrictions bar now
+        (games.Game.barred_by_world), or None}."""
         self.folder = os.path.join(state_dir, 'actions')
         self.lock = threading.Lock()
         self._games = {}
         self._world = world_actions or {}
-        self._viewers = viewers or {}
+        self._barred = barred or {}
 
     def _path(self, game):
         return os.path.join(self.folder, 'G%d.json' % game)
@@ -87,10 +89,10 @@ class ActionStore:
         order, and the checksum of all it carries."""
         with self.lock:
             world, uploaded = self._world.get(game, []), list(self._load(game))
-        viewer = self._viewers.get(game)
+        barred = self._barred[game]() if game in self._barred else None
         steps = {(a['stamp'], a['id']): a for a in world + uploaded}
-        carried = [dict(a) for a in world if club in audience(a, True, viewer, steps)]
-        carried += [dict(a) for a in uploaded if club in audience(a, False, viewer, steps)]
+        carried = [dict(a) for a in world if club in audience(a, True, barred, steps)]
+        carried += [dict(a) for a in uploaded if club in audience(a, False, barred, steps)]
         carried.sort(key=lambda a: (a['stamp'], a['id']))
         newer = [a for a in carried if (a['stamp'], a['id']) > (last_stamp, last_id)]
         return newer, checksum(carried)
@@ -119,11 +121,12 @@ _LONGEST_CHAIN = 50
 SERVER = 0
 
 
-def audience(action, from_world, viewer, steps):
+def audience(action, from_world, barred, steps):
     """The clubs whose downloads carry the action (a container: EVERY_CLUB, or a set of ids).
-    from_world: one of the world's own records, made as the viewer's manager has them (None when
-    the world has no such club); steps: {(stamp, id): action} of the game, where a negotiation's
-    records find their approach.
+    from_world: one of the world's own records, made as its first club's manager has them; barred:
+    the club whose manager the world's restrictions bar (None when no manager in the game is the
+    one they barred); steps: {(stamp, id): action} of the game, where a negotiation's records find
+    their approach.
 
     The market's public records go to every club, and the game's notices among the world's; a
     negotiation (an approach, its answers, its withdrawal and the game's updates of it) to the
@@ -131,8 +134,9 @@ def audience(action, from_world, viewer, steps):
     any available opponent), its answer to the club that asked and the club that answered. The
     rest is a club's own week, which goes to that club alone: its releases, contract offers and
     cheating reports, and a restriction notice, which bars the manager who gets it (the world's
-    bar its viewer). A record a manager sent that only the game sends (a notice, a closing, an
-    update) is his own week too, as is a step in a negotiation his club is no side of."""
+    bar the manager they were made for, not a newcomer who took his club over). A record a manager
+    sent that only the game sends (a notice, a closing, an update) is his own week too, as is a step
+    in a negotiation his club is no side of."""
     kind, own = action['type'], action['club']
     if kind in PUBLIC or kind in SERVER_NOTICES and from_world:
         return EVERY_CLUB
@@ -141,7 +145,7 @@ def audience(action, from_world, viewer, steps):
     if kind == actions.ANSWER_FRIENDLY_REQUEST:
         return {own, action['other_club']}
     if kind == actions.CLUB_NOTICE and from_world:
-        return {viewer}
+        return {barred} - {None}
     if kind in APPROACHES:
         return {own, action['player_club']}
     if kind in NEGOTIATION_STEPS and (from_world or kind != actions.SERVER_APPROACH_UPDATE):
@@ -219,9 +223,10 @@ def store_of(ctx):
     """The context's action store, made at its first use."""
     with _stores_lock:
         if not hasattr(ctx, 'action_store'):
+            hosted = ctx.games.items()
             ctx.action_store = ActionStore(os.path.dirname(ctx.accounts.path),
-                                           {number: game.actions for number, game in ctx.games.items()},
-                                           {number: game.viewer for number, game in ctx.games.items()})
+                                           {number: game.actions for number, game in hosted},
+                                           {number: game.barred_by_world for number, game in hosted})
         return ctx.action_store
 
 

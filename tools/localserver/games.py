@@ -134,10 +134,19 @@ class Game:
         # whose manager's they are as they stand.
         self.actions = list(actions)
         self.viewer = world_actions.viewer(self.world)
+        # The clubs newcomers have taken over, as the managers and clubs files in place have them.
+        self._newcomer_clubs = frozenset()
 
     @property
     def name(self):
         return self.world.name
+
+    def barred_by_world(self):
+        """The club whose manager the world's own restriction notices bar: the club its actions were
+        made for, while the manager the world was made with runs it (the demo account, at the
+        first game's); None once a newcomer has taken that club over, for they barred the man
+        before him."""
+        return None if self.viewer in self._newcomer_clubs else self.viewer
 
     def _install(self, files, wanted=lambda: True):
         """Writes {path in the folder: bytes} aside, then under the folder's lock renames them all
@@ -160,7 +169,7 @@ class Game:
         than those in place are dropped, so two sign-ups at once leave the later one's. The three
         are made outside the lock and replaced together under it, and the downloads read them
         under it (read_files), so a download gets all of them from before a sign-up or all from
-        after it."""
+        after it. The clubs newcomers run go in with them (barred_by_world)."""
         managers_path, clubs_path = (os.path.join(self.folder, GENERATED, name) for name in _MANAGER_FILES)
         generated_clubs = _generated(clubs_path)
         with _taking(clubs_path):
@@ -168,11 +177,13 @@ class Game:
         # The clubs file read, what fails in the appointments is the managers file.
         with _taking(managers_path):
             managers_data, clubs_data = managers.appoint(_generated(managers_path), generated_clubs, appointments)
+        newcomer_clubs = frozenset(a.club for a in appointments if not a.takeover)
 
         def later():
             if stamp <= self._recorded:
                 return False
             self._recorded = stamp
+            self._newcomer_clubs = newcomer_clubs
             return True
         self._install({'MQVF.RFC': managers_data, 'TQVF.RFC': clubs_data,
                        packing.PACKED_PARTS['TQVF.RFC']: packing.pack(clubs_data)}, later)

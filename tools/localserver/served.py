@@ -41,6 +41,13 @@ SIGN_UP = {'name': 'New Manager', 'email': 'newcomer@example.org', 'user': 'newc
            'nationality': 55}
 
 
+def sign_newcomer_up(accounts, number, club):
+    """Signs the newcomer (SIGN_UP) up for the club of game number, as the sign-up pages do."""
+    if accounts.add_user(SIGN_UP['name'], SIGN_UP['email'], SIGN_UP['user'], SIGN_UP['password'],
+                         SIGN_UP['nationality'], number, club) != 'A':
+        raise ValueError('club %d of game %d cannot be signed up for' % (club, number))
+
+
 def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accounts_file=None, sign_up=None):
     """Writes OUT; returns (game number, club) of the account's download."""
     number, _, _ = games.parse_game(game_text)
@@ -52,9 +59,7 @@ def write_served(out, game_text, source=None, user_name=DEMO_USER['user'], accou
     hosted = games.load_games([game_text], state, None, ready={number: source} if source else None)
     accounts = Accounts(state, hosted, demo=True)
     if sign_up is not None:
-        if accounts.add_user(SIGN_UP['name'], SIGN_UP['email'], SIGN_UP['user'], SIGN_UP['password'],
-                             SIGN_UP['nationality'], number, sign_up) != 'A':
-            raise ValueError('club %d of game %d cannot be signed up for' % (sign_up, number))
+        sign_newcomer_up(accounts, number, sign_up)
         user_name = SIGN_UP['user']
     found = [e for u in accounts.users if u['user'].lower() == user_name.lower()
              for e in u['games'] if e['game'] == number]
@@ -106,7 +111,7 @@ def pending_actions(game, club, state_dir):
     manager and his concern, and of the game's current week)."""
     with open(os.path.join(game.folder, world_actions.FILE), 'rb') as f:
         every = {a.id: a for block in qvactm.read(f.read()) for a in block}
-    store = action_sync.ActionStore(state_dir, {game.number: game.actions}, {game.number: game.viewer})
+    store = action_sync.ActionStore(state_dir, {game.number: game.actions}, {game.number: game.barred_by_world})
     carried, _ = store.newer_than(game.number, club, 0, 0)
     now = game.world.season * 100 + game.world.week
     own_auctions, read = set(), {}

@@ -1,10 +1,12 @@
 // A newcomer's first pages at a club other than the first, in both games of the run command as the
 // local server serves them: the market the world was made with is its first club's, and the
 // newcomer's first sync brings him only what his club may see of it. The first club's own week (a
-// contract offer to a free agent, a release, a cheating report) and its transfer restriction are
-// drawn on the first club's pages and on none of his: the free agent is his to approach, the
-// released man another club's to buy, the reported transfer his to report, and no club is barred
-// to him. Screenshots of each page.
+// contract offer to a free agent, a release, a cheating report) is drawn on the first club's pages
+// and on none of his: the free agent is his to approach, the released man another club's to buy,
+// the reported transfer his to report, and no club is barred to him. The world's transfer
+// restriction bars the manager it was made for: the demo account at the first game's first club
+// has it, a newcomer at the second game's (Jankel United) has none, like any newcomer. Screenshots
+// of each page.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -31,6 +33,7 @@ namespace at = actionType;
 struct servedGame {
     const char* name;
     const char* firstClubs;   // served to the manager of the world's first club
+    bool firstIsNewcomer;     // who signed up for it, rather than the manager the world was made with
     const char* newcomers;    // served to a newcomer who signed up for another club
     int32_t club;
     const char* clubName;
@@ -39,8 +42,8 @@ struct servedGame {
 void PrintTo(const servedGame& g, std::ostream* out) { *out << g.newcomers; }
 
 const servedGame servedGames[] = {
-    {"game1", "small-1-served", "small-1-signup-41", 41, "Kelyor United"},
-    {"game2", "tiny-2-signup", "tiny-2-signup-2", 2, "Isdal Sporting"},
+    {"game1", "small-1-served", false, "small-1-signup-41", 41, "Kelyor United"},
+    {"game2", "tiny-2-signup", true, "tiny-2-signup-2", 2, "Isdal Sporting"},
 };
 
 // The first club's own week and restriction, as its manager's pending actions hold them.
@@ -116,9 +119,9 @@ TEST_P(newcomerBusiness, theFirstClubsWeekIsDrawnOnItsPagesAndOnNoneOfTheNewcome
     ASSERT_TRUE(harness::logIn(first, 1));
     minne* store = appState.store;
     const firstClubsWeek w = weekOf(*store);
-    ASSERT_TRUE(w.freeAgent && w.released && w.reportedPlayer && w.restricted)
-        << "the world's first club offered a free agent a contract, released a man, reported a transfer and is "
-           "barred from a club";
+    ASSERT_TRUE(w.freeAgent && w.released && w.reportedPlayer)
+        << "the world's first club offered a free agent a contract, released a man and reported a transfer";
+    EXPECT_EQ(w.restricted, !g.firstIsNewcomer) << "the world's restriction barred the manager it was made for";
     openPlayer(*store, w.freeAgent, shot + "first_free_agent");
     EXPECT_TRUE(harness::showsText("Contract offer submitted"));
     openPlayer(*store, w.released, shot + "first_released");
@@ -129,7 +132,13 @@ TEST_P(newcomerBusiness, theFirstClubsWeekIsDrawnOnItsPagesAndOnNoneOfTheNewcome
     ASSERT_GE(reported, 0) << "the reported transfer is one of last week's";
     EXPECT_TRUE(latest->isReported(std::size_t(reported)));
     ASSERT_NE(harness::openAs<gfkTransfersOverview>(pc::transferOverview), nullptr);
-    EXPECT_TRUE(harness::showsText("You are not allowed to negotiate transfers with"));
+    if (g.firstIsNewcomer) {
+        EXPECT_TRUE(harness::showsText("You currently have no transfer restrictions"));
+        EXPECT_FALSE(harness::showsText("You are not allowed to negotiate transfers with"));
+    } else {
+        EXPECT_TRUE(harness::showsText("You are not allowed to negotiate transfers with"));
+    }
+    harness::saveScreenshot(shot + "first_transfer_overview");
     harness::logOut();
 
     // The newcomer at another club: none of it.
